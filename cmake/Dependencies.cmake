@@ -1,0 +1,35 @@
+# The libraries that we call, as the targets dependency::<name>. Natively they are Debian's; for Windows
+# scripts/cross-dependencies.sh has built them into the toolbox.
+
+set(ONDRIMA_CROSS_PREFIX ${ONDRIMA_TOOLBOX}/windows)
+set(ONDRIMA_FONT_DIR /usr/share/fonts/truetype/open-sans)
+
+function(ondrima_dependency name)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "" "INCLUDE" "LINK;DEFINE")
+    add_library(dependency::${name} INTERFACE IMPORTED)
+    target_link_libraries(dependency::${name} INTERFACE ${arg_LINK})
+    if(WIN32)
+        if(NOT EXISTS ${ONDRIMA_CROSS_PREFIX}/include)
+            message(FATAL_ERROR "The Windows dependencies are missing: run scripts/cross-dependencies.sh.")
+        endif()
+        target_include_directories(dependency::${name} INTERFACE ${ONDRIMA_CROSS_PREFIX}/include/${arg_INCLUDE})
+        target_link_directories(dependency::${name} INTERFACE ${ONDRIMA_CROSS_PREFIX}/lib)
+        target_compile_definitions(dependency::${name} INTERFACE ${arg_DEFINE})
+    elseif(arg_INCLUDE)
+        target_include_directories(dependency::${name} INTERFACE /usr/include/${arg_INCLUDE})
+    endif()
+endfunction()
+
+ondrima_dependency(zlib LINK z)
+ondrima_dependency(png LINK png16 z)
+ondrima_dependency(freetype LINK freetype INCLUDE freetype2)
+ondrima_dependency(flac LINK FLAC DEFINE FLAC__NO_DLL)
+ondrima_dependency(mpg123 LINK mpg123 $<$<BOOL:${WIN32}>:shlwapi>)
+ondrima_dependency(gtest LINK gtest_main gtest)
+
+add_library(dependency::system INTERFACE IMPORTED)
+if(WIN32)
+    target_link_libraries(dependency::system INTERFACE comctl32 gdi32 msimg32 ole32 shell32 user32 uuid winmm ws2_32)
+else()
+    target_link_libraries(dependency::system INTERFACE ${CMAKE_DL_LIBS})
+endif()

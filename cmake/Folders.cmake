@@ -1,0 +1,44 @@
+# One library a folder. tests/, fuzz/ and bench/ mirror src/ and find their libraries by the same names.
+
+# The target of a folder: base/core gives base_core.
+function(ondrima_target_name result folder)
+    string(REPLACE "/" "_" name ${folder})
+    set(${result} ${name} PARENT_SCOPE)
+endfunction()
+
+# The sources of a folder, with those of its subfolders for the platform being built.
+function(ondrima_sources result folder)
+    if(WIN32)
+        set(patterns *.cpp windows/*.cpp win32/*.cpp gdi/*.cpp)
+    else()
+        set(patterns *.cpp posix/*.cpp)
+    endif()
+    list(TRANSFORM patterns PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
+    file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    set(${result} ${sources} PARENT_SCOPE)
+endfunction()
+
+# Links `target` to folders (base/core) and to other targets (dependency::zlib).
+function(ondrima_link target scope)
+    list(TRANSFORM ARGN REPLACE "/" "_")
+    target_link_libraries(${target} ${scope} ${ARGN})
+endfunction()
+
+# ondrima_library(<folder> [HOT] [USES <folder or target>...])
+# HOT marks inner loops, which are optimised in the sanitizer builds too so that their tests stay quick.
+function(ondrima_library folder)
+    cmake_parse_arguments(PARSE_ARGV 1 arg "HOT" "" "USES")
+    ondrima_target_name(target ${folder})
+    ondrima_sources(sources ${folder})
+    if(sources)
+        add_library(${target} STATIC ${sources})
+        target_compile_options(${target} PRIVATE ${ONDRIMA_PRECOMPILED} $<$<BOOL:${arg_HOT}>:-O2>)
+        set(scope PUBLIC)
+    else()
+        add_library(${target} INTERFACE)
+        set(scope INTERFACE)
+    endif()
+    target_include_directories(${target} ${scope} ${PROJECT_SOURCE_DIR}/src)
+    ondrima_link(${target} ${scope} ${arg_USES})
+    set_property(GLOBAL APPEND PROPERTY ONDRIMA_FOLDERS ${folder})
+endfunction()

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <cmath>
+#include <concepts>
+#include <cstdint>
+#include <limits>
+
+namespace ondrima {
+
+/// Truncates towards zero. What does not fit gives the nearest value that does, and NaN gives 0.
+template <std::integral Integer = int>
+constexpr Integer SaturatingInt(std::floating_point auto value) {
+    using Limits = std::numeric_limits<Integer>;
+    const double wide = value;
+    if (wide >= static_cast<double>(Limits::max())) return Limits::max();
+    if (wide <= static_cast<double>(Limits::min())) return Limits::min();
+    return wide == wide ? static_cast<Integer>(wide) : 0;
+}
+
+/// Narrows the result of 64-bit arithmetic, giving the nearest int where it does not fit.
+constexpr int SaturatingInt(std::int64_t value) {
+    using Limits = std::numeric_limits<int>;
+    return value > Limits::max() ? Limits::max() : value < Limits::min() ? Limits::min() : static_cast<int>(value);
+}
+
+/// `value`, unless it is infinite or NaN.
+template <std::floating_point Real>
+Real FiniteOr(Real value, std::type_identity_t<Real> fallback) {
+    return std::isfinite(value) ? value : fallback;
+}
+
+}  // namespace ondrima
