@@ -1,0 +1,54 @@
+# Every target first installs what it lacks. The build itself is CMake's; see CMakePresets.json.
+
+JOBS ?= $(shell nproc)
+FUZZ_SECONDS ?= 120
+SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
+
+# $(call build,preset[,target])
+build = @{ test -f build/$1/build.ninja || cmake --preset $1; } && cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
+ctest = ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
+
+.PHONY: plugin test test-style test-native test-threads test-windows bench fuzz format setup cross clean
+.NOTPARALLEL:
+
+plugin: cross
+	$(call build,windows,plugin)
+	@scripts/distribute.sh
+
+test: test-style test-native test-threads test-windows
+
+test-style: setup
+	@scripts/check-includes.py
+	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
+
+test-native: setup
+	$(call build,native)
+	@$(call ctest,native)
+
+test-threads: setup
+	$(call build,tsan,tests)
+	@$(call ctest,tsan)
+
+test-windows: plugin
+	$(call build,windows)
+	@scripts/with-display.sh $(call ctest,windows)
+
+bench: setup
+	$(call build,bench,benches)
+	@for program in build/bench/bin/*_bench; do $$program || exit 1; done
+
+fuzz: setup
+	$(call build,fuzz,fuzzers)
+	@scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
+
+format: setup
+	@clang-format-14 -i $(SOURCES)
+
+setup:
+	@scripts/setup.sh
+
+cross: setup
+	@scripts/cross-dependencies.sh
+
+clean:
+	rm -rf dist build/native build/tsan build/windows build/bench build/fuzz

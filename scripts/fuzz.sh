@@ -1,0 +1,25 @@
+#!/usr/bin/env bash
+# fuzz.sh SECONDS [NAME...]: runs the named fuzzers (all, by default) for that long each, side by side.
+source "$(dirname "$0")/common.sh"
+
+export seconds=$1
+shift
+names=("$@")
+((${#names[@]})) || mapfile -t names < <(ls "$ROOT/fuzz/corpus")
+
+run_fuzzer() {
+    local name=$1 work=build/fuzz/runs/$1
+    mkdir -p "$work/corpus"
+    if "build/fuzz/bin/${name}Fuzzer" "$work/corpus" "fuzz/corpus/$name" -max_total_time="$seconds" -timeout=25 \
+        -artifact_prefix="$work/" >"$work/log" 2>&1; then
+        echo "$name: $(tail -n 1 "$work/log")"
+    else
+        tail -n 60 "$work/log"
+        echo "Failed: $name. Mend the fault, then keep the input from $work/ in fuzz/corpus/$name/."
+        return 1
+    fi
+}
+export -f run_fuzzer
+
+cd "$ROOT"
+printf '%s\n' "${names[@]}" | xargs -P "$(nproc)" -I {} bash -c 'run_fuzzer {}'

@@ -1,0 +1,32 @@
+#!/usr/bin/env bash
+# Installs the Debian 12 packages that are missing. Does nothing when none is.
+source "$(dirname "$0")/common.sh"
+
+packages=(
+    # Building
+    g++ make cmake ninja-build ccache mold python3 clang-format-14
+    g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev patch xz-utils bzip2 googletest
+    # What the product calls or embeds
+    zlib1g-dev libpng-dev libfreetype-dev libflac-dev libmpg123-dev fonts-open-sans
+    # Running Windows programs
+    wine wine64 xvfb xauth xdotool
+    # Tests, and the outside programs that they compare with
+    libgtest-dev libxml2-utils imagemagick
+    # Fuzzers and benchmarks
+    clang-14 libclang-rt-14-dev libbenchmark-dev libfftw3-dev libpixman-1-dev
+)
+
+command -v dpkg-query >/dev/null || fail "this needs Debian 12. Elsewhere, use a Debian 12 container."
+missing=()
+for package in "${packages[@]}"; do
+    [[ $(dpkg-query -W -f '${db:Status-Status}' "$package" 2>/dev/null) == installed ]] || missing+=("$package")
+done
+((${#missing[@]})) || exit 0
+
+echo "Installing ${missing[*]}"
+as_root=(env DEBIAN_FRONTEND=noninteractive)
+((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+# One unreachable source among several is no reason to stop: the installation tells whether it mattered.
+"${as_root[@]}" apt-get update >"$TOOLBOX/setup.log" 2>&1 || true
+quietly "$TOOLBOX/setup.log" "the packages could not be installed. Check the network and apt's sources." \
+    "${as_root[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"

@@ -1,0 +1,35 @@
+#!/usr/bin/env bash
+# wine.sh PROGRAM [ARGUMENT...]: runs a Windows program in the project's own Wine prefix, which it makes on first use.
+# wine.sh --start, --stop: starts Wine's services for a series of programs; ends whatever runs in the prefix.
+source "$(dirname "$0")/common.sh"
+
+export WINEPREFIX=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+# No offers to download .NET or a browser, no entries in the user's menus, and no debugger window after a crash.
+export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
+
+if [[ $1 == --stop ]]; then
+    [[ -d $WINEPREFIX ]] && wineserver -k 2>/dev/null && wineserver -w
+    exit 0
+fi
+
+make_prefix() {
+    env -u DISPLAY wineboot --init && wineserver -w || return 1
+    # Wine links these to the real home folder.
+    find "$WINEPREFIX/drive_c/users" -type l -exec sh -c 'rm "$1" && mkdir "$1"' _ {} \;
+    touch "$WINEPREFIX/ready"
+}
+
+if [[ ! -e $WINEPREFIX/ready ]]; then
+    exec 9>"$WINEPREFIX.lock" && flock 9
+    [[ -e $WINEPREFIX/ready ]] ||
+        quietly "$WINEPREFIX.log" "Wine could not make its prefix. Delete $WINEPREFIX and try again." make_prefix 9>&-
+    exec 9>&-
+fi
+
+if [[ $1 == --start ]]; then
+    # The services inherit the output of the program that starts them, and a reader of it would wait for their end.
+    wineserver --persistent >/dev/null 2>&1 || true
+    quietly "$WINEPREFIX.log" "Wine does not run. Delete $WINEPREFIX and try again." wine cmd /c exit
+    exit 0
+fi
+exec wine "$@"
