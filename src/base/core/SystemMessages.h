@@ -1,0 +1,17 @@
+#pragma once
+
+#include "base/core/YString.h"
+
+namespace ondrima {
+
+/// The operating system's words for one of its error codes, with any line break that it ends them with, or
+/// "No error description available.".
+YString GetSystemErrorText(int code);
+
+/// The same for the calling thread's last error.
+YString GetLastErrorText();
+
+/// Shows the operating system's own message box, which needs no window of ours, and waits until it is closed.
+void ShowWarningBox(const YString& text);
+
+}  // namespace ondrima
