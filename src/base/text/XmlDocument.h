@@ -1,0 +1,39 @@
+#pragma once
+
+#include "base/text/YXmlItem.h"
+
+namespace ondrima {
+
+class YStream;
+
+enum class XmlForm {
+    Indented,  ///< An element a line, with tabs; text wrapped at about 60 characters.
+    Compact,   ///< Line ends only after the document element and its direct sub-items.
+};
+
+/// A document with more levels than this is neither read nor written, so that code may recurse over any loaded tree.
+inline constexpr int kMaxXmlDepth = 256;
+
+/// Clears `element` and reads a document into it from the stream's position; `element` becomes the document element.
+/// False if the stream holds nothing but white space. Malformed input throws a YException and leaves what was read up
+/// to there. Elements still open at the end of the input are accepted.
+bool LoadXmlFromStream(YXmlItem& element, YStream& stream);
+
+/// A file that holds nothing but white space leaves `element` empty; one that cannot be opened leaves it untouched.
+void LoadXmlFile(YXmlItem& element, const YString& path);
+
+/// Writes the declaration and the tree. `encoding` is a name for YEncoding::FindCodec.
+void SaveXmlToStream(const YXmlItem& element, YStream& stream, XmlForm form = XmlForm::Indented,
+                     const YString& encoding = "utf-8");
+
+/// A save that fails leaves the old file whole.
+void SaveXmlFile(const YXmlItem& element, const YString& path, XmlForm form = XmlForm::Indented,
+                 const YString& encoding = "utf-8");
+
+/// Writes the compact form as one complete zlib stream.
+void SaveXmlToZLib(const YXmlItem& element, YStream& stream, const YString& encoding = "utf-8");
+
+/// Makes the text of `target` the hexadecimal digits of the indented document of `source`.
+void StoreXmlAsCompressedHex(YXmlItem& target, const YXmlItem& source, bool compress);
+
+}  // namespace ondrima

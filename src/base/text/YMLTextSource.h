@@ -1,0 +1,74 @@
+#pragma once
+
+#include <string_view>
+
+#include "base/core/YString.h"
+
+namespace ondrima {
+
+class YReadBuffer;
+namespace YEncoding {
+class Codec;
+}
+
+/// The characters of a markup text, with the token readers that YMLParser needs. It serves one parse.
+///
+/// Codes 0 to 32 are white space, the six characters < > " / ! = are special, and all others are name characters.
+/// A stream is read line by line: a line's end counts as white space, and as nothing inside raw text.
+class YMLTextSource {
+public:
+    enum class WhiteSpace {
+        Collapse,  ///< Each run, leading and trailing ones too, becomes one space.
+        Raw,
+    };
+
+    /// Reads one fixed text.
+    explicit YMLTextSource(YString text);
+    /// Reads a stream. Both arguments are borrowed.
+    YMLTextSource(YReadBuffer& source, const YEncoding::Codec& firstCodec);
+
+    /// Decodes the lines after the current one in another encoding. A fixed text ignores this.
+    void SetEncoding(const YString& name);
+
+    /// Whether a reader has run into the end of the input.
+    bool HasEnded() const { return ended; }
+
+    /// The name after any white space; empty at the end. A special character in its place is returned but not consumed.
+    YString ReadName();
+
+    /// Consumes and returns a special character that follows any white space; 0 at a name character or the end.
+    char16_t SkipWhiteSpace();
+
+    /// Consumes and returns the character after any white space; 0 at the end.
+    char16_t NextChar();
+
+    /// The text up to the delimiter, which is consumed, or up to the end of the input.
+    YString ReadToken(char16_t delimiter, WhiteSpace whiteSpace = WhiteSpace::Collapse);
+
+    // These two throw when the input ends before the delimiter, unless it had already ended at the call.
+
+    YString ReadUntilDelimiter(char16_t delimiter, WhiteSpace whiteSpace);
+    /// The words before the delimiter, joined by single spaces. A delimiter is found only inside one word.
+    YString ReadUntilSequence(std::u16string_view delimiter);
+
+private:
+    /// What is left of the chunk.
+    std::u16string_view Rest() const;
+    /// Makes sure that the chunk has a character left; false at the end of the input.
+    bool Refill();
+    /// Moves to the next character that is not white space; false at the end of the input.
+    bool SkipBlanks();
+    YString ReadCollapsed(char16_t delimiter);
+    YString ReadRaw(char16_t delimiter);
+
+    YReadBuffer* buffer = nullptr;
+    const YEncoding::Codec* codec = nullptr;
+    YString chunk;
+    std::size_t position = 0;
+    bool ended = false;
+};
+
+/// Throws "Invalid file contents. " followed by the reason.
+[[noreturn]] void ThrowInvalidMarkup(const char* reason);
+
+}  // namespace ondrima
