@@ -1,0 +1,25 @@
+#include "host/PluginLibrary.h"
+
+#include <windows.h>
+
+#include <stdexcept>
+#include <string>
+
+namespace ondrima::host {
+
+PluginLibrary::PluginLibrary(const std::filesystem::path& file)
+    : module(LoadLibraryW(std::filesystem::absolute(file).make_preferred().c_str())) {
+    if (!module) throw std::runtime_error("Could not load " + file.string() + ".");
+}
+
+PluginLibrary::~PluginLibrary() {
+    FreeLibrary(static_cast<HMODULE>(module));
+}
+
+void* PluginLibrary::Find(const char* name) const {
+    const FARPROC address = GetProcAddress(static_cast<HMODULE>(module), name);
+    if (!address) throw std::runtime_error(std::string("The library does not export ") + name + ".");
+    return reinterpret_cast<void*>(address);
+}
+
+}  // namespace ondrima::host
