@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 
 namespace ondrima {
@@ -34,6 +35,9 @@ constexpr std::optional<int> DigitValue(char16_t unit, int radix) {
 constexpr char16_t Widen(char byte) {
     return static_cast<char16_t>(static_cast<signed char>(byte));
 }
+
+/// What a unit gives to the hash of a name: the low byte of its lower case, widened with its sign.
+constexpr std::uint32_t HashByte(char16_t unit) { return static_cast<std::int8_t>(ToLowerAscii(unit)); }
 
 /// The character without its accents (U+00E9 gives 'e'), or the unit itself if it has none.
 char16_t BaseCharacter(char16_t unit);

@@ -14,6 +14,8 @@ struct FormatOptions {
     char16_t fill = u' ';
     int width = 0;
     int precision = 4;
+
+    int Radix() const { return hexadecimal ? 16 : 10; }
 };
 
 /// Walks through the "{n}" grammar that StringFormatter and StringScanner share. The format must outlive it.

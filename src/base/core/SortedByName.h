@@ -22,13 +22,12 @@ void SortByName(Range&& items, NameOf nameOf = {}) {
     });
 }
 
-/// Inserts before equal names, and returns the index.
+/// Inserts before the first name that is not less, and returns the index.
 template <class T, class NameOf = std::identity>
 int InsertSortedByName(YList<T>& list, std::type_identity_t<T> item, NameOf nameOf = {}) {
-    const T* place = std::partition_point(list.begin(), list.end(), [&](const T& other) {
-        return CompareNoCase(std::invoke(nameOf, other), std::invoke(nameOf, item)) < 0;
-    });
-    return list.Insert(static_cast<int>(place - list.begin()), std::move(item));
+    const int index = list.IndexWhere(
+        [&](const T& other) { return CompareNoCase(std::invoke(nameOf, other), std::invoke(nameOf, item)) >= 0; });
+    return list.Insert(index < 0 ? list.Count() : index, std::move(item));
 }
 
 /// The index of an item with this name, or -1. Of several, it is the one that the bisection meets first.

@@ -37,7 +37,7 @@ private:
         FormatOptions options;
 
         std::int64_t ToInteger(int* used = nullptr) const {
-            return text.ToInteger(options.hexadecimal ? 16 : 10, used);
+            return text.ToInteger(options.Radix(), used);
         }
     };
 

@@ -30,7 +30,7 @@ public:
     const YString& Context() const { return context; }
     const YString& Message() const { return message; }
     YErrorCode Code() const { return code; }
-    /// The message in 8 bits, for debuggers and test runners.
+    /// The message in UTF-8, for debuggers and test runners.
     const char* what() const noexcept override { return narrowMessage.c_str(); }
 
 private:

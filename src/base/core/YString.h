@@ -33,6 +33,8 @@ public:
 
     /// One unit for each byte, widened with its sign. This decodes nothing: other texts go through a codec.
     static YString FromNarrow(std::string_view bytes);
+    /// Decodes as Utf8Decoder does, up to the first zero.
+    static YString FromUTF8(std::string_view bytes);
     /// The unit 0 gives the empty text.
     static YString FromChar(char16_t unit);
     /// Little-endian units, up to the first zero one.
@@ -104,6 +106,8 @@ public:
     std::int64_t ToInteger(int radix = 10, int* used = nullptr) const;
     /// One byte for each unit: the low eight bits of its base character.
     std::string ToNarrow() const;
+    /// A surrogate without its partner is left out.
+    std::string ToUTF8() const;
 
     friend bool operator==(const YString& a, const YString& b) { return a.View() == b.View(); }
     template <std::convertible_to<std::u16string_view> Text>
