@@ -1,16 +1,12 @@
 #include "base/core/Random.h"
 
 #include <atomic>
-#include <chrono>
 
 #include "base/core/YDateTime.h"
+#include "base/platform/MillisecondClock.h"
 
 namespace ondrima {
 namespace {
-
-std::uint32_t MillisecondClock() {
-    return static_cast<std::uint32_t>(std::chrono::steady_clock::now().time_since_epoch() / std::chrono::milliseconds(1));
-}
 
 std::uint64_t LocalMicroseconds() {
     const YDateTime now = YDateTime::Now();
@@ -25,17 +21,25 @@ State Advance(std::atomic<State>& shared) {
     return NextRandomState(state);
 }
 
-std::atomic<std::uint32_t> globalRandomState = MillisecondClock();
+std::atomic<std::uint32_t> globalRandomState = platform::MillisecondClock();
 std::atomic<std::uint64_t> globalRandomState64 = ScrambleSeed(LocalMicroseconds());
 
 }  // namespace
 
-int NextRandom() { return static_cast<int>(Advance(globalRandomState) >> 16); }
+int NextRandom() {
+    return static_cast<int>(Advance(globalRandomState) >> 16);
+}
 
-std::uint64_t NextRandom64() { return Advance(globalRandomState64); }
+std::uint64_t NextRandom64() {
+    return Advance(globalRandomState64);
+}
 
-void SetRandomState(std::uint32_t state) { globalRandomState = state; }
+void SetRandomState(std::uint32_t state) {
+    globalRandomState = state;
+}
 
-void SetRandomState64(std::uint64_t state) { globalRandomState64 = state; }
+void SetRandomState64(std::uint64_t state) {
+    globalRandomState64 = state;
+}
 
 }  // namespace ondrima
