@@ -23,6 +23,12 @@ constexpr int SaturatingInt(std::int64_t value) {
     return value > Limits::max() ? Limits::max() : value < Limits::min() ? Limits::min() : static_cast<int>(value);
 }
 
+/// The nearest whole number, halves going up: -2.5 gives -2. Unlike floor(x + 0.5) it is exact just below a half.
+inline double RoundHalfUp(double value) {
+    const double below = std::floor(value);
+    return value - below >= 0.5 ? below + 1 : below;
+}
+
 /// `value`, unless it is infinite or NaN.
 template <std::floating_point Real>
 Real FiniteOr(Real value, std::type_identity_t<Real> fallback) {
