@@ -13,6 +13,7 @@ enum class XmlForm {
 
 /// A document with more levels than this is neither read nor written, so that code may recurse over any loaded tree.
 inline constexpr int kMaxXmlDepth = 256;
+inline constexpr char kXmlTooDeepMessage[] = "Elements are nested too deeply.";
 
 /// Clears `element` and reads a document into it from the stream's position; `element` becomes the document element.
 /// False if the stream holds nothing but white space. Malformed input throws a YException and leaves what was read up

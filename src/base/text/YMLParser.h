@@ -1,7 +1,6 @@
 #pragma once
 
 #include <span>
-#include <vector>
 
 #include "base/text/YAttribute.h"
 #include "base/text/YMLTextSource.h"

@@ -54,21 +54,26 @@ public:
 private:
     /// What is left of the chunk.
     std::u16string_view Rest() const;
-    /// Makes sure that the chunk has a character left; false at the end of the input.
+    /// Consumes characters of the chunk for as long as `belongs` holds for what is left of it, and returns them.
+    template <class Predicate>
+    std::u16string_view TakeWhile(Predicate belongs);
+    bool Consume(std::u16string_view expected);
+    /// Reads the next line if the chunk is used up; false at the end of the input.
     bool Refill();
-    /// Moves to the next character that is not white space; false at the end of the input.
+    /// Moves to the next character that is not white space, or to the end; true if it passed any, or a line's end.
     bool SkipBlanks();
     YString ReadCollapsed(char16_t delimiter);
     YString ReadRaw(char16_t delimiter);
 
     YReadBuffer* buffer = nullptr;
     const YEncoding::Codec* codec = nullptr;
-    YString chunk;
+    YString chunk;  // The fixed text, or the current line.
     std::size_t position = 0;
+    bool hasLine = false;
     bool ended = false;
 };
 
-/// Throws "Invalid file contents. " followed by the reason.
+/// Throws "Invalid file contents. " followed by the reason, with the code of a stream failure.
 [[noreturn]] void ThrowInvalidMarkup(const char* reason);
 
 }  // namespace ondrima

@@ -141,6 +141,7 @@ private:
 
     int FindAttributeIndex(const YString& key) const;
     YXmlItem* GetSibling(int offset) const;
+    /// Tells the sub-items from `first` on where they stand.
     void AdoptSubItems(int first);
 
     YString name;
@@ -150,7 +151,7 @@ private:
     YXmlItem* parent = nullptr;
     int indexInParent = 0;
     mutable int foundAttribute = -1;
-    mutable YXmlItem* foundSubItem = nullptr;
+    mutable const YXmlItem* foundSubItem = nullptr;
 };
 
 }  // namespace ondrima

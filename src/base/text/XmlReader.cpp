@@ -1,0 +1,76 @@
+#include "base/core/YException.h"
+#include "base/streams/YReadBuffer.h"
+#include "base/streams/YStdFileStream.h"
+#include "base/text/XmlDocument.h"
+#include "base/text/YEncoding.h"
+#include "base/text/YMLParser.h"
+
+namespace ondrima {
+
+/// Builds the tree of one document, and stops the parse when its document element closes.
+class YXMLParser : public YMLParser {
+public:
+    explicit YXMLParser(YXmlItem& documentElement)
+        : YMLParser(YMLTextSource::WhiteSpace::Collapse), target(documentElement) {}
+
+private:
+    bool ParseElement(const YString& name, std::span<const YAttribute> attributes, bool closing) override {
+        if (closing)
+            Close(name);
+        else
+            Open(name, attributes);
+        return depth == 0;
+    }
+
+    void Open(const YString& name, std::span<const YAttribute> attributes) {
+        if (++depth > kMaxXmlDepth) ThrowInvalidMarkup(kXmlTooDeepMessage);
+        current = current ? &current->AddSubItem(name) : &target;
+        current->SetName(name);
+        current->attributes.assign(attributes.begin(), attributes.end());
+    }
+
+    void Close(const YString& name) {
+        if (!current || !current->IsNamed(name)) ThrowInvalidMarkup("Invalid closing element name.");
+        current = --depth > 0 ? current->GetParent() : nullptr;
+    }
+
+    bool OnText(const YString& text) override {
+        const YString trimmed = text.Trimmed();
+        if (trimmed.IsEmpty()) return false;
+        if (!current) throw YException(Translate("Text outside of any element."));
+        if (!current->text.IsEmpty()) current->text += u' ';
+        current->text += trimmed;
+        return false;
+    }
+
+    YXmlItem& target;
+    YXmlItem* current = nullptr;  // The innermost open element.
+    int depth = 0;                // The number of open elements.
+};
+
+namespace {
+
+/// The codec that can read the declaration. This consumes the byte-order mark of UTF-16; a lone 0xFF that goes with
+/// the attempt would mean nothing in UTF-8 either.
+const YEncoding::Codec& ChooseFirstCodec(YReadBuffer& buffer) {
+    const auto consume = [&](std::uint8_t byte) { return buffer.Peek() == byte && buffer.Get(); };
+    return YEncoding::FindCodec(consume(0xFF) && consume(0xFE) ? "utf-16" : "utf-8");
+}
+
+}  // namespace
+
+bool LoadXmlFromStream(YXmlItem& element, YStream& stream) {
+    element.Clear();
+    YReadBuffer buffer(stream);
+    YMLTextSource source(buffer, ChooseFirstCodec(buffer));
+    if (!YXMLParser(element).ParseXml(source)) return false;
+    if (element.GetName().IsEmpty()) throw YException(Translate("The XML does not contain any elements."));
+    return true;
+}
+
+void LoadXmlFile(YXmlItem& element, const YString& path) {
+    YStdFileStream file(path, FileMode::Read);
+    LoadXmlFromStream(element, file);
+}
+
+}  // namespace ondrima

@@ -1,0 +1,112 @@
+#include <algorithm>
+#include <string>
+
+#include "base/core/StringFormatter.h"
+#include "base/core/YException.h"
+#include "base/streams/SaveFile.h"
+#include "base/streams/YMemoryStream.h"
+#include "base/streams/YWriteBuffer.h"
+#include "base/streams/YZLibStream.h"
+#include "base/text/XmlDocument.h"
+#include "base/text/XmlEntities.h"
+#include "base/text/YEncoding.h"
+
+namespace ondrima {
+namespace {
+
+constexpr int kMaxIndent = 32;
+constexpr int kWrapColumn = 60;
+constexpr int kLastCompactLineDepth = 1;
+
+bool HasContent(const YXmlItem& item) {
+    return item.GetSubItemCount() > 0 || !item.GetText().IsEmpty();
+}
+
+/// For an element without content, the tag that also ends it.
+YString StartTag(const YXmlItem& item) {
+    YString tag = u'<' + item.GetName();
+    for (const auto& [name, value] : item.Attributes()) tag += u' ' + name + u"=\"" + EscapeXmlText(value) + u'"';
+    tag += HasContent(item) ? u">" : u"/>";
+    return tag;
+}
+
+YString EndTag(const YXmlItem& item) {
+    return u"</" + item.GetName() + u'>';
+}
+
+void RequireWritable(const YXmlItem& item, int depth) {
+    if (item.GetName().IsEmpty()) throw YException(Translate("XML entity cannot have empty name."));
+    // Failing here keeps the old file, where writing would replace it with one that cannot be read.
+    if (depth >= kMaxXmlDepth) throw YException(Translate(kXmlTooDeepMessage));
+}
+
+class XmlWriter {
+public:
+    XmlWriter(YStream& stream, const YString& encoding) : codec(YEncoding::FindCodec(encoding)), buffer(stream) {
+        codec.WriteHeader(stream);
+        WriteLine(Format(u"<?xml version=\"1.0\" encoding=\"{0}\"?>", encoding));
+    }
+
+    void WriteXmlItem(const YXmlItem& item, int depth) {
+        RequireWritable(item, depth);
+        Write(StartTag(item));
+        if (HasContent(item)) {
+            Write(EscapeXmlText(item.GetText()));
+            for (const YXmlItem& subItem : item.SubItems()) WriteXmlItem(subItem, depth + 1);
+            Write(EndTag(item));
+        }
+        if (depth <= kLastCompactLineDepth) WriteLine({});
+    }
+
+    void WriteXmlItemIndented(const YXmlItem& item, int depth) {
+        RequireWritable(item, depth);
+        const YString indent = std::u16string(std::min(depth, kMaxIndent), u'\t');
+        WriteLine(indent + StartTag(item));
+        if (!HasContent(item)) return;
+        WriteWrapped(EscapeXmlText(item.GetText()), indent + u'\t');
+        for (const YXmlItem& subItem : item.SubItems()) WriteXmlItemIndented(subItem, depth + 1);
+        WriteLine(indent + EndTag(item));
+    }
+
+    void Finish() { buffer.Flush(); }
+
+private:
+    /// Each break takes the place of a space, and reads back as one.
+    void WriteWrapped(const YString& text, const YString& indent) {
+        for (int start = 0; start < text.Length();) {
+            const int space = text.IndexOf(u' ', start + kWrapColumn);
+            const int end = space < 0 ? text.Length() : space;
+            WriteLine(indent + text.SubString(start, end - start));
+            start = end + 1;
+        }
+    }
+
+    void Write(const YString& text) { codec.WriteText(buffer, text); }
+    void WriteLine(const YString& text) { codec.WriteLine(buffer, text); }
+
+    const YEncoding::Codec& codec;
+    YWriteBuffer buffer;
+};
+
+}  // namespace
+
+void SaveXmlToStream(const YXmlItem& element, YStream& stream, XmlForm form, const YString& encoding) {
+    XmlWriter writer(stream, encoding);
+    if (form == XmlForm::Compact)
+        writer.WriteXmlItem(element, 0);
+    else
+        writer.WriteXmlItemIndented(element, 0);
+    writer.Finish();
+}
+
+void SaveXmlFile(const YXmlItem& element, const YString& path, XmlForm form, const YString& encoding) {
+    SaveFileSafely(path, [&](YStream& file) { SaveXmlToStream(element, file, form, encoding); });
+}
+
+void SaveXmlToZLib(const YXmlItem& element, YStream& stream, const YString& encoding) {
+    YZLibStream compressor(stream, ZLibMode::Compress);
+    SaveXmlToStream(element, compressor, XmlForm::Compact, encoding);
+    compressor.Finish();
+}
+
+}  // namespace ondrima

@@ -1,0 +1,111 @@
+#include "base/text/YMLParser.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "base/core/SortedByName.h"
+#include "base/text/XmlEntities.h"
+
+namespace ondrima {
+namespace {
+
+using WhiteSpace = YMLTextSource::WhiteSpace;
+
+enum class TagEnding {
+    Plain,         ///< >
+    Slash,         ///< />
+    QuestionMark,  ///< ?>
+};
+
+YString ReadAttributeValue(YMLTextSource& source) {
+    if (source.SkipWhiteSpace() != u'=') ThrowInvalidMarkup("Invalid character found where attribute expected.");
+    const bool quoted = source.SkipWhiteSpace() == u'"';
+    return DecodeXmlEntities(quoted ? source.ReadUntilDelimiter(u'"', WhiteSpace::Raw) : source.ReadName());
+}
+
+/// Reads the rest of a start tag, after its name.
+TagEnding ReadAttributes(YMLTextSource& source, std::vector<YAttribute>& attributes) {
+    for (;;) {
+        const char16_t special = source.SkipWhiteSpace();
+        if (special == u'>') return TagEnding::Plain;
+        if (special == u'/') {
+            if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid element finishing sequence.");
+            return TagEnding::Slash;
+        }
+        if (special != 0) ThrowInvalidMarkup("Special character found where attribute expected.");
+
+        YString name = source.ReadName();
+        if (name == u"?") {
+            if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid special element sequence.");
+            return TagEnding::QuestionMark;
+        }
+        attributes.push_back({std::move(name), ReadAttributeValue(source)});
+    }
+}
+
+/// Of two with one name, the later comes first.
+void SortAttributes(std::vector<YAttribute>& attributes) {
+    std::ranges::reverse(attributes);
+    SortByName(attributes, &YAttribute::name);
+}
+
+void ApplyDeclaration(YMLTextSource& source, std::span<const YAttribute> attributes) {
+    for (const auto& [name, value] : attributes)
+        if (EqualsNoCase(name, u"encoding")) return source.SetEncoding(value);
+}
+
+}  // namespace
+
+bool YMLParser::ParseXml(YMLTextSource& source) {
+    for (bool hadMarkup = false;; hadMarkup = true) {
+        const YString text = DecodeXmlEntities(source.ReadToken(u'<', textWhiteSpace));
+        if ((!text.IsEmpty() && OnText(text)) || source.HasEnded()) return hadMarkup;
+        if (ParseMarkup(source)) return true;
+    }
+}
+
+bool YMLParser::ParseMarkup(YMLTextSource& source) {
+    switch (source.SkipWhiteSpace()) {
+        case 0: return ParseStartTag(source);
+        case u'/': return ParseEndTag(source);
+        case u'!': ParseSpecialSection(source); return false;
+        default: return false;  // Another special character is dropped, and text follows.
+    }
+}
+
+bool YMLParser::ParseStartTag(YMLTextSource& source) {
+    const YString name = source.ReadName();
+    if (name.IsEmpty()) ThrowInvalidMarkup("No element name found.");
+
+    std::vector<YAttribute> attributes;
+    const TagEnding ending = ReadAttributes(source, attributes);
+    SortAttributes(attributes);
+
+    if (name.StartsWith(u"?")) {
+        ApplyDeclaration(source, attributes);
+        return false;
+    }
+    if (ending == TagEnding::Slash && ParseElement(name, attributes, false)) return true;
+    return ParseElement(name, attributes, ending != TagEnding::Plain);
+}
+
+bool YMLParser::ParseEndTag(YMLTextSource& source) {
+    const YString name = source.ReadName();
+    if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid closing element syntax.");
+    return ParseElement(name, {}, true);
+}
+
+void YMLParser::ParseSpecialSection(YMLTextSource& source) {
+    const char16_t kind = source.NextChar();
+    if (kind == u'-') {
+        source.ReadUntilSequence(u"-->");
+    } else if (kind == u'[') {
+        const YString keyword = source.ReadToken(u'[');
+        const YString content = source.ReadUntilSequence(u"]]>");
+        if (EqualsNoCase(keyword, u"CDATA") && !content.IsEmpty()) OnText(content);
+    } else {
+        source.ReadUntilDelimiter(u'>', WhiteSpace::Collapse);
+    }
+}
+
+}  // namespace ondrima
