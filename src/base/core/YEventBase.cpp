@@ -20,8 +20,11 @@ struct YEventBase::HandlerList {
     /// Walks by serial number and holds on to the running handler, so that it may change the list in any way.
     /// `lock`, if given, is held only to find the next one.
     void CallEach(void* params, YEventProcessor* processor, YSynchronizer* lock) const {
-        for (uint64_t done = 0; const auto handler = FirstAfter(done, lock); done = handler->serial)
+        uint64_t done = 0;
+        while (const auto handler = FirstAfter(done, lock)) {
             handler->invoker(params, processor);
+            done = handler->serial;
+        }
     }
 
     std::shared_ptr<const Handler> FirstAfter(uint64_t serial, YSynchronizer* lock) const {
