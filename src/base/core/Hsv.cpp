@@ -34,9 +34,7 @@ void SetSector(YColor& color, int sector, const Levels& levels) {
 }
 
 int RoundedLevel(float level) {
-    const float scaled = std::clamp(level, 0.0f, 1.0f) * 255;
-    const int whole = SaturatingInt(scaled);
-    return scaled - static_cast<float>(whole) >= 0.5f ? whole + 1 : whole;
+    return SaturatingInt(RoundHalfUp(std::clamp(level, 0.0f, 1.0f) * 255));
 }
 
 }  // namespace

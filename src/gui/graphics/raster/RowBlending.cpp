@@ -7,7 +7,7 @@
 namespace ondrima {
 namespace {
 
-// Alphablend is most of what a skin draws, so it goes four pixels at a time, to the same bytes as the plain operator.
+// Opaque fills and Alphablend are most of a skin, so they go four pixels at a time, to the plain operators' bytes.
 // A weighted sum of two channels is at most 255 x 255 and so fits a 16-bit lane.
 
 constexpr std::size_t kQuad = 4;
@@ -43,7 +43,15 @@ void MixQuad(YColor* pixels, const Quad& incoming, __m128i a) {
     _mm_storeu_si128(reinterpret_cast<__m128i*>(pixels), _mm_or_si128(_mm_srli_epi16(blueRed, 8), highBytes));
 }
 
-/// These two blend the row's whole quads and return how many pixels that was.
+// These three draw the row's whole quads and return how many pixels that was.
+
+std::size_t StoreQuads(std::span<YColor> row, YColor color) {
+    const __m128i quad = _mm_set1_epi32(std::bit_cast<int>(color));
+    std::size_t done = 0;
+    for (; done + kQuad <= row.size(); done += kQuad) _mm_storeu_si128(reinterpret_cast<__m128i*>(&row[done]), quad);
+    return done;
+}
+
 std::size_t AlphablendQuads(std::span<YColor> row, YColor color) {
     const Quad incoming = Spread(_mm_set1_epi32(std::bit_cast<int>(color)));
     const __m128i a = _mm_set1_epi16(color.a);
@@ -67,12 +75,9 @@ std::size_t AlphablendQuads(std::span<YColor> row, const YColor* source, int alp
 
 template <YColorOp op>
 void BlendColorRow(std::span<YColor> row, YColor color) {
-    if constexpr (op == YColorOp::Copy) {
-        std::fill(row.begin(), row.end(), color);
-    } else {
-        if constexpr (op == YColorOp::Alphablend) row = row.subspan(AlphablendQuads(row, color));
-        for (YColor& pixel : row) BlendPixel<op>(pixel, color, kFullCoverage);
-    }
+    if constexpr (op == YColorOp::Copy) row = row.subspan(StoreQuads(row, color));
+    if constexpr (op == YColorOp::Alphablend) row = row.subspan(AlphablendQuads(row, color));
+    for (YColor& pixel : row) BlendPixel<op>(pixel, color, kFullCoverage);
 }
 
 template <YColorOp op>

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <string_view>
 
+#include "base/core/NamedEnum.h"
+
 namespace ondrima {
 
 /// How a drawn colour combines with the pixel under it. The formulas are in PixelOperators.h.
@@ -29,6 +31,12 @@ enum class YColorOp : std::int32_t {
 /// False for None and for values outside the enumeration, with which every kernel does nothing at all.
 constexpr bool Draws(YColorOp op) {
     return op > YColorOp::None && op <= YColorOp::AddAndOverflow;
+}
+
+const EnumNameTable& NamesOf(YColorOp);
+
+constexpr YColorOp FallbackOf(YColorOp) {
+    return YColorOp::Alphablend;
 }
 
 /// The operation of that name, whatever its case; Alphablend for an empty text. Throws for any other name.
