@@ -7,6 +7,7 @@
 #include "base/streams/YMemoryStream.h"
 #include "base/streams/YWriteBuffer.h"
 #include "base/streams/YZLibStream.h"
+#include "base/text/CompressedHexText.h"
 #include "base/text/XmlDocument.h"
 #include "base/text/XmlEntities.h"
 #include "base/text/YEncoding.h"
@@ -107,6 +108,12 @@ void SaveXmlToZLib(const YXmlItem& element, YStream& stream, const YString& enco
     YZLibStream compressor(stream, ZLibMode::Compress);
     SaveXmlToStream(element, compressor, XmlForm::Compact, encoding);
     compressor.Finish();
+}
+
+void StoreXmlAsCompressedHex(YXmlItem& target, const YXmlItem& source, bool compress) {
+    YMemoryStream document;
+    SaveXmlToStream(source, document);
+    StoreCompressedHexText(target, document, compress);
 }
 
 }  // namespace ondrima

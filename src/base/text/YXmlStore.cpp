@@ -36,7 +36,7 @@ void StoreFloatArrayAttributes(YXmlStore store, std::span<float> values, const Y
 
 void StoreByteArrayAttributes(YXmlStore store, std::span<std::uint8_t> values, const YString& prefix, int firstIndex,
                               std::uint8_t fallback) {
-    for (std::int64_t index = firstIndex; std::uint8_t & value : values) {
+    for (std::int64_t index = firstIndex; auto& value : values) {
         const YString name = EntryName(prefix, index++);
         if (store.IsSaving()) {
             store.GetItem().SetAttributeInt(name, static_cast<std::int8_t>(value), static_cast<std::int8_t>(fallback));

@@ -6,14 +6,15 @@
 #include <span>
 #include <type_traits>
 
+#include "base/core/NamedEnum.h"
 #include "base/text/YXmlItem.h"
 
 namespace ondrima {
 
-/// What YXmlStore can keep in an attribute. An enumeration is not among them, since a stored number may be any: its
-/// owner goes through an int or a name, and checks it.
+/// What YXmlStore can keep in an attribute. A named enumeration is kept by name. Any other goes through an int, which
+/// its owner checks, since a stored number may be anything.
 template <class T>
-concept XmlAttributeValue = std::is_arithmetic_v<T> || std::same_as<T, YString>;
+concept XmlAttributeValue = std::is_arithmetic_v<T> || std::same_as<T, YString> || NamedEnum<T>;
 
 /// An element and a direction, so that one routine describes a document for both saving and loading. Passed by value.
 ///
@@ -73,6 +74,8 @@ private:
     void Write(const YString& key, const T& value, const std::optional<T>& omitted) const {
         if constexpr (std::same_as<T, YString>)
             item->SetAttribute(key, value, omitted);
+        else if constexpr (NamedEnum<T>)
+            value == omitted ? item->RemoveAttribute(key) : item->SetAttribute(key, GetEnumName(value));
         else if constexpr (std::floating_point<T>)
             item->SetAttributeDouble(key, value, omitted);
         else if constexpr (std::is_signed_v<T>)
@@ -85,6 +88,8 @@ private:
     T Read(const YString& key, const T& fallback) const {
         if constexpr (std::same_as<T, YString>)
             return item->GetAttributeDefault(key, fallback);
+        else if constexpr (NamedEnum<T>)
+            return ParseEnum<T>(item->GetAttributeDefault(key, GetEnumName(fallback)));
         else if constexpr (std::floating_point<T>)
             return static_cast<T>(item->GetAttributeDouble(key, fallback));
         else  // A narrow integer keeps the low bits; a switch is on unless the number is 0.

@@ -1,0 +1,177 @@
+#include "base/text/XmlDocument.h"
+
+#include <gtest/gtest.h>
+
+#include "base/streams/YMemoryStream.h"
+#include "base/streams/YZLibStream.h"
+#include "base/text/CompressedHexText.h"
+#include "support/common/TemporaryFolder.h"
+#include "support/common/Throws.h"
+#include "support/common/XmlText.h"
+
+namespace ondrima {
+namespace {
+
+const std::string kDeclaration = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n";
+
+std::string Saved(const YXmlItem& element, XmlForm form = XmlForm::Indented, const YString& encoding = "utf-8") {
+    YMemoryStream stream;
+    SaveXmlToStream(element, stream, form, encoding);
+    return std::string(stream.Chars());
+}
+
+std::string Repeated(std::string_view text, int count) {
+    std::string result;
+    while (count-- > 0) result += text;
+    return result;
+}
+
+TEST(XmlReader, AcceptsLenientMarkup) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"\xEF\xBB\xBF<?xml version=\"1.0\"?>\r\n<!DOCTYPE a>\n<a x=\"1\"/><<<unread", R"(<a x="1"/>)"},
+        {"<a><b>", "<a><b/></a>"},
+        {"< A ></ a >", "<A/>"},
+        {"<a/ >", "<a/>"},
+        {"<a y='2' x = 1/>", R"(<a x="1" y="&apos;2&apos;"/>)"},
+        {"<a x=\" 1\n\t2 \" X=\"later\"/>", "<a X=\"later\" x=\" 1\t2 \"/>"},
+        {"<a>  one \n two<!-- <c> -->three <b/>four</a>", "<a>one two three four<b/></a>"},
+        {"<a>&#10;one&#10;two&#10;</a>", "<a>one&#10;two</a>"},
+        {"<a><![CDATA[ <x>  &lt; ]]><![cdata[y]]><![IGNORE[z]]></a>", "<a>&lt;x&gt; &amp;lt; y</a>"},
+        {"<a><>b</a>", "<a>b</a>"},
+        {"<a x=\"\xC3\"/>", "<a x=\"\x01\"/>"},
+    };
+    for (const auto& [document, tree] : cases) EXPECT_EQ(ToXmlText(ParseXmlText(document)), tree) << document;
+}
+
+TEST(XmlReader, DecodesOnlyTheSixEntitiesAndOnlyOnce) {
+    const std::pair<std::string, YString> cases[] = {
+        {"&LT;&gt;&apos;&quot;&#10;", "<>'\"\n"},
+        {"&amp;lt;", "&lt;"},
+        {"&#13;&#100;&#1055;&nbsp;&", "&#13;&#100;&#1055;&nbsp;&"},
+        {"&ltxy&gt", "<y>"},
+    };
+    for (const auto& [written, value] : cases)
+        EXPECT_EQ(ParseXmlText("<a x=\"" + written + "\"/>").GetRequiredAttribute("x"), value);
+}
+
+TEST(XmlReader, NamesWhatIsWrongWithMalformedMarkup) {
+    const std::pair<const char*, YString> cases[] = {
+        {"<a></a x>", "Invalid closing element syntax."},
+        {"<a><", "No element name found."},
+        {"<a ? x>", "Invalid special element sequence."},
+        {"<a x></a>", "Invalid character found where attribute expected."},
+        {"<a x=\"1\"", "Invalid character found where attribute expected."},
+        {"<a / x>", "Invalid element finishing sequence."},
+        {"<a =>", "Special character found where attribute expected."},
+        {"<a x=\"1>", "No ending delimiter found."},
+        {"<a><!-- - ->", "No ending delimiter found."},
+        {"<!DOCTYPE a", "No ending delimiter found."},
+        {"<a></b>", "Invalid closing element name."},
+        {"</a>", "Invalid closing element name."},
+        {"<a ?>", "Invalid closing element name."},
+    };
+    for (const auto& [document, reason] : cases)
+        EXPECT_YEXCEPTION(ParseXmlText(document), "Invalid file contents. " + reason, YErrorCode::Stream) << document;
+
+    EXPECT_YEXCEPTION(ParseXmlText("text<a/>"), u"Text outside of any element.", YErrorCode::General);
+    EXPECT_YEXCEPTION(ParseXmlText(kDeclaration + "<!-- c -->"), u"The XML does not contain any elements.");
+    EXPECT_YEXCEPTION(ParseXmlText("<?xml encoding=\"x\"?><a/>"), u"No codec found for encoding x.");
+}
+
+TEST(XmlReader, ClearsItsTargetAndStaysInsideIt) {
+    YXmlItem root = ParseXmlText(R"(<r><a x="1">text<b/></a></r>)");
+    YMemoryStream blank(" \n\t", 3);
+    EXPECT_FALSE(LoadXmlFromStream(root.GetSubItem(0), blank));
+    EXPECT_EQ(ToXmlText(root), "<r><a/></r>");
+
+    YMemoryStream document("<c/><d/>", 8);
+    EXPECT_TRUE(LoadXmlFromStream(root.GetSubItem(0), document));
+    EXPECT_EQ(ToXmlText(root), "<r><c/></r>");
+}
+
+TEST(XmlWriter, WritesBothForms) {
+    const YXmlItem settings = ParseXmlText(R"(<settings Version="3"><a/><b>hello<c/></b></settings>)");
+    EXPECT_EQ(Saved(settings, XmlForm::Compact),
+              kDeclaration + "<settings Version=\"3\"><a/>\n<b>hello<c/></b>\n</settings>\n");
+    EXPECT_EQ(Saved(settings),
+              kDeclaration + "<settings Version=\"3\">\n\t<a/>\n\t<b>\n\t\thello\n\t\t<c/>\n\t</b>\n</settings>\n");
+}
+
+TEST(XmlWriter, WrapsTextAtTheFirstSpaceFromColumnSixty) {
+    const auto words = [](int count) { return Repeated("123456789 ", count); };
+    const std::string sixty(60, 'x');
+    const std::pair<std::string, std::string> cases[] = {
+        {words(13), words(6) + "123456789\n\t" + words(6)},
+        {sixty + " y", sixty + "\n\ty"},
+        {sixty + " ", sixty},
+        {sixty + sixty, sixty + sixty},
+    };
+    for (const auto& [text, lines] : cases)
+        EXPECT_EQ(Saved(YXmlItem("a", text.c_str())), kDeclaration + "<a>\n\t" + lines + "\n</a>\n");
+}
+
+TEST(XmlWriter, IndentsByNoMoreThanThirtyTwoTabs) {
+    const std::string document = Saved(ParseXmlText(Repeated("<a>", 40) + "<b>text"));
+    const std::string line = '\n' + std::string(32, '\t');
+    EXPECT_NE(document.find(line + "<b>" + line + "\ttext" + line + "</b>"), std::string::npos);
+}
+
+TEST(XmlDocument, ReadsBackWhatItWroteInEachFormAndEncoding) {
+    YXmlItem root("root", (Repeated("a long <text> ", 200) + "ends").c_str());
+    root.SetAttribute("value", u" \u017Dlu\u0165 {0} &amp; \"'<>\n\t");
+    root.AddSubItem(u"\u010D").SetAttribute("halfOfAPair", u"\xD800");
+    for (const XmlForm form : {XmlForm::Indented, XmlForm::Compact}) {
+        for (const char* encoding : {"utf-8", "utf16", "windows-1250"}) {
+            const YXmlItem loaded = ParseXmlText(Saved(root, form, encoding));
+            EXPECT_EQ(loaded.GetRequiredAttribute("value"), root.GetRequiredAttribute("value")) << encoding;
+            EXPECT_EQ(ToXmlText(loaded), ToXmlText(root)) << encoding;
+        }
+    }
+}
+
+TEST(XmlDocument, NeitherReadsNorWritesAbsurdNesting) {
+    YXmlItem deepest = ParseXmlText(Repeated("<a>", kMaxXmlDepth));
+    EXPECT_EQ(ToXmlText(ParseXmlText(Saved(deepest))), ToXmlText(deepest));
+    EXPECT_YEXCEPTION(ParseXmlText(Repeated("<a>", 100000)), u"Invalid file contents. Elements are nested too deeply.");
+
+    YXmlItem deeper("a");
+    deeper.AddSubItem(std::move(deepest));
+    EXPECT_YEXCEPTION(Saved(deeper), u"Elements are nested too deeply.");
+}
+
+TEST(XmlDocument, AFailedSaveLeavesTheOldFileWhole) {
+    const TemporaryFolder folder;
+    const YString path = folder.Write("presets.xml", Repeated("longer than the new document ", 9));
+    YXmlItem root = ParseXmlText("<a><b/></a>");
+    SaveXmlFile(root, path);
+
+    root.AddSubItem("");
+    EXPECT_YEXCEPTION(SaveXmlFile(root, path), u"XML entity cannot have empty name.");
+    EXPECT_EQ(folder.List().Count(), 1);
+    EXPECT_THROW(LoadXmlFile(root, folder.Path("absent.xml")), YException);
+    EXPECT_EQ(root.GetSubItemCount(), 2);
+
+    LoadXmlFile(root, path);
+    EXPECT_EQ(ToXmlText(root), "<a><b/></a>");
+}
+
+TEST(XmlDocument, ZLibHoldsTheCompactFormAndHexTextTheIndentedOne) {
+    const YXmlItem source = ParseXmlText("<a><b>text</b></a>");
+    YMemoryStream compressed, inflated;
+    SaveXmlToZLib(source, compressed);
+    compressed.Rewind();
+    YZLibStream inflater(compressed, ZLibMode::Decompress);
+    CopyStream(inflater, inflated);
+    EXPECT_EQ(inflated.Chars(), Saved(source, XmlForm::Compact));
+
+    for (const bool compress : {false, true}) {
+        YXmlItem holder;
+        YMemoryStream decoded;
+        StoreXmlAsCompressedHex(holder, source, compress);
+        LoadCompressedHexText(holder, decoded, compress);
+        EXPECT_EQ(decoded.Chars(), Saved(source));
+    }
+}
+
+}  // namespace
+}  // namespace ondrima
