@@ -68,6 +68,8 @@ YString GetFileNameWithoutExtension(const YString& path);
 YString GetExtension(const YString& path);
 YString RemoveExtension(const YString& path);
 YString AppendExtension(const YString& path, const YString& extension);
+/// A file name without an extension gets one; a dot in the name of a folder does not count.
+YString ReplaceExtension(const YString& path, const YString& extension);
 
 // Existence. All three are true of the empty path.
 

@@ -110,6 +110,11 @@ YString YFile::AppendExtension(const YString& path, const YString& extension) {
     return path + u'.' + extension;
 }
 
+YString YFile::ReplaceExtension(const YString& path, const YString& extension) {
+    if (!GetFileName(path).Contains(u'.')) return AppendExtension(path, extension);
+    return path.SubString(0, path.LastIndexOf(u'.') + 1) + extension;
+}
+
 bool YFile::Exists(const YString& path) {
     return path.IsEmpty() || GetKind(path) != platform::EntryKind::Missing;
 }

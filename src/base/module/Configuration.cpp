@@ -1,0 +1,63 @@
+#include "base/module/Configuration.h"
+
+#include "base/core/Guarded.h"
+#include "base/core/StringFormatter.h"
+#include "base/module/YModule.h"
+#include "base/streams/YFile.h"
+#include "base/text/XmlDocument.h"
+
+namespace ondrima {
+namespace {
+
+constexpr char16_t kRootName[] = u"Configuration";
+
+YXmlItem Load(YString (*path)()) {
+    try {
+        YXmlItem settings;
+        LoadXmlFile(settings, path());
+        settings.SetName(kRootName);
+        return settings;
+    } catch (const YException&) {
+        return YXmlItem(kRootName);
+    }
+}
+
+void Save(YXmlItem& settings, const YString& path) {
+    settings.SetName(kRootName);
+    SaveXmlFile(settings, path, XmlForm::Indented, u"utf-8");
+}
+
+}  // namespace
+
+YString PluginConfigurationPath() {
+    return YFile::JoinPath(YFile::GetSystemPath(SystemPath::UserData), u"YPluginConfiguration.xml");
+}
+
+YXmlItem LoadPluginConfiguration() {
+    return Load(PluginConfigurationPath);
+}
+
+void SavePluginConfiguration(YXmlItem settings) {
+    const YString path = PluginConfigurationPath();
+    // On a fresh machine this may be the maker's first file. If the folder cannot be made, the save says so.
+    Guarded("SavePluginConfiguration", [&] { YFile::CreatePath(ExtractFileDirectory(path)); });
+    Save(settings, path);
+}
+
+YString GlobalConfigurationPath() {
+    return YFile::JoinPath(YModule::Instance().GetModuleDataPath(), u"GlobalConfiguration.xml");
+}
+
+YXmlItem LoadGlobalConfiguration() {
+    return Load(GlobalConfigurationPath);
+}
+
+void SaveGlobalConfiguration(YXmlItem settings) {
+    Save(settings, GlobalConfigurationPath());
+}
+
+YString FormatEditorSize(int width, int height) {
+    return Format(u"{0.6},{1.6}", width, height);
+}
+
+}  // namespace ondrima
