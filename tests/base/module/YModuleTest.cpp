@@ -2,6 +2,7 @@
 
 #include "base/module/LoadedLibrary.h"
 #include "base/streams/YFile.h"
+#include "base/streams/YMemoryStream.h"
 #include "support/common/TestModule.h"
 #include "support/common/Throws.h"
 
@@ -19,11 +20,18 @@ TEST(YModule, IsNamedAfterItsFileAndFoundWhileItLives) {
     EXPECT_THROW(YModule::Instance(), YException);
 }
 
-TEST(YModule, StartsInSpiteOfADamagedEmbeddedPackage) {
-    const uint8_t rubbish[] = {1, 2, 3};
-    YModule module({.embeddedPackage = rubbish});
-    module.Initialize();
-    EXPECT_EQ(module.GetName(), u"base_module_tests");
+TEST(YModule, ReadsItsEmbeddedPackageAndStartsEvenIfThatIsCutShort) {
+    YResourcePackage resources;
+    resources.GetIndex().SetName(u"package");
+    resources.GetIndex().AddSubItem(u"resources");
+    YMemoryStream package;
+    resources.Save(package);
+    for (const size_t size : {package.Bytes().size(), size_t{3}}) {
+        YModule module({.embeddedPackage = package.Bytes().first(size)});
+        module.Initialize();
+        EXPECT_EQ(module.Resources().IsEmpty(), size == 3);
+        EXPECT_EQ(module.GetName(), u"base_module_tests");
+    }
 }
 
 TEST(YModule, LooksForItsPackageUnderAnotherExtension) {
@@ -84,7 +92,8 @@ TEST(LoadedLibrary, SaysWhyItHasNoServices) {
     module.DLLLoaded(foreign);
     YCallbackArguments arguments;
     EXPECT_YEXCEPTION(absent.RequestService("Any", arguments), u"Dynamic link library has not been loaded.");
-    EXPECT_YEXCEPTION(foreign.RequestService("Any", arguments), u"The library does not support Tavrinko service access.");
+    EXPECT_YEXCEPTION(foreign.RequestService("Any", arguments),
+                      u"The library does not support Tavrinko service access.");
 }
 
 TEST(YModule, ReadsDocumentationFromTheGlobalDataFolder) {

@@ -88,7 +88,11 @@ TEST_F(LibraryLife, FindsItsNameAndItsPackageAtTheEndOfALongPath) {
     const TemporaryFolder folder;
     const YString deep = std::u16string(150, u'a') + u'/' + std::u16string(150, u'b');
     const YString path = folder.Write(deep + u"/Renamed.vst3", ReadWholeFile(PluginPath()));
-    PACKAGE
+    YResourcePackage resources;
+    resources.GetIndex().SetName(u"package");
+    resources.GetIndex().AddSubItem(u"resources");
+    YMemoryStream package;
+    resources.Save(package);
     folder.Write(deep + u"/Renamed.yrf", package.Chars());
 
     YString longForm = u"\\\\?\\" + path;
