@@ -6,6 +6,11 @@
 #include "base/core/YStringList.h"
 #include "base/streams/YFileFilter.h"
 
+// Where windows.h came first, its macros would rename three of our functions.
+#undef CreateDirectory
+#undef GetCurrentDirectory
+#undef RemoveDirectory
+
 namespace ondrima {
 
 /// "Common" folders are shared by all users.
@@ -49,7 +54,6 @@ using FileFunction = std::function<void(const YString& path, bool isFolder)>;
 
 /// Paths, the file system and the shell. Our separator is '/'; the empty path stands for the folder of all drives.
 /// A failure is a YException that ends with the system's reason. Nothing here keeps state, so any thread may call it.
-/// windows.h has macros named like some of these: #undef them before calling one.
 namespace YFile {
 
 // Path text. None of this throws.

@@ -108,8 +108,8 @@ bool YStdFileStream::IsEOF() {
 
 void YStdFileStream::Truncate() {
     const std::int64_t position = GetPosition();
-    // From the end, so that the C runtime cannot keep bytes from behind the cut in its buffer.
-    Seek(0, SeekOrigin::End);
+    // This flush also drops what was read ahead, which would otherwise outlive the cut.
+    CheckWrite(std::fflush(output) == 0);
     const bool resized = platform::ResizeFile(output, position);
     Seek(position, SeekOrigin::Start);
     CheckWrite(resized);

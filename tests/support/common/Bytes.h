@@ -1,0 +1,49 @@
+#pragma once
+
+#include <random>
+#include <string>
+#include <string_view>
+
+#include "base/streams/YMemoryStream.h"
+#include "base/streams/YZLibStream.h"
+
+namespace ondrima {
+
+// Tests hold bytes in std::string, which GoogleTest compares and prints well.
+
+/// A stream over its own copy of the bytes, at their start.
+struct BytesStream : YMemoryStream {
+    explicit BytesStream(std::string_view bytes) {
+        Write(bytes.data(), static_cast<int>(bytes.size()));
+        Rewind();
+    }
+};
+
+inline void WriteChars(YStream& stream, std::string_view bytes) {
+    stream.Write(bytes.data(), static_cast<int>(bytes.size()));
+}
+
+/// One read of at most `count` bytes.
+inline std::string ReadChars(YStream& stream, int count) {
+    std::string bytes(count, 0);
+    bytes.resize(stream.Read(bytes.data(), count));
+    return bytes;
+}
+
+/// Bytes that do not compress; the same on every call.
+inline std::string NoiseBytes(std::size_t count) {
+    std::mt19937 random;
+    std::string bytes(count, 0);
+    for (char& byte : bytes) byte = static_cast<char>(random());
+    return bytes;
+}
+
+inline std::string Deflated(std::string_view bytes, int quality = YZLibStream::kBestQuality) {
+    YMemoryStream compressed;
+    YZLibStream compressor(compressed, ZLibMode::Compress, quality);
+    WriteChars(compressor, bytes);
+    compressor.Finish();
+    return std::string(compressed.Chars());
+}
+
+}  // namespace ondrima
