@@ -2,6 +2,7 @@
 
 #include "base/core/Characters.h"
 #include "base/core/YException.h"
+#include "base/streams/InvalidFile.h"
 #include "base/text/YEncoding.h"
 
 namespace ondrima {
@@ -18,7 +19,7 @@ bool IsSpecial(char16_t unit) {
 }  // namespace
 
 void ThrowInvalidMarkup(const char* reason) {
-    throw YException(Translate("Invalid file contents. ") + Translate(reason), YErrorCode::Stream);
+    ThrowInvalidFile(reason);
 }
 
 YMLTextSource::YMLTextSource(YString text) : chunk(std::move(text)) {}

@@ -14,6 +14,10 @@ enum class YBitmapFill : std::uint8_t {
     Pattern,
 };
 
+const EnumNameTable& NamesOf(YBitmapFill);
+/// Stretch for the empty text; throws for an unknown one.
+YBitmapFill ParseBitmapFill(std::u16string_view name);
+
 /// Cuts an image into nine parts: the corners keep their size, and the edges and the centre fill the rest.
 struct YBitmapLayout {
     YSize border;  ///< The size of a corner.

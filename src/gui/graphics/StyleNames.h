@@ -5,6 +5,8 @@
 
 #include <string_view>
 
+#include "base/core/NamedEnum.h"
+
 namespace ondrima {
 
 // clang-format off
@@ -51,12 +53,11 @@ YStdCursor ParseStdCursor(std::u16string_view identifier);
 YStdColor ParseStdColor(std::u16string_view identifier);
 YStyleMetric ParseStyleMetric(std::u16string_view identifier);
 
-/// The identifier in lower case; empty for a value that has none.
-std::u16string_view IdentifierOf(YStdIcon icon);
-std::u16string_view IdentifierOf(YStdBitmap bitmap);
-std::u16string_view IdentifierOf(YStdFont font);
-std::u16string_view IdentifierOf(YStdCursor cursor);
-std::u16string_view IdentifierOf(YStdColor color);
-std::u16string_view IdentifierOf(YStyleMetric metric);
+const EnumNameTable& NamesOf(YStdIcon);
+const EnumNameTable& NamesOf(YStdBitmap);
+const EnumNameTable& NamesOf(YStdFont);
+const EnumNameTable& NamesOf(YStdCursor);
+const EnumNameTable& NamesOf(YStdColor);
+const EnumNameTable& NamesOf(YStyleMetric);
 
 }  // namespace ondrima

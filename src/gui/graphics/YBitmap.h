@@ -60,11 +60,13 @@ public:
     ConstPixelView SourceView(std::vector<YColor>& expanded) const;
 
     bool IsPaletted() const { return palette != nullptr; }
-    // These four are for paletted bitmaps only.
+    // For paletted bitmaps only.
     const YPalette& GetPalette() const { return *palette; }
     void SetPalette(const YPalette& colors);
-    std::span<std::uint8_t> IndexRow(int y) { return Row(y); }
-    std::span<const std::uint8_t> IndexRow(int y) const { return Row(y); }
+
+    /// A row as it is stored: its indices, or the four bytes of each of its pixels.
+    std::span<std::uint8_t> RowBytes(int y) { return Row(y); }
+    std::span<const std::uint8_t> RowBytes(int y) const { return Row(y); }
 
     /// Scales each channel's distance from 127 by factor / 255 and adds `offset`, inside the clip rectangle. Leaves a
     /// paletted bitmap alone; the three adjustments below change the whole bitmap, or its palette.

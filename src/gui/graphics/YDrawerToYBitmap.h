@@ -1,5 +1,6 @@
 #pragma once
 
+#include "gui/graphics/Tiling.h"
 #include "gui/graphics/YBitmap.h"
 #include "gui/graphics/YDrawer.h"
 
@@ -63,10 +64,15 @@ public:
     std::uint8_t shadowAlpha = 0;
 
 private:
+    // Each gives the system's surface if the system is to draw, and null if a kernel is.
     SystemSurface* SurfaceToDrawOn() const;
-    SystemSurface* SurfaceForBlending(YColorOp op) const;
     SystemSurface* SurfaceForOpaque(YColor color, YColorOp op) const;
     SystemSurface* SurfaceForShape(YColor color, YColorOp op) const;
+
+    /// Lets the system blend `source`, or else hands its pixels to `kernel`.
+    template <class Kernel>
+    void Transfer(const YRect& to, const YBitmap& source, const YRect& from, Tiling tiling, std::uint8_t alpha,
+                  YColorOp op, Kernel kernel);
 
     YBitmap* target;
 };
