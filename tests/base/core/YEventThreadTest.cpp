@@ -156,6 +156,13 @@ TEST_F(Events, HandlersRunOutsideTheLibraryWideLock) {
     EXPECT_TRUE(unlocked);
 }
 
+TEST_F(Events, ADirectFiringDoesNotWaitForTheLibraryWideLock) {
+    event.Connect(&listener, &Listener::OnLetter);
+    const auto locker = GlobalLockAcquire();
+    std::thread([&] { event.Fire('a'); }).join();
+    EXPECT_EQ(listener.heard, "a");
+}
+
 TEST_F(Events, OtherThreadsMayPostConnectAndDestroyDuringADrain) {
     constexpr int kThreads = 3, kRounds = 300;
     event.Connect(&listener, &Listener::OnLetter);

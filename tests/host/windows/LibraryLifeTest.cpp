@@ -86,7 +86,7 @@ TEST_F(LibraryLife, LeavesTheHostsComAlone) {
 
 TEST_F(LibraryLife, FindsItsNameAndItsPackageAtTheEndOfALongPath) {
     const TemporaryFolder folder;
-    const YString deep = std::u16string(150, u'a') + u'/' + std::u16string(150, u'b');
+    const YString deep = YString(std::u16string(150, u'a')) + u'/' + std::u16string(150, u'b');
     const YString path = folder.Write(deep + u"/Renamed.vst3", ReadWholeFile(PluginPath()));
     YResourcePackage resources;
     resources.GetIndex().SetName(u"package");
