@@ -41,7 +41,7 @@ void Fuzz(YMemoryStream& input) {
 }  // namespace ondrima
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    ondrima::YMemoryStream input({data, size});
+    ondrima::YMemoryStream input(std::span(data, size));
     ondrima::Fuzz(input);
     return 0;
 }
