@@ -1,0 +1,23 @@
+#pragma once
+
+#include <span>
+
+#include "audio/dsp/FloatBuffer.h"
+
+namespace ondrima::YAudioFilters {
+
+/// Delays one channel by a fixed number of samples. One thread at a time; allocates in SetLength alone.
+class Delay {
+public:
+    /// At least 1. What the line holds is stretched over the new length. False if the length is as it was.
+    bool SetLength(int samples);
+
+    /// Takes and gives `dst.size()` samples; dst may be src. Before SetLength there is no delay.
+    void Process(std::span<float> dst, std::span<const float> src);
+
+private:
+    FloatBuffer ring;
+    std::size_t oldest = 0;
+};
+
+}  // namespace ondrima::YAudioFilters

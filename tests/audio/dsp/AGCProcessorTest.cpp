@@ -1,0 +1,105 @@
+#include "audio/dsp/AGCProcessor.h"
+
+#include <gtest/gtest.h>
+
+#include "support/common/Signals.h"
+
+namespace ondrima {
+namespace {
+
+constexpr int kRate = 8000;
+
+/// Measures a stereo input and matches a stereo output, both with two equal channels. Returns the matched output.
+std::vector<float> Match(AGCProcessor& agc, const std::vector<float>& input, std::vector<float> left, int block = 400) {
+    std::vector<float> right = left;
+    for (std::size_t at = 0; at < left.size(); at += block) {
+        if (input.empty()) {
+            agc.MeasureInputLevel({}, block);
+        } else {
+            agc.MeasureInputLevel(std::array{&input[at], &input[at]}, block);
+        }
+        agc.MatchOutputLevel(std::array{&left[at], &right[at]}, block);
+    }
+    EXPECT_TRUE(left == right);
+    return left;
+}
+
+TEST(AGC, UndoesUpTo40DecibelsButBoostsOnlyAfterTwoSeconds) {
+    AGCProcessor agc;
+    for (const auto& [effectGain, early, late] :
+         {std::tuple{1., 1., 1.}, {.5, 1., 2.}, {4., .25, .25}, {316., .01, .01}, {.00316, 1., 100.}, {0., 1., 1.}}) {
+        agc.Setup(kRate, 2, 0);
+        Match(agc, Sine(2 * kRate, 0.1), Sine(2 * kRate, 0.1, effectGain));
+        EXPECT_NEAR(agc.GetGain(), early, 1e-3) << effectGain;
+        Match(agc, Sine(kRate, 0.1), Sine(kRate, 0.1, effectGain), kRate / 2);
+        EXPECT_NEAR(agc.GetGain(), late, 1e-3) << effectGain;
+    }
+}
+
+TEST(AGC, FadesTheFirstBlockIn) {
+    AGCProcessor agc;
+    agc.Setup(kRate, 2, 0);
+    const std::vector<float> ones(4, 1);
+    EXPECT_EQ(Match(agc, ones, ones, 4), (std::vector<float>{0, .25, .5, .75}));
+}
+
+TEST(AGC, ComparesTheOutputWithTheInputThatCausedIt) {
+    AGCProcessor agc;
+    agc.Setup(kRate, 2, 1000);
+    std::vector<float> input = Noise(4000), output(4000);
+    std::fill(input.begin() + 2000, input.end(), 0.0f);
+    std::copy_n(input.begin(), 3000, output.begin() + 1000);
+    const std::vector<float> matched = Match(agc, input, output);
+    EXPECT_LT(LargestDifference(matched, output), 1e-6);
+}
+
+TEST(AGC, FollowsAFixedLoudnessWithoutInputs) {
+    // K-weighting raises 997 Hz by 0.691 dB.
+    AGCProcessor agc;
+    agc.Setup(48000, 2, 0);
+    Match(agc, {}, Sine(48000, 997. / 48000));
+    EXPECT_NEAR(20 * std::log10(agc.GetGain()), 10 * std::log10(0.05 / 0.5) - 0.691, 0.02);
+}
+
+TEST(AGC, FallsToItsLowestGainWhenTheInputStopsHoweverItsSumDrifts) {
+    for (unsigned seed = 1; seed <= 8; ++seed) {
+        AGCProcessor agc;
+        agc.Setup(4000, 2, 0);
+        std::vector<float> input = Noise(8000, seed);
+        std::fill(input.begin() + 2000, input.end(), 0.0f);
+        Match(agc, input, Noise(8000));
+        EXPECT_EQ(agc.GetGain(), 0.01) << seed;
+    }
+}
+
+TEST(Delay, HoldsSamplesBackWhateverTheBlocksAndStretchesThemToANewLength) {
+    for (const int length : {1, 15, 200}) {
+        YAudioFilters::Delay delay;
+        EXPECT_TRUE(delay.SetLength(length));
+        EXPECT_FALSE(delay.SetLength(length));
+        const std::vector<float> input = Noise(3000);
+        std::vector<float> output = input;
+        InUnevenBlocks(output, 500, [&](std::span<float> block) { delay.Process(block, block); });
+        EXPECT_EQ(LargestDifference(std::span(output).subspan(length), input), 0);
+    }
+
+    YAudioFilters::Delay delay;
+    delay.SetLength(3);
+    std::vector<float> samples{9, 9, 2, 4, 8};
+    delay.Process(samples, samples);
+    delay.SetLength(5);
+    delay.Process(samples, samples);
+    EXPECT_EQ(samples, (std::vector<float>{2, 3, 4, 6, 8}));
+}
+
+TEST(MovingSum, AveragesTheLatestValuesAlsoOfABlockLongerThanItself) {
+    MovingSum window;
+    window.Reset(4);
+    for (const auto& [values, mean] : {std::pair{std::vector<float>{8}, 2.}, {{9, 9, 1, 2, 3, 6}, 3.}, {{5, 6}, 5.}}) {
+        window.Add(values);
+        EXPECT_EQ(window.GetMean(), mean);
+    }
+}
+
+}  // namespace
+}  // namespace ondrima
