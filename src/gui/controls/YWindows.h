@@ -1,0 +1,76 @@
+#pragma once
+
+#include <atomic>
+#include <memory>
+#include <optional>
+
+#include "base/core/YThread.h"
+#include "gui/controls/YWindowSystem.h"
+#include "gui/graphics/StyleNames.h"
+
+namespace ondrima {
+
+class YStyle;
+class YWindowsModule;
+
+/// The window registry: what all windows of the process share. It is made when the first editor opens and ends with the
+/// module that made it, after the last window. The thread that makes it is the GUI thread, the only one to use it.
+class YWindows : public YObject {
+public:
+    /// Loads the style's definition. Without a port the windows are the operating system's. No thread runs yet.
+    YWindows(YWindowsModule& module, std::unique_ptr<YStyle> style, std::unique_ptr<WindowPort> port = nullptr);
+    ~YWindows() override;
+
+    /// Makes the process's registry and starts its threads, unless there is one. If that throws, there is none.
+    static YWindows& CreateGlobal(YWindowsModule& module, std::unique_ptr<YStyle> style,
+                                  std::unique_ptr<WindowPort> port = nullptr);
+    /// The process's registry, or null. Any thread.
+    static YWindows* Find();
+    /// The same for code that cannot do without; throws if there is none.
+    static YWindows& Instance();
+
+    YWindowsModule& GetModule() const { return module; }
+    YWindowSystem& GetWindowSystem() { return windowSystem; }
+    /// The style of every window that has none of its own.
+    YStyle& GetDefaultStyle() const { return *style; }
+
+    /// Measures and paints anew every window that has this style, or with null the default one.
+    void RefreshStyleWindows(const YStyle* changed);
+
+    /// The cursor that shows in place of every control's own.
+    std::optional<YStdCursor> GetOverrideCursor() const { return overrideCursor; }
+    /// It shows at once.
+    void SetOverrideCursor(std::optional<YStdCursor> cursor);
+
+    /// Starts the two threads that bring other threads' repaints and events to the GUI thread.
+    void StartThreads();
+    /// For a registry without threads: does their work once, on the calling thread.
+    void DoThreadsWork();
+
+private:
+    void WakeIfEventsWait();
+
+    YWindowsModule& module;
+    YWindowSystem windowSystem;
+    std::unique_ptr<YStyle> style;
+    std::optional<YStdCursor> overrideCursor;
+    std::atomic<bool> eventsWait = false;
+    // Last, so that they stop first: the invalidator's, and then the one that it signals.
+    std::unique_ptr<YThread> forceExecuteThread;
+    std::unique_ptr<YThread> invalidatorThread;
+};
+
+/// Sets the override cursor for a scope: to `Wait` around long work, or to none around a dialog that may open amid it.
+class OverrideCursorScope {
+public:
+    explicit OverrideCursorScope(std::optional<YStdCursor> cursor);
+    OverrideCursorScope(const OverrideCursorScope&) = delete;
+    OverrideCursorScope& operator=(const OverrideCursorScope&) = delete;
+    ~OverrideCursorScope();
+
+private:
+    YWindows& registry;
+    std::optional<YStdCursor> saved;
+};
+
+}  // namespace ondrima
