@@ -1,0 +1,145 @@
+#include <windows.h>
+// These need windows.h before them.
+#include <shellapi.h>
+#include <windowsx.h>
+
+#include "base/core/Guarded.h"
+#include "gui/graphics/YBitmap.h"
+#include "gui/window/win32/Win32WindowPort.h"
+
+namespace ondrima {
+
+using namespace window_event;
+
+namespace {
+
+YPoint PositionOf(LPARAM lParam) {
+    return {GET_X_LPARAM(lParam), GET_Y_LPARAM(lParam)};
+}
+
+YModifiers ModifiersOf(WPARAM wParam) {
+    return {.left = (wParam & MK_LBUTTON) != 0,
+            .middle = (wParam & MK_MBUTTON) != 0,
+            .right = (wParam & MK_RBUTTON) != 0,
+            .ctrl = (wParam & MK_CONTROL) != 0,
+            .alt = GetAsyncKeyState(VK_MENU) < 0,  // The message has no bit for it.
+            .shift = (wParam & MK_SHIFT) != 0};
+}
+
+// The nine messages go left, right, middle, and within each button down, up, double click.
+Button ButtonOf(UINT message, WPARAM wParam, LPARAM lParam) {
+    const int index = message - WM_LBUTTONDOWN;
+    return {Button::Action{index % 3}, YMouseButton{index / 3}, PositionOf(lParam), ModifiersOf(wParam)};
+}
+
+FilesDropped TakeDroppedFiles(HDROP drop) {
+    FilesDropped files;
+    const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
+    for (UINT index = 0; index < count; ++index) {
+        std::u16string path(DragQueryFileW(drop, index, nullptr, 0), u'\0');
+        if (!DragQueryFileW(drop, index, reinterpret_cast<wchar_t*>(path.data()), path.size() + 1)) break;
+        files.paths.push_back(path);
+    }
+    DragFinish(drop);
+    return files;
+}
+
+void CopyToScreen(HDC screen, const YBitmap& picture, YRect area) {
+    area = area.Intersection(picture.GetBounds());
+    if (area.IsEmpty()) return;
+    GdiFlush();  // GDI may still be drawing into the picture.
+    // Handing over only the rows that are wanted avoids the bottom-up counting of source rectangles.
+    const BITMAPINFO rows{{.biSize = sizeof(BITMAPINFOHEADER),
+                           .biWidth = picture.GetWidth(),
+                           .biHeight = -area.Height(),
+                           .biPlanes = 1,
+                           .biBitCount = 32}};
+    SetDIBitsToDevice(screen, area.left, area.top, area.Width(), area.Height(), area.left, 0, 0, area.Height(),
+                      &picture.Pixels()[static_cast<std::size_t>(area.top) * picture.GetWidth()], &rows,
+                      DIB_RGB_COLORS);
+}
+
+}  // namespace
+
+LRESULT CALLBACK Win32WindowPort::YWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    auto* port = reinterpret_cast<Win32WindowPort*>(GetWindowLongPtrW(window, GWLP_USERDATA));
+    const std::optional<LRESULT> result = Guarded("YWindowProc", std::optional<LRESULT>(0), [&] {
+        return port ? port->Decode(window, message, wParam, lParam) : std::nullopt;
+    });
+    return result ? *result : DefWindowProcW(window, message, wParam, lParam);
+}
+
+bool Win32WindowPort::Send(HWND window, WindowEvent&& event) {
+    return Deliver(window == mailbox ? WindowHandle::None : ToHandle(window), event);
+}
+
+std::optional<LRESULT> Win32WindowPort::Decode(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
+    const auto notify = [&](WindowEvent&& event) {
+        Send(window, std::move(event));
+        return 0;
+    };
+    const auto offer = [&](WindowEvent&& event) {
+        return Send(window, std::move(event)) ? std::optional<LRESULT>(0) : std::nullopt;
+    };
+
+    if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK)
+        return Send(window, ButtonOf(message, wParam, lParam));
+    if (message >= MessageOf(Posted::Kind::EndModal) && message <= MessageOf(Posted::Kind::Hide))
+        return notify(Posted{static_cast<Posted::Kind>(message - WM_USER), static_cast<std::uintptr_t>(lParam)});
+
+    switch (message) {
+        case WM_MOUSEMOVE: return Send(window, MouseMove{PositionOf(lParam), ModifiersOf(wParam)});
+        case WM_MOUSEWHEEL: {
+            const YPoint position = GetPointer() - GetBounds(ToHandle(window)).TopLeft();
+            return Send(window, Wheel{GET_WHEEL_DELTA_WPARAM(wParam), position, GetModifiers()});
+        }
+        case WM_MOUSELEAVE: return notify(MouseLeave{});
+        case WM_CAPTURECHANGED: return notify(CaptureLost{});
+        case WM_KEYDOWN:
+        case WM_SYSKEYDOWN: return offer(Key{true, static_cast<YKey>(wParam)});
+        case WM_KEYUP:
+        case WM_SYSKEYUP: return offer(Key{false, static_cast<YKey>(wParam)});
+        case WM_CHAR: return offer(Character{static_cast<char16_t>(wParam)});
+        case WM_SETFOCUS: return notify(FocusGained{});
+        case WM_KILLFOCUS: return notify(FocusLost{WindowHandle{wParam}});
+        case WM_SIZE:
+            if (wParam == SIZE_RESTORED) return notify(Resized{{LOWORD(lParam), HIWORD(lParam)}});
+            return wParam == SIZE_MAXIMIZED ? notify(Maximized{}) : 0;
+        case WM_SIZING: LimitSize(window, *reinterpret_cast<RECT*>(lParam)); return 0;
+        case WM_CLOSE: return notify(CloseRequested{});
+        case WM_PAINT: Paint(window); return 0;
+        case WM_TIMER: return notify(Timer{wParam});
+        case WM_DROPFILES: return offer(TakeDroppedFiles(reinterpret_cast<HDROP>(wParam)));
+        case WM_NCHITTEST: return HTCLIENT;  // Frames and captions are the controls' own.
+        case WM_ERASEBKGND:
+        case WM_DESTROY: return 1;
+        case WM_HELP: return 0;
+        case WM_NCDESTROY: windows.erase(window); return std::nullopt;  // A host can destroy it with its own.
+        default: return std::nullopt;
+    }
+}
+
+void Win32WindowPort::Paint(HWND window) {
+    struct Painting : PAINTSTRUCT {
+        explicit Painting(HWND window) : window(window) { BeginPaint(window, this); }
+        ~Painting() { EndPaint(window, this); }
+        HWND window;
+    } painting(window);
+
+    const YRect area = ToRect(painting.rcPaint);
+    if (area.IsEmpty()) return;
+    WindowEvent event = window_event::Paint{area};
+    Deliver(ToHandle(window), event);
+    if (const YBitmap* picture = std::get<window_event::Paint>(event).picture)
+        CopyToScreen(painting.hdc, *picture, area);
+}
+
+void Win32WindowPort::LimitSize(HWND window, RECT& dragged) {
+    WindowEvent event = Sizing{ToRect(dragged).Size()};
+    Deliver(ToHandle(window), event);
+    const YSize size = std::get<Sizing>(event).size;
+    dragged.right = SaturatingSum(dragged.left, size.width);
+    dragged.bottom = SaturatingSum(dragged.top, size.height);
+}
+
+}  // namespace ondrima

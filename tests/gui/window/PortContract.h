@@ -1,0 +1,176 @@
+#pragma once
+
+// What every window port must do. A `Desk` brings the port, and a user who can point, click and type.
+
+#include <gtest/gtest.h>
+
+#include <thread>
+
+#include "base/text/YXmlItem.h"
+#include "gui/graphics/YBitmap.h"
+#include "gui/window/Clipboard.h"
+#include "gui/window/WindowPort.h"
+#include "support/common/Throws.h"
+
+namespace ondrima {
+
+template <class Desk>
+class PortContract : public testing::Test {
+protected:
+    static constexpr YRect kBounds = YRect::FromSize({200, 100}, {120, 80});
+    static constexpr YColor kOrange = YColor::FromRgb(255, 128, 0);
+
+    PortContract() {
+        picture.Create(kBounds.Size());
+        std::ranges::fill(picture.Pixels(), kOrange);
+        port.SetReceiver([this](WindowHandle window, WindowEvent& event) {
+            if (auto* paint = std::get_if<window_event::Paint>(&event)) paint->picture = &picture;
+            received.emplace_back(window, event);
+            return true;
+        });
+    }
+
+    /// A shown window that has nothing more to report.
+    WindowHandle Open(const YRect& bounds = kBounds) {
+        const WindowHandle window = port.Create("Test", bounds, false);
+        port.Show(window, WindowPort::ShowState::Normal);
+        port.SetFocus(window);
+        Forget();
+        return window;
+    }
+
+    void Forget() {
+        desk.Settle();
+        received.clear();
+    }
+
+    template <class Event>
+    std::vector<Event> Received(WindowHandle window) const {
+        std::vector<Event> events;
+        for (const auto& [receiver, event] : received)
+            if (receiver == window && std::holds_alternative<Event>(event)) events.push_back(std::get<Event>(event));
+        return events;
+    }
+
+    YBitmap picture;
+    std::vector<std::pair<WindowHandle, WindowEvent>> received;
+    Desk desk;
+    WindowPort& port = desk.Port();
+};
+
+TYPED_TEST_SUITE_P(PortContract);
+
+TYPED_TEST_P(PortContract, SizeFocusAndCaptureReportAtOnce) {
+    auto& port = this->port;
+    const WindowHandle second = this->Open(this->kBounds.Moved({300, 0})), first = this->Open();
+
+    port.SetBounds(first, {}, YSize{60, 50});
+    EXPECT_EQ(port.GetBounds(first), YRect::FromSize({200, 100}, {60, 50}));
+    EXPECT_EQ(this->template Received<window_event::Resized>(first).at(0).size, (YSize{60, 50}));
+
+    port.SetFocus(second);
+    EXPECT_EQ(this->template Received<window_event::FocusLost>(first).at(0).receiver, second);
+    EXPECT_FALSE(this->template Received<window_event::FocusGained>(second).empty());
+    EXPECT_EQ(port.GetForeground(), second);
+
+    port.SetCapture(second);
+    port.SetCapture(second);
+    EXPECT_TRUE(this->template Received<window_event::CaptureLost>(second).empty());
+    port.SetCapture(WindowHandle::None);
+    EXPECT_EQ(this->template Received<window_event::CaptureLost>(second).size(), 1u);
+}
+
+TYPED_TEST_P(PortContract, TheQueueGoesPostedPaintTimer) {
+    auto& port = this->port;
+    const WindowHandle window = this->Open();
+    port.SetTimer(window, 7, 10);
+    port.Invalidate(window, {10, 10, 19, 19});
+    port.Invalidate(window, {30, 30, 39, 39});
+    std::thread([&] { port.Post(WindowHandle::None, {window_event::Posted::Kind::Invalidate, 42}); }).join();
+    this->desk.Sleep(40);
+    while (this->template Received<window_event::Timer>(window).empty()) port.Pump(true);
+    port.SetTimer(window, 7, 0);
+
+    std::erase_if(this->received,
+                  [](auto& entry) { return std::holds_alternative<window_event::MouseMove>(entry.second); });
+    ASSERT_GE(this->received.size(), 3u);
+    EXPECT_EQ(std::get<window_event::Posted>(this->received[0].second).id, 42u);
+    EXPECT_EQ(this->received[0].first, WindowHandle::None);
+    EXPECT_EQ(std::get<window_event::Paint>(this->received[1].second).area, (YRect{10, 10, 39, 39}));
+    EXPECT_EQ(std::get<window_event::Timer>(this->received[2].second).id, 7u);
+}
+
+TYPED_TEST_P(PortContract, QuitIsReportedOnce) {
+    this->port.PostQuit();
+    while (this->port.Pump(true) != WindowPort::Pumped::Quit) {
+    }
+    EXPECT_NE(this->port.Pump(false), WindowPort::Pumped::Quit);
+}
+
+TYPED_TEST_P(PortContract, ClicksAndKeysReachTheWindow) {
+    const WindowHandle window = this->Open();
+    this->desk.Click({215, 120});
+    this->desk.TypeLetter(u'q');
+    this->desk.Settle();
+
+    const auto buttons = this->template Received<window_event::Button>(window);
+    ASSERT_EQ(buttons.size(), 2u);
+    EXPECT_EQ(buttons[0].position, (YPoint{15, 20}));
+    EXPECT_EQ(buttons[0].modifiers, YModifiers{.left = true});
+    EXPECT_EQ(buttons[1].action, window_event::Button::Action::Up);
+    EXPECT_EQ(this->template Received<window_event::Key>(window).at(0).key, KeyOf(u'Q'));
+    EXPECT_EQ(this->template Received<window_event::Character>(window).at(0).unit, u'q');
+}
+
+TYPED_TEST_P(PortContract, TheCaptureTakesClicksOutsideTheWindow) {
+    this->Open(this->kBounds.Moved({-150, 0}));
+    const WindowHandle window = this->Open();
+    this->port.SetCapture(window);
+    this->desk.Click({100, 110});
+    this->desk.Settle();
+    EXPECT_EQ(this->template Received<window_event::Button>(window).at(0).position, (YPoint{-100, 10}));
+}
+
+TYPED_TEST_P(PortContract, AnEmbeddedWindowPaintsInsideItsHost) {
+    auto& port = this->port;
+    const WindowHandle host = this->Open(YRect::FromSize({400, 300}, {300, 200}));
+    const WindowHandle window = port.Create("Editor", YRect::FromSize(this->kBounds.Size()), false);
+    port.Embed(window, host);
+    port.Show(window, WindowPort::ShowState::Normal);
+    this->desk.Settle();
+    EXPECT_EQ(port.GetBounds(window), YRect::FromSize({400, 300}, this->kBounds.Size()));
+
+    const YColor blue = YColor::FromRgb(0, 0, 255);
+    this->picture.At(5, 70) = this->picture.At(50, 70) = blue;
+    port.Invalidate(window, {2, 60, 9, 75});
+    port.PaintNow(window);
+    EXPECT_EQ(this->desk.PixelAt(window, {5, 70}), blue);
+    EXPECT_EQ(this->desk.PixelAt(window, {5, 69}), this->kOrange);
+    EXPECT_EQ(this->desk.PixelAt(window, {50, 70}), this->kOrange) << "outside the invalid area";
+
+    port.Destroy(host);
+    EXPECT_TRUE(port.GetBounds(window).IsEmpty());
+}
+
+TYPED_TEST_P(PortContract, TextAndDocumentsCrossTheClipboard) {
+    Clipboard& clipboard = this->port.GetClipboard();
+    clipboard.PutClipboardText(u"Größe €");
+    clipboard.PutClipboardBlock(ClipboardFormat::UnicodeText, {});
+    EXPECT_EQ(clipboard.GetClipboardText(), u"Größe €");
+
+    const std::uint8_t narrow[] = "plain";
+    clipboard.PutClipboardBlock(ClipboardFormat::NarrowText, narrow);
+    EXPECT_EQ(clipboard.GetClipboardText(), u"plain");
+
+    YXmlItem pasted;
+    clipboard.SaveXmlToClipboard("OndrimaTest", YXmlItem("Curve"));
+    clipboard.LoadXmlFromClipboard("OndrimaTest", pasted);
+    EXPECT_EQ(pasted.GetName(), u"Curve");
+    EXPECT_THROW(clipboard.GetClipboardText(), YException);
+}
+
+REGISTER_TYPED_TEST_SUITE_P(PortContract, SizeFocusAndCaptureReportAtOnce, TheQueueGoesPostedPaintTimer,
+                            QuitIsReportedOnce, ClicksAndKeysReachTheWindow, TheCaptureTakesClicksOutsideTheWindow,
+                            AnEmbeddedWindowPaintsInsideItsHost, TextAndDocumentsCrossTheClipboard);
+
+}  // namespace ondrima
