@@ -1,0 +1,165 @@
+#include "audio/presets/YPresetManager.h"
+
+#include <algorithm>
+
+#include "audio/presets/PresetDocument.h"
+#include "audio/presets/PresetMerging.h"
+#include "audio/presets/PresetMixing.h"
+#include "base/core/Guarded.h"
+#include "base/core/Random.h"
+#include "base/core/YException.h"
+#include "base/streams/YFile.h"
+#include "base/text/XmlDocument.h"
+
+namespace ondrima {
+namespace {
+
+/// After a failure the older file stays, and the next call tries again.
+void TakeOverOlderFile(const YString& path, const YString& olderPath) {
+    if (!YFile::Exists(olderPath)) return;
+    Guarded(("Merge " + olderPath).ToUTF8().c_str(), [&] {
+        MergePresetFiles(path, olderPath, 0);
+        YFile::Delete(olderPath);
+    });
+}
+
+/// All of the file, or nothing of it.
+YXmlItem ReadIfPossible(const YString& path) {
+    try {
+        YXmlItem document;
+        LoadXmlFile(document, path);
+        return document;
+    } catch (const YException&) {
+        return {};
+    }
+}
+
+/// A step back of more than a hundred rounds ends at the first preset.
+int StepAround(int index, int step, int count) {
+    std::int64_t target = static_cast<int>(std::int64_t{index} + step);  // Wraps, since a stored index can be anything.
+    if (target < 0) target = std::max<std::int64_t>(target + std::int64_t{count} * 100, 0);
+    return static_cast<int>(target % count);
+}
+
+}  // namespace
+
+/// The presets file as it is at this moment.
+class YPresetManager::PresetList {
+public:
+    explicit PresetList(const YPresetManager& manager)
+        : path(manager.GetPresetFilePath()), document(ReadIfPossible(path)), presets(CollectPresetItems(document)) {}
+    PresetList(const PresetList&) = delete;
+
+    int GetCount() const { return static_cast<int>(presets.size()); }
+    /// Null outside the list.
+    YXmlItem* Find(int index) { return index >= 0 && index < GetCount() ? presets[index] : nullptr; }
+    void Save() { SavePresetsFile(document, path); }
+
+private:
+    YString path;
+    YXmlItem document;
+    std::vector<YXmlItem*> presets;
+};
+
+YPresetManager::YPresetManager(YPresetOwner& presetOwner, YString managerName)
+    : owner(presetOwner), name(std::move(managerName)) {}
+
+YPresetManager::~YPresetManager() = default;
+
+YString YPresetManager::GetPresetFilePath() const {
+    const YString folder = YFile::GetSystemPath(SystemPath::UserData);
+    const YString fileName = name + "presets.xml";
+    YString path = YFile::JoinPath(folder, fileName);
+    TakeOverOlderFile(path, MakeSiblingPath(folder, fileName));
+    return path;
+}
+
+void YPresetManager::StoreCurrentPresetIndex(YXmlStore store) {
+    int index = currentPresetIndex;
+    store.Attribute("CurrentPresetIndex", index);
+    if (store.IsLoading()) currentPresetIndex = index;
+}
+
+bool YPresetManager::LoadPresetItem(YXmlItem& preset) {
+    if (!IsPresetCompressed(preset)) return Apply(preset);
+    YXmlItem decoded = DecodePresetItem(preset);
+    return Apply(decoded);
+}
+
+std::optional<YXmlItem> YPresetManager::CreatePresetItem(int presetCount, const PresetNamePrompt& prompt) {
+    YXmlItem preset(kPresetElement);
+    if (owner.HasNamedPresets() && !AskPresetName(preset, presetCount, prompt)) return std::nullopt;
+    if (!owner.SavePreset(preset)) return std::nullopt;
+    return preset;
+}
+
+bool YPresetManager::ReplacePresetItem(YXmlItem& preset) {
+    YXmlItem replacement = preset;
+    EmptyPresetItem(replacement);
+    if (!owner.SavePreset(replacement)) return false;
+    preset = std::move(replacement);
+    return true;
+}
+
+int YPresetManager::GetPresetCount() const {
+    return PresetList(*this).GetCount();
+}
+
+bool YPresetManager::LoadPresetByIndex(int index) {
+    PresetList presets(*this);
+    return LoadAndMakeCurrent(presets, index);
+}
+
+bool YPresetManager::LoadAdjacentPreset(int step) {
+    PresetList presets(*this);
+    const int count = presets.GetCount();
+    return count > 0 && LoadAndMakeCurrent(presets, StepAround(currentPresetIndex, step, count));
+}
+
+bool YPresetManager::LoadRandomPreset() {
+    PresetList presets(*this);
+    const int count = presets.GetCount();
+    return count > 0 && LoadAndMakeCurrent(presets, NextRandom() % count);
+}
+
+bool YPresetManager::StoreToCurrentPreset() {
+    PresetList presets(*this);
+    YXmlItem* current = presets.Find(currentPresetIndex);
+    if (!current || !ReplacePresetItem(*current)) return false;
+    presets.Save();
+    return true;
+}
+
+void YPresetManager::AddCurrentAsPreset(const PresetNamePrompt& prompt) {
+    // The file is read only after the prompt, during which another instance may write it.
+    std::optional<YXmlItem> preset = CreatePresetItem(0, prompt);
+    if (!preset) return;
+
+    const YString path = GetPresetFilePath();
+    YXmlItem document = OpenPresetsFile(path, name + "presets");
+    document.AddSubItem(std::move(*preset));
+    SavePresetsFile(document, path);
+}
+
+int YPresetManager::RandomizeFromPresets() {
+    YXmlItem document = ReadIfPossible(GetPresetFilePath());
+    std::optional<MixedPreset> mixture = MixRandomPresets(document);
+    return mixture && Apply(mixture->preset) ? mixture->variety : 0;
+}
+
+bool YPresetManager::LoadAndMakeCurrent(PresetList& presets, int index) {
+    YXmlItem* preset = presets.Find(index);
+    if (!preset) return false;
+    LoadPresetItem(*preset);
+    currentPresetIndex = index;  // Only now, because the preset may carry the index that it was stored with.
+    return true;
+}
+
+bool YPresetManager::Apply(YXmlItem& settings) {
+    if (!owner.LoadPreset(settings)) return false;
+    OnPresetChanged.Post({dynamic_cast<YObject*>(&owner)});
+    owner.PresetChanged();
+    return true;
+}
+
+}  // namespace ondrima
