@@ -33,7 +33,7 @@ bool Separate(YEnvelope& envelope, std::size_t index) {
 }
 
 /// Stable, and by insertion since std::stable_sort allocates. Of equal x, fully fixed points come first.
-void SortPoints(std::vector<Point>& points) {
+void SortEnvelopePoints(std::vector<Point>& points) {
     const auto before = [](const Point& a, const Point& b) {
         return a.x != b.x ? a.x < b.x : a.IsFullyFixed() && !b.IsFullyFixed();
     };
@@ -64,7 +64,7 @@ void YEnvelope::NormalizePoints() {
             points.erase(points.begin() + index);
         }
     }
-    if (!inOrder) SortPoints(points);
+    if (!inOrder) SortEnvelopePoints(points);
 }
 
 bool YEnvelope::HasOnlyPointsAt(double y) const {

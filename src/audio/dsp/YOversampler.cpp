@@ -12,6 +12,12 @@ constexpr int kShortFilterTaps = 513, kLongFilterTaps = 2049;
 // As fractions of the base rate.
 constexpr double kFIRCutoff = 0.49, kIIRCutoff = 20000.0 / 44100;
 
+/// The gain of `factor` restores the level that the zeros in between take away.
+void ZeroStuff(FloatBuffer& dst, std::span<const float> src, int factor) {
+    dst.assign(src.size() * factor, kDenormalGuard);
+    for (std::size_t k = 0; k < src.size(); ++k) dst[k * factor] = (src[k] + kDenormalGuard) * factor;
+}
+
 }  // namespace
 
 void YOversampler::Setup(const Format& newFormat) {
@@ -38,12 +44,8 @@ int YOversampler::GetLatency() const {
 }
 
 void YOversampler::Upsample(std::span<const float> src) {
-    const std::size_t count = src.size() * format.factor;
-    up.samples.assign(count, kDenormalGuard);
-    down.samples.assign(count, 0);
-    // The factor restores the level that the zeros in between take away.
-    for (std::size_t k = 0; k < src.size(); ++k)
-        up.samples[k * format.factor] = (src[k] + kDenormalGuard) * format.factor;
+    ZeroStuff(up.samples, src, format.factor);
+    down.samples.assign(up.samples.size(), 0);
     LowPass(up);
 }
 
