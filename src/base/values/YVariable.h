@@ -8,9 +8,11 @@
 
 namespace ondrima {
 
-/// What a YVariable<T> can be linked to: a T, or an enumeration seen as its number.
+/// What a YVariable<T> can be linked to: a T, an enumeration seen as its number, or a bool seen as the first two values
+/// of an enumeration.
 template <class Stored, class T>
-concept LinkableAs = std::same_as<Stored, T> ||(std::is_enum_v<Stored>&& std::same_as<T, int>);
+concept LinkableAs = std::same_as<Stored, T> ||(std::is_enum_v<Stored>&& std::same_as<T, int>) ||
+                     (std::same_as<Stored, bool> && std::is_enum_v<T>);
 
 /// Where a value or a control keeps what it edits: in itself, or linked to a variable of someone else's, which must
 /// outlive it. A copy of a link is the same link, so assigning one YVariable to another rebinds it.
@@ -61,6 +63,19 @@ public:
         return true;
     }
 
+    /// How a control takes what its owner hands it. A link replaces this one's link. A value is stored, through the
+    /// link if there is one. An argument that is neither ends the link, and brings the own value back. True if the link
+    /// or the value changed.
+    bool Bind(const YVariable& given) {
+        if (given.assigned && !given.IsLinked()) return Set(given.own);
+        assigned = assigned || given.assigned;
+        const bool same = given.IsLinked() ? given.address && given.address == address : !IsLinked();
+        read = given.read;
+        write = given.write;
+        address = given.address;
+        return !same;
+    }
+
     bool IsLinked() const { return static_cast<bool>(read); }
     bool IsAssigned() const { return assigned; }
 
@@ -69,12 +84,14 @@ private:
     void Link(Cell& cell) {
         read = [&cell] { return static_cast<T>(static_cast<Stored>(cell)); };
         write = [&cell](T value) { cell = static_cast<Stored>(std::move(value)); };
+        address = &cell;
         assigned = true;
     }
 
     T own{};
     std::function<T()> read;
     std::function<void(T)> write;
+    const void* address = nullptr;  ///< Of what it is linked to; a getter and a setter have none.
     bool assigned = false;
 };
 
