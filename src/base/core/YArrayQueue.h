@@ -43,8 +43,14 @@ public:
         if (count > Count()) throw YException(Translate(u"Not enough data in the queue."));
         if (count <= 0) return;
         CopyOldest(destination, count);
-        head = Wrap(head + count);
-        fill -= count;
+        Drop(count);
+    }
+
+    /// Forgets the oldest samples, or all if there are fewer.
+    void Drop(int count) {
+        const int dropped = std::clamp(count, 0, Count());
+        head = Wrap(head + dropped);
+        fill -= dropped;
     }
 
     /// Delays `source` by Count() samples. The two arrays may be the same one. Never allocates.
@@ -76,7 +82,8 @@ private:
     }
 
     void CopyOldest(T* destination, std::size_t count) {
-        ForEachRun(head, count, [&](std::span<T> run, std::size_t done) { std::ranges::copy(run, destination + done); });
+        ForEachRun(head, count,
+                   [&](std::span<T> run, std::size_t done) { std::ranges::copy(run, destination + done); });
     }
 
     template <class Visit>

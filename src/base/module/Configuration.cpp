@@ -4,6 +4,7 @@
 #include "base/core/StringFormatter.h"
 #include "base/module/YModule.h"
 #include "base/streams/YFile.h"
+#include "base/streams/YStdFileStream.h"
 #include "base/text/XmlDocument.h"
 
 namespace ondrima {
@@ -11,15 +12,32 @@ namespace {
 
 constexpr char16_t kRootName[] = u"Configuration";
 
-YXmlItem Load(YString (*path)()) {
+/// Throws only for a file that is there and cannot be opened.
+YXmlItem Read(const YString& path) {
+    if (!YFile::Exists(path)) return YXmlItem(kRootName);
+    YStdFileStream file(path, FileMode::Read);
     try {
         YXmlItem settings;
-        LoadXmlFile(settings, path());
+        LoadXmlFromStream(settings, file);
         settings.SetName(kRootName);
         return settings;
     } catch (const YException&) {
         return YXmlItem(kRootName);
     }
+}
+
+YXmlItem Load(YString (*path)()) {
+    try {
+        return Read(path());
+    } catch (const YException&) {
+        return YXmlItem(kRootName);
+    }
+}
+
+YXmlItem ReadEdited(const YString& path, const ConfigurationEdit& edit) {
+    YXmlItem settings = Read(path);
+    edit(settings);
+    return settings;
 }
 
 void Save(YXmlItem& settings, const YString& path) {
@@ -44,6 +62,10 @@ void SavePluginConfiguration(YXmlItem settings) {
     Save(settings, path);
 }
 
+void ChangePluginConfiguration(const ConfigurationEdit& edit) {
+    SavePluginConfiguration(ReadEdited(PluginConfigurationPath(), edit));
+}
+
 YString GlobalConfigurationPath() {
     return YFile::JoinPath(YModule::Instance().GetModuleDataPath(), u"GlobalConfiguration.xml");
 }
@@ -54,6 +76,15 @@ YXmlItem LoadGlobalConfiguration() {
 
 void SaveGlobalConfiguration(YXmlItem settings) {
     Save(settings, GlobalConfigurationPath());
+}
+
+void ChangeGlobalConfiguration(const ConfigurationEdit& edit) {
+    SaveGlobalConfiguration(ReadEdited(GlobalConfigurationPath(), edit));
+}
+
+std::atomic<bool>& TabletMode() {
+    static std::atomic<bool> on = false;
+    return on;
 }
 
 YString FormatEditorSize(int width, int height) {

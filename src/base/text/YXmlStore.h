@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <concepts>
 #include <cstdint>
 #include <optional>
@@ -59,6 +60,21 @@ public:
         Transfer<T>(key, variable, fallback, fallback);
     }
 
+    /// The same three for a variable that threads share. Saving does not write to it.
+    template <XmlAttributeValue T>
+    void Attribute(const YString& key, std::atomic<T>& variable) const {
+        TransferShared<T>(key, variable, variable, std::nullopt);
+    }
+    template <XmlAttributeValue T>
+    void Attribute(const YString& key, std::atomic<T>& variable, const std::type_identity_t<T>& fallback) const {
+        TransferShared<T>(key, variable, fallback, std::nullopt);
+    }
+    template <XmlAttributeValue T>
+    void OptionalAttribute(const YString& key, std::atomic<T>& variable,
+                           const std::type_identity_t<T>& fallback = {}) const {
+        TransferShared<T>(key, variable, fallback, fallback);
+    }
+
 private:
     YXmlStore(YXmlItem& element, bool save) : item(&element), saving(save) {}
 
@@ -68,6 +84,13 @@ private:
             Write(key, variable, omitted);
         else
             variable = Read(key, fallback);
+    }
+
+    template <class T>
+    void TransferShared(const YString& key, std::atomic<T>& variable, T fallback, std::optional<T> omitted) const {
+        T value = variable;
+        Transfer<T>(key, value, fallback, omitted);
+        if (!saving) variable = value;
     }
 
     template <class T>
