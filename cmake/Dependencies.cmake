@@ -22,7 +22,7 @@ endfunction()
 
 ondrima_dependency(zlib LINK z)
 ondrima_dependency(png LINK png16 z)
-ondrima_dependency(freetype LINK freetype INCLUDE freetype2)
+ondrima_dependency(freetype LINK freetype z INCLUDE freetype2)
 ondrima_dependency(flac LINK FLAC DEFINE FLAC__NO_DLL)
 ondrima_dependency(mpg123 LINK mpg123 $<$<BOOL:${WIN32}>:shlwapi>)
 ondrima_dependency(gtest LINK gtest_main gtest)

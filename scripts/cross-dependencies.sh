@@ -64,8 +64,9 @@ build_libpng() {
         cp tree/LICENSE "$prefix/licences/libpng.txt"
 }
 
+# Without our zlib, FreeType would bring its own, whose names clash with it.
 build_freetype() {
-    fetch freetype && with_cmake tree -DFT_DISABLE_{ZLIB,BZIP2,PNG,HARFBUZZ,BROTLI}=ON &&
+    fetch freetype && with_cmake tree -DFT_REQUIRE_ZLIB=ON -DFT_DISABLE_{BZIP2,PNG,HARFBUZZ,BROTLI}=ON &&
         cp tree/docs/FTL.TXT "$prefix/licences/FreeType.txt"
 }
 
