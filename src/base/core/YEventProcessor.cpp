@@ -19,6 +19,11 @@ void YEventProcessor::ExecutePendingEvents() {
     while (FireOldest()) continue;
 }
 
+bool YEventProcessor::HasPendingEvents() const {
+    const auto locker = GlobalLockAcquire();
+    return !pending.empty();
+}
+
 void YEventProcessor::SetWakeUp(std::function<void()> newWakeUp) {
     const auto locker = GlobalLockAcquire();
     wakeUp.swap(newWakeUp);

@@ -32,6 +32,8 @@ public:
     /// may drain again; if one throws, the later records stay for the next drain.
     void ExecutePendingEvents();
 
+    bool HasPendingEvents() const;
+
     /// Sets (or with null, removes) the way to have the draining thread come by soon. It is called on any thread under
     /// the library-wide lock, so it should do no more than set a flag.
     void SetWakeUp(std::function<void()> wakeUp);

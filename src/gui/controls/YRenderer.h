@@ -33,7 +33,7 @@ public:
     bool clearsBackground = true;
 
 private:
-    void PaintBackground(const YControl& control, YBitmap& buffer, const YRect& rect) const;
+    void PaintBackground(const YControl& control, YDrawer& drawer, const YRect& rect) const;
 };
 
 }  // namespace ondrima

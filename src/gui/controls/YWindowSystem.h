@@ -1,6 +1,5 @@
 #pragma once
 
-#include <atomic>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -29,10 +28,16 @@ public:
         bool movesWindowsLive;   ///< So dragging needs no outline.
     };
 
+    struct Description {
+        YString name;
+        YString credit;
+    };
+
     explicit YWindowSystem(std::unique_ptr<WindowPort> port);
     ~YWindowSystem() override;
 
     static constexpr Capabilities GetCapabilities() { return {.reportsMouseLeave = true, .movesWindowsLive = true}; }
+    static Description GetDescription() { return {u"Win32 native window-system", u"The Ondrima developers"}; }
     /// For the clipboard, the clock and the host's own windows.
     WindowPort& GetPort() const { return *port; }
 
@@ -47,6 +52,7 @@ public:
     /// Any thread.
     WindowHandle GetNativeHandle(const YControl& window) const;
 
+    /// Confines it to the other window, from whose corner its position then counts.
     void SetParentWindow(YControl& window, const YControl* parent);
     /// Makes it a part of a host's window, or with `None` a window of its own again.
     void SetNativeParent(YControl& window, WindowHandle host);
@@ -68,6 +74,7 @@ public:
     void Show(YControl& window);
     /// Clicks are then ignored for a moment, so that the one which closed a popup does not reach what lay under it.
     void Hide(YControl& window);
+    bool AreClicksIgnored() const { return port->Now() < ignoreClicksUntil; }
     bool IsVisible(const YControl& window);
     void Maximize(YControl& window);
     void Minimize(YControl& window);
@@ -98,6 +105,8 @@ public:
 
     // Painting.
 
+    /// Guards the paint state of all controls. It is taken after a window's GUI lock.
+    YLock& GetPaintLock() { return paintLock; }
     /// Has that area of the control's window painted soon. It counts from the window's corner.
     void Invalidate(const YControl& control, const YRect& area);
     /// Has YControl::Invalidate called on the GUI thread, if the control still exists then. Any thread.
@@ -133,7 +142,13 @@ private:
     std::shared_ptr<NativeWindow> Find(const YControl& window) const;
     std::shared_ptr<NativeWindow> Find(WindowHandle handle) const;
     bool Receive(WindowHandle handle, WindowEvent& event);
-    const YBitmap& PaintWindow(NativeWindow& native);
+    /// Makes a call of the port, if the window has a native window.
+    template <class Call>
+    auto WithNative(const YControl& window, Call call);
+    void MoveNativeWindow(YControl& window, const YRect& rect);
+    void PaintWindow(YControl& window, YBitmap& picture);
+    /// False if the message was to quit.
+    bool WaitForMessage();
 
     std::unique_ptr<WindowPort> port;
     const platform::ThreadId guiThread;
@@ -143,6 +158,8 @@ private:
     /// Guards the list against other threads' reading.
     mutable YLock windowsLock;
     std::vector<std::shared_ptr<NativeWindow>> windows;
+
+    YLock paintLock;
 
     bool takesMouse = true;
     bool takesKeyboard = true;

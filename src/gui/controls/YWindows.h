@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -59,6 +60,10 @@ private:
     std::unique_ptr<YThread> forceExecuteThread;
     std::unique_ptr<YThread> invalidatorThread;
 };
+
+/// YWindows::CreateGlobal for the library's module, with a style that is made only if it is needed. False, and never an
+/// exception, if there can be no registry.
+bool InitializeYWindows(const std::function<std::unique_ptr<YStyle>()>& createDefaultStyle);
 
 /// Sets the override cursor for a scope: to `Wait` around long work, or to none around a dialog that may open amid it.
 class OverrideCursorScope {

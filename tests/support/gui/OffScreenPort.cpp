@@ -269,6 +269,7 @@ void OffScreenPort::PostQuit() {
 WindowPort::Pumped OffScreenPort::Pump(bool wait) {
     const Pumped pumped = PumpWaiting();
     if (pumped != Pumped::Nothing || !wait) return pumped;
+    if (steps.empty() && whenWaiting) Then(whenWaiting);
     if (steps.empty()) {
         ADD_FAILURE() << "A loop waits for the user, and the test has no step left. In front is \""
                       << GetTitle(GetForeground()).ToNarrow() << "\".";

@@ -74,6 +74,8 @@ public:
 
     YRect workArea = kScreen;
     YString foreignTitle;  ///< Of the window that lies wherever ours do not.
+    /// If set, it runs in place of the failure when a loop waits and no step is left.
+    std::function<void()> whenWaiting;
     bool failCreation = false;
     MemoryClipboard clipboard;
 
