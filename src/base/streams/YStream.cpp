@@ -5,7 +5,7 @@
 #include <limits>
 #include <utility>
 
-#include "base/core/StringFormatter.h"
+#include "base/core/NotImplemented.h"
 #include "base/core/YException.h"
 #include "base/streams/YMemoryStream.h"
 
@@ -131,8 +131,7 @@ void YStream::ThrowReadError() {
 }
 
 void YStream::ThrowNotImplemented(const char* service) {
-    throw YException(Format(Translate(u"Service \"{0}\" is not implemented."), YString(service)),
-                     YErrorCode::NotSupported);
+    ondrima::ThrowNotImplemented(YString(service));
 }
 
 std::int64_t YStream::GetSeekTarget(std::int64_t offset, SeekOrigin origin) {

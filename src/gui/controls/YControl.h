@@ -185,10 +185,11 @@ public:
     /// The part that its ancestors do not clip.
     const YRect& GetVisibleRect() const { return geometry.visibleRect; }
 
-    /// Makes a layout as `Layout(arguments...)`. Layouts take their shares in the order of their making.
+    /// Makes a layout as `Layout(*this, arguments...)`. Layouts take their shares in the order of their making.
     template <class Layout, class... Arguments>
     Layout& AddLayout(Arguments&&... arguments) {
-        return static_cast<Layout&>(AdoptLayout(std::make_unique<Layout>(std::forward<Arguments>(arguments)...)));
+        return static_cast<Layout&>(
+            AdoptLayout(std::make_unique<Layout>(*this, std::forward<Arguments>(arguments)...)));
     }
     YLayout& AdoptLayout(std::unique_ptr<YLayout> layout);
     void RemoveLayouts();
