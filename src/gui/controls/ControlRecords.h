@@ -53,9 +53,9 @@ enum class YHelpRequest { Key, CaptionButton };
 
 /// What of a control must be painted, in its own coordinates. Guarded by the window system's paint lock.
 struct YPaintState {
-    YRect dirtyRect;  ///< Around all that was invalidated since the last paint.
+    YRect dirtyRect{};  ///< Around all that was invalidated since the last paint.
     bool dirty = false;
-    YRect paintRect;  ///< What the current paint renders.
+    YRect paintRect{};  ///< What the current paint renders.
     bool paintPending = false;
 };
 

@@ -27,6 +27,7 @@ class YDrawer;
 class YLayout;
 class YStringList;
 class YStyle;
+class YWindowSystem;
 class YXmlItem;
 enum class WindowHandle : std::uintptr_t;
 
@@ -192,6 +193,8 @@ public:
             AdoptLayout(std::make_unique<Layout>(*this, std::forward<Arguments>(arguments)...)));
     }
     YLayout& AdoptLayout(std::unique_ptr<YLayout> layout);
+    /// Lets it take its share before all others.
+    void MoveLayoutToFront(const YLayout& layout);
     void RemoveLayouts();
     const std::vector<std::unique_ptr<YLayout>>& GetLayouts() const { return layouts; }
     YLayout* GetLastLayout() const { return layouts.empty() ? nullptr : layouts.back().get(); }
@@ -359,8 +362,8 @@ public:
     /// Enters the subtree into the tab order. A window's Refresh does it for all.
     void BuildTabOrder();
     /// The control itself if no other can take the focus; null if it is not in the tab order yet.
-    YControl* FindNextFocusable();
-    YControl* FindPreviousFocusable();
+    YControl* FindNextFocusable() { return FindFocusable(true); }
+    YControl* FindPreviousFocusable() { return FindFocusable(false); }
     void FocusNextInWindow();
     void FocusPrevious();
 
@@ -501,21 +504,36 @@ private:
     /// The steps of DispatchEvent.
     class EventRouter;
     WindowState& Shared() const { return *window->windowState; }
+    static YWindowSystem& System();
 
-    void ReleaseFromStyle();
     void LeaveParent();
-    void LeaveCollapseRing();
-    void DestroyNativeWindow();
+    void ReleaseFromStyle();
+
     void UpdateVisibleRect();
-    void ResizeNativeWindow(YSize oldSize, YSize newSize);
-    void UpdateHelpButton();
+    void ResizeNativeWindow(YSize oldSize);
+    void LeaveCollapseRing();
     bool AddDirtyArea(const YRect& area);
+    void UpdateHelpButton();
+
+    YControl* FindFocusable(bool forward);
+    void ShowVisibility();
     void NotifyHidden();
+
+    void LinkToOwner(YControl* owner);
     void BeginRun(YShowOver over, bool withLoop);
+    void EndLoopRun();
     void PrepareSizes();
+    void ApplyWindowShape();
+    void HideWithOwnedWindows();
+    void CloseForGood();
+    void DestroyNativeWindow();
+
+    void BeginFrameDrag(YPoint pointer, YResizeEdges edges);
     bool DragFrameTo(YPoint pointer);
     bool EndFrameDrag(YPoint pointer);
-    void ResizeByDrag(YPoint pointer);
+    void CancelFrameDrag();
+    void ShowDragOutline(std::optional<YRect> outline);
+    void ChangeShowState(void (YWindowSystem::*change)(YControl&));
 
     YString id;
     YControl* const parent;

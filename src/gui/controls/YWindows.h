@@ -13,6 +13,7 @@ namespace ondrima {
 
 class YStyle;
 class YWindowsModule;
+enum class YHelpRequest;
 
 /// The window registry: what all windows of the process share. It is made when the first editor opens and ends with the
 /// module that made it, after the last window. The thread that makes it is the GUI thread, the only one to use it.
@@ -42,6 +43,11 @@ public:
     std::optional<YStdCursor> GetOverrideCursor() const { return overrideCursor; }
     /// It shows at once.
     void SetOverrideCursor(std::optional<YStdCursor> cursor);
+
+    // What controls need of the folders above them. Whoever makes the registry fills these in.
+    /// Runs a question box over a control; true for yes. Without it, the answer is yes.
+    std::function<bool(YControl& over, const YString& question)> askQuestion;
+    std::function<void(YHelpRequest request, YControl& subject)> showControlHelp;
 
     /// Starts the two threads that bring other threads' repaints and events to the GUI thread.
     void StartThreads();
