@@ -11,7 +11,7 @@ packages=(
     # Running Windows programs
     wine wine64 xvfb xauth xdotool
     # Tests, and the outside programs that they compare with
-    libgtest-dev libxml2-utils imagemagick
+    libgtest-dev libxml2-utils imagemagick sox flac lame
     # Fuzzers and benchmarks
     clang-14 libclang-rt-14-dev libbenchmark-dev libfftw3-dev libpixman-1-dev
 )

@@ -4,7 +4,8 @@
 #include <windowsx.h>
 
 #include "base/core/Guarded.h"
-#include "gui/graphics/YBitmap.h"
+#include "gui/graphics/gdi/GdiBitmaps.h"
+#include "gui/graphics/gdi/YWin32DC.h"
 #include "gui/window/win32/Win32WindowPort.h"
 
 namespace ondrima {
@@ -42,21 +43,6 @@ FilesDropped TakeDroppedFiles(HDROP drop) {
     }
     DragFinish(drop);
     return files;
-}
-
-void CopyToScreen(HDC screen, const YBitmap& picture, YRect area) {
-    area = area.Intersection(picture.GetBounds());
-    if (area.IsEmpty()) return;
-    GdiFlush();  // GDI may still be drawing into the picture.
-    // Handing over only the rows that are wanted avoids the bottom-up counting of source rectangles.
-    const BITMAPINFO rows{{.biSize = sizeof(BITMAPINFOHEADER),
-                           .biWidth = picture.GetWidth(),
-                           .biHeight = -area.Height(),
-                           .biPlanes = 1,
-                           .biBitCount = 32}};
-    SetDIBitsToDevice(screen, area.left, area.top, area.Width(), area.Height(), area.left, 0, 0, area.Height(),
-                      &picture.Pixels()[static_cast<std::size_t>(area.top) * picture.GetWidth()], &rows,
-                      DIB_RGB_COLORS);
 }
 
 }  // namespace
@@ -130,8 +116,10 @@ void Win32WindowPort::Paint(HWND window) {
     if (area.IsEmpty()) return;
     WindowEvent event = window_event::Paint{area};
     Deliver(ToHandle(window), event);
-    if (const YBitmap* picture = std::get<window_event::Paint>(event).picture)
-        CopyToScreen(painting.hdc, *picture, area);
+    const YBitmap* picture = std::get<window_event::Paint>(event).picture;
+    if (!picture) return;
+    YWin32DC screen(painting.hdc, HandleOwnership::Borrowed);
+    CopyToDevice(screen, *picture, area);
 }
 
 void Win32WindowPort::LimitSize(HWND window, RECT& dragged) {

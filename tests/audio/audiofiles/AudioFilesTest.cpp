@@ -1,0 +1,222 @@
+#include "audio/audiofiles/AudioFiles.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "base/streams/YMemoryStream.h"
+#include "support/common/Locations.h"
+#include "support/common/TemporaryFolder.h"
+#include "support/common/Throws.h"
+
+namespace ondrima {
+namespace {
+
+using namespace std::string_literals;
+using Reader = void (*)(YAudioFileData&, YStream&);
+
+std::string Little(std::int64_t value, int width = 4) {
+    return {reinterpret_cast<const char*>(&value), static_cast<std::size_t>(width)};
+}
+
+std::string Big(std::int64_t value, int width = 4) {
+    const std::string little = Little(value, width);
+    return {little.rbegin(), little.rend()};
+}
+
+const std::string kRiff = "RIFF\0\0\0\0WAVE"s, kForm = "FORM\0\0\0\0AIFF"s;
+
+std::string Fmt(int channels, int bits, int tag = 1, int size = 16) {
+    return "fmt " + Little(size) + Little(tag, 2) + Little(channels, 2) + Little(44100) + Little(0, 6) +
+           Little(bits, 2);
+}
+
+std::string Data(const std::string& samples) {
+    return "data" + Little(samples.size()) + samples;
+}
+
+std::string Comm(int channels, int bits, int rateExponent = 0x400E, int size = 18) {
+    return "COMM" + Big(size) + Big(channels, 2) + Big(0) + Big(bits, 2) + Big(rateExponent, 2) + Big(0xAC44, 2) +
+           Big(0, 6);
+}
+
+std::string Ssnd(const std::string& samples, int offset = 0) {
+    return "SSND" + Big(samples.size() + 8) + Big(offset) + Big(0) + samples;
+}
+
+std::string Yaf(int channels, int frames) {
+    return "YAF1" + std::string(32, 'x') + Little(48000) + Little(channels) + Little(frames) + Little(0x3F000000) +
+           Little(0, 8);
+}
+
+YAudioFileData Load(Reader read, const std::string& bytes, YAudioFileData record = {}) {
+    YMemoryStream file(bytes.data(), static_cast<int>(bytes.size()));
+    read(record, file);
+    return record;
+}
+
+std::vector<float> Channel(const YAudioFileData& record, int channel) {
+    return {record.Samples(channel).begin(), record.Samples(channel).end()};
+}
+
+/// One of the files that make-samples.sh made during the build.
+YString Sample(const std::string& name) {
+    return YString::FromUTF8(ProgramFolder() + "/audio-samples/" + name);
+}
+
+TEST(AudioFiles, AgreeWithTheDecodersOfSoxFlacAndLame) {
+    struct Case {
+        std::string name;
+        int channels;
+        double rate;
+        double tolerance;  // They divide by 2^(bits - 1), and we by one less.
+        int delay = 0;     // The frames that lame leaves out at the start.
+    };
+    constexpr double k8 = 2.0 / 127, k16 = 1.0 / 32767, k24 = 3e-7;
+    for (const Case& file : {Case{"pcm8.wav", 2, 44100, k8},
+                             {"pcm16.wav", 2, 44100, k16},
+                             {"pcm24.wav", 2, 44100, k24},
+                             {"pcm32.wav", 2, 44100, k24},
+                             {"mono32.wav", 1, 48000, k24},
+                             {"float.wav", 6, 96000, 1e-7},
+                             {"pcm8.aiff", 2, 22050, k8 / 2},
+                             {"pcm16.aiff", 2, 22050, k16},
+                             {"pcm24.aiff", 2, 22050, k24},
+                             {"pcm32.aiff", 2, 22050, k24},
+                             {"stereo16.flac", 2, 44100, k24},
+                             {"mono24.flac", 1, 96000, k24},
+                             {"constant.mp3", 2, 44100, 2 * k16, 529},
+                             {"variable.mp3", 2, 48000, 2 * k16, 1105},
+                             {"mpeg25.mp3", 1, 8000, 2 * k16, 529}}) {
+        SCOPED_TRACE(file.name);
+        YAudioFileData record;
+        LoadAudioFile(record, Sample(file.name));
+        ASSERT_EQ(record.ChannelCount(), file.channels);
+        EXPECT_EQ(record.sampleRate, file.rate);
+
+        const std::string bytes = ReadWholeFile(Sample(file.name + ".expected"));
+        std::vector<float> expected(bytes.size() / sizeof(float));
+        std::memcpy(expected.data(), bytes.data(), bytes.size());
+        const int frames = static_cast<int>(expected.size()) / file.channels;
+        ASSERT_GE(frames, 0.4 * file.rate);
+        ASSERT_TRUE(file.delay ? record.FrameCount() >= frames + file.delay : record.FrameCount() == frames);
+        float worst = 0;
+        for (int index = 0; index < std::ssize(expected); ++index) {
+            const float sample = record.Samples(index % file.channels)[file.delay + index / file.channels];
+            worst = std::max(worst, std::abs(sample - expected[index]));
+        }
+        EXPECT_LE(worst, file.tolerance);
+    }
+}
+
+TEST(AudioFiles, ScaleTheirIntegersAsStated) {
+    const std::string odd = "LIST" + Little(3) + "abc\0"s;
+    const YAudioFileData wave = Load(LoadWAV, kRiff + odd + Fmt(1, 16) + Data(Little(16384, 2) + "x"));
+    EXPECT_EQ(Channel(wave, 0), std::vector{0.50001526f});
+    EXPECT_EQ(wave.Samples(0).data()[-1], 0);
+    EXPECT_EQ(wave.Samples(0).data()[1], 0);
+    EXPECT_EQ(Channel(Load(LoadWAV, kRiff + Fmt(1, 8) + Data("\0\x7F"s)), 0), (std::vector{-1.0f, 0.0f}));
+
+    const YAudioFileData aiff = Load(LoadAIFF, kForm + Comm(1, 16) + Ssnd("skip" + Big(16384, 2), 4));
+    EXPECT_EQ(Channel(aiff, 0), std::vector{0.50001526f});
+    EXPECT_EQ(aiff.sampleRate, 44100);
+
+    const YAudioFileData yaf =
+        Load(LoadYAF, Yaf(2, 2) + Little(0x7FFFFFFF) + Little(0) + Little(-0x7FFFFFFF) + Little(1 << 30));
+    EXPECT_EQ(Channel(yaf, 0), (std::vector{0.5f, 0.0f}));
+    EXPECT_EQ(Channel(yaf, 1), (std::vector{-0.5f, 0.25f}));
+}
+
+TEST(AudioFiles, RefuseDamageWithTheirMessages) {
+    const std::string frame(4, 0), noFormat = "No format chunk found.", badFormat = "Invalid format chunk.";
+    const std::string badLength = "Invalid chunk length.", badRiff = "Invalid MPEG header in WAVe file.";
+    const std::tuple<Reader, std::string, std::string> cases[] = {
+        {LoadWAV, "RIFF", "No WAVe header found."},
+        {LoadWAV, kForm, "The stream is not a RIFF standard file."},
+        {LoadWAV, "RIFF....AVI ", "Note a WAVe file."},
+        {LoadWAV, kRiff + Fmt(1, 16), "No chunk identifier found."},
+        {LoadWAV, kRiff + Data(frame) + Fmt(1, 16), noFormat},
+        {LoadWAV, kRiff + Fmt(2, 16, 0xFFFE), "Invalid WAVe file format tag contents."},
+        {LoadWAV, kRiff + Fmt(0, 16) + Data(frame), badFormat},
+        {LoadWAV, kRiff + Fmt(9, 16) + Data(frame), badFormat},
+        {LoadWAV, kRiff + Fmt(1, 4) + Data(frame), badFormat},
+        {LoadWAV, kRiff + Fmt(1, 16, 3) + Data(frame), badFormat},
+        {LoadWAV, kRiff + Fmt(1, 16, 1, -8) + Data(frame), badFormat},
+        {LoadWAV, kRiff + "LIST" + Little(-8), badLength},
+        {LoadWAV, kRiff + Fmt(1, 16) + Data(""), "Invalid data chunk length."},
+        {LoadWAV, kRiff + Fmt(1, 8) + "data" + Little(0x7FFFFFFF), "Could not load WAV samples."},
+        {LoadAIFF, "FORM....AIFC", "The stream is not an AIFF standard file."},
+        {LoadAIFF, kForm + Ssnd(frame) + Comm(1, 16), noFormat},
+        {LoadAIFF, kForm + Comm(9, 16) + Ssnd(frame), badFormat},
+        {LoadAIFF, kForm + Comm(1, 16, 0x7FFF) + Ssnd(frame), badFormat},
+        {LoadAIFF, kForm + Comm(1, 16, 0x400E, 2) + Ssnd(frame), badLength},
+        {LoadAIFF, kForm + Comm(1, 16) + Ssnd(frame, 5), badLength},
+        {LoadAIFF, kForm + Comm(1, 16) + "SSND" + Big(0x7FFFFFFF) + Big(0, 8), "Could not load AIFF samples."},
+        {LoadYAF, "YAF1", "No YAF header found."},
+        {LoadYAF, Yaf(9, 1), "Invalid YAF header."},
+        {LoadYAF, Yaf(8, 0x7FFFFFFF), "Could not load samples."},
+        {LoadMPEGAudio, "", "Error initializing MPEG decoder."},
+        {LoadMPEGAudio, "\xFF\xFB\x00\x00"s, "Error initializing MPEG decoder."},
+        {LoadMPEGAudio, "\xFF\xFB\x90\x00"s, "Error decompressing MPEG stream."},
+        {LoadMPEGAudio, kRiff + Fmt(1, 16), badRiff},
+        {LoadMPEGAudio, "INFO" + Big(-1), badRiff},
+        {LoadMPEGAudio, Big(0x1BA) + Big(0, 8) + Big(0x1C1) + Big(1, 2) + "\x0F", "MPEG stream header error."},
+    };
+    for (const auto& [read, bytes, sentence] : cases)
+        EXPECT_YEXCEPTION(Load(read, bytes), YString::FromNarrow("Invalid file contents. " + sentence),
+                          YErrorCode::Stream);
+    EXPECT_YEXCEPTION(Load(LoadWAV, kRiff + Fmt(1, 12) + Data(frame)), u"Invalid source bitrate.");
+    EXPECT_YEXCEPTION(Load(LoadAIFF, kForm + Comm(1, 16)), u"Could not read required data from stream.");
+}
+
+TEST(MPEGAudio, IsFoundInsideEveryWrapping) {
+    const std::string audio = ReadWholeFile(Sample("constant.mp3"));
+    const auto packet = [](int stream, const std::string& body) {
+        return Big(0x100 + stream) + Big(body.size(), 2) + body;
+    };
+    const std::string pack = Big(0x1BA) + Big(0, 8);
+    const std::string systemStream = pack + packet(0xBB, "header") +
+                                     packet(0xC0, "\xFF\xFF\x40x!time" + audio.substr(0, 999)) + pack +
+                                     packet(0xE0, "\x0Fvideo") + packet(0xC0, "\x0F" + audio.substr(999)) + Big(0x1B9);
+    const std::vector<float> bare = Channel(Load(LoadMPEGAudio, audio), 1);
+    for (const std::string& file : {systemStream, kRiff + "fact" + Little(1) + "xx" + Data(audio) + Data(audio),
+                                    "INFO" + Big(3) + "abc" + audio, "stray\xFF" + audio})
+        EXPECT_TRUE(Channel(Load(LoadMPEGAudio, file), 1) == bare) << file.substr(0, 4);
+}
+
+TEST(Flac, NeedsItsStreamInfoAndPassesStreamErrorsOn) {
+    const std::string file = ReadWholeFile(Sample("mono24.flac"));
+    constexpr int kChannelsByte = 20;
+    std::string claimsStereo = file;
+    claimsStereo[kChannelsByte] |= 2;
+    for (const std::string& damaged : {file.substr(file.find("\xFF\xF8", 100)), claimsStereo})
+        EXPECT_YEXCEPTION(Load(LoadFLAC, damaged), u"Could not load flac file.");
+
+    struct : YStream {
+        int Read(void*, int) override { throw YException("The disk is gone."); }
+    } failing;
+    YAudioFileData record;
+    EXPECT_YEXCEPTION(LoadFLAC(record, failing), u"The disk is gone.");
+}
+
+TEST(LoadAudioFile, TrustsAKnownExtensionAndOtherwiseTriesEveryReader) {
+    const TemporaryFolder folder;
+    YAudioFileData record;
+    for (const char* name : {"pcm16.wav", "pcm16.aiff", "stereo16.flac", "constant.mp3"}) {
+        record = {};
+        LoadAudioFile(record, folder.Write("song.snd", ReadWholeFile(Sample(name))));
+        EXPECT_EQ(record.ChannelCount(), 2) << name;
+    }
+
+    const int frames = record.FrameCount();
+    const YString text = folder.Write("notes", "Just text.");
+    EXPECT_YEXCEPTION(LoadAudioFile(record, text), "Unknown audio format " + text + ".");
+    EXPECT_YEXCEPTION(LoadAudioFile(record, folder.Write("song.AIFC", ReadWholeFile(Sample("pcm16.wav")))),
+                      u"Invalid file contents. The stream is not an AIFF standard file.");
+    EXPECT_EQ(record.FrameCount(), frames);
+    EXPECT_YEXCEPTION(LoadAudioFile(record, folder.Write("short.wav", kRiff + Fmt(2, 16) + Data("x"))),
+                      u"Empty audio file.");
+}
+
+}  // namespace
+}  // namespace ondrima
