@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/core/NumberText.h"
+#include "base/core/Numbers.h"
 #include "base/text/YXmlItem.h"
 
 namespace ondrima {
@@ -15,12 +16,6 @@ YString KeyOf(const YParameterInfo& record, ParameterKey form) {
     const auto isTrimmed = [](char16_t unit) { return unit <= u' ' || (unit >= u'0' && unit <= u'9'); };
     while (form == ParameterKey::Trimmed && !id.empty() && isTrimmed(id.back())) id.remove_suffix(1);
     return YString(u"parameter").Append(id);
-}
-
-/// Unlike std::clamp it takes an empty range, as that of an enumeration without names.
-template <class Number>
-Number Limited(Number value, Number minimum, Number maximum) {
-    return std::max(minimum, std::min(maximum, value));
 }
 
 int ReadInteger(const YXmlItem& element, const YString& key, int fallback, int minimum, int maximum) {

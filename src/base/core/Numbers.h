@@ -29,6 +29,13 @@ inline double RoundHalfUp(double value) {
     return value - below >= 0.5 ? below + 1 : below;
 }
 
+/// Unlike std::clamp it takes anything: NaN and a range the wrong way round both give the minimum.
+template <class Number>
+constexpr Number Limited(Number value, Number minimum, Number maximum) {
+    const Number capped = value > maximum ? maximum : value;
+    return capped > minimum ? capped : minimum;
+}
+
 /// `value`, unless it is infinite or NaN.
 template <std::floating_point Real>
 Real FiniteOr(Real value, std::type_identity_t<Real> fallback) {

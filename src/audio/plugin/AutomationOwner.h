@@ -1,0 +1,25 @@
+#pragma once
+
+#include "audio/plugin/AutomationAdapter.h"
+#include "audio/plugin/YMIDIProcessor.h"
+
+namespace ondrima {
+
+/// The plug-in as the parameter factory, the automation adapters and the MIDI controllers see it. All but
+/// AddAutomationAdapter may be called on any thread.
+class AutomationOwner : public YAudioPluginAutomation<YMIDIProcessor> {
+public:
+    /// Appends it to the list. It has no indexes until the plug-in numbers its parameters.
+    virtual void AddAutomationAdapter(AutomationAdapterPtr adapter) = 0;
+
+    /// The number of parameters, with the temporary ones that GetParameterCount keeps from the host.
+    virtual int GetValueCount() const = 0;
+
+    /// Tells the host that a parameter has moved.
+    virtual void SendAutomation(int index, double value) = 0;
+
+    /// Has the adapter's UpdateEditor called soon on the user-interface thread. Must not allocate.
+    virtual void NeedUpdateEditor(AutomationAdapter& adapter) = 0;
+};
+
+}  // namespace ondrima

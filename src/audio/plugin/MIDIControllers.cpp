@@ -1,0 +1,160 @@
+#include "audio/plugin/MIDIControllers.h"
+
+#include "audio/plugin/AutomationOwner.h"
+#include "audio/plugin/ParameterBase.h"
+#include "audio/plugin/ParameterFactory.h"
+#include "audio/plugin/ParameterFinder.h"
+#include "base/core/Guarded.h"
+#include "base/core/StringFormatter.h"
+#include "base/text/YXmlStore.h"
+
+namespace ondrima {
+namespace {
+
+bool IsVelocityOf(const YMIDINoteEvent& event, int source) {
+    return source == kVelocitySource || (source == kNoteOnVelocitySource && event.on);
+}
+
+template <class Assignment>
+void StoreAssignment(YXmlStore list, Assignment& assignment, const YString& name, ParameterFinder& finder) {
+    if (list.IsSaving()) {
+        // The element may have been saved into before.
+        while (const YXmlItem* stale = list.GetItem().FindSubItem(name)) list.GetItem().RemoveSubItem(*stale);
+        if (!assignment.enabled.toggle.on) return;
+    }
+    if (const std::optional<YXmlStore> element = list.OptionalSubItem(name))
+        assignment.Store(*element, finder);
+    else
+        assignment.enabled.toggle.on = false;
+}
+
+template <class Assignments>
+void StoreControllerList(YXmlStore list, Assignments& assignments, const YString& name, ParameterFinder& finder) {
+    for (int index = 0; index < MIDIControllers::kCount; ++index)
+        StoreAssignment(list, assignments[index], name + YString::FromInteger(index), finder);
+}
+
+}  // namespace
+
+MIDIControllers::MIDIControllers(AutomationOwner& owner, std::function<void(int step)> requestPresetStep)
+    : plugin(owner), stepPresets(std::move(requestPresetStep)) {}
+
+void MIDIControllers::CreateControllerLists() {
+    for (int number = 1; YController & each : controllers) {
+        Publish({&each.enabled, &each.value, &each.maxValue, &each.range, &each.invert},
+                Format(u"Controller {0} ", number++), u"MIDI controllers");
+    }
+    for (int number = 1; YNoteController & each : noteControllers) {
+        Publish({&each.enabled, &each.value, &each.maxValue}, Format(u"Note controller {0} ", number++),
+                u"MIDI note controllers");
+    }
+}
+
+void MIDIControllers::Publish(std::initializer_list<YParameterInfo*> records, const YString& namePrefix,
+                              const YString& idPrefix) {
+    for (YParameterInfo* record : records) {
+        record->name = namePrefix + record->name;
+        CreateCustomAutomationAdapter(plugin, *record, idPrefix).OnShowChange.Connect(this, [this] {
+            OnSettingChange.Fire({this});
+        });
+    }
+}
+
+void MIDIControllers::RebindTargets() {
+    ParameterFinder finder(plugin);
+    const auto rebind = [&](ControllerTarget& target) { target.Resolve(target.GetParameterName(), finder); };
+    for (YController& controller : controllers) rebind(controller.target);
+    for (YNoteController& controller : noteControllers) rebind(controller.target);
+}
+
+void MIDIControllers::SetTarget(const MIDIAssignment& assignment, double value) {
+    plugin.SetParameter(assignment.target.GetIndex(), value, false);
+}
+
+template <class Matches>
+void MIDIControllers::DriveControllers(int channel, double position, Matches matches) {
+    if (!controllersEnabled) return;
+    for (const YController& each : controllers)
+        if (each.ListensOn(channel) && matches(each.controller)) SetTarget(each, each.TargetValueAt(position));
+}
+
+void MIDIControllers::MovePresetTrigger(int channel, int source, double value) {
+    if (!presetTrigger.ListensOn(channel) || presetTrigger.controller != source) return;
+    if (const int step = presetTrigger.StepFor(value)) stepPresets(step);
+}
+
+void MIDIControllers::ProcessMIDIController(int channel, int controller, double value) {
+    DriveControllers(channel + 1, 2 * value - 1, [&](int source) { return source == controller; });
+    MovePresetTrigger(channel + 1, controller, value);
+    OnMIDIController.PostAndWake({this, {channel + 1, controller}});
+}
+
+void MIDIControllers::ProcessPitchBend(int channel, double bend) {
+    DriveControllers(channel + 1, bend, [](int source) { return source == kPitchBendSource; });
+    MovePresetTrigger(channel + 1, kPitchBendSource, (bend + 1) / 2);
+    BendNoteControllers(channel + 1, bend);
+    OnMIDIController.PostAndWake({this, {channel + 1, kPitchBendSource}});
+}
+
+void MIDIControllers::BendNoteControllers(int channel, double bend) {
+    if (!noteControllersEnabled || heldNotes == 0) return;
+    for (const YNoteController& each : noteControllers)
+        if (each.ListensOn(channel) && each.FollowsPitch()) SetTarget(each, each.TargetValueAt(lastNote + bend));
+}
+
+void MIDIControllers::ProcessNote(const YMIDINoteEvent& event) {
+    const int channel = event.channel + 1;
+    ProcessVelocity(channel, event);
+    if (noteControllersEnabled) {
+        CountHeldNote(event);
+        for (const YNoteController& each : noteControllers)
+            if (each.ListensOn(channel)) PlayNoteController(each, event);
+    }
+    OnMIDINote.PostAndWake({this, {channel, event.note}});
+}
+
+void MIDIControllers::ProcessVelocity(int channel, const YMIDINoteEvent& event) {
+    DriveControllers(channel, 2 * event.velocity - 1, [&](int source) { return IsVelocityOf(event, source); });
+    if (presetTrigger.ListensOn(channel) && IsVelocityOf(event, presetTrigger.controller)) stepPresets(1);
+    OnMIDIController.PostAndWake({this, {channel, kNoteOnVelocitySource}});
+}
+
+void MIDIControllers::CountHeldNote(const YMIDINoteEvent& event) {
+    if (event.on) {
+        ++heldNotes;
+    } else if (!event.sustained) {  // A sustained note ends with its second note-off.
+        int held = heldNotes;
+        // Only a reset can come between, and then there is nothing left to count down.
+        if (held > 0) heldNotes.compare_exchange_strong(held, held - 1);
+    }
+}
+
+void MIDIControllers::PlayNoteController(const YNoteController& controller, const YMIDINoteEvent& event) {
+    const auto turn = [&](bool on) { SetTarget(controller, (on ? controller.maxValue : controller.value).real.value); };
+    if (controller.FollowsPitch()) {
+        if (!event.on) return;
+        SetTarget(controller, controller.TargetValueAt(event.note + plugin.GetLastPitchBend()));
+        lastNote = event.note;
+    } else if (controller.IsTriggeredBy(event.note)) {
+        if (!controller.Toggles())
+            turn(event.on);
+        else if (event.on)
+            turn(plugin.GetParameter(controller.target.GetIndex()) < 0.5);
+    }
+}
+
+void MIDIControllers::StoreSwitches(YXmlStore store) {
+    StoreSwitch(store, "ControllersEnabled", controllersEnabled);
+    StoreSwitch(store, "NoteControllersEnabled", noteControllersEnabled);
+    presetTrigger.Store(store.SubItem("PreviousNextPresetController"));
+}
+
+void MIDIControllers::StoreControllers(YXmlStore store) {
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreControllers", [&] {
+        ParameterFinder finder(plugin);
+        StoreControllerList(store.SubItem("Controllers"), controllers, "Controller", finder);
+        StoreControllerList(store.SubItem("NoteControllers"), noteControllers, "NoteController", finder);
+    });
+}
+
+}  // namespace ondrima

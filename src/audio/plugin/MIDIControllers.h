@@ -1,0 +1,83 @@
+#pragma once
+
+#include <array>
+#include <functional>
+
+#include "audio/plugin/YController.h"
+#include "base/core/YEvent.h"
+
+namespace ondrima {
+
+class AutomationOwner;
+struct YMIDINoteEvent;
+
+/// What MIDI learn is told of a message.
+struct MIDISource {
+    int channel = 0;  ///< From 1.
+    int number = 0;   ///< The controller's, or the note.
+};
+
+/// Lets MIDI drive a plug-in's parameters and step through its presets: 32 controllers, 32 note controllers and the
+/// preset switch trigger. The settings window binds its controls straight to the public fields.
+class MIDIControllers : public YEventTarget {
+public:
+    static constexpr int kCount = 32;
+
+    /// `requestPresetStep` is called with -1 or 1, on the audio thread.
+    MIDIControllers(AutomationOwner& owner, std::function<void(int step)> requestPresetStep);
+
+    /// Makes the assignments' settings parameters of the plug-in. Once, when the effect's parameters exist.
+    void CreateControllerLists();
+    /// Finds every target again by its name, when the plug-in has renumbered its parameters.
+    void RebindTargets();
+
+    // The plug-in calls these when its YMIDIProcessor has dealt with the message, with the same channel (from 0) and
+    // value. Audio thread; they do not allocate unless a window listens to the events below.
+
+    void ProcessMIDIController(int channel, int controller, double value);
+    void ProcessAftertouch(int channel, double value) { ProcessMIDIController(channel, kAftertouchSource, value); }
+    void ProcessPitchBend(int channel, double bend);
+    void ProcessNote(const YMIDINoteEvent& event);
+
+    /// For a new processing set-up. Any thread.
+    void ResetHeldNotes() { heldNotes = 0; }
+
+    /// The two master switches and the preset switch trigger, which the host's state has and presets do not.
+    void StoreSwitches(YXmlStore store);
+    /// The enabled assignments; loading switches off all others. Never throws.
+    void StoreControllers(YXmlStore store);
+
+    std::array<YController, kCount> controllers;
+    std::array<YNoteController, kCount> noteControllers;
+    PresetSwitchTrigger presetTrigger;
+    std::atomic<bool> controllersEnabled = false;
+    std::atomic<bool> noteControllersEnabled = false;
+
+    // For the settings window, on the user-interface thread.
+
+    /// Every controller, pressure and bend message, and every note as kNoteOnVelocitySource.
+    YEvent<YOnItemParams<MIDISource>> OnMIDIController;
+    YEvent<YOnItemParams<MIDISource>> OnMIDINote;
+    /// Automation has changed a setting of an assignment.
+    YEvent<> OnSettingChange;
+
+private:
+    void Publish(std::initializer_list<YParameterInfo*> records, const YString& namePrefix, const YString& idPrefix);
+
+    // From here on channels count from 1.
+    template <class Matches>
+    void DriveControllers(int channel, double position, Matches matches);
+    void MovePresetTrigger(int channel, int source, double value);
+    void ProcessVelocity(int channel, const YMIDINoteEvent& event);
+    void CountHeldNote(const YMIDINoteEvent& event);
+    void PlayNoteController(const YNoteController& controller, const YMIDINoteEvent& event);
+    void BendNoteControllers(int channel, double bend);
+    void SetTarget(const MIDIAssignment& assignment, double value);
+
+    AutomationOwner& plugin;
+    std::function<void(int step)> stepPresets;
+    std::atomic<int> heldNotes = 0;  ///< Counted only while the note controllers are on.
+    int lastNote = 0;                ///< The last that a pitch was taken from.
+};
+
+}  // namespace ondrima

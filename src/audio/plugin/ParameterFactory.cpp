@@ -1,0 +1,128 @@
+#include "audio/plugin/ParameterFactory.h"
+
+#include "audio/plugin/AutomationOwner.h"
+#include "audio/plugin/ParameterADSR.h"
+#include "audio/plugin/ParameterEnvelope.h"
+#include "audio/plugin/ScalarParameters.h"
+#include "audio/plugin/YPlugin.h"
+#include "base/core/YException.h"
+
+namespace ondrima {
+namespace {
+
+template <class Base, class... Arguments>
+std::unique_ptr<Base> CreateScalar(YParameterInfo& record, Arguments&... arguments) {
+    switch (record.type) {
+        case ParameterType::Float: return std::make_unique<ParameterFloatT<Base>>(record, arguments...);
+        case ParameterType::Integer: return std::make_unique<ParameterIntT<Base>>(record, arguments...);
+        case ParameterType::Enumeration: return std::make_unique<ParameterEnumT<Base>>(record, arguments...);
+        case ParameterType::Switch: return std::make_unique<ParameterBoolT<Base>>(record, arguments...);
+        default: throw YException(u"Invalid plugin parameter type.");
+    }
+}
+
+/// One walk through an effect's records.
+class EffectAdapterMaker {
+public:
+    EffectAdapterMaker(AutomationOwner& owner, YPlugin& ownersEffect, ParameterPanel* const* panelPlace,
+                       const YString& idPrefix)
+        : plugin(owner), effect(ownersEffect), panel(panelPlace), prefix(idPrefix) {}
+
+    /// The permanent plain records are walked in any case, since they decide the temporary ones' indexes and group.
+    void Make(bool withPermanent) {
+        YPluginInfo& info = effect.GetInfo();
+        for (YParameterInfo& record : info.parameters) {
+            Enter(record);
+            if (withPermanent) AddPlain(record, false);
+        }
+        if (info.hasTemporaryParameters) {
+            for (YParameterInfo* record : info.temporaryParameters) {
+                Enter(*record);
+                AddPlain(*record, true);
+            }
+        }
+        if (withPermanent)
+            for (YCompoundParameterInfo* record : info.compoundParameters) AddCompound(*record, false);
+        if (info.hasTemporaryParameters)
+            for (YCompoundParameterInfo* record : info.temporaryCompoundParameters) AddCompound(*record, true);
+    }
+
+private:
+    void Enter(const YParameterInfo& record) {
+        ++effectIndex;
+        if (record.closesGroup) groupName.Clear();
+        if (record.exposed && record.type == ParameterType::Group) groupName = record.name;
+    }
+
+    /// Null for a record without a value that a host could automate.
+    std::unique_ptr<ParameterBase> CreatePlain(YParameterInfo& record) {
+        if (!record.exposed || record.type == ParameterType::None || record.type == ParameterType::Text) return nullptr;
+        if (record.type != ParameterType::Group) return CreateScalar<ParameterBase>(record, effect, panel);
+        return record.group.on ? std::make_unique<ParameterGroup>(record, effect, panel) : nullptr;
+    }
+
+    void AddPlain(YParameterInfo& record, bool temporary) {
+        std::unique_ptr<ParameterBase> adapter = CreatePlain(record);
+        if (!adapter) return;
+        adapter->effectIndex = effectIndex;
+        adapter->groupName = groupName;
+        Add(AutomationAdapterPtr(adapter.release()), record.orderKey, temporary);
+    }
+
+    void AddCompound(YCompoundParameterInfo& record, bool temporary) {
+        const auto add = [&](AutomationAdapter* made) {
+            AutomationAdapterPtr adapter(made);
+            adapter->groupPath = YString::JoinWithDash(record.outerPath, record.innerPath);
+            Add(std::move(adapter), record.orderKey, temporary);
+        };
+        if (YADSR* const* adsr = std::get_if<YADSR*>(&record.object)) {
+            add(new ParameterADSR(record, effect, **adsr));
+        } else if (YEnvelope* const* envelope = std::get_if<YEnvelope*>(&record.object)) {
+            add(new ParameterEnvelope(record, effect, **envelope));
+        } else if (AutomationAdapter* const* supplied = std::get_if<AutomationAdapter*>(&record.object)) {
+            (*supplied)->owned = false;
+            add(*supplied);
+        }
+    }
+
+    void Add(AutomationAdapterPtr adapter, int orderKey, bool temporary) {
+        adapter->plugin = &plugin;
+        adapter->prefix = prefix;
+        adapter->orderKey = orderKey;
+        adapter->temporary = temporary;
+        plugin.AddAutomationAdapter(std::move(adapter));
+    }
+
+    AutomationOwner& plugin;
+    YPlugin& effect;
+    ParameterPanel* const* panel;
+    const YString& prefix;
+    int effectIndex = -1;
+    YString groupName;
+};
+
+}  // namespace
+
+void CreateAutomationAdapters(AutomationOwner& plugin, YPlugin& effect, ParameterPanel* const* panel,
+                              const YString& prefix) {
+    EffectAdapterMaker(plugin, effect, panel, prefix).Make(true);
+}
+
+void CreateTemporaryAutomationAdapters(AutomationOwner& plugin, YPlugin& effect, ParameterPanel* const* panel,
+                                       const YString& prefix) {
+    EffectAdapterMaker(plugin, effect, panel, prefix).Make(false);
+}
+
+ParameterBaseCustom& CreateCustomAutomationAdapter(AutomationOwner& plugin, YParameterInfo& record,
+                                                   const YString& prefix, int orderKey) {
+    std::unique_ptr<ParameterBaseCustom> made = CreateScalar<ParameterBaseCustom>(record);
+    ParameterBaseCustom& adapter = *made;
+    adapter.plugin = &plugin;
+    adapter.prefix = prefix;
+    adapter.orderKey = orderKey;
+    plugin.AddAutomationAdapter(AutomationAdapterPtr(made.release()));
+    record.adapter = &adapter;
+    return adapter;
+}
+
+}  // namespace ondrima
