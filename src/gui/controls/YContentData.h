@@ -25,6 +25,10 @@ inline constexpr YTextFlags kCenteredTextFlags = kLabelTextFlags | YTextFlags::C
 /// Where the image of a content stands, seen from its text.
 enum class ImageArrangement { Right, Left, Below, Above };
 
+constexpr bool IsStacked(ImageArrangement arrangement) {
+    return arrangement > ImageArrangement::Left;
+}
+
 /// The part of a YContentData that is plain data, and that YContentData::Reset takes back to these defaults.
 struct ContentFields {
     using TextProvider = std::function<YString(const YContentData&)>;
@@ -67,6 +71,7 @@ public:
 
     void SetText(YString newText);
     YString GetText() const;
+    bool HasText() const { return text || textProvider; }
     void SetBitmapObject(const YBitmap& bitmap) { image = &bitmap; }
     void SetIcon(YStdIcon icon) { image = icon; }
     void SetStdBitmap(YStdBitmap bitmap) { image = bitmap; }

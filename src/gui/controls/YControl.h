@@ -35,7 +35,7 @@ enum class WindowHandle : std::uintptr_t;
 ///
 ///     YWindow window(u"Settings", {.owner = this, .caption = u"Settings"});
 ///     auto& reset = window.Add<YButton>(u"Reset", CreateTextContent(u"Reset"));
-///     reset.OnNotify.Connect(this, &Editor::Reset);
+///     reset.OnClick.Connect(this, &Editor::Reset);
 ///     if (window.ShowModal() == YModalValue::Ok) Apply();
 ///
 /// A parent deletes the children that it still has when it dies, and a child that dies first leaves its parent. So a
@@ -371,6 +371,8 @@ public:
     void MakeDefaultButton();
     /// Has ProcessUnhandledEvent called.
     void RegisterDefaultButton();
+    /// Adds a bottom row of two icon buttons, "buttonok" and "buttoncancel", which end the window's run.
+    void CreateOkCancelButtons(bool noDefaultButtons = false);
 
     // ---- The caption (YControlCaption.cpp) ----
 

@@ -1,9 +1,12 @@
 #include "support/gui/FixedMetricStyle.h"
 
-#include "gui/controls/YControl.h"
+#include "gui/controls/YScrollBar.h"
 
 namespace ondrima {
 namespace {
+
+constexpr int kArrowLength = 10;
+constexpr int kShortestThumb = 8;
 
 /// An outline, filled with the highlight colour if it is marked.
 void DrawBox(YDrawer& drawer, const YRect& rect, bool marked) {
@@ -95,12 +98,22 @@ double FixedMetricStyle::GetTrackerPosition(const YControl& control, int x) cons
            std::max(RemoveFrame(control, false, control.GetCurrentSize().width), 1);
 }
 
+void FixedMetricStyle::PressScrollBar(YControl& control, const YSystemEvent& event) {
+    dynamic_cast<YScrollBar&>(control).PressTrack(kArrowLength, event);
+}
+
+YStdCursor FixedMetricStyle::HitTestScrollBar(const YControl& control, YPoint point) const {
+    return dynamic_cast<const YScrollBar&>(control).GetCursorAt(kArrowLength, point);
+}
+
 void FixedMetricStyle::DrawControl(YControl& control, YDrawer& drawer) {
     const YColor fill = MetricsOf(control).fill;
     if (fill.a == 0) return;
     const YRect whole = YRect::FromSize(control.GetCurrentSize());
     drawer.FillRectangle(whole, drawer.GetState().clicked && !control.IsWindow() ? kPressedFill : fill, YColorOp::Copy);
     DrawBox(drawer, whole, false);
+    if (auto* bar = dynamic_cast<YScrollBar*>(&control))
+        DrawBox(drawer, bar->PlaceThumb(kArrowLength, kShortestThumb), true);
     if (control.GetCaptionType() != YCaptionType::None)
         drawer.AlignedTextOut(GetStdFont(YStdFont::Bold), whole.Shrunk(4, 2), control.GetCaption(), {},
                               drawer.GetColor(YStdColor::Text), YColorOp::Alphablend);

@@ -9,13 +9,14 @@
 namespace ondrima {
 
 /// A style whose layouts and pictures can be worked out by hand, from tables that a test may change. It paints a
-/// control as a flat rectangle with an outline, adds no caption buttons, and leaves a scroll bar's track alone.
+/// control as a flat rectangle with an outline, and adds no caption buttons.
 ///
 ///     frame      0 for Empty, NoBackground and Static, 4 for Window, else 2; both kinds alike
 ///     caption    14, 18 or 22 high, in place of the top frame
 ///     sizes      no minimum; the default is 0 x 0, but 60 x 20 for the controls from Button to ProgressBar
 ///     metrics    spaces 4, borders in a content 0, rows 16, check boxes 12, splitters and window borders 4
 ///     fonts      6 x 10 a character; icons 16 x 16, bitmaps 32 x 32
+///     scroll bar arrows 10 long, a thumb of at least 8
 class FixedMetricStyle : public YStyle {
 public:
     struct TypeMetrics {
@@ -74,8 +75,8 @@ public:
 
     double GetTrackerPosition(const YControl& control, int x) const override;
     YRect GetTrackerValueButtonRect(const YControl&) const override { return {}; }
-    void PressScrollBar(YControl&, const YSystemEvent&) override {}
-    YStdCursor HitTestScrollBar(const YControl&, YPoint) const override { return YStdCursor::Arrow; }
+    void PressScrollBar(YControl& control, const YSystemEvent& event) override;
+    YStdCursor HitTestScrollBar(const YControl& control, YPoint point) const override;
 
     void DrawControl(YControl& control, YDrawer& drawer) override;
     void OffsetPressedContent(const YControl&, YRect&) const override {}

@@ -1,0 +1,21 @@
+#include "gui/controls/YButton.h"
+#include "gui/controls/YLayoutSide.h"
+
+namespace ondrima {
+
+void YControl::CreateOkCancelButtons(bool noDefaultButtons) {
+    const auto lock = LockExclusive();
+    auto& row = AddLayout<YLayoutBottom>();
+    // As the first layout it gets the whole width, whatever the window holds already.
+    std::ranges::rotate(layouts, layouts.end() - 1);
+
+    const auto addButton = [&](const YString& name, YStdIcon icon, YModalValue result) {
+        auto& button = row.Add<YButton>(name, CreateIconContent(icon));
+        button.modalValue = result;
+        if (!noDefaultButtons) button.MakeDefaultButton();
+    };
+    addButton("buttonok", YStdIcon::Ok, YModalValue::Ok);
+    addButton("buttoncancel", YStdIcon::Cancel, YModalValue::Cancel);
+}
+
+}  // namespace ondrima
