@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "base/core/YException.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YMemoryStream.h"
 #include "base/text/CompressedHexText.h"
@@ -69,7 +68,7 @@ YXmlItem DecodePresetItem(const YXmlItem& preset) {
     LoadCompressedHexText(preset, bytes, /*compressed=*/false);
     YXmlItem decoded;
     // An empty element would pass for a preset, and reset its owner to the defaults.
-    if (!LoadXmlFromZLib(decoded, bytes)) throw YException("The XML does not contain any elements.");
+    if (!LoadXmlFromZLib(decoded, bytes)) ThrowXmlWithoutElements();
     return decoded;
 }
 

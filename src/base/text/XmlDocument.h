@@ -15,6 +15,9 @@ enum class XmlForm {
 inline constexpr int kMaxXmlDepth = 256;
 inline constexpr char kXmlTooDeepMessage[] = "Elements are nested too deeply.";
 
+/// For a document that must have an element and has none.
+[[noreturn]] void ThrowXmlWithoutElements();
+
 /// Clears `element` and reads a document into it from the stream's position; `element` becomes the document element.
 /// False if the stream holds nothing but white space. Malformed input throws a YException and leaves what was read up
 /// to there. Elements still open at the end of the input are accepted.

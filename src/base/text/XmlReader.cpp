@@ -59,12 +59,16 @@ const YEncoding::Codec& ChooseFirstCodec(YReadBuffer& buffer) {
 
 }  // namespace
 
+void ThrowXmlWithoutElements() {
+    throw YException(Translate("The XML does not contain any elements."));
+}
+
 bool LoadXmlFromStream(YXmlItem& element, YStream& stream) {
     element.Clear();
     YReadBuffer buffer(stream);
     YMLTextSource source(buffer, ChooseFirstCodec(buffer));
     if (!YXMLParser(element).ParseXml(source)) return false;
-    if (element.GetName().IsEmpty()) throw YException(Translate("The XML does not contain any elements."));
+    if (element.GetName().IsEmpty()) ThrowXmlWithoutElements();
     return true;
 }
 

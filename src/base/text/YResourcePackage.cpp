@@ -47,7 +47,7 @@ Bytes Slice(Bytes bytes, std::int64_t offset, std::int64_t size) {
 YXmlItem ReadIndex(Bytes bytes) {
     YMemoryStream stream(bytes);
     YXmlItem index;
-    if (!LoadXmlFromZLib(index, stream)) throw YException(Translate(u"The XML does not contain any elements."));
+    if (!LoadXmlFromZLib(index, stream)) ThrowXmlWithoutElements();
     return index;
 }
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <algorithm>
+
+#include "base/core/Hsv.h"
 #include "base/core/YColor.h"
 #include "gui/graphics/raster/PixelOperators.h"
 
@@ -13,6 +16,23 @@ constexpr YColor ScaledAlpha(YColor color, std::uint8_t factor) {
 /// Red, green and blue each taken from 255; the alpha stays.
 constexpr YColor Inverted(YColor color) {
     return YColor::FromArgb(color.ToArgb() ^ 0x00FFFFFF);
+}
+
+/// Light becomes dark and dark light; hue, saturation and alpha stay.
+inline YColor BrightnessInverted(YColor color) {
+    const Hsv hsv = RGBToHSV(color);
+    HSVToRGB(color, hsv.hue, hsv.saturation, 255 - hsv.value);
+    return color;
+}
+
+/// A light colour darkened, or a dark one lightened, so that its strongest channel moves by `step`.
+constexpr YColor TowardsMediumBrightness(YColor color, std::uint8_t step) {
+    const int strongest = std::max({color.r, color.g, color.b});
+    const auto moved = static_cast<std::uint8_t>(strongest >= 128 ? strongest - step : strongest + step);
+    const auto scaled = [&](int channel) {
+        return static_cast<std::uint8_t>(strongest == 0 ? moved : channel * moved / strongest);
+    };
+    return YColor::FromRgb(scaled(color.r), scaled(color.g), scaled(color.b), color.a);
 }
 
 }  // namespace ondrima

@@ -80,6 +80,15 @@ void DrawBitmapWithLayout(YDrawer& drawer, const YRect& to, const YBitmap& sourc
     drawPart(Band::Middle, Band::Middle, layout.center);
 }
 
+void FillTwoBandGradient(YDrawer& drawer, const YRect& rect, YColor color, std::uint8_t step, YColorOp op) {
+    const YColor middleColor = TowardsMediumBrightness(color, step);
+    const int middle = rect.Center().y;
+    drawer.FillRectangleGradient({rect.left, rect.top, rect.right, middle}, color, middleColor,
+                                 GradientDirection::Vertical, op);
+    drawer.FillRectangleGradient({rect.left, SaturatingSum(middle, 1), rect.right, rect.bottom}, middleColor, color,
+                                 GradientDirection::Vertical, op);
+}
+
 void DrawLabelBox(YDrawer& drawer, std::u16string_view text, YColor textColor, YColor boxColor, const YFont& font,
                   const YRect& rect) {
     if (textColor.a == 0) textColor = Inverted(drawer.GetColor(YStdColor::Shape));

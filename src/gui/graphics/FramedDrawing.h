@@ -32,6 +32,9 @@ void DrawBitmapPart(YDrawer& drawer, const YRect& to, const YBitmap& source, con
 void DrawBitmapWithLayout(YDrawer& drawer, const YRect& to, const YBitmap& source, const YRect& from,
                           const YBitmapLayout& layout, std::uint8_t alpha, YColorOp op);
 
+/// Shades from `color` at the top to a colour `step` levels nearer to medium brightness half-way down, and back.
+void FillTwoBandGradient(YDrawer& drawer, const YRect& rect, YColor color, std::uint8_t step, YColorOp op);
+
 /// A translucent box with a text at its top left. A transparent `textColor` stands for the inverse of the shape colour.
 void DrawLabelBox(YDrawer& drawer, std::u16string_view text, YColor textColor, YColor boxColor, const YFont& font,
                   const YRect& rect);

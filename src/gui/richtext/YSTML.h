@@ -15,6 +15,7 @@ class YDrawer;
 
 /// A borrowed bitmap, which may be null, or one of the style's images.
 using YSTMLPicture = std::variant<const YBitmap*, YStdIcon, YStdBitmap>;
+const YBitmap* GetPictureBitmap(const YSTMLPicture& picture, const YDrawer& drawer);
 
 /// A rich text, in the markup that docs/stml.md describes. It is filled once and then measured and painted through any
 /// drawer that has a style. Sizes are pixels. `font` is for text that names none; YStdFont::Own counts as Normal.

@@ -1,0 +1,53 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "gui/richtext/YSTMLAttributes.h"
+
+namespace ondrima {
+
+/// A start tag or an end tag. It borrows its name and attributes.
+struct YSTMLTag {
+    bool Is(std::u16string_view otherName) const { return EqualsNoCase(name, otherName); }
+
+    std::u16string_view name;
+    YSTMLAttributes attributes;
+    bool isEnd = false;
+};
+
+/// The tags that a text defines for itself, each standing for a sequence of others:
+/// `<tagset name=warning><b><cred></tagset>`.
+class YSTMLTagSets {
+public:
+    using Handler = std::function<void(const YSTMLTag&)>;
+
+    /// Takes the tag if it begins, ends or belongs to a definition.
+    bool Define(const YSTMLTag& tag);
+
+    /// Hands `handle` what the tag stands for: at its start all recorded tags, at its end the end of each recorded
+    /// start, the last first. `handle` may call this again, but not Define.
+    void Replay(const YSTMLTag& tag, const Handler& handle);
+
+private:
+    struct Element {
+        YString name;
+        std::vector<YAttribute> attributes;
+        bool isEnd;
+    };
+
+    struct TagSet {
+        YString name;
+        std::vector<Element> elements{};
+        bool isBeingReplayed = false;
+    };
+
+    void ReplaySet(TagSet& set, bool isEnd, const Handler& handle);
+
+    std::vector<TagSet> sets;
+    bool isRecording = false;  // Into the last set.
+    int replayDepth = 0;
+    int replaysLeft = 0;  // For the tag of the text that is being replayed.
+};
+
+}  // namespace ondrima
