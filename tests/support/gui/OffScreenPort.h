@@ -51,6 +51,8 @@ public:
     void Type(std::u16string_view text);
     /// Any other event, such as a request to close or dropped files.
     void QueueEvent(WindowHandle window, WindowEvent event);
+    /// The system asks at once what size the window may take.
+    YSize DragFrame(WindowHandle window, YSize wanted);
     /// Another program comes to the front.
     void SwitchAway();
 

@@ -124,6 +124,12 @@ void OffScreenPort::QueueEvent(WindowHandle window, WindowEvent event) {
     });
 }
 
+YSize OffScreenPort::DragFrame(WindowHandle window, YSize wanted) {
+    WindowEvent event = Sizing{wanted};
+    Deliver(window, event);
+    return std::get<Sizing>(event).size;
+}
+
 void OffScreenPort::SwitchAway() {
     input.push_back([this] {
         SetCapture(WindowHandle::None);
