@@ -39,5 +39,7 @@ void SaveXmlToZLib(const YXmlItem& element, YStream& stream, const YString& enco
 
 /// Makes the text of `target` the hexadecimal digits of the indented document of `source`.
 void StoreXmlAsCompressedHex(YXmlItem& target, const YXmlItem& source, bool compress);
+/// The way back, as LoadXmlFromStream.
+bool LoadXmlFromCompressedHex(YXmlItem& target, const YXmlItem& source, bool compressed);
 
 }  // namespace ondrima

@@ -1,6 +1,8 @@
 #include "base/core/YException.h"
+#include "base/streams/YMemoryStream.h"
 #include "base/streams/YReadBuffer.h"
 #include "base/streams/YStdFileStream.h"
+#include "base/text/CompressedHexText.h"
 #include "base/text/XmlDocument.h"
 #include "base/text/YEncoding.h"
 #include "base/text/YMLParser.h"
@@ -75,6 +77,12 @@ bool LoadXmlFromStream(YXmlItem& element, YStream& stream) {
 void LoadXmlFile(YXmlItem& element, const YString& path) {
     YStdFileStream file(path, FileMode::Read);
     LoadXmlFromStream(element, file);
+}
+
+bool LoadXmlFromCompressedHex(YXmlItem& target, const YXmlItem& source, bool compressed) {
+    YMemoryStream bytes;
+    LoadCompressedHexText(source, bytes, compressed);
+    return LoadXmlFromStream(target, bytes);
 }
 
 }  // namespace ondrima

@@ -1,0 +1,116 @@
+// What replaces the plug-in's settings at once: the host's state, presets and random settings.
+
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "base/core/Guarded.h"
+
+namespace ondrima {
+namespace {
+
+using EffectAdapter = YAudioEffectPluginToAudioPluginAdapter;
+
+// What a state means by leaving them out.
+constexpr int kVersionWhenAbsent = 0x50300;
+constexpr int kInterpolationBlockWhenAbsent = 256;
+
+}  // namespace
+
+bool EffectAdapter::Store(YXmlStore store) {
+    return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
+        store.Attribute(u"Version", context.version, kVersionWhenAbsent);
+        StoreChannelMode(store);
+        midiControllers.StoreSwitches(store);
+        store.OptionalAttribute(u"Bypass", bypass);
+        store.OptionalAttribute(u"MaxLFOBlockSize", interpolationBlock, kInterpolationBlockWhenAbsent);
+        return StoreSettings(store);
+    });
+}
+
+void EffectAdapter::StoreChannelMode(YXmlStore store) {
+    store.Attribute(u"ChannelMode", channelMode);
+    if (channelMode == PluginChannelMode::Surround) StoreSurroundChannels(store);
+
+    // Old states have only a switch.
+    constexpr char16_t kSurroundSwitch[] = u"EnableSurroundProcessing";
+    const YXmlItem& element = store.GetItem();
+    if (store.IsLoading() && element.FindAttribute(kSurroundSwitch))
+        channelMode =
+            element.GetAttributeBool(kSurroundSwitch) ? PluginChannelMode::Surround : PluginChannelMode::LeftAndRight;
+
+    if (channelMode == PluginChannelMode::Surround && channelsPerGroup <= 2)
+        channelMode = PluginChannelMode::LeftAndRight;
+}
+
+void EffectAdapter::StoreSurroundChannels(YXmlStore store) {
+    YString digits;
+    for (const bool on : surroundChannels) digits += on ? u'1' : u'0';
+    store.Attribute(u"SurroundChannelsEnable", digits);
+    if (store.IsSaving()) return;
+    for (int channel = 0; channel < std::min(digits.Length(), kGroupStride); ++channel)
+        surroundChannels[channel] = digits[channel] != u'0';
+}
+
+bool EffectAdapter::StoreSettings(YXmlStore store) {
+    return Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreSettings", false, [&] {
+        if (!effect) return false;
+        if (store.IsSaving()) {
+            const YLocker locker(pluginLock);
+            effect->SaveState(store.GetItem());
+            StoreStandardSettings(store);
+        } else {
+            const SetupLocker locker(*this);
+            effect->LoadState(store.GetItem());
+            StoreStandardSettings(store);
+            RestartProcessing();
+        }
+        return YAudioPlugin::Store(store);
+    });
+}
+
+void EffectAdapter::StoreStandardSettings(YXmlStore store) {
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreStandardSettings", [&] {
+        midiControllers.StoreControllers(store);
+        presetManager.StoreCurrentPresetIndex(store);
+    });
+}
+
+bool EffectAdapter::SavePreset(YXmlItem& preset) {
+    return StoreSettings(YXmlStore::Saving(preset));
+}
+
+bool EffectAdapter::LoadPreset(YXmlItem& preset) {
+    const bool loaded = StoreSettings(YXmlStore::Loading(preset));
+    SendAllAutomation();  // Even a load that failed may have moved some.
+    return loaded;
+}
+
+void EffectAdapter::RequestPresetStep(int step) {
+    if (!presetStepEvent.PostAndWake({this, step})) pendingPresetStep = step;
+}
+
+void EffectAdapter::LoadAdjacentPreset(int step) {
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::LoadAdjacentPreset",
+            [&] { presetManager.LoadAdjacentPreset(step); });
+}
+
+void EffectAdapter::GenerateRandomSettings(double amount) {
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::GenerateRandomSettings", [&] {
+        const SetupLocker locker(*this);
+        for (const AutomationAdapterPtr& adapter : GetAutomationAdapters()) adapter->Randomize(amount);
+        RestartProcessing();
+    });
+}
+
+int EffectAdapter::GenerateRandomSettingsSmart() {
+    return Guarded("YAudioEffectPluginToAudioPluginAdapter::GenerateRandomSettingsSmart", 0, [&] {
+        const SetupLocker locker(*this);
+        const int mixed = effect ? presetManager.RandomizeFromPresets() : 0;
+        if (mixed > 0) {
+            effect->RandomizeSignalGeneratorsFromPresets();
+            effect->RandomizeGroupsFromPresets();
+            RestartProcessing();
+        }
+        return mixed;
+    });
+}
+
+}  // namespace ondrima

@@ -1,0 +1,69 @@
+#include "audio/plugin/ParameterInterpolator.h"
+
+#include <algorithm>
+#include <cmath>
+
+namespace ondrima {
+namespace {
+
+constexpr double kSmallestRamp = 1e-5;
+
+}  // namespace
+
+void ParameterInterpolator::Collect(const AutomationAdapters& adapters) {
+    entries.clear();
+    for (const AutomationAdapterPtr& adapter : adapters)
+        for (int index = 0; index < adapter->count; ++index)
+            if (adapter->IsParameterInterpolated(index))
+                entries.push_back({adapter.get(), index, adapter->GetParameter(index)});
+}
+
+void ParameterInterpolator::DropTemporary() {
+    std::erase_if(entries, [](const Entry& entry) { return entry.adapter->temporary; });
+}
+
+void ParameterInterpolator::RecordValues() {
+    restart = false;
+    for (Entry& entry : entries) entry.previous = entry.adapter->GetParameter(entry.index);
+}
+
+bool ParameterInterpolator::Prepare(int frames) {
+    if (restart || frames <= 1) {
+        RecordValues();
+        return false;
+    }
+
+    for (Entry& entry : entries) {
+        entry.target = entry.adapter->GetParameter(entry.index);
+        entry.changing = std::abs(entry.target - entry.previous) > kSmallestRamp;
+    }
+    if (std::ranges::none_of(entries, &Entry::changing)) return false;
+
+    for (Entry& entry : entries) {
+        if (!entry.changing) continue;
+        entry.step = (entry.target - entry.previous) / frames;
+        entry.current = entry.previous;
+        entry.adapter->SetParameterInterpolation(entry.index, true);
+        entry.adapter->SetParameter(entry.index, entry.current, true);
+    }
+    return true;
+}
+
+void ParameterInterpolator::Advance(int frames) {
+    for (Entry& entry : entries) {
+        if (!entry.changing) continue;
+        entry.current += frames * entry.step;
+        entry.adapter->SetParameter(entry.index, entry.current, true);
+    }
+}
+
+void ParameterInterpolator::Finish() {
+    for (Entry& entry : entries) {
+        entry.previous = entry.target;
+        if (!entry.changing) continue;
+        entry.adapter->SetParameterInterpolation(entry.index, false);
+        entry.adapter->SetParameter(entry.index, entry.target, true);
+    }
+}
+
+}  // namespace ondrima

@@ -1,0 +1,140 @@
+#pragma once
+
+#include <array>
+#include <memory>
+
+#include "audio/plugin/MIDIControllers.h"
+#include "audio/plugin/YAudioEffectPlugin.h"
+#include "audio/plugin/YAudioPlugin.h"
+#include "audio/plugin/YPluginHost.h"
+#include "audio/presets/YPresetManager.h"
+
+namespace ondrima {
+
+class ParameterPanel;
+
+/// Makes a plug-in of an effect. It loads the effect, shows its parameters to the host, and adds what every plug-in of
+/// the family has: busses, presets with two parameters that step through them, MIDI controllers and random settings.
+///
+/// If the effect cannot be loaded, the plug-in has no busses and no parameters, and its operations do nothing.
+class YAudioEffectPluginToAudioPluginAdapter : public YEventTarget, public YAudioPlugin, public YPresetOwner {
+public:
+    /// Of the state that a new instance saves: 7.10.0.
+    static constexpr int kStateVersion = 0x70a00;
+
+    YAudioEffectPluginToAudioPluginAdapter();
+    ~YAudioEffectPluginToAudioPluginAdapter() override;
+
+    /// Loads the effect and the user's default settings. Once, before anything else; never throws.
+    void Initialize(const YString& name, const YString& maker, YPluginInterfaceFunction effectInterface,
+                    EditorSize editorSize);
+
+    /// Both are null if loading failed.
+    YAudioEffectPlugin* GetEffect() const { return effect; }
+    YAudioEffectPluginHost* GetEffectHost() const { return effectHost.get(); }
+    YProcessingContext& GetProcessingContext() { return context; }
+    MIDIControllers& GetMIDIControllers() { return midiControllers; }
+    YPresetManager& GetPresetManager() { return presetManager; }
+
+    // ---- State and presets. They wait for the locks, never throw, and give false for a failure.
+
+    /// What concerns the instance (channel mode, bypass, MIDI switches), and then the settings.
+    bool Store(YXmlStore store) override;
+    /// What a preset holds: the effect's parameters and settings, and the MIDI assignments.
+    virtual bool StoreSettings(YXmlStore store);
+
+    bool SavePreset(YXmlItem& preset) override;
+    /// Unlike a state, a preset is also sent to the host as automation.
+    bool LoadPreset(YXmlItem& preset) override;
+
+    /// Has the previous (-1) or the next (1) preset loaded soon: on the user-interface thread if there is a window
+    /// system, and otherwise at the start of the next block. Any thread.
+    void RequestPresetStep(int step);
+
+    /// Moves every parameter that allows it by up to `amount`; 1 is fully random. The host is not told.
+    void GenerateRandomSettings(double amount);
+    /// Mixes the settings from the presets; 0 if there were none to mix.
+    int GenerateRandomSettingsSmart();
+
+    // ---- As YAudioPlugin and YMIDIProcessor describe them.
+
+    using YAudioPlugin::Process;
+    void InitProcessing() override;
+    void OnParametersChanged() override;
+    bool AdjustOutputGain(double ratio) override;
+    void SetEditorOpen(bool open) override;
+    void ProcessUpdate() override;
+
+    void ProcessNote(const YMIDINoteEvent& event) override;
+    void ProcessAftertouch(int sampleOffset, double position, int channel, int note, double value) override;
+    void ProcessPitchBend(int sampleOffset, double position, int channel, double value) override;
+    bool ProcessMIDIController(int sampleOffset, double position, int channel, int controller, double value) override;
+
+    // ---- For the editor, on the user-interface thread.
+
+    /// Has every automation adapter send its editor's changes to the host.
+    void ConnectEditors();
+    /// Tells the host of one of the effect's plain parameters, by its index in the effect's list.
+    void SendEffectParameter(int effectIndex);
+
+    /// The automatic parameter editor, while there is one.
+    ParameterPanel* parameterPanel = nullptr;
+
+protected:
+    // The three parts of a processing set-up. The last is left out without an editor.
+    virtual void InitProcessing_LockedPart();
+    virtual void InitProcessing_UnLockedPart() {}
+    virtual void InitProcessingGUI();
+
+    int GetEffectInputChannels() const override;
+    int GetEffectOutputChannels() const override;
+    int GetInputChannelsPerGroup() const override;
+    int GetOutputChannelsPerGroup() const override;
+    int GetInputGroupCount() const override;
+    int GetPluginLatency() const override;
+    int GetPluginTailSize() const override;
+
+    void CarryOutPendingWork() override;
+    void BeginProcessBlock() override;
+    void PrepareForProcessingOnce() override;
+    void Process(const ChannelTable& inputs, const ChannelTable& outputs, int frames) override;
+    /// Sees the effect's output after each sub-block.
+    virtual void PrepareForProcessing(const ChannelTable& /*outputs*/, int /*frames*/) {}
+
+private:
+    /// A parameter that steps through the presets each time it rises to near its top.
+    struct PresetTrigger {
+        YParameterInfo parameter;
+        int step;
+    };
+
+    static PresetTrigger MakePresetTrigger(const YString& name, int step);
+
+    void LoadEffect(const YString& name, YPluginInterfaceFunction effectInterface);
+    void SetBusNames(int inputBusCount);
+    void AttachToHost();
+    void CreateParameters();
+    void RebindControllers();
+    void UpdateMaxBufferSize();
+    void LoadAdjacentPreset(int step);
+
+    void StoreChannelMode(YXmlStore store);
+    void StoreSurroundChannels(YXmlStore store);
+    void StoreStandardSettings(YXmlStore store);
+
+    YProcessingContext context;
+    std::unique_ptr<YAudioEffectPluginHost> effectHost;
+    YAudioEffectPlugin* effect = nullptr;
+
+    std::atomic<int> largestBlock = 1;
+    std::atomic<int> interpolationBlock = 32;
+
+    MIDIControllers midiControllers;
+    std::array<PresetTrigger, 2> presetTriggers;
+    std::atomic<int> pendingPresetStep = 0;
+    YEvent<YOnItemParams<int>> presetStepEvent;
+    YEvent<> setupEvent;
+    YPresetManager presetManager;
+};
+
+}  // namespace ondrima

@@ -1,0 +1,80 @@
+// The plug-in's life, and its links to the host and the editor.
+
+#include "audio/plugin/YAudioPlugin.h"
+
+#include "base/core/Guarded.h"
+
+namespace ondrima {
+
+YAudioPlugin::YAudioPlugin() {
+    builtInPresets.LoadFromResources();
+}
+
+YAudioPlugin::~YAudioPlugin() = default;
+
+YTransportInfo YAudioPlugin::GetTransportInfo() const {
+    if (!transportPlaying) return {.tempo = tempo};
+    return {tempo, blockPosition, barPosition, timeSignatureNumerator, timeSignatureDenominator};
+}
+
+void YAudioPlugin::GenerateMIDIEvent(int sampleOffset, const MIDIMessage& message) {
+    if (hostAdapter) hostAdapter->GenerateMIDIEvent(sampleOffset, message);
+}
+
+void YAudioPlugin::SendAutomation(int index, double value) {
+    if (hostAdapter) hostAdapter->SendAutomation(index, value);
+}
+
+void YAudioPlugin::SendAllAutomation() {
+    for (int index = 0; index < GetParameterCount(); ++index) SendAutomation(index, GetParameter(index));
+}
+
+bool YAudioPlugin::Store(YXmlStore store) {
+    if (store.IsLoading()) ActualiseAfterLoading();
+    return true;
+}
+
+void YAudioPlugin::ActualiseAfterLoading() {
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::ActualiseAfterLoading",
+            [&] { WithEditor(std::mem_fn(&PluginEditor::Refresh)); });
+}
+
+void YAudioPlugin::SetEditor(PluginEditor* newEditor) {
+    const YLocker locker(editorLock);
+    editor = newEditor;
+}
+
+void YAudioPlugin::InvalidateEditor() {
+    WithEditor(std::mem_fn(&PluginEditor::Invalidate));
+}
+
+void YAudioPlugin::NeedUpdateEditor(AutomationAdapter& adapter) {
+    Guarded("YAudioPlugin::NeedUpdateEditor", [&] {
+        const YLocker locker(pendingUpdatesLock);
+        if (std::ranges::find(pendingEditorUpdates, &adapter) == pendingEditorUpdates.end())
+            pendingEditorUpdates.push_back(&adapter);
+    });
+}
+
+bool YAudioPlugin::HasPendingEditorUpdates() const {
+    const YLocker locker(pendingUpdatesLock);
+    return !pendingEditorUpdates.empty();
+}
+
+void YAudioPlugin::UpdatePendingEditors() {
+    // The list that takes the place of the full one is made first, so that the audio thread waits only for a swap.
+    std::vector<AutomationAdapter*> waiting;
+    waiting.reserve(adapters.size());
+    {
+        const YLocker locker(pendingUpdatesLock);
+        waiting.swap(pendingEditorUpdates);
+    }
+    for (AutomationAdapter* adapter : waiting) adapter->UpdateEditor();
+}
+
+void YAudioPlugin::ForgetPendingEditorUpdates() {
+    const YLocker locker(pendingUpdatesLock);
+    pendingEditorUpdates.clear();
+}
+
+}  // namespace ondrima

@@ -1,0 +1,267 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+#include <limits>
+#include <vector>
+
+#include "audio/dsp/AGCProcessor.h"
+#include "audio/plugin/AutomationAdapter.h"
+#include "audio/plugin/AutomationOwner.h"
+#include "audio/plugin/BlockBuffers.h"
+#include "audio/plugin/BuiltInPresets.h"
+#include "audio/plugin/BypassDelay.h"
+#include "audio/plugin/ChannelRouter.h"
+#include "audio/plugin/EditorMode.h"
+#include "audio/plugin/OversamplingStage.h"
+#include "audio/plugin/ParameterInterpolator.h"
+#include "audio/plugin/PluginEditor.h"
+#include "audio/plugin/YAudioPluginAdapter.h"
+#include "audio/plugin/YTransportInfo.h"
+#include "base/core/YLock.h"
+#include "base/text/YXmlStore.h"
+
+namespace ondrima {
+
+/// One instance of a plug-in, as the host adapters see it: a flat list of parameters, a state, and the road that a
+/// block takes to the derived class's processing and back (bypass, gain compensation, oversampling, channel mode,
+/// ramps).
+///
+/// Its three locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
+/// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait.
+class YAudioPlugin : public AutomationOwner {
+public:
+    /// Holds all three locks, for replacing the state or the set-up.
+    class SetupLocker {
+    public:
+        explicit SetupLocker(YAudioPlugin& plugin)
+            : state(plugin.pluginLock), editor(plugin.editorLock), processing(plugin.processingLock) {}
+
+    private:
+        YLocker state, editor, processing;
+    };
+
+    YAudioPlugin();
+    YAudioPlugin(const YAudioPlugin&) = delete;
+    YAudioPlugin& operator=(const YAudioPlugin&) = delete;
+    ~YAudioPlugin() override;
+
+    // ---- What the plug-in is. Fixed once the derived class is initialised.
+
+    YString pluginName;
+    YString makerName = u"Tavrinko";
+    std::vector<YString> inputChannelNames, outputChannelNames;
+    int channelsPerGroup = 2;
+    bool acceptsMIDIInput = false;
+    bool producesMIDIOutput = false;
+    bool followHostTransport = true;  ///< The host adapter is to fill in the transport before each block.
+    EditorSize defaultEditorSize;
+    EditorMode defaultEditorMode = EditorMode::Sliders;
+    BuiltInPresets builtInPresets;
+
+    // ---- The host.
+
+    /// Both are set by the host adapter before anything else. Without an adapter nothing is sent.
+    YAudioPluginAdapter* hostAdapter = nullptr;
+    YString hostInterfaceName;
+
+    /// With YMIDIState, the host's transport. They belong to the audio thread.
+    bool transportPlaying = false;
+    bool positionJumped = false;
+    bool playStateChanged = false;
+    /// While the transport stands, only the tempo is known.
+    YTransportInfo GetTransportInfo() const;
+
+    void GenerateMIDIEvent(int sampleOffset, const MIDIMessage& message) override;
+    void SendAutomation(int index, double value) override;
+    void SendAllAutomation();
+
+    // ---- Settings. Any thread. All but the bypass wait for the next InitProcessing.
+
+    std::atomic<bool> bypass = false;
+    std::atomic<PluginChannelMode> channelMode = PluginChannelMode::LeftAndRight;
+    std::array<std::atomic<bool>, kGroupStride> surroundChannels{true, true, true, true, true, true, true, true};
+    std::atomic<bool> agcEnabled = false;  ///< Automatic gain compensation
+
+    /// Saves or loads the whole state; false if that failed.
+    virtual bool Store(YXmlStore store);
+
+    // ---- The processing set-up. Any thread.
+
+    /// Gives the processing rate. Waits for the next InitProcessing.
+    double SetSampleRate(double rate);
+    double GetHostSampleRate() const { return hostSampleRate; }
+    /// Lets the next InitProcessing size the buffers, which otherwise grow with the first long block.
+    void SetMaxBlockSize(int frames);
+    /// Of one group; -1 for unknown. Calls InitProcessing if the larger of the two has changed.
+    void SetChannelCounts(int inputs, int outputs);
+
+    /// Builds the road anew from the settings. Waits for the locks.
+    virtual void InitProcessing();
+    /// InitProcessing, after which the parameters do not ramp from their old values.
+    void RestartProcessing();
+    /// The next block takes the parameters as they are, without ramps.
+    void RestartInterpolation() { interpolator.Restart(); }
+
+    /// Both in samples at the host's rate. A negative tail is unknown.
+    int GetLatency() const;
+    int GetTailSize() const;
+    /// Tells the host of a latency other than the one that it was told last.
+    virtual int UpdateLatency();
+
+    /// The factor by which the gain compensation scales the output.
+    double GetAGCGain() const { return agc.GetGain(); }
+    /// Scales the output-gain parameter by a factor; false if there is none.
+    virtual bool AdjustOutputGain(double /*ratio*/) { return false; }
+
+    // ---- Audio.
+
+    /// Processes one block on the audio thread. Pointers may be null or repeated, and an output may be an input. Unless
+    /// `replacing`, the result is added to the outputs. Allocates only for a block longer than any before.
+    ///
+    /// False, with no buffer touched, if another thread holds the plug-in lock or no set-up has succeeded.
+    bool Process(const InputChannelTable& inputs, const ChannelTable& outputs, int frames, bool replacing);
+
+    // ---- Parameters. Any thread; they never throw, and an index that is not in use gives 0 or no text.
+
+    int GetParameterCount() const override { return exposedValueCount; }
+    int GetValueCount() const override { return valueCount; }
+    /// Limits the value to 0..1, and ignores NaN.
+    void SetParameter(int index, double value, bool quiet) override;
+    /// Ignores a difference that a host's single precision could have made.
+    void SetParameterIfChanged(int index, double value, bool quiet) override;
+    double GetParameter(int index) const override;
+    YString GetParameterName(int index) const override;
+    /// "Prefix - group - name", without the parts that are empty.
+    YString GetParameterID(int index) const override;
+    YString GetParameterValueName(int index) const override;
+    YString GetParameterValueNameFrom01(int index, double value) const override;
+    double ParseParameterValueName(int index, const YString& text) const override;
+    YString GetParameterUnitsName(int index) const override;
+    AutomationType GetParameterType(int index) const override;
+    double GetParameterDefaultValue(int index) const override;
+
+    // ---- The list of adapters. A change waits for the block in progress, but not for the calls above: other threads
+    // must leave the parameters alone meanwhile.
+
+    /// NumberParameters must follow.
+    void AddAutomationAdapter(AutomationAdapterPtr adapter) override;
+    /// Sorts the adapters by their order keys, and gives each its run of indexes.
+    void NumberParameters();
+    /// The others keep their indexes until the next numbering.
+    void DestroyTemporaryAutomationAdapters();
+    const AutomationAdapters& GetAutomationAdapters() const { return adapters; }
+
+    // ---- The editor.
+
+    /// The editor announces itself, and takes its leave with null.
+    void SetEditor(PluginEditor* newEditor);
+    bool HasEditor() const { return editor != nullptr; }
+    /// Calls `use(editor)` under the editor lock, if there is an editor.
+    template <class Use>
+    void WithEditor(Use use) {
+        const YLocker locker(editorLock);
+        if (PluginEditor* const current = editor) use(*current);
+    }
+    void InvalidateEditor();
+
+    /// Whether the host shows the editor.
+    virtual void SetEditorOpen(bool open) { editorOpen = open; }
+    bool IsEditorOpen() const { return editorOpen; }
+    /// For the editor's timer.
+    virtual void ProcessUpdate() {}
+
+    void NeedUpdateEditor(AutomationAdapter& adapter) override;
+    bool HasPendingEditorUpdates() const;
+    /// Calls UpdateEditor once for each adapter that has asked. User-interface thread.
+    void UpdatePendingEditors();
+
+    YLock pluginLock;      ///< Guards the state and the set-up.
+    YLock editorLock;      ///< Guards the editor's life.
+    YLock processingLock;  ///< Guards what a block uses, and is held throughout one.
+
+protected:
+    // The channel counts, for InitProcessing. All but the last two are per group.
+    virtual int GetEffectInputChannels() const;
+    virtual int GetEffectOutputChannels() const;
+    virtual int GetInputChannelsPerGroup() const;
+    virtual int GetOutputChannelsPerGroup() const;
+    virtual int GetInputGroupCount() const;
+    virtual int GetOutputGroupCount() const;
+    /// As the last InitProcessing left it. Guarded by the processing lock.
+    const ChannelLayout& GetChannelLayout() const { return layout; }
+
+    // Of the derived class's processing, in samples at the processing rate.
+    virtual int GetPluginLatency() const { return 0; }
+    virtual int GetPluginTailSize() const { return -1; }
+    /// The largest magnitude that oversampled processing may put out; negative for any.
+    virtual double GetOutputLimit() const { return -1; }
+
+    // The steps of a block that are the derived class's, in their order. A bypassed block has only the first.
+
+    /// Holds only the plug-in lock, so it may replace the state.
+    virtual void CarryOutPendingWork() {}
+    virtual void BeginProcessBlock() {}
+    virtual void PrepareForProcessingOnce() {}
+    /// One sub-block, at the processing rate.
+    virtual void Process(const ChannelTable& /*inputs*/, const ChannelTable& /*outputs*/, int /*frames*/) {}
+    /// For each output that has gone round the processing.
+    virtual void OnPassThroughChannel(std::span<float> /*output*/) {}
+    virtual void EndProcessBlock() {}
+
+    /// The last step of InitProcessing, which fits all that depends on the latency. Under the processing lock.
+    void SetUpDelays();
+    void ActualiseAfterLoading();
+    void ClearAutomationAdapters();
+
+    // Guarded by the processing lock.
+    bool effectAccumulates = false;  ///< Process adds to its outputs.
+    int maxSubBlockFrames = std::numeric_limits<int>::max();
+    int interpolationFrames = 256;  ///< The length of a sub-block while parameters ramp.
+
+    // Set before the first InitProcessing.
+    int oversamplingFactor = 1;
+    YOversampler::Filter oversamplingFilter = YOversampler::Filter::FIR;
+
+private:
+    void UpdateChannelLayout();
+
+    void ProcessEffectChannels(int frames);
+    void ProcessInterpolated(const ChannelTable& inputs, const ChannelTable& outputs, int frames);
+    void ProcessSubBlocks(int frames, int subBlockFrames, bool ramping);
+    bool InterpolationPrepare(int frames);
+    void InterpolationProcess(int framesDone);
+    void InterpolationFinish();
+
+    AutomationAdapter* FindAdapter(int index) const;
+    template <class Call>
+    auto AskAdapter(const char* operation, int index, Call call) const;
+    void ForgetPendingEditorUpdates();
+
+    std::atomic<double> hostSampleRate = 44100;
+    std::atomic<int> hostMaxFrames = 0;
+    std::atomic<int> hostInputs = -1, hostOutputs = -1, hostChannelMaximum = -1;
+    std::atomic<int> oversamplerLatency = 0;
+    std::atomic<int> reportedLatency = 0;
+
+    // The road. Guarded by the processing lock.
+    bool roadReady = false;  ///< The last set-up ran to its end.
+    ChannelLayout layout;
+    BlockBuffers buffers;
+    BypassDelay bypassDelay;
+    bool agcActive = false;
+    AGCProcessor agc;
+    OversamplingStage oversampling;
+    ChannelRouter router;
+    ParameterInterpolator interpolator;
+
+    AutomationAdapters adapters;  ///< By first index
+    std::atomic<int> valueCount = 0, exposedValueCount = 0;
+
+    std::atomic<PluginEditor*> editor = nullptr;
+    std::atomic<bool> editorOpen = false;
+    mutable YLock pendingUpdatesLock;
+    std::vector<AutomationAdapter*> pendingEditorUpdates;  ///< Always has room for every adapter.
+};
+
+}  // namespace ondrima

@@ -1,0 +1,130 @@
+// The plug-in's one list of parameters, made of its automation adapters.
+
+#include <cmath>
+
+#include "audio/plugin/YAudioPlugin.h"
+#include "base/core/Guarded.h"
+
+namespace ondrima {
+namespace {
+
+constexpr double kSinglePrecisionError = 1e-7;
+
+}  // namespace
+
+void YAudioPlugin::AddAutomationAdapter(AutomationAdapterPtr adapter) {
+    const YLocker locker(processingLock);
+    adapter->plugin = this;
+    adapter->firstIndex = std::numeric_limits<int>::max();  // Out of reach until it is numbered.
+    adapters.push_back(std::move(adapter));
+}
+
+void YAudioPlugin::NumberParameters() {
+    const YLocker locker(processingLock);
+    std::ranges::stable_sort(adapters, {}, &AutomationAdapter::orderKey);
+    int total = 0, exposed = 0;
+    for (const AutomationAdapterPtr& adapter : adapters) {
+        adapter->firstIndex = total;
+        total += adapter->count;
+        if (!adapter->temporary) exposed += adapter->count;
+    }
+    valueCount = total;
+    exposedValueCount = exposed;
+    interpolator.Collect(adapters);
+
+    const YLocker pendingLocker(pendingUpdatesLock);
+    pendingEditorUpdates.reserve(adapters.size());
+}
+
+void YAudioPlugin::DestroyTemporaryAutomationAdapters() {
+    Guarded("YAudioPlugin::DestroyTemporaryAutomationAdapters", [&] {
+        const YLocker locker(processingLock);
+        ForgetPendingEditorUpdates();
+        interpolator.DropTemporary();
+        std::erase_if(adapters, std::mem_fn(&AutomationAdapter::temporary));
+    });
+}
+
+void YAudioPlugin::ClearAutomationAdapters() {
+    const YLocker locker(processingLock);
+    ForgetPendingEditorUpdates();
+    adapters.clear();
+    NumberParameters();
+}
+
+AutomationAdapter* YAudioPlugin::FindAdapter(int index) const {
+    if (index < 0 || index >= valueCount) return nullptr;
+    const auto next = std::ranges::upper_bound(adapters, index, {}, &AutomationAdapter::firstIndex);
+    if (next == adapters.begin()) return nullptr;
+    AutomationAdapter& adapter = **std::prev(next);
+    return index - adapter.firstIndex < adapter.count ? &adapter : nullptr;
+}
+
+/// Gives `call(adapter, its own index)`, or the neutral result if there is no such adapter or it fails.
+template <class Call>
+auto YAudioPlugin::AskAdapter(const char* operation, int index, Call call) const {
+    using Result = std::invoke_result_t<Call, AutomationAdapter&, int>;
+    AutomationAdapter* const adapter = FindAdapter(index);
+    if (!adapter) return Result();
+    const auto body = [&] { return std::invoke(call, *adapter, index - adapter->firstIndex); };
+    if constexpr (std::is_void_v<Result>)
+        return Guarded(operation, body);
+    else
+        return Guarded(operation, Result(), body);
+}
+
+void YAudioPlugin::SetParameter(int index, double value, bool quiet) {
+    if (std::isnan(value)) return;
+    AskAdapter("YAudioPlugin::SetParameter", index, [&](AutomationAdapter& adapter, int own) {
+        adapter.SetParameter(own, std::clamp(value, 0.0, 1.0), quiet);
+    });
+}
+
+void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
+    if (std::abs(std::clamp(value, 0.0, 1.0) - GetParameter(index)) > kSinglePrecisionError)
+        SetParameter(index, value, quiet);
+}
+
+double YAudioPlugin::GetParameter(int index) const {
+    return AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
+}
+
+YString YAudioPlugin::GetParameterName(int index) const {
+    return AskAdapter("YAudioPlugin::GetParameterName", index, &AutomationAdapter::GetParameterName);
+}
+
+YString YAudioPlugin::GetParameterID(int index) const {
+    return AskAdapter("YAudioPlugin::GetParameterID", index, [](AutomationAdapter& adapter, int own) {
+        const YString path = YString::JoinWithDash(adapter.prefix, adapter.GetParameterGroupName(own));
+        return YString::JoinWithDash(path, adapter.GetParameterName(own));
+    });
+}
+
+YString YAudioPlugin::GetParameterValueName(int index) const {
+    return AskAdapter("YAudioPlugin::GetParameterValueName", index, &AutomationAdapter::GetParameterValueName);
+}
+
+YString YAudioPlugin::GetParameterValueNameFrom01(int index, double value) const {
+    return AskAdapter("YAudioPlugin::GetParameterValueNameFrom01", index, [&](AutomationAdapter& adapter, int own) {
+        return adapter.GetParameterValueNameFrom01(own, value);
+    });
+}
+
+double YAudioPlugin::ParseParameterValueName(int index, const YString& text) const {
+    return AskAdapter("YAudioPlugin::ParseParameterValueName", index,
+                      [&](AutomationAdapter& adapter, int own) { return adapter.ParseParameterValueName(own, text); });
+}
+
+YString YAudioPlugin::GetParameterUnitsName(int index) const {
+    return AskAdapter("YAudioPlugin::GetParameterUnitsName", index, &AutomationAdapter::GetParameterUnitsName);
+}
+
+AutomationType YAudioPlugin::GetParameterType(int index) const {
+    return AskAdapter("YAudioPlugin::GetParameterType", index, &AutomationAdapter::GetParameterType);
+}
+
+double YAudioPlugin::GetParameterDefaultValue(int index) const {
+    return AskAdapter("YAudioPlugin::GetParameterDefaultValue", index, &AutomationAdapter::GetParameterDefaultValue);
+}
+
+}  // namespace ondrima
