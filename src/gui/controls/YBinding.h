@@ -10,6 +10,8 @@ namespace ondrima {
 ///     button.BindSwitchedState(&settings.solo);  // shows and changes the owner's variable from now on
 ///     button.BindSwitchedState(true);            // sets the state, wherever it is kept
 ///     button.BindSwitchedState({});              // goes back to the button's own
+///
+/// The variable must outlive the control: a window that is destroyed while it shows still saves its controls' states.
 template <class T>
 using YBinding = YVariable<T>;
 

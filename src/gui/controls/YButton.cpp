@@ -158,13 +158,13 @@ bool YButton::ProcessEvent(YSystemEvent& event) {
         return true;
     }
     if (event.type == Type::MouseLeave) CancelPress(mouseHeld);
-    if (event.type == Type::FocusLost) CancelPress(keyHeld);
+    if (event.type == Type::FocusLost) CancelKeyPress();
     return ProcessEnterKey(event) || YControlContent::ProcessEvent(event);
 }
 
 bool YButton::ProcessUnhandledEvent(YSystemEvent& event) {
     if (!IsEnabledForInput() || !IsShown())
-        CancelPress(keyHeld);
+        CancelKeyPress();
     else if (ProcessEnterKey(event))
         return true;
     return YControlContent::ProcessUnhandledEvent(event);

@@ -68,6 +68,7 @@ protected:
     virtual void OnPressCancelled() {}
 
     bool IsHeldByMouseAndKey() const { return mouseHeld && keyHeld; }
+    void CancelKeyPress() { CancelPress(keyHeld); }
 
 private:
     bool ProcessEnterKey(const YSystemEvent& event);

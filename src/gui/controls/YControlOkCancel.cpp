@@ -6,8 +6,7 @@ namespace ondrima {
 void YControl::CreateOkCancelButtons(bool noDefaultButtons) {
     const auto lock = LockExclusive();
     auto& row = AddLayout<YLayoutBottom>();
-    // As the first layout it gets the whole width, whatever the window holds already.
-    std::ranges::rotate(layouts, layouts.end() - 1);
+    MoveLayoutToFront(row);  // So that it gets the whole width, whatever the window holds already.
 
     const auto addButton = [&](const YString& name, YStdIcon icon, YModalValue result) {
         auto& button = row.Add<YButton>(name, CreateIconContent(icon));

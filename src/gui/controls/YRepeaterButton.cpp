@@ -12,6 +12,8 @@ constexpr double kDelayFactor = 0.9;
 }  // namespace
 
 void YRepeaterButton::RepaintNow() {
+    // A window keeps its focused control when another takes the keyboard, and with it the release of Enter.
+    if (!IsWindowActive()) CancelKeyPress();
     // Neither a plain request to paint nor a tick that was already on its way at the release is a click.
     if (!IsTimerRunning()) return YButton::RepaintNow();
     const auto lock = LockExclusive();
