@@ -4,6 +4,7 @@
 #include "base/text/YXmlItem.h"
 #include "base/values/YValue.h"
 #include "gui/controls/Layouts.h"
+#include "gui/controls/YPanel.h"
 
 namespace ondrima {
 namespace {
@@ -23,7 +24,7 @@ YLayout& CreateLayout(YControl& owner) {
 
 template <class Control>
 YControl& CreateControl(YControl& parent) {
-    return parent.Add<Control>();
+    return parent.Add<Control>(YString{});
 }
 
 constexpr LayoutCreator kLayouts[] = {
@@ -34,7 +35,8 @@ constexpr LayoutCreator kLayouts[] = {
     {u"overlay", CreateLayout<YLayoutSwitch>},    {u"occupyborder", CreateLayout<YLayoutOccupyBorder>},
 };
 
-constexpr ControlCreator kPlainControls[] = {{u"control", CreateControl<YControl>}};
+constexpr ControlCreator kPlainControls[] = {{u"control", CreateControl<YControl>},
+                                             {u"container", CreateControl<YContainer>}};
 
 std::span<const ControlCreator> givenControls;
 std::span<const ValueCreator> givenValues;
