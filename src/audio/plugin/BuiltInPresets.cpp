@@ -1,7 +1,7 @@
 #include "audio/plugin/BuiltInPresets.h"
 
-#include "base/core/GlobalLock.h"
 #include "base/core/Guarded.h"
+#include "base/core/YLock.h"
 #include "base/module/YModule.h"
 #include "base/streams/YFile.h"
 #include "base/text/XmlDocument.h"
@@ -11,7 +11,8 @@ namespace ondrima {
 void BuiltInPresets::LoadFromResources() {
     Guarded("YAudioPlugin::YAudioPlugin", [&] {
         // A resource has one read position, and a host may make instances on several threads.
-        const auto locker = GlobalLockAcquire();
+        static YLock resourceLock;
+        const YLocker locker(resourceLock);
         YXmlItem loaded;
         LoadXmlFromStream(loaded, YModule::Instance().Resources().FindItem(u"ypresets").OpenStream());
         document = std::move(loaded);

@@ -65,7 +65,6 @@ void EffectAdapter::Initialize(const YString& name, const YString& maker, YPlugi
         makerName = maker;
         SetBusNames(effect->GetInfo().inputBusCount);
         AttachToHost();
-        UpdateMaxBufferSize();
         CreateParameters();
 
         presetManager.SetName(name);
@@ -74,6 +73,7 @@ void EffectAdapter::Initialize(const YString& name, const YString& maker, YPlugi
                 [&] { builtInPresets.LoadPresetsDocument(presetManager.GetPresetFilePath()); });
         context.editorMode = GetEditorMode(*this);
         LoadDefaultSettings(*this);
+        UpdateMaxBufferSize();
     });
 }
 

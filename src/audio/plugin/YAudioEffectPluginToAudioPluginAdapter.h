@@ -126,7 +126,7 @@ private:
     std::unique_ptr<YAudioEffectPluginHost> effectHost;
     YAudioEffectPlugin* effect = nullptr;
 
-    std::atomic<int> largestBlock = 1;
+    std::atomic<int> largestBlock = std::numeric_limits<int>::max();
     std::atomic<int> interpolationBlock = 32;
 
     MIDIControllers midiControllers;

@@ -1,0 +1,188 @@
+#include "FakePlugin.h"
+#include "audio/plugin/PluginConfiguration.h"
+
+namespace ondrima {
+namespace {
+
+using PluginParameters = PluginTest;
+using Names = std::vector<YString>;
+
+/// The fake effect's six, five for each MIDI controller, three for each note controller, and the preset triggers.
+constexpr int kParameterCount = 6 + 32 * 5 + 32 * 3 + 2;
+
+class ValueRun : public AutomationAdapter {
+public:
+    ValueRun(const char* name, int length, int key) : AutomationAdapter(length), values(length) {
+        prefix = name;
+        orderKey = key;
+    }
+
+    void SetParameter(int index, double value, bool) override { values.at(index) = value; }
+    double GetParameter(int index) const override { return values.at(index); }
+    YString GetParameterName(int index) const override { return YString::FromInteger(index); }
+    YString GetParameterValueName(int) const override { throw YException("No text."); }
+    void UpdateEditor() override { ++updates; }
+
+    std::vector<double> values;
+    int updates = 0;
+};
+
+ValueRun& AddRun(YAudioPlugin& plugin, const char* name, int length, int key = 0) {
+    ValueRun* const run = new ValueRun(name, length, key);
+    plugin.AddAutomationAdapter(AutomationAdapterPtr(run));
+    return *run;
+}
+
+TEST_F(PluginParameters, AreNumberedByOrderKeyAndThenAsTheyCame) {
+    YAudioPlugin plugin;
+    EXPECT_EQ(plugin.GetParameterID(0), u"");
+    AddRun(plugin, "a", 2, 5);
+    AddRun(plugin, "b", 1, 1).groupPath = "group";
+    AddRun(plugin, "c", 2, 5);
+    AddRun(plugin, "", 1, 0);
+    plugin.NumberParameters();
+
+    Names ids;
+    for (int index = -1; index <= plugin.GetParameterCount(); ++index) ids.push_back(plugin.GetParameterID(index));
+    EXPECT_EQ(ids, (Names{"", "0", "b - group - 0", "a - 0", "a - 1", "c - 0", "c - 1", ""}));
+    EXPECT_EQ(plugin.GetParameterValueName(2), u"") << "a failure gives the neutral result";
+}
+
+TEST_F(PluginParameters, TakeOnlyValuesFromZeroToOne) {
+    YAudioPlugin plugin;
+    AddRun(plugin, "a", 1);
+    plugin.NumberParameters();
+    for (const auto& [given, stored] : {std::pair(0.25, 0.25), {NAN, 0.25}, {7, 1}, {-INFINITY, 0}}) {
+        plugin.SetParameter(0, given, false);
+        EXPECT_EQ(plugin.GetParameter(0), stored) << given;
+    }
+    for (const auto& [given, stored] : {std::pair(1e-8, 0.0), {NAN, 0}, {1e-6, 1e-6}}) {
+        plugin.SetParameterIfChanged(0, given, false);
+        EXPECT_EQ(plugin.GetParameter(0), stored) << given;
+    }
+}
+
+TEST_F(PluginParameters, RequestsForTheEditorAreServedOnce) {
+    YAudioPlugin plugin;
+    ValueRun &asking = AddRun(plugin, "a", 1), &quiet = AddRun(plugin, "b", 1);
+    plugin.NumberParameters();
+    plugin.NeedUpdateEditor(asking);
+    plugin.NeedUpdateEditor(asking);
+    EXPECT_TRUE(plugin.HasPendingEditorUpdates());
+    plugin.UpdatePendingEditors();
+    EXPECT_FALSE(plugin.HasPendingEditorUpdates());
+    EXPECT_EQ(std::pair(asking.updates, quiet.updates), std::pair(1, 0));
+}
+
+TEST_F(PluginParameters, AnEffectsComeFirstAndTheTriggersLast) {
+    FakePlugin plugin;
+    ASSERT_EQ(plugin.GetParameterCount(), kParameterCount);
+    EXPECT_EQ(plugin.GetParameterID(FakeEffect::kMute), u"Band - Mute");
+    EXPECT_EQ(plugin.GetParameterID(6), u"MIDI controllers - Controller 1 Enabled");
+    EXPECT_EQ(plugin.GetParameterID(kParameterCount - 2), u"Preset trigger - previous");
+    EXPECT_EQ(plugin.GetParameterID(kParameterCount - 1), u"Preset trigger - next");
+
+    plugin.SendEffectParameter(FakeEffect::kColour);
+    plugin.SendEffectParameter(-1);
+    EXPECT_EQ(plugin.host.automation, (std::vector<std::pair<int, double>>{{FakeEffect::kColour, 0.5}}));
+}
+
+struct ChangingEffect : FakeEffect {
+    ChangingEffect() { info.hasTemporaryParameters = true; }
+
+    void Withdraw() {
+        CallHost(HostCommand::TemporaryParametersWillChange);
+        info.temporaryParameters.clear();
+        extra.reset();
+    }
+
+    void Offer(const char* name) {
+        extra = std::make_unique<YParameterInfo>(YParameterInfo::Float(name, name, 0, 10, 0));
+        extra->interpolated = true;
+        extra->orderKey = 100;
+        info.temporaryParameters = {extra.get()};
+        CallHost(HostCommand::TemporaryParametersChanged);
+    }
+
+    std::unique_ptr<YParameterInfo> extra;
+};
+
+TEST_F(PluginParameters, TemporaryOnesComeAndGoWithoutTheHostOrATrace) {
+    FakePlugin<ChangingEffect> plugin;
+    for (const char* name : {"First", "Second"}) {
+        plugin.Fake().Offer(name);
+        EXPECT_EQ(plugin.GetParameterCount(), kParameterCount);
+        EXPECT_EQ(plugin.GetValueCount(), kParameterCount + 1);
+        plugin.SetParameter(kParameterCount, 0.5, false);
+        EXPECT_EQ(plugin.GetParameterName(kParameterCount), YString(name));
+        EXPECT_EQ(plugin.Fake().extra->real.value, 5);
+
+        // The sanitizer finds what would still point at the record or its adapter.
+        plugin.Fake().Withdraw();
+        plugin.Tick(100);
+        plugin.UpdatePendingEditors();
+        plugin.SendEffectParameter(7);
+        EXPECT_EQ(plugin.GetParameter(kParameterCount), 0);
+    }
+}
+
+TEST_F(PluginParameters, TheOutputGainTakesARatioInDecibels) {
+    FakePlugin plugin;
+    for (const auto& [ratio, decibels] : {std::pair(10.0, 20.0), {NAN, 20}, {10, 24}, {0.1, 4}, {0, -24}}) {
+        EXPECT_TRUE(plugin.AdjustOutputGain(ratio));
+        EXPECT_NEAR(plugin.Fake().parameters[FakeEffect::kGain].real.value, decibels, 1e-12) << ratio;
+    }
+    plugin.Fake().parameters[FakeEffect::kGain].isOutputGain = false;
+    EXPECT_FALSE(plugin.AdjustOutputGain(2));
+}
+
+TEST_F(PluginParameters, MIDIReachesTheEffectAndTheControllersAndComesBack) {
+    struct Listening : FakeEffect {
+        Listening() { info.midiProcessor = &midi; }
+        YMIDIProcessor midi;
+    };
+    FakePlugin<Listening> plugin;
+    ASSERT_TRUE(plugin.Load(Xml("<settings ControllersEnabled='1'><Controllers><Controller0 Enabled='1' "
+                                "ParameterName='Level' Controller='7'/></Controllers></settings>")));
+    plugin.ProcessMIDIEvent(0, {0xB3, 7, 127});
+    EXPECT_EQ(plugin.GetParameter(FakeEffect::kLevel), 1);
+    EXPECT_EQ(plugin.Fake().midi.GetLastVolume(), 1);
+
+    plugin.GenerateNote(0, 2, 60, 1, true);
+    EXPECT_EQ(plugin.host.midi, (std::vector<MIDIMessage>{{0x92, 60, 127, 1}}));
+}
+
+template <int count>
+struct WithBusses : FakeEffect {
+    WithBusses() { info.inputBusCount = count; }
+};
+
+TEST_F(PluginParameters, BussesAreNamedByTheSurroundSetting) {
+    EXPECT_EQ(FakePlugin<WithBusses<2>>().inputChannelNames, (Names{"In L", "In R", "Sidechain L", "Sidechain R"}));
+    const FakePlugin<WithBusses<3>> stereo;
+    EXPECT_EQ(stereo.inputChannelNames.at(5), u"Sidechain R 2");
+    EXPECT_EQ(stereo.outputChannelNames, (Names{"Out L", "Out R"}));
+
+    SetSurroundSettings(1);
+    EXPECT_EQ(FakePlugin<WithBusses<2>>().inputChannelNames.back(), u"Sidechain 7");
+    const FakePlugin<WithBusses<3>> surround;
+    EXPECT_EQ(surround.channelsPerGroup, 8);
+    EXPECT_EQ(surround.inputChannelNames.at(16), u"Sidechain 2 0");
+    EXPECT_EQ(surround.outputChannelNames.back(), u"Out 7");
+}
+
+TEST_F(PluginParameters, WithoutAnEffectThePluginIsEmptyAndHarmless) {
+    YAudioEffectPluginToAudioPluginAdapter plugin;
+    plugin.Initialize("Nothing", "Maker", nullptr, {});
+    plugin.InitProcessing();
+    plugin.GenerateRandomSettings(1);
+    EXPECT_EQ(plugin.GetParameterCount(), 0);
+    EXPECT_EQ(plugin.GetLatency(), 0);
+    const Channels input(2, Noise(10));
+    EXPECT_EQ(FakeHost(plugin).Play(input), input);
+    YXmlItem state;
+    EXPECT_FALSE(plugin.Store(YXmlStore::Saving(state)));
+}
+
+}  // namespace
+}  // namespace ondrima

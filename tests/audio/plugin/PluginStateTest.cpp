@@ -1,0 +1,143 @@
+#include "FakePlugin.h"
+#include "audio/plugin/PluginConfiguration.h"
+#include "audio/presets/PresetDocument.h"
+#include "base/core/Random.h"
+
+namespace ondrima {
+namespace {
+
+class PluginState : public PluginTest {
+protected:
+    /// Writes three presets, with the levels 0.1, 0.2 and 0.3.
+    static void WritePresets(FakePlugin<>& plugin) {
+        WritePresetsFile(Xml("<presets><preset name='a' parameterlevel='0.1'/><preset name='b' "
+                             "parameterlevel='0.2'/><preset name='c' parameterlevel='0.3'/></presets>"),
+                         plugin.GetPresetManager().GetPresetFilePath());
+    }
+
+    static double Level(const YAudioPlugin& plugin) { return plugin.GetParameter(FakeEffect::kLevel); }
+};
+
+TEST_F(PluginState, OfANewInstance) {
+    EXPECT_EQ(ToXmlText(FakePlugin().Save()),
+              R"(<settings ChannelMode="Left + Right" CurrentPresetIndex="0" MaxLFOBlockSize="32" )"
+              R"(parameterband1="1" parametercolourEnum="Green" parameterdelay="12" parametergain="0" )"
+              R"(parameterlabel="" parameterlevel="0.5" parametermute1="0" Version="461312">)"
+              R"(<PreviousNextPresetController/><Controllers/><NoteControllers/></settings>)");
+}
+
+TEST_F(PluginState, LoadingAndSavingAgainGives) {
+    struct Case {
+        bool surround;
+        const char *given, *key, *saved;
+    };
+    constexpr char kAbsent[] = "absent";
+    for (const Case& test :
+         {Case{false, "", "Version", "328448"},
+          {false, "Version='7'", "Version", "7"},
+          {false, "", "MaxLFOBlockSize", kAbsent},
+          {false, "Bypass='2'", "Bypass", "1"},
+          {false, "Bypass='0'", "Bypass", kAbsent},
+          {false, "", "ChannelMode", "Left"},
+          {false, "ChannelMode='stereo'", "ChannelMode", "Stereo"},
+          {false, "ChannelMode='Quad'", "ChannelMode", "Left + Right"},
+          {false, "EnableSurroundProcessing='1'", "ChannelMode", "Left + Right"},
+          {true, "EnableSurroundProcessing='1'", "ChannelMode", "Surround"},
+          {true, "ChannelMode='Mono' EnableSurroundProcessing='0'", "ChannelMode", "Left + Right"},
+          {true, "ChannelMode='Surround' SurroundChannelsEnable='x01'", "SurroundChannelsEnable", "10111111"},
+          {true, "ChannelMode='Surround' SurroundChannelsEnable='0000000100'", "SurroundChannelsEnable", "00000001"},
+          {true, "SurroundChannelsEnable='0'", "SurroundChannelsEnable", kAbsent}}) {
+        SetSurroundSettings(test.surround);
+        FakePlugin plugin;
+        plugin.channelMode = PluginChannelMode::Left;
+        EXPECT_TRUE(plugin.Load(test.given));
+        EXPECT_EQ(plugin.Save().GetAttributeDefault(test.key, kAbsent), YString(test.saved)) << test.given;
+    }
+}
+
+TEST_F(PluginState, ALoadSetsProcessingUpAndRefreshesTheEditorButSendsNoAutomation) {
+    FakePlugin plugin;
+    FakeEditor editor;
+    plugin.SetEditor(&editor);
+    plugin.Save();
+    EXPECT_TRUE(plugin.Load("ChannelMode='Right' parameterdelay='30' Version='5'"));
+    EXPECT_EQ(plugin.Fake().TakeCalls(), "settings settings loaded update format update");
+    EXPECT_EQ(plugin.Fake().channels, 1);
+    EXPECT_EQ(plugin.Fake().GetInfo().context->version, 5);
+    EXPECT_EQ(plugin.host.latencies.back(), 30);
+    EXPECT_EQ(editor.refreshes, 1);
+    EXPECT_TRUE(plugin.host.automation.empty());
+}
+
+TEST_F(PluginState, ADamagedOneIsReportedAndPlayingGoesOn) {
+    FakePlugin plugin;
+    EXPECT_FALSE(plugin.Load("Memo='damaged'"));
+    EXPECT_TRUE(plugin.Load("MaxLFOBlockSize='-5'"));
+    plugin.Tick(600);
+    plugin.SetParameter(FakeEffect::kLevel, 1, false);
+    plugin.Tick(600);
+    EXPECT_EQ(plugin.Fake().blocks.back().frames, 600 - 2 * 256);
+}
+
+TEST_F(PluginState, ATriggerStepsThePresetsOnceEachTimeItRises) {
+    FakePlugin plugin;
+    WritePresets(plugin);
+    const int next = plugin.GetParameterCount() - 1, previous = next - 1;
+    struct Move {
+        int trigger;
+        double value, level;
+    };
+    for (const Move& move : {Move{next, 0.5, 0.5},
+                             {next, 0.7, 0.2},
+                             {next, 0.9, 0.2},
+                             {next, 0.1, 0.2},
+                             {next, 0.9, 0.3},
+                             {previous, 1, 0.2}}) {
+        plugin.SetParameter(move.trigger, move.value, false);
+        plugin.Tick();
+        plugin.Tick();
+        EXPECT_EQ(Level(plugin), move.level) << move.value;
+    }
+    EXPECT_EQ(std::ssize(plugin.host.automation), 3 * plugin.GetParameterCount());
+}
+
+TEST_F(PluginState, APresetStepWaitsForTheWindowSystemOrElseForTheNextBlock) {
+    FakePlugin plugin;
+    WritePresets(plugin);
+    plugin.RequestPresetStep(1);
+    plugin.RequestPresetStep(-1);
+    plugin.Tick();
+    EXPECT_EQ(plugin.Fake().blocks.back().level, 0.3) << "only the last request, and before the block";
+
+    const FakeWakeUp wakeUp;
+    plugin.RequestPresetStep(1);
+    plugin.Tick();
+    EXPECT_EQ(Level(plugin), 0.3);
+    GlobalEventProcessor().ExecutePendingEvents();
+    EXPECT_EQ(Level(plugin), 0.1);
+}
+
+TEST_F(PluginState, RandomSettingsAreTakenWithoutARampAndLeaveTheTriggers) {
+    FakePlugin plugin;
+    plugin.Tick(128);
+    SetRandomState(1);
+    plugin.GenerateRandomSettings(1);
+    EXPECT_NE(Level(plugin), 0.5);
+    EXPECT_EQ(plugin.GetParameter(plugin.GetParameterCount() - 1), 0);
+    EXPECT_EQ(plugin.Fake().TakeCalls(), "format update");
+    plugin.Tick(128);
+    EXPECT_EQ(plugin.Fake().blocks.size(), 2u);
+    EXPECT_TRUE(plugin.host.automation.empty());
+}
+
+TEST_F(PluginState, SmartRandomSettingsNeedPresets) {
+    FakePlugin plugin;
+    EXPECT_EQ(plugin.GenerateRandomSettingsSmart(), 0);
+    EXPECT_EQ(plugin.Fake().TakeCalls(), "");
+    WritePresets(plugin);
+    EXPECT_EQ(plugin.GenerateRandomSettingsSmart(), 3);
+    EXPECT_LE(Level(plugin), 0.3);
+}
+
+}  // namespace
+}  // namespace ondrima

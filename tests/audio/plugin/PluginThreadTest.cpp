@@ -1,0 +1,55 @@
+#include <thread>
+
+#include "FakePlugin.h"
+#include "base/values/YVariable.h"
+
+namespace ondrima {
+namespace {
+
+using PluginThreads = PluginTest;
+
+TEST_F(PluginThreads, AudioAutomationStateAndEditorRunAtOnce) {
+    FakePlugin plugin;
+    plugin.Fake().recording = false;
+    std::atomic<bool> done = false;
+    const auto repeat = [&](auto step) {
+        return std::thread([&done, step] {
+            for (int round = 0; !done; ++round) {
+                step(round);
+                std::this_thread::yield();
+            }
+        });
+    };
+
+    const Channels input(2, Noise(100));
+    std::thread audio = repeat([&](int round) {
+        plugin.ProcessMIDIEvent(0, {0xB0, 1, static_cast<std::uint8_t>(round % 128)});
+        for (const std::vector<float>& output : plugin.host.Play(input, 100)) ASSERT_LT(RootMeanSquare(output), 100);
+    });
+    std::thread automation = repeat([&](int round) {
+        const int index = round % 12;
+        plugin.SetParameter(index, round % 7 / 6.0, false);
+        plugin.GetParameterValueName(index);
+        plugin.GetLatency();
+    });
+    std::thread editor = repeat([&](int round) {
+        YVariable<double>(&plugin.Fake().parameters[FakeEffect::kLevel].real.value).Set(round % 2);
+        YVariable<bool>(&plugin.bypass).Set(round % 5 == 0);
+        YVariable<int>(&plugin.channelMode).Set(round % 7);
+        plugin.UpdatePendingEditors();
+    });
+
+    for (int round = 0; round < 100; ++round) {
+        EXPECT_TRUE(plugin.Load(plugin.Save()));
+        plugin.agcEnabled = round % 2;
+        plugin.SetSampleRate(8000 + round);
+        plugin.SetChannelCounts(1 + round % 2, 2);
+        plugin.GenerateRandomSettings(0.1);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    }
+    done = true;
+    for (std::thread* thread : {&audio, &automation, &editor}) thread->join();
+}
+
+}  // namespace
+}  // namespace ondrima
