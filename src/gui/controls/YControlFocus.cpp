@@ -81,7 +81,7 @@ void YControl::SetFocus() {
     if (!self || IsFocused() || !CanTakeFocus()) return;
     if (YControl* previous = std::exchange(Shared().focusedControl, this))
         previous->SendEvent({.type = YSystemEvent::Type::FocusLost});
-    if (self) SendEvent({.type = YSystemEvent::Type::FocusGained});
+    if (self && IsFocused()) SendEvent({.type = YSystemEvent::Type::FocusGained});
 }
 
 YControl* YControl::GetFocusedControl() const {

@@ -1,0 +1,235 @@
+#include "ProbeControls.h"
+#include "base/streams/YFile.h"
+#include "gui/controls/ControlState.h"
+#include "gui/controls/YWindowMenu.h"
+#include "support/gui/GuiTest.h"
+
+namespace ondrima {
+namespace {
+
+class ControlWindow : public GuiTest, public YEventTarget {
+protected:
+    ControlWindow() { ShowWindow(main); }
+
+    YRect Bounds(const YControl& window) { return windowSystem.GetWindowRect(window); }
+
+    PlainWindow main;
+    PlainWindow dialog{{500, 100}};
+};
+
+TEST_F(ControlWindow, OpeningScalesTheSizeAndGivesTheLookOfAWindow) {
+    style.resources.scaleX = 2;
+    const YWindow scaled(u"Scaled", {.position = {5, 6}, .size = {300, 0}});
+    EXPECT_EQ(Bounds(scaled), YRect::FromSize({5, 6}, {600, 1}));
+    EXPECT_EQ(scaled.GetControlType(), YControlType::Window);
+    EXPECT_EQ(scaled.GetCaptionType(), YCaptionType::Large);
+
+    YControl panel;
+    panel.SetControlType(YControlType::Panel);
+    panel.OpenWindow();
+    EXPECT_EQ(panel.GetControlType(), YControlType::Panel);
+    EXPECT_THROW(panel.OpenWindow(), YException);
+}
+
+TEST_F(ControlWindow, AModalRunTakesTheOwnersInputAndGivesTheFocusBack) {
+    auto& below = main.Add<Probe>(YPoint{});
+    main.Refresh();
+    PlainWindow inner({800, 100});
+    Then([&] {
+        Then([&] {
+            Click(below);
+            main.FocusWindow();
+            EXPECT_TRUE(inner.IsWindowActive());
+            inner.EndModal(YModalValue::Yes);
+            inner.EndModal(YModalValue::No);
+        });
+        EXPECT_EQ(inner.ShowModal(&dialog), YModalValue::Yes);
+        dialog.EndModal(YModalValue::Ok);
+    });
+    EXPECT_EQ(dialog.ShowModal(&below), YModalValue::Ok);
+    EXPECT_EQ(below.Count(YSystemEvent::Type::LeftButtonDown), 0);
+    EXPECT_TRUE(main.IsWindowActive() && !dialog.IsWindowVisible());
+}
+
+TEST_F(ControlWindow, EveryWayOfLosingAModalWindowEndsItsRun) {
+    using enum YModalValue;
+    std::unique_ptr<PlainWindow> owner, modal;
+    const std::vector<std::pair<std::function<void()>, YModalValue>> cases{
+        {[&] { HitKey(YKey::Escape); }, Cancel},
+        {[&] { modal->CloseWindow(); }, Cancel},
+        {[&] { modal->HideWindow(); }, None},
+        {[&] { modal.reset(); }, Cancel},
+        {[&] { owner->CloseWindow(); }, Cancel},
+        {[&] { owner.reset(); }, Cancel},
+        {[&] { owner->HideWindow(), owner->ShowAsWindow(), modal->EndModal(Ok); }, Ok},
+    };
+    for (size_t index = 0; index < cases.size(); ++index) {
+        owner = std::make_unique<PlainWindow>();
+        modal = std::make_unique<PlainWindow>();
+        ShowWindow(*owner);
+        Then(cases[index].first);
+        EXPECT_EQ(modal->ShowModal(owner.get()), cases[index].second) << index;
+    }
+}
+
+TEST_F(ControlWindow, ClosingAnOwnerEndsBothOfTwoNestedRuns) {
+    PlainWindow inner;
+    Then([&] {
+        Then([&] { dialog.Close(); });
+        EXPECT_EQ(inner.ShowModal(&dialog), YModalValue::Cancel);
+    });
+    EXPECT_EQ(dialog.ShowModal(&main), YModalValue::Cancel);
+}
+
+TEST_F(ControlWindow, EscapeAsksFirstOrDoesNothingIfTheWindowSaysSo) {
+    bool agree = false;
+    registry.askQuestion = [&](YControl&, const YString& question) {
+        EXPECT_EQ(question, u"Are you sure you want to close the application?");
+        return std::exchange(agree, true);
+    };
+    main.windowFlags.confirmClose = true;
+    HitKey(YKey::Escape);
+    main.windowFlags.closeOnEscape = false;
+    HitKey(YKey::Escape);
+    EXPECT_TRUE(main.IsWindowVisible());
+    main.windowFlags.closeOnEscape = true;
+    HitKey(YKey::Escape);
+    EXPECT_FALSE(main.IsWindowVisible());
+}
+
+TEST_F(ControlWindow, OwnedWindowsFollowTheirOwnerAndCloseBeforeIt) {
+    std::string order;
+    auto second = std::make_unique<PlainWindow>();
+    main.OnClose.Connect(this, [&] { order += 'm'; });
+    dialog.OnClose.Connect(this, [&] { order += '1'; });
+    second->OnClose.Connect(this, [&] { order += '2', second.reset(); });
+    dialog.Show(&main);
+    second->Show(&main);
+    main.SetOwner(&dialog);
+    EXPECT_EQ(main.GetOwnerWindow(), nullptr) << "Ownership has no cycles.";
+
+    main.HideWindow();
+    EXPECT_TRUE(port.VisibleWindows().empty());
+    main.ShowAsWindow();
+    EXPECT_EQ(port.VisibleWindows().size(), 3u);
+    main.Close();
+    EXPECT_EQ(order, "12m");
+}
+
+TEST_F(ControlWindow, SavesItsStateOnlyIfItWasShownAndNotCancelled) {
+    YWindow window(u"Remembered", {.owner = &main});
+    window.windowFlags.saveStateOnlyWhenConfirmed = true;
+    const auto saved = [&] { return YFile::Exists(GetControlStateFileName(window)); };
+    window.HideWindow();
+    EXPECT_FALSE(saved());
+    window.Show();
+    window.Close();
+    EXPECT_FALSE(saved());
+    window.Show();
+    window.EndModal(YModalValue::Ok);
+    EXPECT_TRUE(saved());
+}
+
+TEST_F(ControlWindow, APopupEndsWhenTheFocusLeavesButNotForItsOwnDialog) {
+    YWindowMenu popup;
+    popup.layoutHints.minClientSize = {50, 50};
+    Then([&] {
+        Then([&] { dialog.EndModal(YModalValue::Ok); });
+        dialog.ShowModal(&popup);
+        EXPECT_TRUE(popup.IsWindowActive());
+        port.SwitchAway();
+    });
+    EXPECT_EQ(popup.ShowModal(&main), YModalValue::Cancel);
+}
+
+TEST_F(ControlWindow, FindsTheEdgesOfItsFrame) {
+    main.Add<Probe>(YPoint{0, 60});
+    main.Refresh();
+    struct Case {
+        YPoint point;
+        YResizeEdges edges;
+        YStdCursor cursor;
+    };
+    for (const auto& [point, edges, cursor] : {
+             Case{{197, 50}, {.right = true}, YStdCursor::ArrowLR}, Case{{180, 50}, {}, YStdCursor::Arrow},
+             Case{{180, 90}, {.right = true, .bottom = true}, YStdCursor::Size},
+             Case{{100, 5}, {.top = true}, YStdCursor::ArrowUD},
+             Case{{10, 90}, {}, YStdCursor::Arrow},  // Over the child.
+         }) {
+        EXPECT_EQ(main.GetResizeEdges(point), edges) << point.x << ", " << point.y;
+        EXPECT_EQ(main.GetMouseCursor(point), cursor) << point.x << ", " << point.y;
+    }
+}
+
+TEST_F(ControlWindow, DraggingAnEdgeResizesWithinTheLimits) {
+    main.SetMinimumSize({120, 50});
+    main.SetMaximumSize({250, 150});
+    Drag(main, {2, 50}, {150, 50});
+    EXPECT_EQ(Bounds(main), (YRect{180, 100, 299, 199}));
+    Drag(main, {118, 98}, {400, 130});
+    EXPECT_EQ(Bounds(main), YRect::FromSize({180, 100}, {250, 130}));
+}
+
+TEST_F(ControlWindow, MovesByItsCaptionOrIfAllowedByAnyPoint) {
+    auto& child = main.Add<Probe>(YPoint{50, 30});
+    main.Refresh();
+    Drag(main, {100, 10}, {130, 30});
+    Drag(child, {5, 5}, {15, 5});
+    EXPECT_EQ(Bounds(main).TopLeft(), (YPoint{130, 120}));
+    main.windowFlags.moveByCaptionOnly = false;
+    Drag(child, {5, 5}, {15, 5});
+    EXPECT_EQ(Bounds(main).TopLeft(), (YPoint{140, 120}));
+    EXPECT_FALSE(child.IsPressed());
+}
+
+TEST_F(ControlWindow, LosingTheCaptureEndsADrag) {
+    Press(main, YPoint{100, 10});
+    port.SetCapture(WindowHandle::None);
+    MoveTo(main, YPoint{120, 50});
+    EXPECT_EQ(Bounds(main).TopLeft(), (YPoint{100, 100}));
+}
+
+TEST_F(ControlWindow, InsideAHostItOnlyGrowsToTheRightAndDown) {
+    const WindowHandle host = port.Create(u"Host", {0, 0, 999, 999}, true);
+    port.Show(host, WindowPort::ShowState::Normal);
+    main.AttachToHostWindow(host);
+    Drag(main, {100, 10}, {130, 30});
+    Drag(main, {2, 50}, {40, 50});
+    Drag(main, {198, 50}, {260, 50});
+    EXPECT_EQ(Bounds(main), YRect::FromSize({100, 100}, {260, 100}));
+
+    dialog.Show(&main);
+    dialog.Minimize();
+    EXPECT_FALSE(windowSystem.IsMinimized(dialog));
+}
+
+TEST_F(ControlWindow, MaximizesIfResizableAndMinimizesWithItsOwner) {
+    main.Maximize();
+    EXPECT_EQ(Bounds(main), port.workArea);
+    EXPECT_FALSE(main.GetResizeEdges({0, 500}).Any());
+    main.Restore();
+    main.windowFlags.resizableHorizontally = main.windowFlags.resizableVertically = false;
+    main.Maximize();
+    EXPECT_EQ(Bounds(main), (YRect{100, 100, 299, 199}));
+
+    dialog.Show(&main);
+    dialog.Minimize();
+    EXPECT_TRUE(windowSystem.IsMinimized(dialog) && windowSystem.IsMinimized(main));
+}
+
+TEST_F(ControlWindow, IsPlacedInsideTheWorkArea) {
+    port.workArea = {0, 0, 1919, 1079};
+    PlainWindow window({}, {101, 51});
+    window.windowFlags.centerOnFirstShow = true;
+    ShowWindow(window);
+    EXPECT_EQ(Bounds(window).TopLeft(), (YPoint{909, 514}));
+    window.MoveWindowOnScreen({1900, -30});
+    window.Refresh();
+    EXPECT_EQ(Bounds(window).TopLeft(), (YPoint{1819, 0}));
+    window.SetSize({2000, 51});
+    window.MoveWindowOnScreen({500, 1070});
+    EXPECT_EQ(Bounds(window).TopLeft(), (YPoint{0, 1029}));
+}
+
+}  // namespace
+}  // namespace ondrima
