@@ -11,6 +11,7 @@
 #include "base/streams/YFile.h"
 #include "base/text/XmlDocument.h"
 #include "gui/controls/YCaptionButton.h"
+#include "gui/controls/WindowState.h"
 #include "gui/controls/YControl.h"
 #include "gui/controls/YStyle.h"
 #include "gui/controls/YWindows.h"
@@ -141,7 +142,7 @@ void YControl::LoadXmlState(const YXmlItem& element) {
     if (!flags.saveSubControlState) return;
 
     // A control that takes a value tells its handlers, which may add and delete others.
-    for (const ControlRef<>& child : std::vector<ControlRef<>>(children.begin(), children.end())) {
+    for (const ControlRef<>& child : WeakCopy(children)) {
         if (!child || !child->flags.enableSaveState) continue;
         if (const YXmlItem* saved = element.FindSubItem(child->GetId())) child->LoadXmlState(*saved);
     }

@@ -2,6 +2,7 @@
 
 #include "base/core/Guarded.h"
 #include "base/module/YWindowsModule.h"
+#include "gui/controls/WindowState.h"
 #include "gui/controls/YControl.h"
 #include "gui/controls/YControlInvalidator.h"
 #include "gui/controls/YStyle.h"
@@ -67,8 +68,7 @@ YWindows& YWindows::Instance() {
 
 void YWindows::RefreshStyleWindows(const YStyle* changed) {
     if (!changed) changed = style.get();
-    const std::vector<YControl*> open = windowSystem.GetWindows();
-    for (const ControlRef<>& window : std::vector<ControlRef<>>(open.begin(), open.end()))
+    for (const ControlRef<>& window : WeakCopy(windowSystem.GetWindows()))
         if (window && &window->GetStyle() == changed) window->OnStyleChanged();
 }
 
