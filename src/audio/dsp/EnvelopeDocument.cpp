@@ -68,9 +68,7 @@ void YEnvelope::Store(YXmlStore store) {
 
     YXmlItem& element = store.GetItem();
     if (store.IsSaving()) {
-        for (int index = element.GetSubItemCount() - 1; index >= 0; --index) {
-            if (element.GetSubItem(index).IsNamed("Point")) element.RemoveSubItemAt(index);
-        }
+        element.RemoveSubItems("Point");
         for (Point& point : points) StorePoint(store.At(element.AddSubItem("Point")), point);
     } else {
         points.clear();

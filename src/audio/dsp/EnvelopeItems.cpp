@@ -23,15 +23,21 @@ ItemFrame WaveFrame(CurvePoint from, CurvePoint to, double c) {
 }
 
 /// The derivative at x where the shape knows it, and else the slope of the chord to x + offset.
-double SlopeOf(const ItemShape& shape, double x, double offset) {
-    const auto slope = [&](const auto& item) {
-        if constexpr (requires { item.GetSlope(x); }) {
-            return item.GetSlope(x);
-        } else {
-            return (item.GetValue(x + offset) - item.GetValue(x)) / offset;
-        }
+double SlopeOf(const auto& item, double x, double offset) {
+    if constexpr (requires { item.GetSlope(x); }) {
+        return item.GetSlope(x);
+    } else {
+        return (item.GetValue(x + offset) - item.GetValue(x)) / offset;
+    }
+}
+
+/// results[i] = formula(item, positions[i])
+void Evaluate(const ItemShape& shape, std::span<double> results, std::span<const double> positions, auto formula) {
+    // The item is a copy, so that the compiler knows that no result overwrites it.
+    const auto evaluate = [&](const auto item) {
+        std::ranges::transform(positions, results.begin(), [&](double x) { return formula(item, x); });
     };
-    return std::visit(slope, shape);
+    std::visit(evaluate, shape);
 }
 
 constexpr double kSlopeStep = 1e-10;
@@ -154,11 +160,19 @@ double ValueOf(const ItemShape& shape, double x) {
 }
 
 double SlopeLeftOf(const ItemShape& shape, double x) {
-    return SlopeOf(shape, x, -kSlopeStep);
+    return std::visit([&](const auto& item) { return SlopeOf(item, x, -kSlopeStep); }, shape);
 }
 
 double SlopeRightOf(const ItemShape& shape, double x) {
-    return SlopeOf(shape, x, kSlopeStep);
+    return std::visit([&](const auto& item) { return SlopeOf(item, x, kSlopeStep); }, shape);
+}
+
+void ValuesOf(const ItemShape& shape, std::span<double> values, std::span<const double> positions) {
+    Evaluate(shape, values, positions, [](const auto& item, double x) { return item.GetValue(x); });
+}
+
+void SlopesLeftOf(const ItemShape& shape, std::span<double> slopes, std::span<const double> positions) {
+    Evaluate(shape, slopes, positions, [](const auto& item, double x) { return SlopeOf(item, x, -kSlopeStep); });
 }
 
 }  // namespace ondrima

@@ -5,6 +5,7 @@
 //
 // All measure x from their own start: in powers of x itself, a narrow segment far from 0 would lose every digit.
 
+#include <span>
 #include <variant>
 
 namespace ondrima {
@@ -143,5 +144,9 @@ double ValueOf(const ItemShape& shape, double x);
 /// The slope just before and just after x.
 double SlopeLeftOf(const ItemShape& shape, double x);
 double SlopeRightOf(const ItemShape& shape, double x);
+
+/// The same for many x at once, which is several times faster.
+void ValuesOf(const ItemShape& shape, std::span<double> values, std::span<const double> positions);
+void SlopesLeftOf(const ItemShape& shape, std::span<double> slopes, std::span<const double> positions);
 
 }  // namespace ondrima

@@ -77,6 +77,31 @@ Float4 Ln(Float4 x) {
     return k * kLn2Head + (k * kLn2Tail + lnM);
 }
 
+/// sin(2 pi x) for |x| up to a quarter, where six terms of Taylor's series are enough.
+Float4 SineOfTurns(Float4 x) {
+    const Float4 a = x * 6.28318531f, s = a * a;
+    return a + a * s * (-1 / 6.f + s * (1 / 120.f + s * (-1 / 5040.f + s * (1 / 362880.f + s * (-1 / 39916800.f)))));
+}
+
+Complex<Float4> FromPolar(Float4 magnitude, Float4 turns) {
+    const Float4 x = turns - _mm_cvtepi32_ps(_mm_cvtps_epi32(turns));  // Now within half a turn of 0.
+    const Float4 cosine = SineOfTurns(0.25f - Max(-x, x));
+    const Float4 sine = SineOfTurns(Max(Min(x, 0.5f - x), -0.5f - x));
+    return {magnitude * cosine, magnitude * sine};
+}
+
+/// pair k = formula(a[k], b[k])
+void MapToPairs(std::span<float> pairs, auto formula, std::span<const float> a, std::span<const float> b) {
+    const std::size_t count = pairs.size() / 2;
+    std::size_t k = 0;
+    for (; k + 4 <= count; k += 4) StorePairs(&pairs[2 * k], formula(Load<Float4>(&a[k]), Load<Float4>(&b[k])));
+    for (; k < count; ++k) {
+        const Complex<Float4> z = formula(Splat(a[k]), Splat(b[k]));
+        pairs[2 * k] = z.re[0];
+        pairs[2 * k + 1] = z.im[0];
+    }
+}
+
 void ScaledSumAndDifference(std::span<float> sum, std::span<float> difference, std::span<const float> a,
                             std::span<const float> b, float factor) {
     const auto step = [&]<class V>(std::size_t i, V) {
@@ -196,6 +221,16 @@ void ComplexMagnitude(std::span<float> dst, std::span<const float> pairs) {
         Store<Float4>(&dst[k], _mm_sqrt_ps(z.re * z.re + z.im * z.im));
     }
     for (; k < dst.size(); ++k) dst[k] = std::sqrt(pairs[2 * k] * pairs[2 * k] + pairs[2 * k + 1] * pairs[2 * k + 1]);
+}
+
+void ComplexFromPolar(std::span<float> pairs, std::span<const float> magnitudes, std::span<const float> turns) {
+    const auto formula = [](Float4 magnitude, Float4 angle) { return FromPolar(magnitude, angle); };
+    MapToPairs(pairs, formula, magnitudes, turns);
+}
+
+void Interleave(std::span<float> pairs, std::span<const float> a, std::span<const float> b) {
+    const auto formula = [](Float4 x, Float4 y) { return Complex<Float4>{x, y}; };
+    MapToPairs(pairs, formula, a, b);
 }
 
 void ApplyGainRamp(std::span<float> dst, std::span<const float> src, float start, float step) {

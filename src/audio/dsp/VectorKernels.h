@@ -55,6 +55,10 @@ float VectorPeak(std::span<const float> src);
 void ComplexMultiply(std::span<float> dst, std::span<const float> a, std::span<const float> b);
 /// dst[k] = |pair k|; `pairs` is twice as long as dst.
 void ComplexMagnitude(std::span<float> dst, std::span<const float> pairs);
+/// pair k = magnitudes[k] e^(2 pi i turns[k]), within 3e-7 of the magnitude. The angles are from -1 to 1.
+void ComplexFromPolar(std::span<float> pairs, std::span<const float> magnitudes, std::span<const float> turns);
+/// pair k = (a[k], b[k])
+void Interleave(std::span<float> pairs, std::span<const float> a, std::span<const float> b);
 
 /// dst = src * gain, where the gain begins at `start` and grows by `step` after each sample.
 void ApplyGainRamp(std::span<float> dst, std::span<const float> src, float start, float step);

@@ -218,6 +218,26 @@ void YEnvelopeComputer::FillFloat(std::span<float> values, double x, double step
     FillAny(values, x, step);
 }
 
+void YEnvelopeComputer::EvaluateByItem(std::span<double> results, std::span<const double> positions, auto evaluate) {
+    cursor = 0;
+    while (!positions.empty()) {
+        const Item& item = Advance(positions.front());
+        const std::size_t count =
+            std::lower_bound(positions.begin() + 1, positions.end(), item.end) - positions.begin();
+        evaluate(item.shape, results.first(count), positions.first(count));
+        results = results.subspan(count);
+        positions = positions.subspan(count);
+    }
+}
+
+void YEnvelopeComputer::GetValues(std::span<double> values, std::span<const double> positions) {
+    EvaluateByItem(values, positions, ValuesOf);
+}
+
+void YEnvelopeComputer::GetSlopes(std::span<double> slopes, std::span<const double> positions) {
+    EvaluateByItem(slopes, positions, SlopesLeftOf);
+}
+
 CurvePoint YEnvelopeComputer::GetCurvatureHandle(const YEnvelope& envelope, int index) {
     const Point &start = envelope.points[index], &end = envelope.points[index + 1];
     if (!GetPointTypeInfo(start.type).usesSmoothing) {

@@ -33,6 +33,9 @@ public:
     /// The values at x, x + step and so on; the step is positive.
     void Fill(std::span<double> values, double x, double step);
     void FillFloat(std::span<float> values, double x, double step);
+    /// GetValue and GetSlope at each of some ascending positions, wherever the cursor stood.
+    void GetValues(std::span<double> values, std::span<const double> positions);
+    void GetSlopes(std::span<double> slopes, std::span<const double> positions);
 
     /// The envelope's x range.
     double GetMinX() const { return minX; }
@@ -56,6 +59,7 @@ private:
     const Item& Advance(double x);
     template <class Real>
     void FillAny(std::span<Real> values, double x, double step);
+    void EvaluateByItem(std::span<double> results, std::span<const double> positions, auto evaluate);
 
     std::vector<Item> items;
     std::size_t cursor = 0;

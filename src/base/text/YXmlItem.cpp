@@ -248,6 +248,11 @@ std::unique_ptr<YXmlItem> YXmlItem::DetachSubItemAt(int index) {
     return item;
 }
 
+void YXmlItem::RemoveSubItems(const YString& itemName) {
+    for (int index = GetSubItemCount() - 1; index >= 0; --index)
+        if (subItems[index]->IsNamed(itemName)) RemoveSubItemAt(index);
+}
+
 void YXmlItem::ClearSubItems() {
     subItems.clear();
     foundSubItem = nullptr;

@@ -124,6 +124,8 @@ public:
     void RemoveSubItemAt(int index) { DetachSubItemAt(index); }
     void RemoveSubItem(const YXmlItem& item) { DetachSubItemAt(IndexOf(item)); }
     std::unique_ptr<YXmlItem> DetachSubItemAt(int index);
+    /// All of that name, if there are any.
+    void RemoveSubItems(const YString& itemName);
     void ClearSubItems();
 
     // The place in the tree. Null where there is no such element.

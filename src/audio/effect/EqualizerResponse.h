@@ -1,0 +1,57 @@
+#pragma once
+
+#include <span>
+#include <vector>
+
+#include "audio/dsp/FloatBuffer.h"
+#include "audio/dsp/YEnvelopeComputer.h"
+
+namespace ondrima {
+
+/// What the equalizer does to a spectrum: a gain for each bin from 20 Hz up, and with it a rotation that follows the
+/// curve's slope. One thread at a time.
+///
+/// A ramp moves the curve every few samples, but a frame comes only every few thousand. So a change is merely noted,
+/// and the tables are worked out for the first frame that needs them.
+class EqualizerResponse {
+public:
+    static constexpr int kMaxSize = 8192;
+
+    struct Setting {
+        int size = 0;  ///< Of the FFT
+        double sampleRate = 0;
+        double range = 0;  ///< The decibels of a curve value of 1.
+        double phase = 0;  ///< 0 is linear phase, and 1 about minimum phase.
+    };
+
+    /// The curve gives values from -1 to 1 over log10 of the frequency, and outlives the response.
+    explicit EqualizerResponse(const YEnvelope& shape);
+
+    /// To be called after every change of the curve, too. Allocates only for more points than it has had before.
+    void Change(const Setting& newSetting);
+
+    /// The spectrum has the setting's size. Does not allocate.
+    void Apply(std::span<float> spectrum);
+
+private:
+    void UpdateFrequencies();
+    void UpdateFactors();
+    void ComputeGains();
+    void ComputeAngles();
+    bool Rotates() const;
+
+    const YEnvelope& curve;
+    YEnvelopeComputer computer;
+    Setting setting;
+    bool frequenciesValid = false, factorsValid = true;
+
+    // These have a value for each bin that is processed.
+    std::vector<double> logFrequencies;
+    std::vector<double> curveValues;
+    FloatBuffer gains, turns;
+
+    /// Two for each such bin: its gain twice, or with rotation a complex number.
+    FloatBuffer factors;
+};
+
+}  // namespace ondrima

@@ -1,0 +1,173 @@
+#include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "audio/effect/EqualizerInterface.h"
+#include "audio/effect/OutputGain.h"
+#include "audio/plugin/ParameterTexts.h"
+#include "base/core/Guarded.h"
+
+namespace ondrima {
+namespace {
+
+struct FrameLayout {
+    int size, overlap;
+};
+
+constexpr std::array<const char*, 5> kQualityNames{"Low", "Medium", "High", "Very high", "Extreme"};
+constexpr std::array<FrameLayout, 5> kQualities{{{2048, 2}, {4096, 2}, {8192, 2}, {8192, 8}, {8192, 32}}};
+constexpr int kDefaultQuality = 2;
+
+constexpr int kShapeOrderKey = 61;
+
+YParameterInfo DecibelParameter(YString name, YString id, double minimum, double maximum, double defaultValue) {
+    YParameterInfo record = YParameterInfo::Float(std::move(name), std::move(id), minimum, maximum, defaultValue);
+    record.format = u"{+0.2} dB";
+    record.layout.boldLabel = true;
+    return record;
+}
+
+}  // namespace
+
+std::int64_t YGraphicalEqualizerAudioEffectPluginInterface(void* context, std::int32_t command,
+                                                           YCommandArguments* arguments, std::int64_t) {
+    return PluginInterface<YGraphicalEqualizerAudioEffectPlugin>(context, command, arguments);
+}
+
+YGraphicalEqualizerAudioEffectPlugin::YGraphicalEqualizerAudioEffectPlugin() {
+    for (FFTProcessorClass& processor : processors) processor.response = &response;
+    DescribeParameters();
+    InitializeCurve();
+    InitializeAnalyzer();
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::DescribeParameters() {
+    parameters[Range] = DecibelParameter(u"Range", u"Range", 0, 64, 24);
+    parameters[Range].help = u"<name>Range</name> defines range of the equalizer in dB.";
+
+    parameters[Gain] = DecibelParameter(u"Gain", u"gain", -24, 24, 0);
+    parameters[Gain].help = u"<name>Gain</name> defines power modification applied on the outcoming signal.";
+    parameters[Gain].needsUpdate = false;
+    parameters[Gain].isOutputGain = true;
+
+    parameters[Phase] = YParameterInfo::Float(u"Phase", u"phase", 0, 2, 0);
+    parameters[Phase].help =
+        u"<name>Phase</name> defines phase change. 0% means linear-phase, 100% approximates minimum phase.";
+    parameters[Phase].textFunction = ParameterPercentText;
+
+    parameters[Quality] = YParameterInfo::Enumeration(u"Quality", u"quality", kQualityNames, kDefaultQuality);
+    parameters[Quality].help =
+        u"<name>Quality</name> defines size of the FFT kernel, which hugely affects CPU consumption and audio "
+        u"processing accuracy. Note that only in high quality or better the latency is correctly compensated "
+        u"(depending on the host).";
+
+    shape.name = u"Shape";
+    shape.object = &curve;
+    shape.orderKey = kShapeOrderKey;
+    shape.OnChange.Connect(this, &YGraphicalEqualizerAudioEffectPlugin::OnCurveChanged);
+
+    info.parameters = parameters;
+    info.compoundParameters = {&shape};
+    info.editorLayout.noScrolling = true;
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::InitializeCurve() {
+    curve.points.clear();
+    curve.minX = std::log10(kLowestFrequency);
+    curve.maxX = std::log10(kHighestFrequency);
+    curve.minY = -1;
+    curve.maxY = 1;
+    curve.AddFlatLine(0, 0);
+    curve.drawingMode = 1;
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::InitializeAnalyzer() {
+    analyzer.settings.Graph(AnalyzerGraph::Average).overrideColor = true;
+    analyzer.settings.alpha = 0.5;
+    analyzer.settings.enabled = false;
+    analyzer.Reinitialize(true);
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::SetView(EqualizerView* newView) {
+    const YLocker locker(GetSynchronizer());
+    view = newView;
+    analyzer.SetEditorAttached(newView != nullptr);
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::OnCurveChanged() {
+    CallHost(HostCommand::SettingsChanged);
+    UpdateResponse();
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::UpdateResponse() {
+    const YLocker locker(GetSynchronizer());
+    if (!(sampleRate > 0)) return;
+    const auto [size, overlap] =
+        kQualities[std::clamp<int>(parameters[Quality].choice.index, 0, kQualities.size() - 1)];
+    response.Change({size, sampleRate, parameters[Range].real.value, parameters[Phase].real.value});
+    SetFrameSize(size, overlap);
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::SetFrameSize(int size, int overlap) {
+    if (size == processors[0].GetSize() && overlap == processors[0].GetOverlap()) return;
+    for (FFTProcessorClass& processor : processors) {
+        processor.UpdateWindow(size);
+        processor.SetOverlap(overlap);
+    }
+    latency = size;
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::ApplyRange() {
+    if (!view) return;
+    const YLocker locker(GetSynchronizer());
+    if (EqualizerView* current = view) current->ShowRange(parameters[Range].real.value);
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::StoreSettings(YXmlStore store) {
+    areas.Store(store.SubItem("Areas"));
+    StoreCurve(store.SubItem("graph"));
+    analyzer.StoreSettings(store.SubItem("Analyzer"));
+    if (store.IsLoading()) analyzer.Reinitialize(true);
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::StoreCurve(YXmlStore store) {
+    const YLocker locker(GetSynchronizer());
+    curve.Store(store);
+    const bool tooShort = curve.points.size() < 2;
+    if (tooShort) InitializeCurve();
+    // At once, so that what is heard is what is shown even if the rest of the document turns out to be damaged.
+    if (tooShort || store.IsLoading()) UpdateResponse();
+}
+
+int YGraphicalEqualizerAudioEffectPlugin::SetProcessingFormat(int channels, double rate) {
+    const YLocker locker(GetSynchronizer());
+    sampleRate = rate;
+    channelCount = std::clamp(channels, 0, kMaxChannels);
+    for (int channel = 0; channel < channelCount; ++channel) processors[channel].Reset();
+    analyzer.Reinitialize(rate, true);
+    return 0;
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::Process(const YTransportInfo&, const float* const* inputs,
+                                                   float* const* outputs, int frames) {
+    const bool analyzed = info.context->editorOpen || analyzer.settings.enableWhenHidden;
+    const bool pre = analyzer.settings.pre;
+    if (analyzed && pre) analyzer.FeedInput(std::span(inputs, channelCount), frames);
+    {
+        const YLocker locker(GetSynchronizer());
+        for (int channel = 0; channel < channelCount; ++channel)
+            processors[channel].Process(std::span(outputs[channel], frames), std::span(inputs[channel], frames));
+    }
+    ApplyOutputGain(parameters[Gain], std::span(outputs, channelCount), frames);
+    if (analyzed && !pre) analyzer.FeedInput(std::span(outputs, channelCount), frames);
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::ProcessUpdate() {
+    Guarded("YEqualizerAudioEffectPlugin::ProcessUpdate", [this] {
+        EqualizerView* current = view;
+        if (current && analyzer.IsRunning()) current->Repaint();
+    });
+}
+
+}  // namespace ondrima

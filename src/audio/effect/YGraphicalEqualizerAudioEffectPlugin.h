@@ -1,0 +1,100 @@
+#pragma once
+
+#include <array>
+
+#include "audio/analyzer/YSpectralAnalyzerAdvanced.h"
+#include "audio/dsp/YAudioFFTProcessor.h"
+#include "audio/effect/EqualizerResponse.h"
+#include "audio/effect/FrequencyAreas.h"
+#include "audio/plugin/YAudioEffectPlugin.h"
+#include "audio/plugin/YCompoundParameterInfo.h"
+
+namespace ondrima {
+
+/// What the equalizer asks of the graph that shows it.
+class EqualizerView {
+public:
+    /// The curve's values -1 to 1 stand for so many decibels down and up. Comes after any change of a parameter: on
+    /// any thread, the audio thread too, with the equalizer's synchronizer held.
+    virtual void ShowRange(double decibels) = 0;
+    /// The analyzer has moved on. User-interface thread.
+    virtual void Repaint() = 0;
+
+protected:
+    ~EqualizerView() = default;
+};
+
+/// The equalizer: an overlap-add filter whose gain over frequency follows a freely drawn curve.
+///
+/// The synchronizer guards the curve, the response and the processors. The areas and the analyzer have locks of their
+/// own, which may be taken under it. Processing does not allocate.
+class YGraphicalEqualizerAudioEffectPlugin final : public YAudioEffectPlugin {
+public:
+    enum Parameter { Range, Gain, Phase, Quality, ParameterCount };
+    static constexpr int kMaxChannels = 8;
+
+    YGraphicalEqualizerAudioEffectPlugin();
+
+    YParameterInfo& GetParameter(Parameter index) { return parameters[index]; }
+    /// The record through which the host automates the curve.
+    YCompoundParameterInfo& GetShape() { return shape; }
+    /// Values from -1 to 1 over log10 of the frequency. Hold the synchronizer, and call OnCurveChanged after an edit.
+    YEnvelope& GetCurve() { return curve; }
+    FrequencyAreas& GetAreas() { return areas; }
+    YSpectralAnalyzerAdvanced& GetAnalyzer() { return analyzer; }
+
+    /// Null when the view goes; the analyzer listens only while there is one. User-interface thread.
+    void SetView(EqualizerView* newView);
+
+    // Any thread.
+
+    void OnCurveChanged();
+    /// Puts the curve, Range, Phase and Quality into effect from the next frame on, once there is a sample rate.
+    void UpdateResponse();
+    void ApplyRange();
+    void FeedAnalyzerSilence(int frames) { analyzer.FeedSilence(frames); }
+
+    void OnParameterChange(int) override { ApplyRange(); }
+    void OnParametersChanged() override { UpdateResponse(); }
+    void OnParametersLoaded() override { ApplyRange(); }
+    void StoreSettings(YXmlStore store) override;
+
+    int SetProcessingFormat(int channels, double rate) override;
+    void Process(const YTransportInfo&, const float* const* inputs, float* const* outputs, int frames) override;
+    void ProcessUpdate() override;
+    int GetLatency() const override { return latency; }
+    int ProcessingQuery() override { return 1; }
+    void ProcessingCommand(int frames) override { FeedAnalyzerSilence(frames); }
+
+private:
+    class FFTProcessorClass final : public YAudioFFTProcessor {
+    public:
+        FFTProcessorClass() : YAudioFFTProcessor(EqualizerResponse::kMaxSize) {}
+
+        EqualizerResponse* response = nullptr;
+
+    private:
+        void ProcessSpectrum(std::span<float> spectrum) override { response->Apply(spectrum); }
+    };
+
+    void DescribeParameters();
+    void InitializeAnalyzer();
+    void InitializeCurve();
+    void StoreCurve(YXmlStore store);
+    void SetFrameSize(int size, int overlap);
+
+    std::array<YParameterInfo, ParameterCount> parameters;
+    YEnvelope curve;
+    YCompoundParameterInfo shape;
+    FrequencyAreas areas;
+    YSpectralAnalyzerAdvanced analyzer;
+    std::atomic<EqualizerView*> view = nullptr;  ///< Changes under the synchronizer.
+
+    int channelCount = 0;
+    double sampleRate = 0;
+    EqualizerResponse response{curve};
+    std::array<FFTProcessorClass, kMaxChannels> processors;
+    std::atomic<int> latency = YAudioFFTProcessor::kDefaultSize;
+};
+
+}  // namespace ondrima
