@@ -3,20 +3,12 @@
 #include <algorithm>
 #include <array>
 #include <cmath>
-#include <cstdlib>
 
+#include "Fuzzing.h"
 #include "audio/dsp/YEnvelopeComputer.h"
-#include "base/core/YException.h"
-#include "base/streams/YMemoryStream.h"
-#include "base/text/XmlDocument.h"
-#include "base/text/YXmlStore.h"
 
 namespace ondrima {
 namespace {
-
-void Require(bool condition) {
-    if (!condition) std::abort();
-}
 
 void CheckPoints(const YEnvelope& envelope) {
     for (const YEnvelope::Point& point : envelope.points) {
@@ -46,13 +38,7 @@ void CheckCurve(const YEnvelope& envelope) {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using namespace ondrima;
-    YXmlItem element;
-    try {
-        YMemoryStream stream(std::span(data, size));
-        LoadXmlFromStream(element, stream);
-    } catch (const YException&) {
-        // What was read before the damage is as good an input.
-    }
+    YXmlItem element = ParseAsFarAsPossible(data, size);
     for (const bool storeRanges : {false, true}) {
         YEnvelope envelope{.minX = 1.3, .maxX = 4.3, .minY = -1, .maxY = 1, .storeRanges = storeRanges};
         envelope.Store(YXmlStore::Loading(element));

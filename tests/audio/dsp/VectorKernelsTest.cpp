@@ -130,5 +130,15 @@ TEST(NormalizeToUnitRange, LeavesTheOutputAloneForAConstant) {
     EXPECT_EQ(output, (Floats{0, .5, 1}));
 }
 
+TEST(ComplexFromPolar, IsExactToTheLastFewBitsAllTheWayRound) {
+    Floats turns(2003), pairs(2 * turns.size());
+    for (std::size_t k = 0; k < turns.size(); ++k) turns[k] = k / 1001.0f - 1;
+    ComplexFromPolar(pairs, Floats(turns.size(), 2), turns);
+    for (std::size_t k = 0; k < turns.size(); ++k) {
+        ASSERT_NEAR(pairs[2 * k], 2 * std::cos(2 * std::numbers::pi * turns[k]), 6e-7) << turns[k];
+        ASSERT_NEAR(pairs[2 * k + 1], 2 * std::sin(2 * std::numbers::pi * turns[k]), 6e-7) << turns[k];
+    }
+}
+
 }  // namespace
 }  // namespace ondrima

@@ -1,0 +1,99 @@
+#include "audio/analyzer/AnalyzerFixture.h"
+
+namespace ondrima {
+namespace {
+
+/// The comparison passes through the same steps as a measured curve, and can be given any values.
+class AnalyzerDisplay : public AnalyzerFixture {
+protected:
+    AnalyzerDisplay() {
+        Load(R"(<a Slope="0" Smoothness="0" Normalize="0" ComparisonEnable="1"/>)");
+        analyzer.Reinitialize(kRate, true);
+        input.fill(1);
+    }
+
+    const DisplaySpectrum& Shown() {
+        analyzer.curves.UpdateCommonPeak();
+        return *analyzer.curves.GetComparisonCurve();
+    }
+
+    DisplaySpectrum& input = settings.comparisonSpectrum;
+};
+
+TEST_F(AnalyzerDisplay, TiltsByTheOctaveAndAddsTheGain) {
+    settings.slope = 3;
+    settings.gain = -6;
+    EXPECT_NEAR(Decibels(Shown()[0]), -6, 1e-4);
+    EXPECT_NEAR(Decibels(Shown()[1023]), 29.87 - 6, 0.01);
+}
+
+TEST_F(AnalyzerDisplay, SmoothsFromAWidthOfThreePoints) {
+    input = {};
+    input[500] = 1;
+    settings.smoothness = 0.002;
+    EXPECT_EQ(Shown(), input);
+
+    settings.smoothness = 0.003;
+    const double bell[] = {1, std::exp(-4 / 9.0), std::exp(-16 / 9.0), std::exp(-4.0)};
+    EXPECT_NEAR(Shown()[501], bell[1] / (1 + 2 * (bell[1] + bell[2] + bell[3])), 1e-6);
+    settings.maximizedSmoothing = true;
+    for (int distance = 0; distance < 4; ++distance) EXPECT_NEAR(Shown()[500 - distance], bell[distance], 1e-6);
+}
+
+TEST_F(AnalyzerDisplay, BandsTakeTheirLargestPoint) {
+    input[102] = 2;
+    settings.viewType = 2;
+    EXPECT_EQ(std::ranges::count(Shown(), 2.0f), 102);
+    EXPECT_EQ(Shown()[203], 2);
+    settings.viewType = 1;
+    EXPECT_EQ(std::ranges::count(Shown(), 2.0f), 34);
+}
+
+TEST_F(AnalyzerDisplay, DecayHoldsAFallingCurve) {
+    settings.decay = 0.81;
+    Shown();
+    input = {};
+    EXPECT_FLOAT_EQ(Shown()[7], 0.9f);
+    EXPECT_FLOAT_EQ(Shown()[7], 0.81f);
+}
+
+TEST_F(AnalyzerDisplay, NormalizesAllCurvesToTheLoudestUnlessThatIsSilence) {
+    settings.normalize = true;
+    input.fill(1e-7f);
+    EXPECT_EQ(Shown(), input);
+
+    input.fill(0.05f);
+    FeedTone(8192, 0.5);
+    EXPECT_NEAR(Shown()[0], 0.2, 1e-4);
+    EXPECT_NEAR(std::ranges::max(*analyzer.curves.GetCurve(0, AnalyzerGraph::Average)), 1, 1e-4);
+    EXPECT_EQ(analyzer.curves.GetCurve(1, AnalyzerGraph::Average), nullptr);
+}
+
+TEST_F(AnalyzerDisplay, ThePrefilterSubtractsItsCurveFromCurvesAndSonogram) {
+    settings.prefiltering.AddFlatLine(0, 20);
+    settings.depth = 0.5;
+    settings.sonogramEnabled = true;
+    analyzer.Reinitialize(false);
+    EXPECT_NEAR(Decibels(Shown()[512]), -5, 1e-4);
+
+    analyzer.sonogram.SetRowCount(1);
+    analyzer.sonogram.Capture(input);
+    analyzer.sonogram.CollectFrames();
+    settings.gain = 1;
+    EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[512]), -4, 1e-4);
+
+    settings.depth = 0;
+    settings.gain = 0;
+    analyzer.Reinitialize(false);
+    EXPECT_EQ(Shown(), input);
+}
+
+TEST(PeakFrequency, IsTheTopOfAParabolaOverTheOctaves) {
+    const auto height = [](double hertz) { return -std::pow(std::log2(hertz / 230), 2); };
+    EXPECT_NEAR(EstimatePeakFrequency({100, 200, 400}, {height(100), height(200), height(400)}), 230, 1e-9);
+    EXPECT_NEAR(EstimatePeakFrequency({125, 250, 500}, {height(125), height(250), height(500)}), 230, 1e-9);
+    EXPECT_EQ(EstimatePeakFrequency({100, 200, 400}, {1, 1, 1}), 200);
+}
+
+}  // namespace
+}  // namespace ondrima
