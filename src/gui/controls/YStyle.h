@@ -23,6 +23,9 @@ struct YSystemEvent;
 /// A control has two frames: one around what it shows itself, and one around its children.
 enum class FrameKind { Content, Client };
 
+/// The button that opens the on-screen keyboard, and two of its keys.
+enum class YKeyboardIcon { Keyboard, Enter, Backspace };
+
 struct ContentRects {
     YRect content;
     YRect client;
@@ -72,6 +75,8 @@ public:
     // Resources, besides those of YDrawerStyle.
 
     virtual const YCursor& GetStdCursor(YStdCursor cursor) const = 0;
+    /// Sized and coloured like the standard icons, one of which stands in if the style has none.
+    virtual const YBitmap* FindKeyboardIcon(YKeyboardIcon) const { return nullptr; }
     /// Adjusted to the control's inversion and to the state. Without a control it is the colour as defined.
     virtual YColor GetColor(YStdColor color, const YControl* control, YDrawState state) const = 0;
     YColor GetColor(YStdColor color, YDrawState state) const final { return GetColor(color, nullptr, state); }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <optional>
 
+#include "base/core/YCharFilter.h"
 #include "base/core/YThread.h"
 #include "gui/controls/YWindowSystem.h"
 #include "gui/graphics/StyleNames.h"
@@ -14,6 +15,15 @@ namespace ondrima {
 class YStyle;
 class YWindowsModule;
 enum class YHelpRequest;
+
+/// What a control wants of a single-line text entry dialog.
+struct YTextEntryRequest {
+    YControl& owner;
+    YString prompt;
+    YString text;
+    const YCharFilter::Interface& filter;
+    std::function<void(const YString& text)> onEntered;  ///< Called at once when the user confirms.
+};
 
 /// The window registry: what all windows of the process share. It is made when the first editor opens and ends with the
 /// module that made it, after the last window. The thread that makes it is the GUI thread, the only one to use it.
@@ -48,6 +58,10 @@ public:
     /// Runs a question box over a control; true for yes. Without it, the answer is yes.
     std::function<bool(YControl& over, const YString& question)> askQuestion;
     std::function<void(YHelpRequest request, YControl& subject)> showControlHelp;
+    /// Runs an error box over a control.
+    std::function<void(YControl& over, const YString& message)> showError;
+    /// Makes the dialog, without a title and not shown yet.
+    std::function<std::unique_ptr<YControl>(const YTextEntryRequest& request)> createTextEntry;
 
     /// Starts the two threads that bring other threads' repaints and events to the GUI thread.
     void StartThreads();
