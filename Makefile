@@ -2,18 +2,26 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
+VST ?= 3
+STATE ?= resources/examples/state.xml
+OUT ?= build/output.wav
 SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
 # $(call build,preset[,target])
 build = @{ test -f build/$1/build.ninja || cmake --preset $1; } && cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
 ctest = ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: plugin test test-style test-native test-threads test-windows bench fuzz format setup cross clean
+.PHONY: plugin run test test-style test-native test-threads test-windows bench fuzz format setup cross clean
 .NOTPARALLEL:
 
 plugin: cross
 	$(call build,windows,plugin)
 	@scripts/distribute.sh
+
+# make run [IN=file.wav] [OUT=file.wav] [STATE=file] [VST=2|3]
+run: plugin
+	$(call build,windows,OndrimaHost)
+	@scripts/run.sh --vst "$(VST)" --state "$(STATE)" --out "$(OUT)" $(if $(IN),--in "$(IN)")
 
 test: test-style test-native test-threads test-windows
 

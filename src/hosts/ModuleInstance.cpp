@@ -15,6 +15,7 @@ platform::LibraryHandle libraryHandle = nullptr;
 
 YLock instanceLock;
 std::unique_ptr<Module> instance;
+int useCount = 0;
 
 YModule& ObtainInstance(const YString& parentsNameForUs) {
     const YLocker locker(instanceLock);
@@ -49,6 +50,17 @@ void YDestroyModuleInstance() {
         const YLocker locker(IsLibraryUnloading() ? nullptr : &instanceLock);
         instance.reset();
     });
+}
+
+ModuleUse::ModuleUse() {
+    const YLocker locker(instanceLock);
+    EnsureModuleInstance();
+    ++useCount;
+}
+
+ModuleUse::~ModuleUse() {
+    const YLocker locker(instanceLock);
+    if (--useCount == 0) YDestroyModuleInstance();
 }
 
 void DetachLibrary() {

@@ -21,6 +21,15 @@ YModule& EnsureModuleInstance(const ParentRecord& parent);
 /// under the loader lock.
 void YDestroyModuleInstance();
 
+/// One instance's need of the module: the first creates it, and the end of the last deletes it.
+class ModuleUse {
+public:
+    ModuleUse();
+    ~ModuleUse();
+    ModuleUse(const ModuleUse&) = delete;
+    ModuleUse& operator=(const ModuleUse&) = delete;
+};
+
 /// The system is about to unload the library, and holds the loader lock. Waits for no thread.
 void DetachLibrary();
 

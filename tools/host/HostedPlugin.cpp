@@ -7,7 +7,7 @@
 
 namespace ondrima::host {
 
-std::unique_ptr<HostedPlugin> HostedPlugin::Create(const PluginLibrary& library, Interface through) {
+std::unique_ptr<HostedPlugin> HostedPlugin::Create(const EntryPoints& library, Interface through) {
     if (through == Interface::Vst2) return std::make_unique<Vst2Plugin>(library);
     return std::make_unique<Vst3Plugin>(library);
 }

@@ -9,9 +9,16 @@
 #include <string>
 #include <vector>
 
+#include "hosts/vst2/Abi.h"
+#include "hosts/vst3/Interfaces.h"
+
 namespace ondrima::host {
 
-class PluginLibrary;
+/// The ways into a plug-in library. The native tests, which link the plug-in in, bring their own.
+struct EntryPoints {
+    Vst2::AEffect* (*VSTPluginMain)(Vst2::Dispatcher host);
+    Vst3::IPluginFactory* (*GetPluginFactory)();
+};
 
 enum class Interface { Vst2, Vst3 };
 
@@ -29,7 +36,7 @@ struct EditorSize {
 /// that made the instance. A plug-in that breaks the protocol gets a std::runtime_error.
 class HostedPlugin {
 public:
-    static std::unique_ptr<HostedPlugin> Create(const PluginLibrary& library, Interface through);
+    static std::unique_ptr<HostedPlugin> Create(const EntryPoints& library, Interface through);
 
     virtual ~HostedPlugin() = default;
 

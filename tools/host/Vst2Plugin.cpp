@@ -3,14 +3,11 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "host/PluginLibrary.h"
-
 namespace ondrima::host {
 
 using namespace Vst2;
 
-Vst2Plugin::Vst2Plugin(const PluginLibrary& library)
-    : effect(library.Export<AEffect*(Dispatcher)>("VSTPluginMain")(Callback)) {
+Vst2Plugin::Vst2Plugin(const EntryPoints& library) : effect(library.VSTPluginMain(Callback)) {
     if (!effect || effect->magic != kEffectMagic) throw std::runtime_error("VSTPluginMain gave no effect.");
     effect->user = this;
     Dispatch(effOpen);

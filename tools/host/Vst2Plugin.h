@@ -8,7 +8,7 @@ namespace ondrima::host {
 /// Hosts a plug-in through VST 2.4.
 class Vst2Plugin final : public HostedPlugin {
 public:
-    explicit Vst2Plugin(const PluginLibrary& library);
+    explicit Vst2Plugin(const EntryPoints& library);
     ~Vst2Plugin() override;
 
     Vst2::AEffect& Effect() { return *effect; }

@@ -3,8 +3,6 @@
 #include <stdexcept>
 #include <utility>
 
-#include "host/PluginLibrary.h"
-
 namespace ondrima::host {
 
 using namespace Vst3;
@@ -37,9 +35,8 @@ Reference<IComponent> CreateFirstClass(IPluginFactory& factory) {
 
 }  // namespace
 
-Vst3Plugin::Vst3Plugin(const PluginLibrary& library) {
-    Require(library.Export<bool()>("InitDll")(), "InitDll");
-    factory.reset(library.Export<IPluginFactory*()>("GetPluginFactory")());
+Vst3Plugin::Vst3Plugin(const EntryPoints& library) {
+    factory.reset(library.GetPluginFactory());
     Require(factory != nullptr, "GetPluginFactory");
     component = CreateFirstClass(*factory);
     Require(component->initialize(&context) == kResultOk, "initialize");

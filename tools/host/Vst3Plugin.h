@@ -11,7 +11,7 @@ namespace ondrima::host {
 /// Hosts a plug-in through VST 3: the factory's first class, which must be its own edit controller.
 class Vst3Plugin final : public HostedPlugin, Lent<Vst3::IComponentHandler>, Lent<Vst3::IPlugFrame> {
 public:
-    explicit Vst3Plugin(const PluginLibrary& library);
+    explicit Vst3Plugin(const EntryPoints& library);
     ~Vst3Plugin() override;
 
     Vst3::IPluginFactory& Factory() { return *factory; }

@@ -19,7 +19,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, void*) {
     }
 }
 
-extern "C" __declspec(dllexport) YModule* YLibraryDLLInitialize(const ParentRecord* parent) {
+extern "C" YModule* YLibraryDLLInitialize(const ParentRecord* parent) {
     if (!parent) return nullptr;
     return Guarded(kLibraryInitializeName, nullptr, [&] { return &EnsureModuleInstance(*parent); });
 }

@@ -2,6 +2,8 @@
 
 #include <filesystem>
 
+#include "host/HostedPlugin.h"
+
 namespace ondrima::host {
 
 /// A loaded DLL. It must outlive the plug-ins made from it.
@@ -12,6 +14,8 @@ public:
     ~PluginLibrary();
     PluginLibrary(const PluginLibrary&) = delete;
     PluginLibrary& operator=(const PluginLibrary&) = delete;
+
+    EntryPoints GetEntryPoints() const;
 
     /// Throws std::runtime_error if there is no such export.
     template <class Signature>

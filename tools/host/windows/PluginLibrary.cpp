@@ -1,4 +1,4 @@
-#include "host/PluginLibrary.h"
+#include "host/windows/PluginLibrary.h"
 
 #include <windows.h>
 
@@ -10,10 +10,17 @@ namespace ondrima::host {
 PluginLibrary::PluginLibrary(const std::filesystem::path& file)
     : module(LoadLibraryW(std::filesystem::absolute(file).make_preferred().c_str())) {
     if (!module) throw std::runtime_error("Could not load " + file.string() + ".");
+    Export<bool()>("InitDll")();
 }
 
 PluginLibrary::~PluginLibrary() {
+    Export<bool()>("ExitDll")();
     FreeLibrary(static_cast<HMODULE>(module));
+}
+
+EntryPoints PluginLibrary::GetEntryPoints() const {
+    return {Export<Vst2::AEffect*(Vst2::Dispatcher)>("VSTPluginMain"),
+            Export<Vst3::IPluginFactory*()>("GetPluginFactory")};
 }
 
 void* PluginLibrary::Find(const char* name) const {

@@ -1,0 +1,86 @@
+#include "hosts/HostAdapter.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "base/core/Numbers.h"
+#include "base/core/YException.h"
+#include "base/streams/YMemoryStream.h"
+#include "base/text/XmlDocument.h"
+#include "base/text/XmlZLib.h"
+
+namespace ondrima {
+namespace {
+
+/// Hosts give the start of the bar with rounding errors; it can only lie on a beat.
+double SnapToBeat(double position, int denominator) {
+    const int beatsPerQuarter = std::max(denominator / 4, 1);
+    return RoundHalfUp(position * beatsPerQuarter) / beatsPerQuarter;
+}
+
+}  // namespace
+
+HostAdapter::HostAdapter(PluginFactory create) : plugin(create()) {}
+
+HostAdapter::~HostAdapter() {
+    plugin->hostAdapter = nullptr;
+}
+
+std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {
+    YXmlItem settings("settings");
+    if (!plugin->Store(YXmlStore::Saving(settings))) throw YException("The state could not be stored.");
+    YMemoryStream block;
+    SaveXmlToZLib(settings, block);
+    return {block.Bytes().begin(), block.Bytes().end()};
+}
+
+bool HostAdapter::ReadStateBlock(std::span<const std::uint8_t> block) {
+    YMemoryStream stream(block);
+    YXmlItem settings;
+    return LoadXmlFromZLib(settings, stream) && plugin->Store(YXmlStore::Loading(settings));
+}
+
+void HostAdapter::FollowPosition(const HostTransport& transport) {
+    plugin->blockPosition = transport.position.value_or(plugin->blockPosition);
+    plugin->tempo = transport.tempo.value_or(plugin->tempo);
+    if (transport.hasTimeSignature) {
+        plugin->timeSignatureNumerator = transport.numerator;
+        plugin->timeSignatureDenominator = transport.denominator;
+    }
+    if (transport.barStart) plugin->barPosition = SnapToBeat(*transport.barStart, transport.denominator);
+}
+
+void HostAdapter::FollowTransport(const HostTransport& transport) {
+    constexpr double kLongestStep = 2;  // In quarter notes; more between two blocks is a jump.
+    FollowPosition(transport);
+
+    const bool loops = transport.cycleStart < transport.cycleEnd - 1e-20;
+    plugin->cycleStart = loops ? transport.cycleStart : -1;
+    plugin->cycleEnd = loops ? transport.cycleEnd : -1;
+
+    const bool wasPlaying = plugin->transportPlaying;
+    plugin->positionJumped = transport.playing && std::abs(lastPpqPosition - plugin->blockPosition) > kLongestStep;
+    if (!plugin->positionJumped) plugin->transportPlaying = transport.playing;
+    if (transport.playing) lastPpqPosition = plugin->blockPosition;
+    plugin->playStateChanged = plugin->transportPlaying != wasPlaying;
+}
+
+void HostAdapter::ProcessBlock(const InputChannelTable& inputs, const ChannelTable& outputs, int frames) {
+    if (plugin->Process(inputs, outputs, frames, true)) return;
+    for (float* output : outputs)
+        if (output && std::ranges::find(inputs, output) == inputs.end()) std::fill_n(output, frames, 0.0f);
+}
+
+void HostAdapter::GenerateMIDIEvent(int offset, const MIDIMessage& message) {
+    const YLocker locker(midiOutLock);
+    midiOutEvents.push_back({offset, message});
+}
+
+std::span<const HostAdapter::OutgoingMIDI> HostAdapter::TakeOutgoingMIDI() {
+    takenMIDI.clear();
+    const YLocker locker(midiOutLock);
+    takenMIDI.swap(midiOutEvents);
+    return takenMIDI;
+}
+
+}  // namespace ondrima

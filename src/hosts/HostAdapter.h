@@ -1,0 +1,116 @@
+#pragma once
+
+#include <algorithm>
+#include <atomic>
+#include <cmath>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <span>
+#include <vector>
+
+#include "audio/plugin/YAudioPlugin.h"
+#include "hosts/ModuleInstance.h"
+
+namespace ondrima {
+
+using PluginFactory = std::unique_ptr<YAudioPlugin> (*)();
+
+/// What a host knows of its song at the start of a block. Positions are in quarter notes.
+struct HostTransport {
+    std::optional<double> position, tempo, barStart;
+    bool hasTimeSignature = false;
+    int numerator = 4, denominator = 4;
+    double cycleStart = 0, cycleEnd = 0;  ///< No loop unless the start lies before the end.
+    bool playing = false;
+};
+
+/// What the VST 2.4 and the VST 3 adapter share: the plug-in that they own, its state block, its transport, and the
+/// way into its processing.
+class HostAdapter : public YAudioPluginAdapter {
+public:
+    HostAdapter(const HostAdapter&) = delete;
+    HostAdapter& operator=(const HostAdapter&) = delete;
+
+    YAudioPlugin& Plugin() const { return *plugin; }
+
+    /// The message waits for the end of the next block.
+    void GenerateMIDIEvent(int offset, const MIDIMessage& message) override;
+
+protected:
+    struct OutgoingMIDI {
+        int offset;
+        MIDIMessage message;
+    };
+
+    explicit HostAdapter(PluginFactory create);
+    ~HostAdapter();
+
+    /// The state as a zlib stream of XML. Throws if the plug-in cannot give it.
+    std::vector<std::uint8_t> WriteStateBlock();
+    /// Takes plain XML too. A block that cannot be read changes nothing, and gives false or throws.
+    bool ReadStateBlock(std::span<const std::uint8_t> block);
+
+    /// Position, tempo and time signature alone.
+    void FollowPosition(const HostTransport& transport);
+    void FollowTransport(const HostTransport& transport);
+
+    int InputBusCount() const { return static_cast<int>(plugin->inputChannelNames.size()) / plugin->channelsPerGroup; }
+    int OutputBusCount() const {
+        return static_cast<int>(plugin->outputChannelNames.size()) / plugin->channelsPerGroup;
+    }
+
+    /// If the plug-in is busy and drops the block, outputs that are not also inputs become silent.
+    void ProcessBlock(const InputChannelTable& inputs, const ChannelTable& outputs, int frames);
+
+    /// Valid until the next call. Audio thread.
+    std::span<const OutgoingMIDI> TakeOutgoingMIDI();
+
+    /// Tells the host of a change. Some hosts hand it straight back, and that echo is not to be applied again.
+    template <class Send>
+    void SendWithoutEcho(int index, Send send) {
+        sendingAutomation = index;
+        send();
+        sendingAutomation = kNoParameter;
+    }
+    bool IsEcho(int index) const { return index == sendingAutomation; }
+
+private:
+    static constexpr int kNoParameter = -1;
+
+    ModuleUse module;  // Before the plug-in, which needs it to the last.
+
+protected:
+    const std::unique_ptr<YAudioPlugin> plugin;
+
+private:
+    double lastPpqPosition = 0;
+    std::atomic<int> sendingAutomation = kNoParameter;
+    YLock midiOutLock;
+    std::vector<OutgoingMIDI> midiOutEvents, takenMIDI;
+};
+
+/// Some hosts announce a rate of 0 before they know the real one.
+inline bool IsUsableSampleRate(double rate) {
+    return rate > 100 && std::isfinite(rate);
+}
+
+/// Copies as much as fits into a host's buffer, with a final zero.
+template <class Character>
+void CopyText(const YString& text, std::span<Character> buffer) {
+    const auto copy = [&](const auto& units) {
+        const std::size_t length = std::min<std::size_t>(units.size(), buffer.size() - 1);
+        *std::copy_n(units.begin(), length, buffer.begin()) = 0;
+    };
+    if constexpr (sizeof(Character) == 1)
+        copy(text.ToNarrow());
+    else
+        copy(text.View());
+}
+
+template <class Character, std::size_t size>
+void CopyText(const YString& text, Character (&buffer)[size]) {
+    CopyText(text, std::span<Character>(buffer));
+}
+
+}  // namespace ondrima

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <string_view>
+
+#include "hosts/HostAdapter.h"
+#include "hosts/vst2/Abi.h"
+
+namespace ondrima::Vst2 {
+
+/// A new instance for a host, or null if the host is too old or the instance cannot be made. `effClose` deletes it.
+AEffect* CreateVst2Plugin(Dispatcher host, PluginFactory create);
+
+/// Presents one plug-in to a VST 2.4 host.
+class YAudioPluginVSTAdapter final : public HostAdapter {
+public:
+    YAudioPluginVSTAdapter(Dispatcher host, PluginFactory create);
+
+    AEffect* getAeffect() { return &effect; }
+
+    void SendAutomation(int index, double value) override;
+    /// This interface has no bypass that a plug-in could switch.
+    void SendBypassAutomation(bool) override {}
+    void ReportLatency() override;
+    bool ChangeEditorSize(EditorSize size) override;
+
+private:
+    void DescribeEffect();
+    void AgreeOnChannels();
+    std::int64_t AskHost(HostOpcode opcode, int index = 0, std::int64_t value = 0, void* data = nullptr,
+                         float option = 0);
+
+    std::int64_t Dispatch(int opcode, int index, std::int64_t value, void* data, float option);
+    void resume();
+    void setSampleRate(float rate);
+    int canDo(std::string_view text) const;
+    bool setSpeakerArrangement(const VstSpeakerArrangement* input, const VstSpeakerArrangement* output);
+    bool GetPinProperties(const std::vector<YString>& names, int index, VstPinProperties* properties) const;
+    std::int64_t getChunk(void** data);
+    bool setChunk(const void* data, std::int64_t size);
+
+    void PerformProcessing(float** inputs, float** outputs, int frames);
+    void processEvents(const VstEvents* events);
+    std::optional<HostTransport> GetTransport(int wanted);
+    void SendPendingMIDIEvents();
+
+    Dispatcher host;
+    AEffect effect{};
+    std::vector<std::uint8_t> chunkBlock;  ///< The host reads it after getChunk has returned.
+};
+
+}  // namespace ondrima::Vst2

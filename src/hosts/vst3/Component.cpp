@@ -1,0 +1,211 @@
+// The VST 3 adapter's life, state and busses.
+
+#include <algorithm>
+#include <array>
+#include <bit>
+
+#include "base/core/Guarded.h"
+#include "base/core/Numbers.h"
+#include "base/core/StringFormatter.h"
+#include "hosts/vst3/Query.h"
+#include "hosts/vst3/YAudioPluginVST3Adapter.h"
+
+namespace ondrima::Vst3 {
+namespace {
+
+std::vector<std::uint8_t> ReadAll(IBStream& stream) {
+    std::vector<std::uint8_t> bytes;
+    for (std::array<std::uint8_t, 1024> piece;;) {
+        std::int32_t count = 0;  // A failed read may leave it alone.
+        stream.read(piece.data(), piece.size(), &count);
+        if (count <= 0) return bytes;
+        bytes.insert(bytes.end(), piece.begin(), piece.begin() + std::min<std::size_t>(count, piece.size()));
+    }
+}
+
+YString AudioBusName(BusDirection direction, int index, int count) {
+    if (direction == kInput) return index == 0 ? "Stereo In" : "Sidechain";
+    return count == 1 ? "Stereo Out" : Format("Stereo Out {0}", index + 1);
+}
+
+std::span<const SpeakerArrangement> Listed(const SpeakerArrangement* arrangements, int count) {
+    return {arrangements, arrangements && count > 0 ? static_cast<std::size_t>(count) : 0};
+}
+
+}  // namespace
+
+Result YAudioPluginVST3Adapter::queryInterface(const Uid* iid, void** object) {
+    IComponent* const component = this;
+    return AnswerQuery<FUnknown, IPluginBase, IComponent, IAudioProcessor, IConnectionPoint, IEditController,
+                       IMidiMapping>(iid, object, component, component, component, this, this, this, this);
+}
+
+std::uint32_t YAudioPluginVST3Adapter::release() {
+    const std::uint32_t left = --references;
+    if (left == 0) delete this;
+    return left;
+}
+
+Result YAudioPluginVST3Adapter::initialize(FUnknown*) {
+    if (initialized) return kResultOk;  // Hosts initialise the one object as component and again as controller.
+    return Guarded("YAudioPluginVST3Adapter::initialize", kResultFalse, [&] {
+        plugin->hostInterfaceName = u"VST3";
+        plugin->hostAdapter = this;
+        inputArrangement = outputArrangement = kStereo;
+        plugin->SetChannelCounts(2, 2);
+        waitingChanges.resize(plugin->GetParameterCount() + 1 + kCountCtrlNumber);
+        waitingOrder.reserve(waitingChanges.size());
+        plugin->SetSampleRate(44100);
+        plugin->InitProcessing();
+        initialized = true;
+        return kResultOk;
+    });
+}
+
+Result YAudioPluginVST3Adapter::terminate() {
+    initialized = false;
+    componentHandler = nullptr;
+    if (IConnectionPoint* const former = std::exchange(peer, nullptr)) {
+        former->disconnect(this);
+        former->release();
+    }
+    return kResultOk;
+}
+
+Result YAudioPluginVST3Adapter::connect(IConnectionPoint* other) {
+    if (!other) return kInvalidArgument;
+    if (peer) return kResultFalse;
+    peer = other;
+    peer->addRef();
+    return kResultOk;
+}
+
+Result YAudioPluginVST3Adapter::disconnect(IConnectionPoint* other) {
+    if (!peer || other != peer) return kResultFalse;
+    std::exchange(peer, nullptr)->release();
+    return kResultOk;
+}
+
+Result YAudioPluginVST3Adapter::setState(IBStream* state) {
+    return Guarded("YAudioPluginVSTAdapter::setState", kResultFalse,
+                   [&] { return state && ReadStateBlock(ReadAll(*state)) ? kResultOk : kResultFalse; });
+}
+
+Result YAudioPluginVST3Adapter::getState(IBStream* state) {
+    return Guarded("YAudioPluginVSTAdapter::getState", kResultFalse, [&] {
+        const std::vector<std::uint8_t> block = WriteStateBlock();
+        return state ? state->write(block.data(), static_cast<std::int32_t>(block.size()), nullptr) : kResultFalse;
+    });
+}
+
+std::int32_t YAudioPluginVST3Adapter::getBusCount(MediaType media, BusDirection direction) {
+    if (!initialized) return 0;
+    if (media == kEvent) return direction == kInput ? plugin->acceptsMIDIInput : plugin->producesMIDIOutput;
+    if (media != kAudio) return 0;
+    if (direction != kInput) return OutputBusCount();
+    return InputBusCount() <= 2 ? InputBusCount() : 0;  // Only a main bus and a side chain have names.
+}
+
+bool YAudioPluginVST3Adapter::HasBus(MediaType media, BusDirection direction, int index) {
+    return index >= 0 && index < getBusCount(media, direction);
+}
+
+Result YAudioPluginVST3Adapter::getBusInfo(MediaType media, BusDirection direction, std::int32_t index, BusInfo* info) {
+    if (!info || !HasBus(media, direction, index)) return kInvalidArgument;
+    return Guarded("YAudioPluginVST3Adapter::getBusInfo", kResultFalse, [&] {
+        const bool isSideChain = direction == kInput && index == 1;
+        *info = {
+            .mediaType = media,
+            .direction = direction,
+            .channelCount = media == kAudio ? std::popcount(ArrangementOf(direction)) : YMIDIProcessor::kChannelCount,
+            .busType = isSideChain ? kAux : kMain,
+            .flags = isSideChain ? 0 : kDefaultActive};
+        const YString midiName = direction == kInput ? "Midi In" : "Midi Out";
+        CopyText(media == kAudio ? AudioBusName(direction, index, getBusCount(media, direction)) : midiName,
+                 info->name);
+        return kResultOk;
+    });
+}
+
+// Nothing needs to be remembered: an inactive bus comes without buffers.
+Result YAudioPluginVST3Adapter::activateBus(MediaType media, BusDirection direction, std::int32_t index, std::uint8_t) {
+    return HasBus(media, direction, index) ? kResultOk : kInvalidArgument;
+}
+
+SpeakerArrangement& YAudioPluginVST3Adapter::ArrangementOf(BusDirection direction) {
+    return direction == kInput ? inputArrangement : outputArrangement;
+}
+
+// All busses of a direction have the arrangement of the first, or the widest that we can if any asks for too much.
+SpeakerArrangement YAudioPluginVST3Adapter::Propose(BusDirection direction,
+                                                    std::span<const SpeakerArrangement> wanted) {
+    if (wanted.empty()) return ArrangementOf(direction);
+    const auto isTooWide = [&](SpeakerArrangement speakers) {
+        return std::popcount(speakers) > plugin->channelsPerGroup;
+    };
+    if (std::ranges::none_of(wanted, isTooWide)) return wanted.front();
+    return plugin->channelsPerGroup == 2 ? kStereo : k80Music;
+}
+
+bool YAudioPluginVST3Adapter::HasArrangements(BusDirection direction, std::span<const SpeakerArrangement> wanted) {
+    return std::ssize(wanted) <= getBusCount(kAudio, direction) &&
+           std::ranges::count(wanted, ArrangementOf(direction)) == std::ssize(wanted);
+}
+
+Result YAudioPluginVST3Adapter::setBusArrangements(SpeakerArrangement* inputs, std::int32_t numIns,
+                                                   SpeakerArrangement* outputs, std::int32_t numOuts) {
+    return Guarded("YAudioPluginVST3Adapter::setBusArrangements", kResultFalse, [&] {
+        const auto wantedInputs = Listed(inputs, numIns), wantedOutputs = Listed(outputs, numOuts);
+        const SpeakerArrangement input = Propose(kInput, wantedInputs), output = Propose(kOutput, wantedOutputs);
+        if (input != inputArrangement || output != outputArrangement) {
+            inputArrangement = input;
+            outputArrangement = output;
+            plugin->SetChannelCounts(std::popcount(input), std::popcount(output));
+        }
+        return HasArrangements(kInput, wantedInputs) && HasArrangements(kOutput, wantedOutputs) ? kResultOk
+                                                                                                : kResultFalse;
+    });
+}
+
+Result YAudioPluginVST3Adapter::getBusArrangement(BusDirection direction, std::int32_t index,
+                                                  SpeakerArrangement* arrangement) {
+    if (!arrangement || !HasBus(kAudio, direction, index)) return kInvalidArgument;
+    *arrangement = ArrangementOf(direction);
+    return kResultOk;
+}
+
+Result YAudioPluginVST3Adapter::setupProcessing(ProcessSetup* setup) {
+    if (!setup) return kInvalidArgument;
+    return Guarded("YAudioPluginVST3Adapter::setupProcessing", kResultFalse, [&] {
+        plugin->SetMaxBlockSize(setup->maxSamplesPerBlock);
+        if (IsUsableSampleRate(setup->sampleRate)) {
+            plugin->SetSampleRate(RoundHalfUp(setup->sampleRate));
+            plugin->InitProcessing();
+        }
+        return canProcessSampleSize(setup->symbolicSampleSize);
+    });
+}
+
+Result YAudioPluginVST3Adapter::setActive(std::uint8_t on) {
+    activating = true;
+    if (on) Guarded("YAudioPluginVST3Adapter::setActive", [&] { plugin->InitProcessing(); });
+    activating = false;
+    return kResultOk;
+}
+
+std::uint32_t YAudioPluginVST3Adapter::getLatencySamples() {
+    return Guarded("YAudioPluginVST3Adapter::getLatencySamples", 0, [&] { return plugin->GetLatency(); });
+}
+
+std::uint32_t YAudioPluginVST3Adapter::getTailSamples() {
+    const int tail = Guarded("YAudioPluginVST3Adapter::getTailSamples", 0, [&] { return plugin->GetTailSize(); });
+    return tail < 0 ? kInfiniteTail : tail;
+}
+
+// A host answers this by activating us anew, and asks for the latency after every activation anyway.
+void YAudioPluginVST3Adapter::ReportLatency() {
+    IComponentHandler* const handler = componentHandler;
+    if (handler && !activating) handler->restartComponent(kLatencyChanged);
+}
+
+}  // namespace ondrima::Vst3

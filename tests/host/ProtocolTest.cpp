@@ -1,0 +1,151 @@
+// What is particular to each interface.
+
+#include "host/HostTest.h"
+#include "host/Vst2Plugin.h"
+#include "host/Vst3Plugin.h"
+#include "support/common/Signals.h"
+
+namespace ondrima {
+namespace {
+
+using namespace Vst2;
+using namespace Vst3;
+
+struct Vst2Protocol : testing::Test {
+    Installation installation;
+    host::Vst2Plugin plugin{installation.GetEntryPoints()};
+};
+
+TEST_F(Vst2Protocol, DescribesTheEffect) {
+    EXPECT_EQ(plugin.Effect().uniqueID, 0x54727134);
+    EXPECT_EQ(plugin.Effect().flags & ~effFlagsHasEditor, 16 | 32);
+    EXPECT_EQ(std::pair(plugin.Effect().numInputs, plugin.Effect().numOutputs), std::pair(2, 2));
+    EXPECT_EQ(plugin.Text(effGetEffectName), "Ondrima");
+    EXPECT_EQ(plugin.Text(effGetVendorString), "Tavrinko");
+    for (auto [text, answer] :
+         {std::pair<std::string, int>{"bypass", -1}, {"receiveVstMidiEvent", 1}, {"canMono", 1}, {"Bypass", 0}})
+        EXPECT_EQ(plugin.Dispatch(effCanDo, 0, 0, text.data()), answer) << text;
+    EXPECT_EQ(installation.GetEntryPoints().VSTPluginMain(
+                  [](AEffect*, int, int, std::int64_t, void*, float) { return std::int64_t{0}; }),
+              nullptr);
+}
+
+TEST_F(Vst2Protocol, StaysInsideTheHostsBuffersAndItsOwnLists) {
+    std::size_t longest = 0;
+    for (int index = 0; index < plugin.ParameterCount(); ++index)
+        longest = std::max(longest, plugin.ParameterName(index).size());
+    EXPECT_EQ(longest, 24u);
+
+    VstPinProperties pin{};
+    for (const int index : {-1, 282, 0x7FFFFFFF}) {
+        plugin.SetParameter(index, 1);
+        EXPECT_EQ(plugin.Parameter(index), 0);
+        EXPECT_EQ(plugin.ParameterText(index), "");
+        EXPECT_EQ(plugin.Dispatch(effGetInputProperties, index, 0, &pin), 0);
+    }
+    EXPECT_EQ(plugin.Dispatch(effSetChunk, 0, -1, &pin), 0);
+    EXPECT_EQ(plugin.Dispatch(effSetChunk, 0, 100, nullptr), 0);
+    EXPECT_THROW(plugin.Start(44100, 512, 6), std::runtime_error);
+}
+
+struct Vst3Protocol : testing::Test {
+    Installation installation;
+    host::Vst3Plugin plugin{installation.GetEntryPoints()};
+    IComponent& component = plugin.Component();
+    IEditController& controller = plugin.Controller();
+};
+
+TEST_F(Vst3Protocol, DescribesTheClassAndItsBusses) {
+    PClassInfoW info{};
+    ASSERT_EQ(host::Query<IPluginFactory3>(plugin.Factory())->getClassInfoUnicode(0, &info), kResultOk);
+    EXPECT_EQ(std::string(info.cid.begin(), info.cid.end()), "rvaTniokTrq4Trq4");
+    EXPECT_EQ(YString(info.name) + "/" + info.subCategories + "/" + info.version + "/" + info.vendor,
+              u"Ondrima/Fx|EQ/7.10/");
+
+    BusInfo bus{};
+    ASSERT_EQ(component.getBusInfo(kAudio, kInput, 0, &bus), kResultOk);
+    EXPECT_EQ(YString(bus.name), u"Stereo In");
+    EXPECT_EQ(bus.channelCount, 2);
+    EXPECT_EQ(component.getBusInfo(kAudio, kInput, 1, &bus), kInvalidArgument);
+    EXPECT_EQ(component.getBusCount(kEvent, kInput), 1);
+    EXPECT_EQ(host::Query<FUnknown>(controller).get(), host::Query<FUnknown>(plugin.Processor()).get());
+    EXPECT_EQ(host::Query<IPlugView>(component), nullptr);
+}
+
+TEST_F(Vst3Protocol, AgreesOnlyToArrangementsThatItTakes) {
+    struct Case {
+        SpeakerArrangement input, output;
+        Result answer;
+        SpeakerArrangement takenInput;
+    };
+    for (Case wanted : {Case{kMono, kStereo, kResultOk, kMono},
+                        {k51, k51, kResultFalse, kStereo},
+                        {k80Music, k80Music, kResultFalse, kStereo},
+                        {kMono, kMono, kResultOk, kMono}}) {
+        EXPECT_EQ(plugin.Processor().setBusArrangements(&wanted.input, 1, &wanted.output, 1), wanted.answer);
+        SpeakerArrangement taken = 0;
+        plugin.Processor().getBusArrangement(kInput, 0, &taken);
+        EXPECT_EQ(taken, wanted.takenInput);
+    }
+}
+
+TEST_F(Vst3Protocol, MayBeInitialisedAgain) {
+    host::Lent<FUnknown> context;
+    EXPECT_EQ(controller.initialize(&context), kResultOk);
+    component.terminate();
+    EXPECT_EQ(component.getBusCount(kAudio, kOutput), 0);
+    EXPECT_EQ(component.initialize(&context), kResultOk);
+    EXPECT_EQ(component.getBusCount(kAudio, kOutput), 1);
+    EXPECT_EQ(controller.getParameterCount(), 413);
+}
+
+TEST_F(Vst3Protocol, TakesChangesFromABlockWithoutSamples) {
+    plugin.SetParameter(plugin.FindParameter("Bypass"), 1);
+    plugin.SetParameter(0, 0.9);
+    plugin.SetParameter(0, 0.25);
+    plugin.Process({}, {}, 0);
+    EXPECT_EQ(plugin.ParameterText(plugin.FindParameter("Bypass")), "On");
+    EXPECT_EQ(plugin.Parameter(0), 0.25);
+}
+
+TEST_F(Vst3Protocol, KnowsItsIdentifiers) {
+    ParamId id = 0;
+    const auto mapping = host::Query<IMidiMapping>(controller);
+    EXPECT_EQ(mapping->getMidiControllerAssignment(0, 3, 7, &id), kResultOk);
+    EXPECT_EQ(id, 10007u);
+    EXPECT_EQ(mapping->getMidiControllerAssignment(0, 3, 130, &id), kResultFalse);
+
+    char16_t text[kTextLength];
+    for (const ParamId unknown : {282u, 9999u, 10130u, ~0u}) {
+        EXPECT_EQ(controller.getParamStringByValue(unknown, 0.5, text), kResultFalse);
+        EXPECT_EQ(controller.setParamNormalized(unknown, 0.5), kResultFalse);
+    }
+
+    controller.setParamNormalized(0x7FFF, 1);
+    host::Vst3Plugin restored(installation.GetEntryPoints());
+    restored.LoadState(plugin.SaveState());
+    EXPECT_EQ(restored.Controller().getParamNormalized(0x7FFF), 1);
+}
+
+TEST_F(Vst3Protocol, SurvivesBlocksWithMissingParts) {
+    float samples[64] = {};
+    float* channels[20];
+    std::ranges::fill(channels, &samples[0]);
+    AudioBusBuffers tooWide{20, 0, channels}, inactive{2, 0, nullptr};
+    host::EventList events;
+    events.events = {{.type = kDataEvent, .data = {3, 0, nullptr}},
+                     {.type = kNoteOnEvent, .noteOn = {.channel = -1, .pitch = 300}}};
+    for (AudioBusBuffers* input : {&tooWide, &inactive, static_cast<AudioBusBuffers*>(nullptr)}) {
+        ProcessData data{.numSamples = 64,
+                         .numInputs = 1,
+                         .numOutputs = 1,
+                         .inputs = input,
+                         .outputs = &tooWide,
+                         .inputEvents = &events};
+        EXPECT_EQ(plugin.Processor().process(&data), kResultOk);
+        EXPECT_LT(RootMeanSquare(samples), 1e-6);
+    }
+}
+
+}  // namespace
+}  // namespace ondrima

@@ -1,0 +1,129 @@
+#include <random>
+
+#include "audio/plugin/PluginConfiguration.h"
+#include "host/HostTest.h"
+#include "support/common/EqualizerModel.h"
+#include "support/common/Signals.h"
+
+namespace ondrima {
+namespace {
+
+using host::Channel;
+
+constexpr int kLatencies[] = {2048, 4096, 8192, 8192, 8192};
+constexpr char kSlope[] = R"(<graph><Point x="1.30102999566" y="0.5"/><Point x="4.30102999566" y="-0.5"/></graph>)";
+
+double Slope(double logFrequency) {
+    return std::clamp(0.5 - (logFrequency - std::log10(20.0)) / 3, -0.5, 0.5);
+}
+
+Channel Mix(const Signal& stereo, double left, double right) {
+    Channel mixed(stereo[0].size());
+    for (std::size_t frame = 0; frame < mixed.size(); ++frame)
+        mixed[frame] = static_cast<float>(left * stereo[0][frame] + right * stereo[1][frame]);
+    return mixed;
+}
+
+/// What follows the first frames, which the filter fades in.
+std::span<const float> Settled(const Channel& channel) {
+    return std::span(channel).subspan(kLatencies[0]);
+}
+
+class Sound : public HostTest {
+protected:
+    /// The lowest quality, and a gain of one half.
+    void LoadHalving(const std::string& attributes) {
+        Load(R"(parameterqualityEnum="Low" parametergain="-6.020599913" )" + attributes);
+    }
+};
+TEST_BOTH_INTERFACES(Sound);
+
+TEST_P(Sound, MatchesTheFormulasAtEveryQualityAndPhase) {
+    std::minstd_rand random;
+    const auto anySize = [&] { return 1 + static_cast<int>(random() % (random() % 2 ? 1024 : 9)); };
+    for (int quality = 0; quality < 5; ++quality) {
+        for (const int phase : {0, 1}) {
+            SCOPED_TRACE(testing::Message() << "quality " << quality << ", phase " << phase);
+            Load("parametergain=\"-3\" parameterquality=\"" + std::to_string(quality) + "\" parameterphase=\"" +
+                     std::to_string(phase) + "\"",
+                 kSlope);
+            EXPECT_EQ(plugin->Latency(), kLatencies[quality]);
+
+            const Signal input = host::MakeNoise(2, 3 * kLatencies[quality]);
+            const Signal output = host::Play(*plugin, input, {anySize, (quality + phase) % 2 == 0});
+            const EqualizerModel model{.curve = Slope, .quality = quality, .phase = double(phase), .gain = -3};
+            for (const int channel : {0, 1}) {
+                const Channel expected = model.Process(input[channel]);
+                const double error = RootMeanSquare(Mix({output[channel], expected}, 1, -1));
+                EXPECT_LT(20 * std::log10(error / RootMeanSquare(expected)), -100);
+            }
+        }
+    }
+}
+
+TEST_P(Sound, BypassedIsTheInputDelayedByTheLatency) {
+    for (int quality = 0; quality < 5; ++quality) {
+        Load("Bypass=\"1\" parameterquality=\"" + std::to_string(quality) + "\"", kSlope);
+        const Signal input = host::MakeNoise(2, 3000);
+        EXPECT_TRUE(host::Render(*plugin, input) == input) << quality;
+    }
+}
+
+TEST_P(Sound, ANewLatencyIsReported) {
+    int reports = 0;
+    plugin->onLatencyChanged = [&] { ++reports; };
+    LoadHalving("");
+    LoadHalving("");
+    EXPECT_EQ(reports, 1);
+}
+
+TEST_P(Sound, EachChannelModeFiltersItsShare) {
+    struct Case {
+        std::string mode;
+        std::array<double, 4> matrix;  // Left from left and right, then right from left and right.
+    };
+    const Signal input = host::MakeNoise(2, 5000);
+    for (const auto& [mode, matrix] : {Case{"Left + Right", {0.5, 0, 0, 0.5}},
+                                       {"Left", {0.5, 0, 0, 1}},
+                                       {"Right", {1, 0, 0, 0.5}},
+                                       {"Mono", {0.75, -0.25, -0.25, 0.75}},
+                                       {"Stereo", {0.75, 0.25, 0.25, 0.75}},
+                                       {"Mono + Stereo", {0.5, 0, 0, 0.5}},
+                                       {"Left + Right (neg)", {0.5, 0, 0, -0.5}}}) {
+        LoadHalving("ChannelMode=\"" + mode + "\"");
+        const Signal output = host::Render(*plugin, input);
+        EXPECT_LT(LargestDifference(Settled(output[0]), Settled(Mix(input, matrix[0], matrix[1]))), 1e-4) << mode;
+        EXPECT_LT(LargestDifference(Settled(output[1]), Settled(Mix(input, matrix[2], matrix[3]))), 1e-4) << mode;
+    }
+}
+
+TEST_P(Sound, SurroundFiltersTheChosenChannelsAndDelaysTheRest) {
+    SetSurroundSettings(1);
+    plugin = installation.Create(GetParam());
+    plugin->Start(kRate, 512, 8);
+    const std::string chosen = "10110001";
+    LoadHalving("ChannelMode=\"Surround\" SurroundChannelsEnable=\"" + chosen + "\"");
+    const Signal input = host::MakeNoise(8, 5000), output = host::Render(*plugin, input);
+    for (int channel = 0; channel < 8; ++channel) {
+        const Channel expected = Mix({input[channel], input[channel]}, chosen[channel] == '1' ? 0.5 : 1, 0);
+        EXPECT_LT(LargestDifference(Settled(output[channel]), Settled(expected)), 1e-4) << channel;
+    }
+}
+
+TEST_P(Sound, PlaysOnAMonoTrack) {
+    plugin->Start(96000, 512, 1);
+    LoadHalving("");
+    const Signal input = host::MakeNoise(1, 5000);
+    EXPECT_LT(LargestDifference(Settled(host::Render(*plugin, input)[0]), Settled(Mix({input[0], input[0]}, 0.5, 0))),
+              1e-4);
+}
+
+TEST_P(Sound, GainCompensationRestoresTheLevel) {
+    LoadHalving(R"(AGC="1")");
+    const Signal input(2, Sine(3 * kRate, 0.01, 0.25));
+    const Channel output = host::Play(*plugin, input)[0];
+    EXPECT_NEAR(RootMeanSquare(std::span(output).last(10000)) / RootMeanSquare(input[0]), 1, 0.02);
+}
+
+}  // namespace
+}  // namespace ondrima

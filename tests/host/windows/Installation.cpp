@@ -1,0 +1,39 @@
+#include "host/Installation.h"
+
+#include <filesystem>
+#include <stdexcept>
+
+#include "base/streams/YFile.h"
+#include "host/windows/PluginLibrary.h"
+#include "support/common/Locations.h"
+
+// Last, because of its macros.
+#include <windows.h>
+
+namespace ondrima {
+namespace {
+
+// The DLL asks the system for the user's folders, so only Wine's, which are the tests' own, may be emptied.
+void RemoveUsersFiles() {
+    if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
+        throw std::runtime_error("These tests delete the plug-in's presets and settings. Run them under Wine.");
+    std::filesystem::remove_all(YFile::GetSystemPath(SystemPath::UserData).View());
+}
+
+}  // namespace
+
+struct Installation::Platform {
+    host::PluginLibrary library{YString::FromUTF8(ProgramFolder() + "/Ondrima.dll").View()};
+};
+
+Installation::Installation() : platform(std::make_unique<Platform>()) {
+    RemoveUsersFiles();
+}
+
+Installation::~Installation() = default;
+
+host::EntryPoints Installation::GetEntryPoints() const {
+    return platform->library.GetEntryPoints();
+}
+
+}  // namespace ondrima

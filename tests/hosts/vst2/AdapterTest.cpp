@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include "audio/plugin/PluginConfiguration.h"
+#include "hosts/vst2/YAudioPluginVSTAdapter.h"
+#include "product/Product.h"
+#include "support/common/FakeDesktop.h"
+
+namespace ondrima::Vst2 {
+namespace {
+
+struct Vst2Adapter : testing::Test {
+    ~Vst2Adapter() override { effect->dispatcher(effect, effClose, 0, 0, nullptr, 0); }
+
+    YAudioPlugin& Open(Dispatcher host) {
+        effect = CreateVst2Plugin(host, CreatePluginInstance);
+        return static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin();
+    }
+
+    FakeDesktop desktop;
+    ModuleUse module;
+    AEffect* effect = nullptr;
+};
+
+TEST_F(Vst2Adapter, AnOldHostGetsStereoEvenWithSurroundOn) {
+    SetSurroundSettings(1);
+    const YAudioPlugin& plugin =
+        Open([](AEffect*, int, int, std::int64_t, void*, float) { return std::int64_t{2200}; });
+    EXPECT_EQ(std::tuple(effect->numInputs, effect->numOutputs, plugin.channelsPerGroup), std::tuple(2, 2, 2));
+}
+
+TEST_F(Vst2Adapter, IgnoresOnlyTheEchoOfWhatItSends) {
+    YAudioPlugin& plugin = Open([](AEffect* self, int opcode, int, std::int64_t, void*, float) {
+        if (opcode == audioMasterAutomate)
+            for (const int index : {0, 1}) self->setParameter(self, index, 1);
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    plugin.SendAutomation(0, 0.5);
+    EXPECT_NE(plugin.GetParameter(0), 1);
+    EXPECT_EQ(plugin.GetParameter(1), 1);
+}
+
+TEST_F(Vst2Adapter, HandsOutgoingMidiOverAfterTheBlock) {
+    static std::vector<int> offsets;
+    offsets.clear();
+    YAudioPlugin& plugin = Open([](AEffect*, int opcode, int, std::int64_t, void* data, float) {
+        if (const auto* list = static_cast<VstEvents*>(data); opcode == audioMasterProcessEvents)
+            for (const auto* event : std::span(std::begin(list->events), list->numEvents))
+                offsets.push_back(event->deltaFrames);
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    for (const int offset : {5, 1, 3}) plugin.GenerateMIDIEvent(offset, {0x90, 60, 100});
+    float samples[8] = {};
+    float* channels[] = {samples, samples};
+    effect->processReplacing(effect, channels, channels, 8);
+    EXPECT_EQ(offsets, (std::vector{5, 1, 3}));
+}
+
+}  // namespace
+}  // namespace ondrima::Vst2

@@ -1,0 +1,92 @@
+// The development host: plays a signal through the real DLL, saves the result and says what the plug-in did to it.
+
+#include <cmath>
+#include <cstdio>
+#include <map>
+#include <stdexcept>
+
+#include "audio/audiofiles/AudioFiles.h"
+#include "base/streams/YStdFileStream.h"
+#include "host/Signals.h"
+#include "host/windows/PluginLibrary.h"
+
+namespace ondrima::host {
+namespace {
+
+constexpr char kUsage[] = "Usage: OndrimaHost --plugin DLL [--vst 2|3] [--state FILE] [--in AUDIO] [--out WAV]";
+
+using Options = std::map<YString, YString>;
+
+struct Source {
+    Signal signal;
+    int sampleRate;
+};
+
+Options ReadOptions(std::span<wchar_t*> arguments) {
+    Options options{{"--plugin", ""}, {"--vst", "3"}, {"--state", ""}, {"--in", ""}, {"--out", ""}};
+    for (std::size_t index = 0; index < arguments.size(); index += 2) {
+        const auto option = options.find(reinterpret_cast<char16_t*>(arguments[index]));
+        if (option == options.end() || index + 1 == arguments.size()) throw std::runtime_error(kUsage);
+        option->second = reinterpret_cast<char16_t*>(arguments[index + 1]);
+    }
+    if (options["--plugin"].IsEmpty() || (options["--vst"] != u"2" && options["--vst"] != u"3"))
+        throw std::runtime_error(kUsage);
+    return options;
+}
+
+Source ReadSource(const YString& path) {
+    if (path.IsEmpty()) return {MakeNoise(2, 10 * 44100), 44100};
+    YAudioFileData file;
+    LoadAudioFile(file, path);
+    Source source{{}, static_cast<int>(file.sampleRate)};
+    for (int channel = 0; channel < file.ChannelCount(); ++channel)
+        source.signal.emplace_back(file.Samples(channel).begin(), file.Samples(channel).end());
+    return source;
+}
+
+void LoadState(HostedPlugin& plugin, const YString& path) {
+    YStdFileStream file(path, FileMode::Read);
+    if (!plugin.LoadState(ReadAllBytes(file))) throw std::runtime_error("The plug-in refuses " + path.ToNarrow() + ".");
+}
+
+void PrintGains(const Source& source, const Signal& result) {
+    std::printf("  octave      gain\n");
+    for (double centre = 31.25; centre < source.sampleRate / 2; centre *= 2) {
+        const double low = centre / std::sqrt(2.0) / source.sampleRate, high = 2 * low;
+        const double before = BandPower(source.signal.front(), low, high);
+        if (before > 0)
+            std::printf("%5.0f Hz  %+5.1f dB\n", centre,
+                        10 * std::log10(BandPower(result.front(), low, high) / before));
+    }
+}
+
+void Run(const Options& options) {
+    const Source source = ReadSource(options.at("--in"));
+    const PluginLibrary library(options.at("--plugin").View());
+    const bool vst2 = options.at("--vst") == u"2";
+    const auto plugin = HostedPlugin::Create(library.GetEntryPoints(), vst2 ? Interface::Vst2 : Interface::Vst3);
+    if (const YString& state = options.at("--state"); !state.IsEmpty()) LoadState(*plugin, state);
+    plugin->Start(source.sampleRate, 512, static_cast<int>(source.signal.size()));
+
+    const Signal result = Render(*plugin, source.signal);
+    std::printf("%s at %d Hz: the latency is %d samples (%.1f ms).\n", vst2 ? "VST 2.4" : "VST 3", source.sampleRate,
+                plugin->Latency(), 1000.0 * plugin->Latency() / source.sampleRate);
+    PrintGains(source, result);
+    if (const YString& out = options.at("--out"); !out.IsEmpty()) {
+        SaveWave(out, result, source.sampleRate);
+        std::printf("The result is in %s.\n", out.ToUTF8().c_str());
+    }
+}
+
+}  // namespace
+}  // namespace ondrima::host
+
+int wmain(int count, wchar_t** arguments) {
+    try {
+        ondrima::host::Run(ondrima::host::ReadOptions(std::span(arguments, count).subspan(1)));
+        return 0;
+    } catch (const std::exception& failure) {
+        std::fprintf(stderr, "%s\n", failure.what());
+        return 1;
+    }
+}
