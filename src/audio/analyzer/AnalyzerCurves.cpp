@@ -57,9 +57,13 @@ void AnalyzerCurves::UpdateSpectrum(Curve& curve, DisplaySpectrum reading) {
     analyzer.PostProcess(reading);
     DecayAndHoldMaximum(curve.held, reading, static_cast<float>(std::sqrt(analyzer.settings.decay.Get())), 0);
     curve.spectrum = curve.held;
-    ApplyTiltAndGain(curve.spectrum);
-    Smooth(curve.spectrum);
-    ApplyViewType(curve.spectrum);
+    PostProcessSpectrum(curve.spectrum);
+}
+
+void AnalyzerCurves::PostProcessSpectrum(DisplaySpectrum& spectrum) {
+    ApplyTiltAndGain(spectrum);
+    Smooth(spectrum);
+    ApplyViewType(spectrum);
 }
 
 void AnalyzerCurves::ApplyTiltAndGain(DisplaySpectrum& spectrum) const {

@@ -34,6 +34,7 @@ private:
 
     void SetSmoothing(double smoothness);
     void UpdateSpectrum(Curve& curve, DisplaySpectrum reading);
+    void PostProcessSpectrum(DisplaySpectrum& spectrum);
     void ApplyTiltAndGain(DisplaySpectrum& spectrum) const;
     void Smooth(DisplaySpectrum& spectrum);
     void ApplyViewType(DisplaySpectrum& spectrum) const;

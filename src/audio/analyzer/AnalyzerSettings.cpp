@@ -41,9 +41,9 @@ void StoreLook(YXmlStore store, AnalyzerGraphSettings& graph) {
     StoreSwitch(store, "ShowColorValues", graph.showColorValues);
     StoreSwitch(store, "ShowColorValuesFill", graph.showColorValuesFill);
     StoreSwitch(store, "OverrideColor", graph.overrideColor);
-    YString color = FormatColorHex(graph.color);
+    YString color = FormatColorHex(graph.GetColor());
     store.Attribute("Color", color);
-    if (store.IsLoading()) graph.color = ParseColorHex(color);
+    if (store.IsLoading()) graph.SetColor(ParseColorHex(color));
 }
 
 void StoreGeneralSettings(YXmlStore store, AnalyzerSettings& settings) {
@@ -102,8 +102,8 @@ AnalyzerSettings::AnalyzerSettings()
     prefiltering.AddFlatLine(0, 0);
 
     constexpr std::array kColors{kBlue, kGreen, kRed, kPurple};
-    for (int i = 0; i < kAnalyzerGraphCount; ++i) graphs[i].color = kColors[i];
-    comparison.color = kRed;
+    for (int i = 0; i < kAnalyzerGraphCount; ++i) graphs[i].SetColor(kColors[i]);
+    comparison.SetColor(kRed);
 
     AnalyzerGraphSettings& average = Graph(AnalyzerGraph::Average);
     average.enabled = average.fill = average.peaks = average.showColorValues = true;

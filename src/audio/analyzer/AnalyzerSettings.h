@@ -41,13 +41,16 @@ struct RangedSetting : std::atomic<T> {
 
 /// Whether one graph is shown, and how.
 struct AnalyzerGraphSettings {
+    YColor GetColor() const { return YColor::FromArgb(argb); }
+    void SetColor(YColor color) { argb = color.ToArgb(); }
+
     std::atomic<bool> enabled = false;
     std::atomic<bool> fill = false;
-    std::atomic<bool> overrideColor = true;         ///< It has `color`, not the style's.
+    std::atomic<bool> overrideColor = true;         ///< It has its own colour, not the style's.
     std::atomic<bool> peaks = false;                ///< The highest peaks are labelled.
     std::atomic<bool> showColorValues = false;      ///< A strip shows it in the sonogram's colours.
     std::atomic<bool> showColorValuesFill = false;  ///< The strip covers the whole plot.
-    std::atomic<YColor> color;
+    std::atomic<std::uint32_t> argb = 0;            ///< Its colour as a word: not every compiler has an atomic YColor.
 };
 
 /// Everything that the user can set of the analyzer. Any thread may read and write the atomic fields; the last three

@@ -47,7 +47,7 @@ TEST_F(AnalyzerDocument, EverySettingComesBackAsItWasLoaded) {
     Load(document);
     settings.depth = 0.25;
     settings.comparisonSpectrum[0] = 1;
-    settings.comparison.color = YColor::FromArgb(0x01020304);
+    settings.comparison.SetColor(YColor::FromArgb(0x01020304));
     YXmlItem element = Saved(settings);
     EXPECT_EQ(AttributesOf(element), AttributesOf(ParseXmlText(document)));
     EXPECT_EQ(element.GetRequiredSubItem("Comparison").GetText(),
