@@ -3,6 +3,7 @@
 
 set(ONDRIMA_CROSS_PREFIX ${ONDRIMA_TOOLBOX}/windows)
 set(ONDRIMA_FONT_DIR /usr/share/fonts/truetype/open-sans)
+set(ONDRIMA_FONT_LICENCE /usr/share/doc/fonts-open-sans/copyright /usr/share/common-licenses/Apache-2.0)
 
 function(ondrima_dependency name)
     cmake_parse_arguments(PARSE_ARGV 1 arg "" "INCLUDE" "LINK;DEFINE")

@@ -1,8 +1,11 @@
 #include "hosts/Module.h"
 
+#include "gui/skin/EmbeddedPackage.h"
+
 namespace ondrima {
 
-Module::Module(platform::LibraryHandle library) : YWindowsModule({.handle = library}) {}
+Module::Module(platform::LibraryHandle library)
+    : YWindowsModule({.handle = library, .embeddedPackage = EmbeddedPackage()}) {}
 
 Module::~Module() {
     // Windows and their threads use the services among our members, so they go first.

@@ -6,6 +6,7 @@
 #include "base/core/YException.h"
 #include "gui/controls/YControl.h"
 #include "gui/controls/YWindows.h"
+#include "gui/skin/EmbeddedPackage.h"
 #include "support/common/TestModule.h"
 #include "support/gui/OffScreenPort.h"
 
@@ -75,7 +76,7 @@ public:
     /// Writes the window as "screenshots/<name>.png" beside the test program, and gives that path.
     YString Screenshot(YControl& window, const YString& name);
 
-    TestModule module;
+    TestModule module{{.embeddedPackage = EmbeddedPackage()}};
     OffScreenPort& port;
     YWindows& registry;
     YWindowSystem& windowSystem;

@@ -1,0 +1,93 @@
+#!/usr/bin/env python3
+"""Makes the style file and the module's package from resources/. The same sources always give the same bytes."""
+import argparse
+import struct
+import sys
+from pathlib import Path
+from xml.etree import ElementTree
+
+sys.dont_write_bytecode = True
+from sheets import read_sheet  # noqa: E402
+
+# ElementTree's own has single quotes, which the product's parser does not take for quotes.
+DECLARATION = b'<?xml version="1.0" encoding="utf-8"?>\n'
+
+
+class Package:
+    """An XML index in front of a block of data, as YResourcePackage reads it. Nothing is compressed."""
+
+    def __init__(self, index):
+        self.index = index
+        self.resources = ElementTree.SubElement(index, "resources")
+        self.data = bytearray()
+
+    def ids(self):
+        return {resource.get("id") for resource in self.resources}
+
+    def add(self, resource_id, content, **attributes):
+        if resource_id in self.ids():
+            sys.exit(f'There are two resources named "{resource_id}".')
+        place = {"id": resource_id, "offset": str(len(self.data)), "size": str(len(content))}
+        ElementTree.SubElement(self.resources, "resource", place | attributes)
+        self.data += content
+
+    def add_pictures(self, pictures):
+        for picture in pictures:
+            self.add(picture.id, picture.to_tga(), **picture.attributes)
+
+    def to_bytes(self):
+        ElementTree.indent(self.index, space="")
+        index = DECLARATION + ElementTree.tostring(self.index, encoding="utf-8")
+        return struct.pack("<III", 0, len(index), len(self.data)) + index + self.data
+
+
+def check_textures(style, textures):
+    """The style takes a missing picture for an empty one, so a slip of the pen would go unnoticed there."""
+    used = {layer.get("id") for layer in style.iter("image") if "id" in layer.attrib}
+    used |= {name for key, name in style.find("controlcheckbox").items() if key.startswith("icon")}
+    if unmatched := used ^ {texture.id for texture in textures}:
+        sys.exit(f"Used but not drawn, or drawn but not used: {', '.join(sorted(unmatched))}.")
+
+
+def build_style(skin, font_folder, font_licence, preview):
+    style = ElementTree.parse(skin / "style.xml").getroot()
+    textures = read_sheet(skin / "textures.svg", preview)
+    check_textures(style, textures)
+    icons = read_sheet(skin / "icons.svg", preview)
+    for icon in icons:  # These alone are scaled with the style's size.
+        icon.bleed()
+
+    package = Package(style)
+    package.add_pictures(textures + icons + read_sheet(skin / "cursors.svg", preview))
+    for name in sorted({font.get("id") for font in style.find("fonts")}):
+        package.add(name, (font_folder / name).read_bytes())
+    package.add("fontlicence", b"".join(part.read_bytes() for part in font_licence))
+    return package.to_bytes()
+
+
+def build_module_package(resources, style, preview):
+    package = Package(ElementTree.Element("solution"))
+    package.add_pictures(read_sheet(resources / "module.svg", preview))
+    package.add("ystyle", style)
+    return package.to_bytes()
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__)
+    parser.add_argument("--resources", type=Path, required=True, help="the folder of the sources")
+    parser.add_argument("--fonts", type=Path, required=True, help="the folder of the font files that the style names")
+    parser.add_argument("--font-licence", type=Path, nargs="+", required=True, help="the texts that go with them")
+    parser.add_argument("--style", type=Path, required=True, help="the style file to write")
+    parser.add_argument("--module", type=Path, required=True, help="the module's package to write")
+    parser.add_argument("--preview", type=Path, help="a folder for a picture of each sheet")
+    arguments = parser.parse_args()
+
+    for folder in filter(None, (arguments.style.parent, arguments.module.parent, arguments.preview)):
+        folder.mkdir(parents=True, exist_ok=True)
+    style = build_style(arguments.resources / "skin", arguments.fonts, arguments.font_licence, arguments.preview)
+    arguments.style.write_bytes(style)
+    arguments.module.write_bytes(build_module_package(arguments.resources, style, arguments.preview))
+
+
+if __name__ == "__main__":
+    main()
