@@ -8,11 +8,6 @@ namespace {
 
 using Type = YSystemEvent::Type;
 
-/// The paging keys, Home, End and the four arrows.
-bool IsScrollKey(YKey key) {
-    return key >= YKey::PageUp && key <= YKey::Down;
-}
-
 /// Grows a thumb about its middle to `least` pixels, and pushes it back on to the track.
 void Lengthen(double& start, double& end, int least, int track) {
     const double lacking = least - (end - start + 1);

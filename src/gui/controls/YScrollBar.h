@@ -4,6 +4,11 @@
 
 namespace ondrima {
 
+/// The paging keys, Home, End and the four arrows.
+constexpr bool IsScrollKey(YKey key) {
+    return key >= YKey::PageUp && key <= YKey::Down;
+}
+
 /// Moves a page through a range of whole units, whose ends both belong to it. The position is the page's first unit.
 /// OnNotify is posted whenever the user moves it, and by the operations below if `notify` is set.
 class YScrollBar : public YControl {

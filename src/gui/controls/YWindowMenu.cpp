@@ -2,14 +2,18 @@
 
 namespace ondrima {
 
+void MakePopup(YControl& window) {
+    window.windowFlags.centerOnFirstShow = false;
+    window.windowFlags.autoSaveState = false;
+    window.windowFlags.focusOnAnyClick = true;
+    window.windowFlags.endModalOnFocusLoss = true;
+    window.SetCaptionButtons({.close = true});
+    window.SetControlType(YControlType::Menu);
+    window.SetCaptionType(YCaptionType::None);
+}
+
 YWindowMenu::YWindowMenu(const YString& id) : YWindow(id, {.appWindow = true, .size = {1, 1}}) {
-    windowFlags.centerOnFirstShow = false;
-    windowFlags.autoSaveState = false;
-    windowFlags.focusOnAnyClick = true;
-    windowFlags.endModalOnFocusLoss = true;
-    SetCaptionButtons({.close = true});
-    SetControlType(YControlType::Menu);
-    SetCaptionType(YCaptionType::None);
+    MakePopup(*this);
 }
 
 }  // namespace ondrima
