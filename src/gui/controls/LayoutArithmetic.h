@@ -27,6 +27,11 @@ constexpr YSize WithLength(YSize size, YDirection direction, int length) {
     return size;
 }
 
+/// In each direction by itself.
+constexpr YSize Larger(YSize a, YSize b) {
+    return {std::max(a.width, b.width), std::max(a.height, b.height)};
+}
+
 /// The strip of `area` that has this start and length in that direction.
 constexpr YRect Slice(const YRect& area, YDirection direction, std::int64_t start, int length) {
     const int first = SaturatingInt(start), last = SaturatingInt(start + length - 1);

@@ -114,7 +114,7 @@ void YButton::PrepareContentChange(YContentDataRef& shown) {
 }
 
 void YButton::SetSwitchedContent(YContentDataRef shown) {
-    PrepareContentChange(shown);
+    if (shown) PrepareContentChange(shown);
     const auto lock = LockExclusive();
     {
         const YLocker locker(contentLock);

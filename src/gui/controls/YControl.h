@@ -383,6 +383,7 @@ public:
     void SetCaptionType(YCaptionType type);
     /// The attached content, or else a new one of the caption's text.
     YContentDataRef GetCaptionContent() const;
+    bool HasCaptionContent() const { return captionContent != nullptr; }
     void SetCaptionContent(const YContentDataRef& content);
     YCaptionButtons GetCaptionButtons() const { return captionButtons; }
     void SetCaptionButtons(YCaptionButtons buttons);

@@ -3,16 +3,13 @@
 #include <algorithm>
 
 #include "base/core/NotImplemented.h"
+#include "gui/controls/LayoutArithmetic.h"
 #include "gui/controls/YControl.h"
 #include "gui/controls/YLayout.h"
 #include "gui/controls/YStyle.h"
 
 namespace ondrima {
 namespace {
-
-YSize Larger(YSize a, YSize b) {
-    return {std::max(a.width, b.width), std::max(a.height, b.height)};
-}
 
 YSize Sum(YSize a, YSize b) {
     return {SaturatingSum(a.width, b.width), SaturatingSum(a.height, b.height)};

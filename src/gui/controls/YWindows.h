@@ -58,6 +58,9 @@ public:
     /// Runs a question box over a control; true for yes. Without it, the answer is yes.
     std::function<bool(YControl& over, const YString& question)> askQuestion;
     std::function<void(YHelpRequest request, YControl& subject)> showControlHelp;
+    /// A click, and a right click, on a caption's help button with Ctrl, Alt and Shift held.
+    std::function<void(YControl& control)> generateDocumentation;
+    std::function<void(YControl& control)> saveWindowScreenshot;
     /// Runs an error box over a control.
     std::function<void(YControl& over, const YString& message)> showError;
     /// Makes the dialog, without a title and not shown yet.

@@ -3,8 +3,8 @@
 #include <algorithm>
 
 #include "base/core/Hsv.h"
+#include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/YBitmap.h"
-#include "gui/graphics/raster/PixelOperators.h"
 
 namespace ondrima {
 namespace {
@@ -51,16 +51,15 @@ void YBitmap::AdjustSaturation(int offset, float factor) {
 }
 
 void YBitmap::Colorize(YColor color) {
-    const Hsv tint = RGBToHSV(color);
-    ChangeColors(*this, [&](YColor& pixel) {
-        YColor tinted = color;
-        HSVToRGB(tinted, tint.hue, tint.saturation, RGBToHSV(pixel).value);
-        BlendPixel<YColorOp::Alphablend>(pixel, tinted, kFullCoverage);
-    });
+    ChangeColors(*this, [&](YColor& pixel) { pixel = Colorized(pixel, color); });
 }
 
 void YBitmap::ReplaceHue(YColor color) {
-    ChangeColors(*this, [&](YColor& pixel) { BlendPixel<YColorOp::Color>(pixel, color, kFullCoverage); });
+    ChangeColors(*this, [&](YColor& pixel) { pixel = HueReplaced(pixel, color); });
+}
+
+void YBitmap::InvertColors() {
+    ChangeColors(*this, [](YColor& pixel) { pixel = Inverted(pixel); });
 }
 
 }  // namespace ondrima

@@ -25,6 +25,20 @@ inline YColor BrightnessInverted(YColor color) {
     return color;
 }
 
+/// Moved towards the hue and saturation of `tint`, as far as the alpha of that says. Its own alpha stays.
+inline YColor Colorized(YColor color, YColor tint) {
+    const Hsv wanted = RGBToHSV(tint);
+    HSVToRGB(tint, wanted.hue, wanted.saturation, RGBToHSV(color).value);
+    BlendPixel<YColorOp::Alphablend>(color, tint, kFullCoverage);
+    return color;
+}
+
+/// The same with the hue alone.
+inline YColor HueReplaced(YColor color, YColor tint) {
+    BlendPixel<YColorOp::Color>(color, tint, kFullCoverage);
+    return color;
+}
+
 /// A light colour darkened, or a dark one lightened, so that its strongest channel moves by `step`.
 constexpr YColor TowardsMediumBrightness(YColor color, std::uint8_t step) {
     const int strongest = std::max({color.r, color.g, color.b});

@@ -69,7 +69,7 @@ public:
     std::span<const std::uint8_t> RowBytes(int y) const { return Row(y); }
 
     /// Scales each channel's distance from 127 by factor / 255 and adds `offset`, inside the clip rectangle. Leaves a
-    /// paletted bitmap alone; the three adjustments below change the whole bitmap, or its palette.
+    /// paletted bitmap alone; the adjustments below change the whole bitmap, or its palette.
     void AdjustContrastBrightness(int factor, int offset);
     /// Saturation (0 to 255) becomes offset + saturation * factor.
     void AdjustSaturation(int offset, float factor);
@@ -77,6 +77,8 @@ public:
     void Colorize(YColor color);
     /// The same with the hue alone.
     void ReplaceHue(YColor color);
+    /// The alpha stays.
+    void InvertColors();
 
     /// Makes `mask` the alpha channel.
     void ExtractAlphaMask(YAlphaMask& mask) const;
