@@ -3,39 +3,26 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/plugin/ParameterScale.h"
 #include "audio/plugin/YADSR.h"
 #include "base/core/Random.h"
-#include "base/values/ValueTexts.h"
 
 namespace ondrima {
 namespace {
 
-/// How a setting is spread over the host's 0 to 1, and how it reads.
-struct Scale {
-    double (*valueAt)(double position);
-    double (*positionOf)(double value);
-    YString (*format)(double value);
-    double (*parse)(const YString& text);
-};
-
 constexpr double kLongestSeconds = 10;
 
-constexpr double Same(double value) {
-    return value;
-}
-
-constexpr Scale kTime{[](double position) { return kLongestSeconds * (position * position) * (position * position); },
-                      [](double seconds) { return std::sqrt(std::sqrt(std::max(seconds, 0.0) / kLongestSeconds)); },
-                      FormatTimeMS, [](const YString& milliseconds) { return TextToDouble(milliseconds) * 0.001; }};
-constexpr Scale kLevel{Same, Same, FormatPercents, ParsePercents};
-constexpr Scale kShape{[](double position) { return 2 * position - 1; }, [](double shape) { return (shape + 1) / 2; },
-                       FormatPercents, ParsePercents};
-constexpr Scale kPlain{Same, Same, [](double value) { return YString::FromDouble(value, 6); }, TextToDouble};
+constexpr ParameterScale kTime{
+    [](double position) { return kLongestSeconds * (position * position) * (position * position); },
+    [](double seconds) { return std::sqrt(std::sqrt(std::max(seconds, 0.0) / kLongestSeconds)); }, FormatTimeMS,
+    [](const YString& milliseconds) { return TextToDouble(milliseconds) * 0.001; }};
+constexpr ParameterScale kPlain{ParameterScale::Same, ParameterScale::Same,
+                                [](double value) { return YString::FromDouble(value, 6); }, TextToDouble};
 
 struct Setting {
     const char16_t* name;
     double YADSR::*field;  ///< Null for the reserved one.
-    const Scale& scale;
+    const ParameterScale& scale;
 };
 
 constexpr Setting kSettings[]{
@@ -44,11 +31,11 @@ constexpr Setting kSettings[]{
     {u"Hold", &YADSR::hold, kTime},
     {u"Decay", &YADSR::decay, kTime},
     {u"Release", &YADSR::release, kTime},
-    {u"Sustain", &YADSR::sustain, kLevel},
-    {u"Smoothing", &YADSR::smoothing, kLevel},
-    {u"Attack shape", &YADSR::attackShape, kShape},
-    {u"Decay shape", &YADSR::decayShape, kShape},
-    {u"Release shape", &YADSR::releaseShape, kShape},
+    {u"Sustain", &YADSR::sustain, kUnipolarScale},
+    {u"Smoothing", &YADSR::smoothing, kUnipolarScale},
+    {u"Attack shape", &YADSR::attackShape, kBipolarScale},
+    {u"Decay shape", &YADSR::decayShape, kBipolarScale},
+    {u"Release shape", &YADSR::releaseShape, kBipolarScale},
     {u"Reserved", nullptr, kPlain},
 };
 
@@ -99,13 +86,11 @@ YString ParameterADSR::GetParameterValueName(int index) const {
 }
 
 YString ParameterADSR::GetParameterValueNameFrom01(int index, double position) const {
-    const Scale& scale = kSettings[index].scale;
-    return scale.format(scale.valueAt(position));
+    return kSettings[index].scale.TextAt(position);
 }
 
 double ParameterADSR::ParseParameterValueName(int index, const YString& text) const {
-    const Scale& scale = kSettings[index].scale;
-    return scale.positionOf(scale.parse(text));
+    return kSettings[index].scale.PositionOfText(text);
 }
 
 void ParameterADSR::Randomize(double) {

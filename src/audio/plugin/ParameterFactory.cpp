@@ -1,6 +1,7 @@
 #include "audio/plugin/ParameterFactory.h"
 
 #include "audio/plugin/AutomationOwner.h"
+#include "audio/plugin/GeneratorParameters.h"
 #include "audio/plugin/ParameterADSR.h"
 #include "audio/plugin/ParameterEnvelope.h"
 #include "audio/plugin/ScalarParameters.h"
@@ -70,18 +71,23 @@ private:
     }
 
     void AddCompound(YCompoundParameterInfo& record, bool temporary) {
-        const auto add = [&](AutomationAdapter* made) {
+        const auto add = [&](AutomationAdapter* made, int orderKey) {
             AutomationAdapterPtr adapter(made);
             adapter->groupPath = YString::JoinWithDash(record.outerPath, record.innerPath);
-            Add(std::move(adapter), record.orderKey, temporary);
+            Add(std::move(adapter), orderKey, temporary);
         };
-        if (YADSR* const* adsr = std::get_if<YADSR*>(&record.object)) {
-            add(new ParameterADSR(record, effect, **adsr));
+        if (YSignalGenerator* const* generator = std::get_if<YSignalGenerator*>(&record.object)) {
+            for (AutomationAdapterPtr& area : CreateGeneratorAdapters(record, effect, **generator)) {
+                const int orderKey = area->orderKey;
+                add(area.release(), orderKey);
+            }
+        } else if (YADSR* const* adsr = std::get_if<YADSR*>(&record.object)) {
+            add(new ParameterADSR(record, effect, **adsr), record.orderKey);
         } else if (YEnvelope* const* envelope = std::get_if<YEnvelope*>(&record.object)) {
-            add(new ParameterEnvelope(record, effect, **envelope));
+            add(new ParameterEnvelope(record, effect, **envelope), record.orderKey);
         } else if (AutomationAdapter* const* supplied = std::get_if<AutomationAdapter*>(&record.object)) {
             (*supplied)->owned = false;
-            add(*supplied);
+            add(*supplied, record.orderKey);
         }
     }
 

@@ -1,6 +1,10 @@
 // The random settings of YPlugin.
 
+#include <algorithm>
+
+#include "audio/generator/YSignalGenerator.h"
 #include "audio/plugin/ParameterRandomization.h"
+#include "audio/plugin/YCompoundParameterInfo.h"
 #include "audio/plugin/YPlugin.h"
 #include "audio/presets/YPresetManager.h"
 #include "base/core/Random.h"
@@ -15,8 +19,12 @@ int YPlugin::GenerateRandomSettings(double amount) {
 }
 
 void YPlugin::RandomizeSignalGeneratorsFromPresets() {
-    // Every compound parameter draws its lot, though neither an envelope nor an ADSR has presets to be mixed from.
-    for (std::size_t place = 0; place < info.compoundParameters.size(); ++place) NextRandom();
+    for (const YCompoundParameterInfo* record : info.compoundParameters) {
+        // Every compound parameter draws its lot, though only a generator has presets to be mixed from.
+        const bool chosen = NextRandom() % std::max(record->chanceDivisor, 1) == 0;
+        YSignalGenerator* const* generator = std::get_if<YSignalGenerator*>(&record->object);
+        if (chosen && generator) (*generator)->presets.RandomizeFromPresets();
+    }
 }
 
 void YPlugin::RandomizeGroupsFromPresets() {
