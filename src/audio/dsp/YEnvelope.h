@@ -42,6 +42,14 @@ struct YEnvelope {
         Locked = 0x40,  ///< Neither dragged nor automated.
     };
 
+    /// How an editor knows a point again after it has moved, or others have come and gone; 0 until one has seen it. It
+    /// is no part of the curve, and so is neither stored nor compared.
+    struct Identity {
+        bool operator==(const Identity&) const { return true; }
+
+        std::uint64_t number = 0;
+    };
+
     struct Point {
         /// Whether it has any of these flags.
         bool Has(unsigned wanted) const { return (flags & wanted) != 0; }
@@ -58,6 +66,7 @@ struct YEnvelope {
         double smoothX2 = 0;  ///< The same to the right.
         PointType type = PointType::Mode2;
         SmoothingType smoothingType = SmoothingType::Mode1;
+        Identity identity{};
     };
 
     struct Interval {

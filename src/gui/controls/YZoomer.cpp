@@ -85,6 +85,31 @@ void YZoomer::ZoomOut(bool notify) {
     SetRange(totalMinimum, totalMaximum, visibleStart - (1 - kZoomFactor) * size * 0.5, size, notify);
 }
 
+void YZoomer::ZoomInAt(double place, bool notify) {
+    SetVisibleRange(place - (place - visibleStart) * kZoomFactor, visibleSize * kZoomFactor, notify);
+}
+
+void YZoomer::ZoomOutAt(double place, bool notify) {
+    SetVisibleRange(place - (place - visibleStart) / kZoomFactor, visibleSize / kZoomFactor, notify);
+}
+
+void YZoomer::SetZoomLevel(double fraction, bool notify) {
+    const double size = GetTotalSize() * fraction;
+    SetVisibleRange(visibleStart + visibleSize / 2 - size / 2, size, notify);
+}
+
+void YZoomer::SetVisibleRange(double start, double size, bool notify) {
+    SetRange(totalMinimum, totalMaximum, start, size, notify);
+}
+
+void YZoomer::ScrollBack() {
+    if (scrollBar) scrollBar->StepBack(true);
+}
+
+void YZoomer::ScrollForward() {
+    if (scrollBar) scrollBar->StepForward(true);
+}
+
 void YZoomer::ZoomDefault() {
     SetRange(totalMinimum, totalMaximum, totalMinimum, GetTotalSize(), true);
 }

@@ -34,6 +34,15 @@ public:
     /// Both keep the middle where it is, as far as the range allows.
     void ZoomIn(bool notify);
     void ZoomOut(bool notify);
+    /// Both keep `place`, a number of the range, where it is.
+    void ZoomInAt(double place, bool notify);
+    void ZoomOutAt(double place, bool notify);
+    /// Shows this fraction of the range, about the middle.
+    void SetZoomLevel(double fraction, bool notify);
+    void SetVisibleRange(double start, double size, bool notify);
+    /// As the arrows of the scroll bar do, which notify.
+    void ScrollBack();
+    void ScrollForward();
     /// Shows the whole range, and notifies.
     void ZoomDefault();
     /// Brings the visible part into the range, and passes it on to the scroll bar, the buttons and the targets. Where

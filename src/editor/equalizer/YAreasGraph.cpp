@@ -1,0 +1,108 @@
+#include "editor/equalizer/YAreasGraph.h"
+
+#include <algorithm>
+
+#include "audio/analyzer/DisplaySpectrum.h"
+#include "audio/effect/FrequencyAreas.h"
+#include "base/core/YLocker.h"
+#include "gui/graphics/ColorArithmetic.h"
+#include "gui/graphics/YDrawer.h"
+#include "gui/graphs/YGraphEditor.h"
+
+namespace ondrima {
+namespace {
+
+using Item = FrequencyAreas::Item;
+
+/// The enabled areas and the settings, as they were at one moment.
+struct ShownAreas {
+    explicit ShownAreas(const FrequencyAreas& areas) {
+        const YLocker locker(areas.lock);
+        std::ranges::copy_if(areas.items, std::back_inserter(items), &Item::IsEnabled);
+        rowHeight = areas.rowHeight;
+        alpha = static_cast<std::uint8_t>(Limited(areas.alpha, 0.0, 1.0) * 255);
+        fromTop = areas.fromTop;
+        invertRows = areas.invertRows;
+        maximizeRows = areas.maximizeRows;
+    }
+
+    std::vector<Item> items;
+    int rowHeight;
+    std::uint8_t alpha;
+    bool fromTop, invertRows, maximizeRows;
+};
+
+/// Where the rows lie. It counts in doubles, since a document may give a row and a height any value.
+class Rows {
+public:
+    Rows(const ShownAreas& shown, const YRect& plot, int scaledRowHeight) : shown(shown), plot(plot) {
+        for (const Item& item : shown.items) {
+            first = std::min<double>(first, item.row);
+            end = std::max(end, static_cast<double>(item.row) + item.height);
+        }
+        pitch = shown.maximizeRows && end > first ? (plot.bottom - plot.top) / (end - first) : scaledRowHeight;
+    }
+
+    /// There are none to stretch or to turn over.
+    bool AreUnused() const { return (shown.maximizeRows || shown.invertRows) && end <= first; }
+
+    /// The pixel rows of the area's two edges, in either order.
+    std::pair<int, int> EdgesOf(const Item& item) const {
+        double row = shown.invertRows ? end + first - item.row - item.height : item.row;
+        if (shown.maximizeRows) row -= first;
+        return {PixelOf(row), PixelOf(row + item.height)};
+    }
+
+private:
+    int PixelOf(double row) const {
+        return shown.fromTop ? plot.top - NearestPixel(-row * pitch) : plot.bottom - NearestPixel(row * pitch);
+    }
+
+    const ShownAreas& shown;
+    YRect plot;
+    double first = std::numeric_limits<int>::max(), end = 0;
+    double pitch;
+};
+
+/// Dark on a light colour, and light on a dark one.
+YColor Contrasting(YColor color) {
+    constexpr int kStep = 180;
+    const Hsv hsv = RGBToHSV(color);
+    const int value = std::clamp(hsv.value + (hsv.value >= 128 ? -kStep : kStep), 0, 255);
+    HSVToRGB(color, hsv.hue, hsv.saturation, static_cast<std::uint8_t>(value));
+    return color;
+}
+
+void PaintBand(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
+    const YColor ink = Contrasting(item.color).WithAlpha(alpha);
+    const YRect nearby = band.Intersection(drawer.GetClipRect().Grown(1, 1));
+    if (!nearby.IsEmpty()) {
+        drawer.FillRectangle(nearby, ScaledAlpha(item.color, alpha), YColorOp::Alphablend);
+        drawer.Rectangle(nearby, ink, YColorOp::Alphablend);
+    }
+    drawer.AlignedTextOut(drawer.GetStdFont(YStdFont::Small), band.Shrunk(1, 1), item.name.View(),
+                          YTextFlags::Center | YTextFlags::VCenter, ink, YColorOp::Alphablend);
+}
+
+}  // namespace
+
+void YAreasGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
+    const ShownAreas shown(areas);
+    const Rows rows(shown, editor.GetPlotArea(), drawer.ScaleY(shown.rowHeight));
+    if (rows.AreUnused()) return;
+
+    const GraphRange audible{std::log10(kLowestFrequency), std::log10(kHighestFrequency)};
+    const AxisTransform columns = editor.GetTransform({.x = audible}).x;
+    const auto columnOf = [&](double edge) {
+        return WholePixel(columns.ToPixel(Limited(edge, audible.minimum, audible.maximum)));
+    };
+
+    const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
+    for (const Item& item : shown.items) {
+        const auto [oneEdge, otherEdge] = rows.EdgesOf(item);
+        const YRect band{columnOf(item.minimum), oneEdge, columnOf(item.maximum), otherEdge};
+        PaintBand(drawer, item, band.Normalized(), shown.alpha);
+    }
+}
+
+}  // namespace ondrima

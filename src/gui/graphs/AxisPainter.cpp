@@ -1,0 +1,150 @@
+#include "gui/graphs/AxisPainter.h"
+
+#include "gui/graphics/ColorArithmetic.h"
+#include "gui/graphs/YAxisRenderer.h"
+
+namespace ondrima {
+namespace {
+
+constexpr std::uint8_t kLabelAlpha = 150, kMajorGridAlpha = 120, kMinorGridAlpha = 50;
+/// In a view of this much of an axis or less, a renderer's marks are too few to tell where one is.
+constexpr double kLeastViewForMarks = 0.1;
+constexpr int kLabelGap = 10;
+constexpr int kSideLabelDistance = 4;
+constexpr int kSideLabelHalfHeight = 10;
+
+}  // namespace
+
+AxisPainter::AxisPainter(const YGraphEditor& editor, YDrawer& drawer, Side side)
+    : editor(editor),
+      drawer(drawer),
+      side(side),
+      axis(side == Side::Bottom ? editor.xAxis
+           : side == Side::Left ? editor.yAxis
+                                : editor.rightAxis),
+      plot(editor.GetPlotArea()),
+      visible(IsHorizontal() ? editor.GetVisibleWindow().x : editor.GetVisibleWindow().y) {
+    const YColor color = editor.GetColor(YStdColor::Shape);
+    labelColor = ScaledAlpha(color, kLabelAlpha);
+    majorColor = ScaledAlpha(Inverted(color), kMajorGridAlpha);
+    minorColor = ScaledAlpha(Inverted(color), kMinorGridAlpha);
+}
+
+void AxisPainter::PaintAxisLine() {
+    drawer.MoveTo({plot.left, IsHorizontal() ? plot.bottom : plot.top});
+    drawer.LineTo({IsHorizontal() ? plot.right : plot.left, plot.bottom}, labelColor, YColorOp::Alphablend);
+}
+
+std::vector<double> AxisPainter::Paint() {
+    YAxisRenderer* renderer = axis.graphRenderer ? axis.graphRenderer : axis.renderer;
+    if (renderer && visible.Size() > kLeastViewForMarks) return PaintMarks(*renderer);
+
+    const YGraphEditor::Options& options = editor.options;
+    if (IsHorizontal() ? options.bottomLabels : side == Side::Left ? options.leftLabels : options.rightLabels)
+        PaintEvenLabels();
+    if (side != Side::Right) PaintEvenGrid();
+    return {};
+}
+
+int AxisPainter::PixelOfPart(int index, int count) const {
+    const auto offset = static_cast<int>(std::int64_t{index} * GetLength() / count);
+    return IsHorizontal() ? plot.left + offset : plot.bottom - offset;
+}
+
+YRect AxisPainter::GetLabelRect() const {
+    const YRect& client = editor.GetClientRect();
+    if (IsHorizontal()) return {plot.left, plot.bottom + 1, plot.right, client.bottom};
+    if (side == Side::Left) return {client.left, plot.top, plot.left - kSideLabelDistance, plot.bottom};
+    return {plot.right + kSideLabelDistance, plot.top, client.right, plot.bottom};
+}
+
+YRect AxisPainter::GetClipRect() const {
+    return plot.Union(GetLabelRect());
+}
+
+std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
+    YAxisRendererOutput output;
+    renderer.ComputeLabels(drawer, GetLabelRect(), IsHorizontal() ? YDirection::Horizontal : YDirection::Vertical,
+                           output, kLabelGap, visible);
+
+    const YClipRectangleSaver clip(drawer, GetClipRect());
+    if (!IsHorizontal() || editor.options.bottomLabels) {
+        for (YAxisRendererItem* mark : output.labels) {
+            YContentData& label = mark->label.Edit();
+            label.color = labelColor;
+            label.fontId = YStdFont::Small;
+            if (!IsHorizontal()) label.alignment = side == Side::Left ? YAlignment::Right : YAlignment::Left;
+            label.Draw(drawer, mark->labelRect);
+        }
+    }
+    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(output);
+}
+
+std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRendererOutput& output) {
+    std::vector<double> fractions;
+    const auto paintLine = [&](int pixel, double fraction, bool major) {
+        PaintGridLine(pixel, major);
+        fractions.push_back(fraction);
+    };
+
+    const auto& marks = output.labels;
+    for (std::size_t index = 1; index + 1 < marks.size(); ++index)
+        paintLine(WholePixel(marks[index]->coordinate), marks[index]->position, true);
+
+    if (output.hasTicks) {
+        for (const auto& tick : output.ticks) paintLine(WholePixel(tick.coordinate), tick.position, false);
+        return fractions;
+    }
+    const int cells = Along(editor.gridSubdivisions);
+    for (std::size_t index = 1; index < marks.size(); ++index) {
+        const YAxisRendererItem &from = *marks[index - 1], &to = *marks[index];
+        const std::int64_t start = WholePixel(from.coordinate), length = WholePixel(to.coordinate) - start;
+        for (int cell = 1; cell < cells; ++cell) {
+            paintLine(static_cast<int>(start + cell * length / cells),
+                      from.position + cell * (to.position - from.position) / cells, false);
+        }
+    }
+    return fractions;
+}
+
+void AxisPainter::PaintEvenLabels() {
+    using enum YTextFlags;
+    const GraphRange values = axis.range.Part(visible);
+    const YRect rect = GetLabelRect();
+    const YTextFlags towardsPlot = side == Side::Left ? Right : Left;
+    PaintLabel(values.minimum, rect, IsHorizontal() ? Left | VCenter : towardsPlot | Bottom);
+    PaintLabel(values.maximum, rect, IsHorizontal() ? Right | VCenter : towardsPlot | Top);
+
+    const int spacing = Along(editor.labelSpacing), count = GetLength() / spacing;
+    for (int index = 1; index < count; ++index) {
+        const double value = values.minimum + index * values.Size() / count;
+        const int pixel = PixelOfPart(index, count);
+        if (IsHorizontal()) {
+            PaintLabel(value, {pixel - spacing, rect.top, pixel + spacing, rect.bottom}, Center | VCenter);
+        } else {
+            PaintLabel(value, {rect.left, pixel - kSideLabelHalfHeight, rect.right, pixel + kSideLabelHalfHeight},
+                       towardsPlot | VCenter);
+        }
+    }
+}
+
+void AxisPainter::PaintEvenGrid() {
+    const int spacing = Along(editor.labelSpacing), cells = Along(editor.gridSubdivisions);
+    const int otherSpacing = Along({editor.labelSpacing.y, editor.labelSpacing.x});
+    // The axis with the wider labels gets more lines for each, which keeps the cells about square.
+    const int count = GetLength() / spacing * std::max(1, spacing / otherSpacing) * cells;
+    for (int index = 1; index < count; ++index) PaintGridLine(PixelOfPart(index, count), index % cells == 0);
+}
+
+void AxisPainter::PaintLabel(double value, const YRect& rect, YTextFlags flags) {
+    drawer.AlignedTextOut(drawer.GetStdFont(YStdFont::Small), rect, axis.TextOf(value).View(),
+                          flags | YTextFlags::SingleLine, labelColor, YColorOp::Alphablend);
+}
+
+void AxisPainter::PaintGridLine(int pixel, bool major) {
+    const YRect line =
+        IsHorizontal() ? YRect{pixel, plot.top, pixel, plot.bottom} : YRect{plot.left, pixel, plot.right, pixel};
+    drawer.FillRectangle(line, major ? majorColor : minorColor, YColorOp::Alphablend);
+}
+
+}  // namespace ondrima

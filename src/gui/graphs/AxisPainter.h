@@ -1,0 +1,49 @@
+#pragma once
+
+#include <vector>
+
+#include "gui/controls/YContentData.h"
+#include "gui/graphs/YGraphEditor.h"
+
+namespace ondrima {
+
+struct YAxisRendererOutput;
+
+/// Paints the labels along one side of a graph editor's plot area, and the grid lines that go with them.
+class AxisPainter {
+public:
+    enum class Side { Bottom, Left, Right };
+
+    AxisPainter(const YGraphEditor& editor, YDrawer& drawer, Side side);
+
+    /// The line between the plot area and these labels.
+    void PaintAxisLine();
+    /// Gives the fractions of the grid lines that came from a renderer.
+    std::vector<double> Paint();
+
+private:
+    bool IsHorizontal() const { return side == Side::Bottom; }
+    int Along(YPoint both) const { return std::max(1, IsHorizontal() ? both.x : both.y); }
+    int GetLength() const { return IsHorizontal() ? plot.Width() : plot.Height(); }
+    /// The pixel `index` of `count` equal parts up the axis.
+    int PixelOfPart(int index, int count) const;
+    YRect GetLabelRect() const;
+    YRect GetClipRect() const;
+
+    std::vector<double> PaintMarks(YAxisRenderer& renderer);
+    std::vector<double> PaintGridOfMarks(const YAxisRendererOutput& output);
+    void PaintEvenLabels();
+    void PaintEvenGrid();
+    void PaintLabel(double value, const YRect& rect, YTextFlags flags);
+    void PaintGridLine(int pixel, bool major);
+
+    const YGraphEditor& editor;
+    YDrawer& drawer;
+    const Side side;
+    const YGraphEditor::Axis& axis;
+    const YRect plot;
+    const GraphRange visible;
+    YColor labelColor, majorColor, minorColor;
+};
+
+}  // namespace ondrima

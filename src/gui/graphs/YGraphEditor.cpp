@@ -1,0 +1,188 @@
+#include "gui/graphs/YGraphEditor.h"
+
+#include <algorithm>
+
+#include "base/text/YXmlItem.h"
+#include "base/values/ValueTexts.h"
+#include "gui/controls/UsageHelp.h"
+#include "gui/controls/YLayoutCorner.h"
+
+namespace ondrima {
+namespace {
+
+constexpr double kDeepestZoom = 1e-8;
+constexpr int kPlainMargin = 5;
+constexpr int kSideLabelMargin = 41;
+constexpr int kBottomLabelMargin = 17;
+constexpr int kLeastPlotHeight = 30;
+/// What the editor would like beyond its minimum, in both directions.
+constexpr int kComfortableRoom = 96;
+
+YString StateNameOfGraph(std::size_t index) {
+    return YString(u"graph") + YString::FromInteger(static_cast<std::int64_t>(index));
+}
+
+}  // namespace
+
+YString YGraphEditor::Axis::TextOf(double value) const {
+    return textFunction ? textFunction(value) : FormatPercents(value);
+}
+
+YGraphEditor::YGraphEditor(YControl* parent, const YString& id)
+    : YControl(parent, id),
+      zoomerX(this, u"ZoomerX", YDirection::Horizontal, 0, 1, YZoomer::Buttons::All(), kDeepestZoom),
+      zoomerY(this, u"ZoomerY", YDirection::Vertical, 0, 1, YZoomer::Buttons::All(), kDeepestZoom) {
+    SetControlType(YControlType::Control);
+    auto& frame = AddLayout<YLayoutCorner>();
+    frame.bottomStrip.AddControl(zoomerX);
+    frame.rightStrip.AddControl(zoomerY);
+    zoomerX.OnNotify.Connect(this, &YGraphEditor::ApplyZoomers);
+    zoomerY.OnNotify.Connect(this, &YGraphEditor::ApplyZoomers);
+}
+
+YGraphEditor::~YGraphEditor() {
+    const auto lock = LockExclusive();
+    while (!graphs.empty()) RemoveGraph(*graphs.back());
+}
+
+void YGraphEditor::AddGraph(YGraph& graph, bool takeRanges) {
+    const auto lock = LockExclusive();
+    if (graph.host) graph.host->RemoveGraph(graph);
+    graphs.push_back(&graph);
+    graph.host = this;
+    if (takeRanges && graphs.size() == 1) {
+        const GraphRanges ranges = graph.GetRanges();
+        xAxis.range = ranges.x;
+        yAxis.range = ranges.y;
+    }
+    if (graph.ownPainter) graph.overlayPainter = new YGraph::YOverlayPainter(this, graph);  // A child.
+    graph.Attach(*this);
+    if (IsLaidOut()) PlaceOverlayPainter(graph);
+    Invalidate();
+}
+
+void YGraphEditor::RemoveGraph(YGraph& graph) {
+    std::erase(graphs, &graph);
+    graph.host = nullptr;
+    if (graph.overlayPainter) graph.overlayPainter->Delete();
+}
+
+YString YGraphEditor::FormatValue(double x, double y) const {
+    return valueFormatter ? valueFormatter(x, y) : xAxis.TextOf(x) + u"\n" + yAxis.TextOf(y);
+}
+
+void YGraphEditor::UpdateDrawArea() {
+    // Only the user-interface thread may read the size, and it cuts this down to that.
+    constexpr int kAnySize = std::numeric_limits<int>::max();
+    invalidator.Invalidate(YRect::FromSize({kAnySize, kAnySize}));
+}
+
+YRect YGraphEditor::GetOverlayRect() const {
+    if (plotArea.IsEmpty()) return {};
+    return {plotArea.left - 2, GetClientRect().top, GetClientRect().right, plotArea.bottom + 2};
+}
+
+GraphRanges YGraphEditor::GetVisibleWindow() const {
+    const double left = zoomerX.GetVisibleStart(), top = 1 - zoomerY.GetVisibleStart();
+    return {{left, left + zoomerX.GetVisibleSize()}, {top - zoomerY.GetVisibleSize(), top}};
+}
+
+PlotTransform YGraphEditor::GetTransform(const GraphRanges& ranges) const {
+    const GraphRanges visible = GetVisibleWindow();
+    return {plotArea, {ranges.x.Part(visible.x), ranges.y.Part(visible.y)}};
+}
+
+void YGraphEditor::ApplyZoomers() {
+    const auto lock = LockExclusive();
+    Redraw();
+    for (YGraph* graph : graphs) graph->Attach(*this);
+}
+
+const std::vector<double>& YGraphEditor::GetGridValues(YDirection axis) const {
+    return axis == YDirection::Horizontal ? xGridValues : yGridValues;
+}
+
+double YGraphEditor::SnapToGrid(YDirection axis, double fraction) const {
+    const std::vector<double>& lines = GetGridValues(axis);
+    if (lines.empty()) return fraction;
+    const auto isBetter = [&](double a, double b) {
+        const double toA = std::abs(a - fraction), toB = std::abs(b - fraction);
+        return toA != toB ? toA < toB : a > b;
+    };
+    return std::min({0.0, 1.0, std::ranges::min(lines, isBetter)}, isBetter);
+}
+
+YGraphEditor::Margins YGraphEditor::GetMargins() const {
+    return {.left = options.leftLabels ? kSideLabelMargin : kPlainMargin,
+            .top = kPlainMargin,
+            .right = options.rightLabels ? kSideLabelMargin : kPlainMargin,
+            .bottom = options.bottomLabels ? kBottomLabelMargin : kPlainMargin};
+}
+
+YSize YGraphEditor::GetContentSize() {
+    const Margins margins = GetMargins();
+    return {margins.left + labelSpacing.x + margins.right, margins.top + kLeastPlotHeight + margins.bottom};
+}
+
+YSize YGraphEditor::ComputeSize() {
+    const YSize least = GetContentSize();
+    return {least.width + kComfortableRoom, least.height + kComfortableRoom};
+}
+
+void YGraphEditor::Arrange() {
+    const auto lock = LockExclusive();
+    // Before the layout, which gives a hidden zoomer's room to the plot.
+    zoomerX.SetVisible(options.zoomX);
+    zoomerY.SetVisible(options.zoomY);
+    YControl::Arrange();
+
+    const auto [left, top, right, bottom] = GetMargins();
+    plotArea = GetClientRect().Shrunk(left, top, right, bottom);
+    for (YGraph* graph : graphs) {
+        graph->Attach(*this);
+        PlaceOverlayPainter(*graph);
+    }
+}
+
+void YGraphEditor::PlaceOverlayPainter(YGraph& graph) {
+    if (!graph.overlayPainter) return;
+    graph.overlayPainter->SetPosition(GetOverlayRect().TopLeft());
+    graph.overlayPainter->SetSize(GetOverlayRect().Size());
+}
+
+void YGraphEditor::GetUsageHelp(YXmlItem& element) const {
+    const auto lock = LockShared();
+    YControl::GetUsageHelp(element);
+    WriteUsageHelp(
+        element, "Graph editor", "Graph editor will show and edit one or more graphs.",
+        {"<control>Zoomers</control> below and on the right control zoom and position of the view.",
+         "<control>Mouse wheel</control> zooms in or out. Alternatively you can zoom in using <control>Alt + right "
+         "button double click</control> and out using <control>Alt + left button double click</control>. You can also "
+         "use keyboard <control>numbers 0 to 9</control> to quickly set zoom level.",
+         "<control>Drag a rectangle using the left mouse button while holding Alt</control> zooms into the selected "
+         "rectangle if possible.",
+         "<control>Drag using the left mouse button while holding Alt and Ctrl</control> to scroll the view. This is "
+         "not possible when zoomed all the way out."});
+    for (const YGraph* graph : graphs) graph->GetUsageHelp(element);
+}
+
+bool YGraphEditor::SaveXmlState(YXmlItem& element) {
+    const auto lock = LockExclusive();
+    bool saved = YControl::SaveXmlState(element);
+    for (std::size_t index = 0; index < graphs.size(); ++index)
+        saved |= graphs[index]->SaveXml(element.ObtainSubItem(StateNameOfGraph(index)));
+    return saved;
+}
+
+void YGraphEditor::LoadXmlState(const YXmlItem& element) {
+    const auto lock = LockExclusive();
+    YControl::LoadXmlState(element);
+    // A zoomer takes its whole range from the file too, but these two always count in fractions.
+    for (YZoomer* zoomer : {&zoomerX, &zoomerY})
+        zoomer->SetRange(0, 1, zoomer->GetVisibleStart(), zoomer->GetVisibleSize());
+    for (std::size_t index = 0; index < graphs.size(); ++index)
+        if (const YXmlItem* saved = element.FindSubItem(StateNameOfGraph(index))) graphs[index]->LoadXml(*saved);
+    ApplyZoomers();
+}
+
+}  // namespace ondrima

@@ -1,0 +1,163 @@
+#pragma once
+
+#include <functional>
+#include <vector>
+
+#include "gui/controls/YZoomer.h"
+#include "gui/graphs/YGraph.h"
+
+namespace ondrima {
+
+class YAxisRenderer;
+class YSynchronizer;
+
+/// Shows graphs in one plot area, with a grid, labelled axes and two zoomers. The gestures that zoom and scroll are its
+/// own; all other input goes to the graphs.
+///
+/// Rectangles and points are in the editor's pixels. A fraction runs from 0 to 1 over the whole of an axis, and is the
+/// same place for every graph, whatever its own ranges are. User-interface thread only, but for UpdateDrawArea.
+/// DeleteChildren must not be called on it.
+class YGraphEditor : public YControl {
+public:
+    using ValueText = std::function<YString(double value)>;
+    using ValueFormatter = std::function<YString(double x, double y)>;
+
+    /// A change shows at the next Refresh.
+    struct Options {
+        bool zoomX = true;
+        bool zoomY = true;
+        bool bottomLabels = true;
+        bool leftLabels = true;
+        bool rightLabels = false;
+        bool axisLines = true;
+        bool cursorLabel = false;  ///< Shows the values under the pointer.
+    };
+
+    /// A renderer labels an axis as long as more than a tenth of it shows; otherwise evenly spaced values do.
+    struct Axis {
+        /// In percent unless there is a text function.
+        YString TextOf(double value) const;
+
+        GraphRange range;
+        ValueText textFunction;
+        YAxisRenderer* renderer = nullptr;       ///< The owner's; borrowed.
+        YAxisRenderer* graphRenderer = nullptr;  ///< Set by a graph in its Attach, and preferred.
+    };
+
+    YGraphEditor(YControl* parent, const YString& id);
+    ~YGraphEditor() override;
+
+    Options options;
+    Axis xAxis, yAxis, rightAxis;
+    YPoint labelSpacing{60, 30};    ///< Pixels for each of the evenly spaced labels.
+    YPoint gridSubdivisions{4, 4};  ///< Cells between two major grid lines.
+    /// If set, it is held while the renderers are used or exchanged.
+    YSynchronizer* rendererLock = nullptr;
+    /// Fired as each painting begins: the moment to take over ranges that another thread has asked for.
+    YCallback<> OnBeforePaint;
+
+    /// Borrows the graph. Earlier graphs lie over later ones and get the input first. Only the first one's ranges are
+    /// ever taken.
+    void AddGraph(YGraph& graph, bool takeRanges = true);
+    const std::vector<YGraph*>& GetGraphs() const { return graphs; }
+
+    // An empty function restores the default.
+    void SetXValueTextFunction(ValueText function) { xAxis.textFunction = std::move(function); }
+    void SetYValueTextFunction(ValueText function) { yAxis.textFunction = std::move(function); }
+    void SetRightValueTextFunction(ValueText function) { rightAxis.textFunction = std::move(function); }
+    void SetValueFormatter(ValueFormatter function) { valueFormatter = std::move(function); }
+    /// By default the texts of x and y, a line each.
+    YString FormatValue(double x, double y) const;
+
+    /// Asks for a repaint of all of it. Any thread; it allocates nothing.
+    void UpdateDrawArea();
+
+    const YRect& GetPlotArea() const { return plotArea; }
+    YRect GetFrameRect() const { return plotArea.Grown(1, 1); }
+    /// As far as markers may reach beyond the plot area.
+    YRect GetOverlayRect() const;
+    /// The fractions at the edges of the plot area.
+    GraphRanges GetVisibleWindow() const;
+    /// For a graph of these ranges, or by default for fractions. It holds until the next layout or zoom.
+    PlotTransform GetTransform(const GraphRanges& ranges = {}) const;
+
+    YZoomer& GetZoomerX() { return zoomerX; }
+    /// It counts from the top.
+    YZoomer& GetZoomerY() { return zoomerY; }
+    /// Shows what the zoomers have been set to without notification.
+    void ApplyZoomers();
+    /// One step about the point.
+    void ZoomInAt(YPoint point) { ZoomAt(point, &YZoomer::ZoomInAt); }
+    void ZoomOutAt(YPoint point) { ZoomAt(point, &YZoomer::ZoomOutAt); }
+
+    /// The fractions of the grid lines that the last painting took from a renderer.
+    const std::vector<double>& GetGridValues(YDirection axis) const;
+    /// The nearest of those, or of the two ends; of two equally near, the upper. Without any, the fraction itself.
+    double SnapToGrid(YDirection axis, double fraction) const;
+
+    /// For a graph that is painting: has the text shown beside the pointer, over all graphs.
+    void SetLabel(const YString& text, YColor color) { label = {text, color}; }
+    /// Where a box of that size goes beside `anchor`: to its right if it fits into the plot area, else to its left.
+    YRect PlaceLabel(YPoint anchor, YSize size) const;
+    void DrawCursorLabel(YDrawer& drawer, const YString& text, YColor color) const;
+
+    YSize GetContentSize() override;
+    YSize ComputeSize() override;
+    void Arrange() override;
+    void PaintText(YDrawer& drawer) override;
+    void Redraw() override { Refresh(); }
+    void GetUsageHelp(YXmlItem& element) const override;
+    bool HasUsageHelp() const override { return true; }
+    bool ProcessEvent(YSystemEvent& event) override;
+    YMouseCursor GetMouseCursor(YPoint local) override;
+    bool SaveXmlState(YXmlItem& element) override;
+    void LoadXmlState(const YXmlItem& element) override;
+
+private:
+    friend class YGraph;
+
+    enum class Gesture { None, ZoomRectangle, ViewDrag };
+
+    struct Margins {
+        int left, top, right, bottom;
+    };
+
+    struct Label {
+        YString text;
+        YColor color{};
+    };
+
+    void RemoveGraph(YGraph& graph);
+    void PlaceOverlayPainter(YGraph& graph);
+    Margins GetMargins() const;
+
+    // YGraphEditorInput.cpp
+    /// A pointer position means nothing in a plot of one pixel.
+    bool HasRoomForGestures() const { return plotArea.Width() > 1 && plotArea.Height() > 1; }
+    void ZoomAt(YPoint point, void (YZoomer::*zoom)(double, bool));
+    bool ProcessGesture(const YSystemEvent& event);
+    bool ContinueGesture(YPoint point);
+    bool EndGesture();
+    bool OfferToGraphs(const YSystemEvent& event);
+    bool ProcessViewEvent(YSystemEvent& event);
+    bool ScrollByKey(const YSystemEvent& event);
+    bool ZoomByDigit(char16_t character);
+
+    // YGraphEditorPainting.cpp
+    void PaintAxes(YDrawer& drawer);
+    void PaintGraphs(YDrawer& drawer);
+    void PaintLabel(YDrawer& drawer);
+
+    YZoomer zoomerX, zoomerY;
+    YControlInvalidator invalidator{this};
+    std::vector<YGraph*> graphs;
+    ValueFormatter valueFormatter;
+    YRect plotArea;
+    std::vector<double> xGridValues, yGridValues;
+    Label label;
+
+    Gesture gesture = Gesture::None;
+    YPointF gestureAnchor, gestureEnd;  ///< Fractions
+};
+
+}  // namespace ondrima
