@@ -12,6 +12,8 @@ public:
 
     bool IsDragging() const { return dragAnchor.has_value(); }
     bool HasUsageHelp() const override { return true; }
+    /// For what the kinds leave: it ends a drag whose release will never come.
+    bool ProcessEvent(YSystemEvent& event) override;
 
 protected:
     void BeginDrag(const YSystemEvent& event);

@@ -3,6 +3,7 @@
 #include <span>
 
 #include "gui/inputs/YEdit.h"
+#include "gui/lists/YMenu.h"
 
 namespace ondrima {
 
@@ -26,7 +27,7 @@ public:
 private:
     void OnItemChosen();
 
-    std::unique_ptr<YControl> menu;
+    YMenu menu;
 };
 
 }  // namespace ondrima

@@ -6,6 +6,8 @@
 
 namespace ondrima {
 
+class YMenu;
+
 /// A control's value: owned if it is given as a std::unique_ptr. One given as a plain pointer must outlive the control.
 using YValuePointer = YAutoPointer<YValue>;
 
@@ -71,7 +73,7 @@ private:
     YValuePointer value;
     YValuePointer maxValue;
     // Each stays, hidden, until the next one is opened.
-    std::unique_ptr<YControl> popupMenu;
+    std::unique_ptr<YMenu> popupMenu;
     std::unique_ptr<YControl> entryDialog;
 };
 

@@ -7,6 +7,7 @@
 namespace ondrima {
 
 class YButton;
+class YMenu;
 class YScrollBar;
 
 /// A box to type in. OnNotify is posted when the user has changed the text, and never for SetText. An index counts
@@ -149,7 +150,8 @@ private:
     bool SwallowsKeyUp(const YSystemEvent& event) const;
     void MoveCursor(int index, bool extend);
     void MoveSideways(int direction, bool extend);
-    void MoveByLines(int count, bool extend);
+    /// False in a single line, which has no use for these keys.
+    bool MoveByLines(int count, bool extend);
     void SelectWordAt(int index);
     bool HasRoom() const { return text.Length() < maxLength; }
     void TypeCharacter(char16_t character);
@@ -158,6 +160,7 @@ private:
     void Cut();
     YString MakePastable(const YString& pasted) const;
     void ShowContextMenu();
+    void OnContextMenuItem();
 
     YString text;
     int cursor = 0;
@@ -180,7 +183,7 @@ private:
     YScrollBar& horizontalBar;
     YButton* keyboardButton = nullptr;
     // Each stays, hidden, until the next one is opened.
-    std::unique_ptr<YControl> contextMenu;
+    std::unique_ptr<YMenu> contextMenu;
     std::unique_ptr<YControl> keyboardWindow;
 };
 

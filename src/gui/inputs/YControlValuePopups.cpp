@@ -1,0 +1,91 @@
+// The ways to set a value without dragging: picking an item, and typing.
+
+#include "base/core/YException.h"
+#include "gui/controls/YButton.h"
+#include "gui/controls/YLayoutSide.h"
+#include "gui/controls/YWindowMenu.h"
+#include "gui/controls/YWindows.h"
+#include "gui/inputs/ItemColumns.h"
+#include "gui/inputs/YControlValue.h"
+#include "gui/lists/YMenu.h"
+
+namespace ondrima {
+namespace {
+
+/// The modal value of the first item's button; the standard ones lie below it.
+constexpr int kFirstItemResult = 100;
+
+std::vector<YValueContent> ListItems(const YControlValue& control) {
+    const auto lock = control.LockShared();
+    const YValue& value = *control.GetValue();
+    std::vector<YValueContent> items;
+    for (int index = 0, count = value.GetItemCount(); index < count; ++index)
+        items.push_back(value.GetItemContent(index));
+    return items;
+}
+
+}  // namespace
+
+bool YControlValue::HasItemList() const {
+    const auto lock = LockShared();
+    return value && !maxValue && value->GetItemCount() > 0;
+}
+
+void YControlValue::ShowValueMenu() {
+    if (!menuAllowed || !HasItemList()) return;
+    const std::vector<YValueContent> items = ListItems(*this);
+    const std::vector<int> columnStarts = FindColumnStarts(items);
+    columnStarts.empty() ? ShowPlainMenu(items) : RunColumnWindow(items, columnStarts);
+}
+
+void YControlValue::ShowPlainMenu(std::span<const YValueContent> items) {
+    popupMenu = std::make_unique<YMenu>();
+    popupMenu->EditItems([&](YMenu::ItemList& rows) {
+        for (const YValueContent& item : items)
+            rows.Append(std::make_unique<YMenuItem>(CreateValueContent(item), rows.Count()));
+    });
+    if (const int columns = value->GetMenuColumnCount(); columns > 0) popupMenu->SetColumnCount(columns);
+    popupMenu->OnClose.Connect(this, [this] { ChooseItem(SaturatingInt(popupMenu->GetResult())); });
+    popupMenu->Show(this);
+}
+
+void YControlValue::RunColumnWindow(std::span<const YValueContent> items, std::span<const int> columnStarts) {
+    YWindowMenu popup(GetId() + "Menu");
+    popup.InheritStyle(this);
+    for (int index = 0; index < std::ssize(items); ++index) {
+        if (std::ranges::binary_search(columnStarts, index)) popup.AddLayout<YLayoutLeft>();
+        auto& button =
+            popup.GetLastLayout()->Add<YButton>(YString::FromInteger(index), CreateValueContent(items[index]));
+        button.modalValue = static_cast<YModalValue>(kFirstItemResult + index);
+    }
+    popup.UpdateLayout();
+    popup.MoveWindowOnScreen(GetCursorScreenPosition());
+
+    const ControlRef self(this);
+    const int chosen = static_cast<int>(popup.ShowModal(this)) - kFirstItemResult;
+    if (self) ChooseItem(chosen);
+}
+
+void YControlValue::ChooseItem(int index) {
+    const auto lock = LockExclusive();
+    if (index < 0 || !value) return;
+    value->SetItemIndex(index);
+    FireClick();
+    Refresh();
+}
+
+void YControlValue::EnterValue(bool onMaximum) {
+    const YValue* target = GetTarget(onMaximum);
+    const auto& createDialog = YWindows::Instance().createTextEntry;
+    if (!target || !createDialog) return;
+
+    const OverrideCursorScope ordinaryCursor(std::nullopt);
+    entryDialog = createDialog({.owner = *this,
+                                .prompt = Translate(onMaximum ? u"Enter new maximum value" : u"Enter new value"),
+                                .text = target->GetDisplayText(),
+                                .filter = target->GetCharFilter(),
+                                .onEntered = [this, onMaximum](const YString& text) { ApplyText(text, onMaximum); }});
+    entryDialog->Show(this);
+}
+
+}  // namespace ondrima

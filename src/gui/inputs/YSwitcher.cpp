@@ -1,0 +1,66 @@
+#include "gui/inputs/YSwitcher.h"
+
+#include "gui/controls/UsageHelp.h"
+#include "gui/controls/YButton.h"
+#include "gui/controls/YLayoutSide.h"
+
+namespace ondrima {
+
+using Type = YSystemEvent::Type;
+
+YSwitcher::YSwitcher(YControl* parent, const YString& id, YValuePointer value)
+    : YControlValue(parent, id, std::move(value)) {
+    SetControlType(YControlType::Switcher);
+    layoutHints.ratio.y = 0;
+    SetDefaultSize();
+    AddArrow(u"Up", YStdIcon::Right, 1);
+    AddArrow(u"Down", YStdIcon::Left, -1);
+}
+
+void YSwitcher::AddArrow(const YString& id, YStdIcon icon, int direction) {
+    auto& arrow = AddLayout<YLayoutRight>().Add<YButton>(id, CreateIconContent(icon));
+    arrow.SetControlType(YControlType::NoBackground);
+    arrow.flags.useParentHelp = true;
+    arrow.OnClick.Connect(this, [this, direction] { StepOnce(direction); });
+}
+
+void YSwitcher::StepOnce(int direction) {
+    const auto lock = LockExclusive();
+    if (GetValue() && GetValue()->Step(direction, 0)) RedrawAndClick();
+}
+
+bool YSwitcher::ProcessEvent(YSystemEvent& event) {
+    if (event.type == Type::LeftButtonUp && GetContentRect().Contains(ToLocal(event.position)) && HasItemList()) {
+        ShowValueMenu();
+        return true;
+    }
+    if (event.type == Type::MouseWheel) {
+        StepValue(GetWheelSteps(event));
+        return true;
+    }
+    return ProcessKey(event) || YControlValue::ProcessEvent(event);
+}
+
+bool YSwitcher::ProcessKey(const YSystemEvent& event) {
+    const bool opensMenu = event.key == YKey::Enter && HasItemList();
+    if (!opensMenu && event.key != YKey::Up && event.key != YKey::Down) return false;
+    if (event.type == Type::KeyDown) opensMenu ? ShowValueMenu() : StepOnce(event.key == YKey::Up ? 1 : -1);
+    return true;
+}
+
+YMouseCursor YSwitcher::GetMouseCursor(YPoint local) {
+    return HasItemList() ? YStdCursor::Link : YControlValue::GetMouseCursor(local);
+}
+
+void YSwitcher::GetUsageHelp(YXmlItem& element) const {
+    const auto lock = LockShared();
+    YControl::GetUsageHelp(element);
+    WriteUsageHelp(element, "Switcher",
+                   "A switcher is an alternative to trackers and knobs, which has only a limited set of values.",
+                   {"<control>Left mouse button</control> shows a menu of all the possible values. This may be "
+                    "unavailable if there are too many of them.",
+                    "<control>Up</control> and <control>down</control> arrow keys, <control>buttons</control> in the "
+                    "control and <control>mouse-wheel</control> increase or decrease the value."});
+}
+
+}  // namespace ondrima
