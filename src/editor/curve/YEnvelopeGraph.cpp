@@ -159,7 +159,9 @@ bool YEnvelopeGraph::SaveXml(YXmlItem& element) {
 }
 
 void YEnvelopeGraph::LoadXml(const YXmlItem& element) {
-    if (ownEnvelope) WithEnvelope([&](YEnvelope& own) { own.Store(YXmlStore::Loading(element)); });
+    if (!ownEnvelope) return;
+    YXmlItem document = element;  // A store takes an element that it could write to.
+    WithEnvelope([&](YEnvelope& own) { own.Store(YXmlStore::Loading(document)); });
 }
 
 }  // namespace ondrima
