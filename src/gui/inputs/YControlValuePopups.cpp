@@ -52,6 +52,8 @@ void YControlValue::ShowPlainMenu(std::span<const YValueContent> items) {
 void YControlValue::RunColumnWindow(std::span<const YValueContent> items, std::span<const int> columnStarts) {
     YWindowMenu popup(GetId() + "Menu");
     popup.InheritStyle(this);
+    // If the first button had the focus, the release of the Enter that opened the popup would click it.
+    popup.flags.focusable = true;
     for (int index = 0; index < std::ssize(items); ++index) {
         if (std::ranges::binary_search(columnStarts, index)) popup.AddLayout<YLayoutLeft>();
         auto& button =
