@@ -1,5 +1,6 @@
 // The way of an input event down the tree, and what every control does with it.
 
+#include "gui/controls/OfferToShortcuts.h"
 #include "gui/controls/WindowState.h"
 #include "gui/controls/YStyle.h"
 
@@ -15,15 +16,6 @@ FocusMove FocusMoveOf(const YSystemEvent& event) {
     if (event.key == YKey::Left || event.key == YKey::Up) return FocusMove::Backward;
     if (event.key == YKey::Right || event.key == YKey::Down) return FocusMove::Forward;
     return FocusMove::None;
-}
-
-/// A key press posts its shortcut's handlers; the release of such a key is only swallowed.
-bool OfferToShortcuts(YControl& control, const YSystemEvent& event, bool early) {
-    const int key = static_cast<int>(event.key);
-    const std::uint8_t modifiers = ModifierBits(event.modifiers);
-    if (event.type == Type::KeyUp) return control.OnKeyboardShortcut.Matches(key, modifiers, early);
-    return event.type == Type::KeyDown &&
-           control.OnKeyboardShortcut.Post({&control, key, modifiers, event.position.x, event.position.y, early});
 }
 
 YEvent<YOnClickParams>& ClickEventOf(YControl& control, const YSystemEvent& event) {
@@ -83,7 +75,7 @@ private:
     Outcome RouteOther() { return TakenByStyle() ? Outcome::Finished : OutcomeOf(Process()); }
 
     bool Conclude(bool consumed) {
-        consumed = consumed || OfferToShortcuts(control, event, false);
+        consumed = consumed || OfferToShortcuts(control.OnKeyboardShortcut, control, event);
         if (control.IsWindow()) {
             consumed = consumed || OfferToRegisteredControls();
             if (alive && control.windowFlags.helpOnF1 && event.IsKeyDown(YKey::F1)) {
@@ -189,7 +181,7 @@ bool YControl::PreviewEvent(YControl*, YSystemEvent& event) {
     if (event.type == Type::LeftButtonUp) return IsWindow() && EndFrameDrag(event.position);
     if (event.type != Type::KeyDown && event.type != Type::KeyUp) return false;
     UpdateCursorAtMouse();  // A modifier key may change the cursor.
-    return OfferToShortcuts(*this, event, true);
+    return OfferToShortcuts(OnKeyboardShortcut, *this, event, true);
 }
 
 bool YControl::ProcessEvent(YSystemEvent& event) {

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "base/text/YXmlItem.h"
+#include "gui/controls/LayoutArithmetic.h"
 #include "gui/controls/YStyle.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/FramedDrawing.h"
@@ -106,10 +107,7 @@ YSize YSelector::GetContentSize() {
     const auto lock = LockShared();
     const auto drawer = GetStyle().GetRenderer().CreateDrawer(*this);
     YSize largest;
-    for (const YContentDataRef& item : items) {
-        const YSize size = item->ComputeSize(*drawer);
-        largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
-    }
+    for (const YContentDataRef& item : items) largest = Larger(largest, item->ComputeSize(*drawer));
     const auto lengthOf = [](std::int64_t item, int count) { return SaturatingInt((item + kItemPadding) * count); };
     return {lengthOf(largest.width, vertical ? 1 : GetItemCount()),
             lengthOf(largest.height, vertical ? GetItemCount() : 1)};

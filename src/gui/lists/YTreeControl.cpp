@@ -1,6 +1,7 @@
 #include "gui/lists/YTreeControl.h"
 
 #include "gui/lists/TreeItemXml.h"
+#include "gui/lists/YListItemFlags.h"
 
 namespace ondrima {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 /// Gives the last node that is marked as selected, if any is.
 YTreeControlItem* LoadItemXml(YTreeControlItem& node, const YXmlItem& element) {
     node.content.Edit().LoadXml(element);
-    node.check = ReadTreeItemCheck(element);
+    node.check = CheckStateOf(element.GetAttributeInt("check"));
     node.hasCheckBox = ReadTreeItemSwitch(element, "hascheckbox", node.hasCheckBox);
     node.enabled = ReadTreeItemSwitch(element, "enabled", node.enabled);
     node.SetOpen(ReadTreeItemSwitch(element, "open", node.IsOpen()));

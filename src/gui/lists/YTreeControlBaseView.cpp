@@ -5,6 +5,7 @@
 #include "gui/controls/UsageHelp.h"
 #include "gui/controls/YScrollBar.h"
 #include "gui/controls/YStyle.h"
+#include "gui/graphics/DrawStateScope.h"
 #include "gui/lists/YTreeControlBase.h"
 
 namespace ondrima {
@@ -22,8 +23,7 @@ constexpr int kCheckBoxGap = 4;
 
 bool IsTreeKey(YKey key) {
     using enum YKey;
-    return key == Enter || key == Space || key == PageUp || key == PageDown || key == End || key == Home || key == Up ||
-           key == Down;
+    return key == Enter || key == Space || (IsScrollKey(key) && key != Left && key != Right);
 }
 
 }  // namespace
@@ -55,10 +55,9 @@ void YTreeControlBase::PaintText(YDrawer& drawer) {
 }
 
 void YTreeControlBase::PaintItem(YDrawer& drawer, const YRect& rect, YTreeNode& node) {
-    const YDrawState savedState = drawer.GetState();
     YDrawState drawState = GetDrawState();
     drawState.enabled = drawState.enabled && node.enabled;
-    drawer.SetState(drawState);
+    const DrawStateScope rowState(drawer, drawState);
 
     const bool isSelected = &node == selected;
     GetStyle().DrawItemBackground(
@@ -70,7 +69,6 @@ void YTreeControlBase::PaintItem(YDrawer& drawer, const YRect& rect, YTreeNode& 
     if (const YContentDataRef content = node.GetContent(*this))
         content->Draw(drawer, {contentLeft, rect.top, rect.right, rect.bottom});
     if (ShowsCheckBox(node)) GetStyle().DrawCheckIcon(*this, drawer, node.check, checkBox);
-    drawer.SetState(savedState);
 }
 
 void YTreeControlBase::PaintConnectors(YDrawer& drawer, const YRect& rect, YTreeNode& node) {

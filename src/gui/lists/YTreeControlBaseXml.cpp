@@ -8,6 +8,7 @@
 //     </tree>
 
 #include "gui/lists/TreeItemXml.h"
+#include "gui/lists/YListItemFlags.h"
 #include "gui/lists/YTreeControlBase.h"
 
 namespace ondrima {
@@ -103,7 +104,7 @@ void YTreeControlBase::LoadXmlState(const YXmlItem& element) {
 }
 
 void YTreeControlBase::LoadItemState(YTreeNode& node, const YXmlItem& element) {
-    if (itemChecks) node.check = ReadTreeItemCheck(element);
+    if (itemChecks) node.check = CheckStateOf(element.GetAttributeInt("check"));
     node.SetOpen(ReadTreeItemSwitch(element, "open", false));
     for (const YXmlItem& item : element.SubItems("item"))
         if (YTreeNode* child = node.FindChild(item.GetAttributeDefault("id"))) LoadItemState(*child, item);

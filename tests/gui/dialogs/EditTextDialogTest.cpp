@@ -1,0 +1,84 @@
+#include "gui/dialogs/InstallDialogs.h"
+#include "gui/dialogs/YEditTextDialog.h"
+#include "gui/inputs/YEdit.h"
+#include "support/gui/GuiTest.h"
+
+namespace ondrima {
+namespace {
+
+class EditTextDialog : public GuiTest {
+protected:
+    const YContentDataRef prompt = CreateTextContent(u"Name of the folder");
+};
+
+TEST_F(EditTextDialog, TypingReplacesTheTextButOnlyOkHandsItBack) {
+    struct Case {
+        std::function<void()> finish;
+        bool confirmed;
+    };
+    for (const Case& each : {Case{[&] { HitKey(YKey::Enter); }, true},
+                             {[&] { Click(FindControl(FrontWindow(), u"Ok")); }, true},
+                             {[&] { Click(FindControl(FrontWindow(), u"Cancel")); }, false},
+                             {[&] { HitKey(YKey::Escape); }, false}}) {
+        YString text = u"Old";
+        Then([&] {
+            EXPECT_EQ(FindControl<YEdit>(FrontWindow(), u"Editor").GetText(), u"Old");  // Never the last dialog's.
+            Type(u"New");
+        });
+        Then(each.finish);
+        EXPECT_EQ(AskString(prompt, text, nullptr), each.confirmed);
+        EXPECT_EQ(text, each.confirmed ? u"New" : u"Old");
+    }
+}
+
+TEST_F(EditTextDialog, ItsOptionsDecideWhatItHolds) {
+    YEditTextDialog dialog(nullptr, CreateTextContent({}), {},
+                           {.withCancel = false, .filter = &YCharFilter::IntegerFilter, .password = true});
+    dialog.Show();
+    Settle();
+    EXPECT_EQ(TryFindControl(dialog, u"Info"), nullptr);
+    EXPECT_EQ(TryFindControl(dialog, u"Cancel"), nullptr);
+    EXPECT_EQ(dialog.GetCaptionType(), YCaptionType::None);
+    Type(u"4x2");
+    EXPECT_EQ(dialog.GetText(), u"42");
+    EXPECT_EQ(dialog.GetEdit().GetDisplayText(), u"\u25CF\u25CF");
+
+    const YPoint before = dialog.GetPosition();
+    const YPoint belowEdit{100, dialog.GetEdit().GetRectInParent().bottom + 3};
+    Drag(dialog, belowEdit, belowEdit + YPoint{20, 10});
+    EXPECT_EQ(dialog.GetPosition(), (before + YPoint{20, 10}));
+}
+
+TEST_F(EditTextDialog, TheMultiLineFormKeepsEnterAndTakesTheSpareHeight) {
+    YEditTextDialog dialog(nullptr, prompt, {}, {.title = u"Note", .multiLine = true});
+    dialog.Show();
+    Settle();
+    Type(u"a");
+    HitKey(YKey::Enter);
+    Type(u"b");
+    EXPECT_EQ(dialog.GetText(), u"a\nb");
+    const YSize edit = dialog.GetEdit().GetSize();
+    EXPECT_GE(std::min(edit.width, edit.height), 200);
+    dialog.SetSize({dialog.GetSize().width, dialog.GetSize().height + 50});
+    EXPECT_EQ(dialog.GetEdit().GetSize().height, edit.height + 50);
+}
+
+TEST_F(EditTextDialog, AControlsOwnEntryReportsOnlyAConfirmedText) {
+    InstallDialogs(registry);
+    YWindow owner(u"Owner", {.size = {200, 100}});
+    ShowWindow(owner);
+    YString entered;
+    for (const YKey key : {YKey::Escape, YKey::Enter}) {
+        const auto dialog = registry.createTextEntry(
+            {owner, u"Gain", u"0", YCharFilter::FloatFilter, [&](const YString& text) { entered += text; }});
+        dialog->Show(&owner);
+        Settle();
+        Type(u"-6");
+        HitKey(key);
+        EXPECT_FALSE(dialog->IsWindowVisible());
+    }
+    EXPECT_EQ(entered, u"-6");
+}
+
+}  // namespace
+}  // namespace ondrima
