@@ -92,7 +92,14 @@ TEST_F(ProgressWindow, AConfirmedCancelMakesEveryLaterCallThrow) {
     progress.Refresh();  // Which is no part of the operation, and must not throw.
     EXPECT_YEXCEPTION(progress.AddProgress(1), u"Processing has been cancelled.");
     EXPECT_YEXCEPTION(progress.SetText({}), u"Processing has been cancelled.");
-    EXPECT_FALSE(FindControl(Show({}), u"cancel").IsVisible());
+}
+
+TEST_F(ProgressWindow, OneThatIsNotCancellableOffersNoWayToCancel) {
+    YProgressWindow& progress = Show({});
+    HitKey(YKey::Enter);  // A question would find no step to answer it.
+    HitKey(YKey::Escape);
+    EXPECT_FALSE(FindControl(progress, u"cancel").IsVisible());
+    EXPECT_TRUE(progress.IsWindowVisible());
 }
 
 }  // namespace
