@@ -103,6 +103,7 @@ public:
 
     YSize GetContentSize() override;
     YSize ComputeSize() override;
+    YGrowDirections GetGrowDirections() override { return {true, true}; }
     void Arrange() override;
     void PaintText(YDrawer& drawer) override;
     void Redraw() override { Refresh(); }

@@ -1,0 +1,88 @@
+#include <climits>
+
+#include "audio/effect/FrequencyAreas.h"
+#include "editor/equalizer/YAreasGraph.h"
+#include "gui/graphics/YDrawerToYBitmap.h"
+#include "support/gui/GraphTest.h"
+#include "support/gui/Pictures.h"
+
+namespace ondrima {
+namespace {
+
+using Item = FrequencyAreas::Item;
+
+/// 100 pixels to the decade, and 200 high.
+class AreasGraph : public GraphTest {
+protected:
+    AreasGraph() { ShowPlot({301, 201}); }
+
+    /// From 200 Hz to 2 kHz.
+    static Item Band(int row, int height = 1) {
+        return {.name = {},
+                .minimum = std::log10(2000.0),
+                .maximum = std::log10(200.0),
+                .color = YColor::FromRgb(255, 0, 0),
+                .row = row,
+                .height = height};
+    }
+
+    YBitmap Picture() {
+        YBitmap picture = FilledBitmap(editor.GetSize(), kOpaqueWhite);
+        YDrawerUsingStyle drawer(picture, style.resources, {});
+        graph.Paint(editor, drawer);
+        return picture;
+    }
+
+    FrequencyAreas areas;
+    YAreasGraph graph{areas};
+};
+
+TEST_F(AreasGraph, PlacesRowsAsTheSwitchesSay) {
+    struct Case {
+        bool maximize, invert, fromTop;
+        int bottom, top;
+    };
+    // Rows 2 to 5 are in use. The band of the last three lies outside the view, on its left.
+    Item others = Band(3, 3), disabled = Band(9);
+    others.minimum = others.maximum = 0;
+    disabled.checkState = 0;
+    areas.items = {Band(2), others, disabled};
+    editor.GetZoomerX().SetVisibleRange(1.0 / 6, 0.5, false);
+    for (const Case& c : {Case{true, false, false, 0, 50},
+                          {true, true, false, 150, 200},
+                          {true, false, true, 150, 200},
+                          {false, false, false, 40, 60},
+                          {false, true, false, 100, 120},
+                          {false, false, true, 140, 160}}) {
+        areas.maximizeRows = c.maximize;
+        areas.invertRows = c.invert;
+        areas.fromTop = c.fromTop;
+        const YPoint from = At(100, c.top), to = At(300, c.bottom);
+        EXPECT_EQ(InkBounds(Picture(), kOpaqueWhite), (YRect{from.x, from.y, to.x, to.y})) << c.bottom;
+    }
+}
+
+TEST_F(AreasGraph, TakesAnyNumbersFromADocument) {
+    areas.items = {Band(0)};
+    areas.alpha = 7;
+    const YPoint middle = At(150, 100), edge = At(100, 100);
+    EXPECT_EQ(Picture().ColorAt(middle.x, middle.y), YColor::FromRgb(255, 0, 0));
+    EXPECT_NEAR(Picture().ColorAt(edge.x, edge.y).r, 75, 1);
+
+    areas.items = {Band(3, 0)};
+    EXPECT_TRUE(InkBounds(Picture(), kOpaqueWhite).IsEmpty());
+
+    areas.items = {Band(INT_MAX, INT_MAX), Band(INT_MIN, INT_MIN), Band(INT_MIN, INT_MAX)};
+    for (Item& item : areas.items) item.name = u"Two words";
+    areas.rowHeight = INT_MAX;
+    editor.GetZoomerX().SetVisibleRange(0.5, 1e-8, false);
+    for (int switches = 0; switches < 8; ++switches) {
+        areas.maximizeRows = switches & 1;
+        areas.invertRows = switches & 2;
+        areas.fromTop = switches & 4;
+        EXPECT_EQ(editor.GetPlotArea().Union(InkBounds(Picture(), kOpaqueWhite)), editor.GetPlotArea());
+    }
+}
+
+}  // namespace
+}  // namespace ondrima

@@ -1,0 +1,217 @@
+#include "base/text/YXmlItem.h"
+#include "gui/graphics/YDrawerToYBitmap.h"
+#include "gui/graphs/AxisKinds.h"
+#include "support/common/XmlText.h"
+#include "support/gui/GraphTest.h"
+
+namespace ondrima {
+namespace {
+
+/// Paints a square in the middle of its ranges, and counts the presses that reach it.
+struct Square : YGraph {
+    explicit Square(YColor color = YColor::FromRgb(255, 0, 0)) { ownColor = color; }
+
+    GraphRanges GetRanges() const override { return {{0, 10}, {-1, 1}}; }
+    void Paint(YGraphEditor& editor, YDrawer& drawer) override {
+        const YRect rect = editor.GetTransform(GetRanges()).ToRect({4, -0.2}, {6, 0.2});
+        drawer.FillRectangle(rect, GetColor(drawer), YColorOp::Alphablend);
+    }
+    bool ProcessEvent(YGraphEditor&, const YSystemEvent& event) override { return event.IsButtonDown() && ++presses; }
+    bool SaveXml(YXmlItem& element) override {
+        element.SetAttributeInt("presses", presses);
+        return true;
+    }
+    void LoadXml(const YXmlItem& element) override { presses = element.GetAttributeInt("presses"); }
+
+    int presses = 0;
+};
+
+class GraphEditor : public GraphTest {
+protected:
+    void ExpectView(GraphRange x, GraphRange y) {
+        const GraphRanges view = editor.GetVisibleWindow();
+        EXPECT_NEAR(view.x.minimum, x.minimum, 1e-8);
+        EXPECT_NEAR(view.x.maximum, x.maximum, 1e-8);
+        EXPECT_NEAR(view.y.minimum, y.minimum, 1e-8);
+        EXPECT_NEAR(view.y.maximum, y.maximum, 1e-8);
+    }
+
+    int CountVerticalLines(int row) {
+        int count = 0;
+        for (int x = 1; x < editor.GetPlotArea().Width(); ++x) count += PlotPixel(x, row) != FixedMetricStyle::kFill;
+        return count;
+    }
+};
+
+TEST_F(GraphEditor, WheelAndKeysZoomAndScroll) {
+    ShowPlot();
+    EXPECT_TRUE(window->windowFlags.resizableHorizontally && window->windowFlags.resizableVertically);
+    TurnWheelAt(At(50, 150), 3);
+    ExpectView({0.05, 0.85}, {0.15, 0.95});
+    TurnWheelAt(At(50, 150), -1);
+    ExpectView({0, 1}, {0, 1});
+
+    Click(editor, At(5, 5));
+    Type(u"0");
+    const double size = std::pow(0.75, 9), start = 0.5 - size / 2;
+    ExpectView({start, start + size}, {start, start + size});
+    HitKey(YKey::Right);
+    HitKey(YKey::Down);
+    ExpectView({start + 0.15 * size, start + 1.15 * size}, {start - 0.15 * size, start + 0.85 * size});
+    Type(u"1");
+    ExpectView({0, 1}, {0, 1});
+}
+
+TEST_F(GraphEditor, AltGesturesMoveTheViewAndStayAwayFromTheGraphs) {
+    Square graph;
+    editor.AddGraph(graph);
+    ShowPlot();
+    Holding({YKey::Alt}, [&] { Drag(editor, At(150, 20), At(50, 120)); });
+    ExpectView({0.25, 0.75}, {0.1, 0.6});
+    Holding({YKey::Alt, YKey::Ctrl}, [&] { Drag(editor, At(100, 100), At(140, 60)); });
+    ExpectView({0.15, 0.65}, {0.2, 0.7});
+    Holding({YKey::Alt}, [&] { DoubleClick(editor, At(0, 0)); });
+    ExpectView({0.15, 0.775}, {0.2, 0.825});
+    EXPECT_EQ(graph.presses, 0);
+
+    port.PressKey(YKey::Alt);
+    Press(editor, At(10, 10));
+    port.ReleaseKey(YKey::Alt);
+    port.SwitchAway();
+    Release();
+    Drag(editor, At(60, 60), At(70, 70));
+    ExpectView({0.15, 0.775}, {0.2, 0.825});
+    EXPECT_EQ(graph.presses, 1) << "A rectangle that lost the capture is over.";
+}
+
+TEST_F(GraphEditor, WithOneZoomerOnlyTheWheelAndTheKeysZoom) {
+    editor.options.zoomY = false;
+    ShowPlot();
+    EXPECT_FALSE(editor.GetZoomerY().IsVisible());
+    Holding({YKey::Alt}, [&] { Drag(editor, At(20, 20), At(50, 50)); });
+    TurnWheelAt(At(0, 0), 1);
+    ExpectView({0, 0.8}, {0, 1});
+}
+
+TEST_F(GraphEditor, APlotOfOnePixelIgnoresGestures) {
+    ShowPlot();
+    editor.SetMinimumSize({});
+    editor.StoreSize({editor.GetSize().width - 200, editor.GetSize().height});
+    editor.Refresh();
+    ASSERT_EQ(editor.GetPlotArea().Width(), 1);
+    TurnWheelAt(At(0, 50), 1);
+    Holding({YKey::Alt}, [&] { Drag(editor, At(0, 20), At(30, 50)); });
+    ExpectView({0, 1}, {0, 1});
+}
+
+TEST_F(GraphEditor, EarlierGraphsLieOnTopAndGetTheInputFirst) {
+    Square first, second(YColor::FromRgb(0, 255, 0)), overlay(YColor::FromRgb(0, 0, 255));
+    overlay.ownPainter = true;
+    overlay.visible = false;
+    for (Square* graph : {&first, &second, &overlay}) editor.AddGraph(*graph);
+    EXPECT_EQ(editor.xAxis.range, (GraphRange{0, 10}));
+    ShowPlot();
+    EXPECT_EQ(PlotPixel(80, 80), first.ownColor);
+    EXPECT_NE(PlotPixel(79, 80), first.ownColor);
+
+    second.paintLast = true;
+    editor.UpdateDrawArea();
+    EXPECT_EQ(PlotPixel(80, 80), second.ownColor);
+
+    overlay.visible = true;
+    overlay.GetOverlayPainter()->Invalidate();
+    EXPECT_EQ(PlotPixel(80, 80), overlay.ownColor);
+    EXPECT_EQ(PlotPixel(120, 120), overlay.ownColor);
+
+    Click(editor, At(100, 100));
+    first.enabled = false;
+    Click(editor, At(100, 100));
+    EXPECT_EQ(std::tuple(first.presses, second.presses, overlay.presses), std::tuple(1, 1, 0));
+}
+
+TEST_F(GraphEditor, GraphAndEditorDieInEitherOrder) {
+    Square survivor;
+    editor.AddGraph(survivor);
+    {
+        Square brief;
+        brief.ownPainter = true;
+        editor.AddGraph(brief);
+        ShowPlot();
+    }
+    editor.Redraw();
+    EXPECT_EQ(PlotPixel(100, 100), survivor.ownColor);
+    window.reset();
+    EXPECT_EQ(survivor.GetEditor(), nullptr);
+}
+
+TEST_F(GraphEditor, GraphColourIsNeverQuiteTransparent) {
+    const YDrawerUsingStyle drawer(style.resources, {});
+    Square graph;
+    graph.opacity = 0.5;
+    EXPECT_EQ(graph.GetColor(drawer), YColor::FromRgb(255, 0, 0, 127));
+    graph.ownColor.a = 0;
+    graph.opacity = 0;
+    EXPECT_EQ(graph.GetColor(drawer), drawer.GetColor(YStdColor::Shape).WithAlpha(1));
+}
+
+TEST_F(GraphEditor, GridFollowsTheRendererUntilTheViewIsTooNarrow) {
+    ShowPlot({600, 201});
+    EXPECT_EQ(CountVerticalLines(3), 79);
+    EXPECT_EQ(editor.SnapToGrid(YDirection::Horizontal, 0.26), 0.26);
+
+    YAxisRendererIntegers halves;
+    halves.BuildMarks(0, 2, 1);
+    editor.xAxis.renderer = &halves;
+    editor.gridSubdivisions.x = 2;
+    editor.Invalidate();
+    EXPECT_EQ(CountVerticalLines(3), 3);
+    for (auto [fraction, line] : {std::pair{0.26, 0.25}, {0.375, 0.5}, {0.1, 0.0}, {7.0, 1.0}})
+        EXPECT_EQ(editor.SnapToGrid(YDirection::Horizontal, fraction), line) << fraction;
+
+    std::vector<double> labelled;
+    editor.xAxis.range = {0, 1000};
+    editor.SetXValueTextFunction([&](double value) { return labelled.push_back(value), YString(); });
+    editor.GetZoomerX().SetVisibleRange(0.5, 0.0625, true);
+    Settle();
+    EXPECT_TRUE(editor.GetGridValues(YDirection::Horizontal).empty());
+    ASSERT_EQ(labelled.size(), 11u);
+    EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 562.5, 506.25}));
+}
+
+TEST_F(GraphEditor, CursorLabelShowsTheValuesAndStaysInsideThePlot) {
+    YPointF shown;
+    editor.options.cursorLabel = true;
+    editor.yAxis.range = {-24, 24};
+    EXPECT_EQ(editor.FormatValue(0.5, 0.005), u"50.0%\n0.50%");
+    editor.SetValueFormatter([&](double x, double y) { return shown = {x, y}, YString(u"label"); });
+    ShowPlot();
+    MoveTo(editor, At(50, 150));
+    EXPECT_EQ(shown, (YPointF{0.25, 12}));
+
+    for (const YPoint anchor : {At(0, 0), At(200, 0), At(0, 200), At(200, 200), At(170, 100)}) {
+        const YRect box = editor.PlaceLabel(anchor, {40, 24});
+        EXPECT_TRUE(editor.GetPlotArea().Contains(box) && !box.Contains(anchor));
+    }
+}
+
+TEST_F(GraphEditor, StateHoldsTheZoomAndEachGraph) {
+    Square first, second;
+    editor.AddGraph(first);
+    editor.AddGraph(second);
+    ShowPlot();
+    second.presses = 7;
+    TurnWheelAt(At(0, 0), 1);
+    YXmlItem state(u"state");
+    ASSERT_TRUE(editor.SaveXmlState(state));
+    EXPECT_EQ(state.FindSubItem("graph1")->GetAttributeInt("presses"), 7);
+
+    second.presses = 0;
+    editor.LoadXmlState(ParseXmlText(R"(<s><ZoomerX mmin="-50" mmax="50" pos="-20" pagesize="70"/></s>)"));
+    ExpectView({0, 1}, {0, 0.8});
+    editor.LoadXmlState(state);
+    ExpectView({0, 0.8}, {0, 0.8});
+    EXPECT_EQ(second.presses, 7);
+}
+
+}  // namespace
+}  // namespace ondrima
