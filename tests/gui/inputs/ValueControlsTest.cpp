@@ -191,6 +191,18 @@ TEST_F(ValueControls, EscapeUndoesEveryKindOfTrackerDragAndTheReleaseEndsIt) {
     }
 }
 
+TEST_F(ValueControls, ATrackerLetsGoWhenTheCaptureIsLost) {
+    auto& tracker = Show<YTracker>(kRoom, Number(number));
+    Press(tracker, OnTrack(tracker, 0.2));
+    const double pressed = number;
+    port.SwitchAway();
+    Release();
+    port.PressKey(Shift);  // This press starts no tracking of its own.
+    Press(tracker, OnTrack(tracker, 0.7));
+    MoveBy({5, 0});
+    EXPECT_EQ(number, pressed);
+}
+
 TEST_F(ValueControls, AValueButtonShowsItsBarAndTakesADoubleClick) {
     number = 0;
     auto& button = Show<YValueButton>(kRoom, Number(number));
