@@ -63,6 +63,19 @@ void AlphablendTransfer(benchmark::State& state) {
 }
 BENCHMARK(AlphablendTransfer);
 
+/// The fill under a curve, at its tallest.
+void GradientColumns(benchmark::State& state) {
+    Noise target;
+    Measure(state, [&] {
+        for (int x = 0; x < kWidth; ++x) {
+            FillRectangleGradientKernel(target.View(), {x, 0, x, kHeight - 1}, YColor::FromArgb(0x64204080),
+                                        YColor::FromArgb(0x64000000), GradientDirection::Vertical,
+                                        YColorOp::Alphablend);
+        }
+    });
+}
+BENCHMARK(GradientColumns);
+
 void PixmanOverTransfer(benchmark::State& state) {
     Noise source;
     MeasurePixmanOver(state, source.ForPixman());
