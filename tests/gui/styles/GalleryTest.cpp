@@ -115,6 +115,10 @@ void AddValuePoses(YLayout& grid) {
     AddPoses<YEdit>(grid, u"Edit", [](YEdit& edit) { edit.SetText(u"Warm vocal"); });
     AddPoses<YComboEdit>(grid, u"Combo edit", [](YComboEdit& edit) { edit.SetText(u"Bass"); });
     AddPoses<YSelector>(grid, u"Selector", [](YSelector& selector) { selector.SetValue(Qualities()); });
+    AddPoses<YSelector>(grid, u"With marker", [](YSelector& selector) {
+        selector.SetValue(Qualities());
+        selector.markerStyle = true;
+    });
     AddPoses<YProgressBar>(grid, u"Progress", [](YProgressBar& bar) { bar.SetValue(45); });
     AddPoses<YScrollBar>(grid, u"Scroll bar", [](YScrollBar& bar) {
         bar.SetOrientation(YDirection::Horizontal);
@@ -138,18 +142,19 @@ void AddListAndTree(YControl& group) {
     YTreeControlItem& drums = root.AddItem(u"Drums");
     YTreeControlItem& snare = drums.AddItem(u"Snare");
     drums.AddItem(u"Overheads");
-    root.AddItem(u"Mastering").AddItem(u"Air");
-    root.SetOpen(true);
-    drums.SetOpen(true);
+    YTreeControlItem& mastering = root.AddItem(u"Mastering");
+    mastering.AddItem(u"Air");
+    mastering.SetOpen(false);
     tree.SetSelectedItem(&snare, false);
     tree.layoutHints.minClientSize = {150, 130};
     splitter.SetCell(0, 0, &tree);
 
     auto& list = splitter.Add<YStringListBox>(u"list");
     list.listFlags.itemChecks = true;
-    for (int i = 1; i <= 30; ++i) list.EmplaceItem(Format("Bright snare {0}", i)).flags.check = CheckStateOf(i % 3);
+    for (int i = 1; i <= 30; ++i)
+        list.EmplaceItem(Format("Bright snare {0}", i)).flags.check = CheckStateOf(i % 3 == 0);
     list.GetItem(4).flags.enabled = false;
-    list.SetSelectedIndex(2);
+    list.GetItem(3).flags.check = YCheckBoxState::Grayed;
     list.layoutHints.minClientSize = {170, 130};
     splitter.SetCell(1, 0, &list);
 }
@@ -245,7 +250,9 @@ TEST_P(GalleryTest, FramesListsAndTexts) {
     AddPictures(AddGroup(grid, u"Pictures", YCaptionType::Normal));
     AddTexts(AddGroup(grid, u"Texts", YCaptionType::Large));
     ShowWindow(window);
-    FindControl(window, u"list").SetFocus();
+    auto& list = FindControl<YStringListBox>(window, u"list");
+    list.SetSelectedIndex(2);
+    list.SetFocus();
     MoveTo(bar, bar.GetTitleRect(1).Center());
     TakePicture(window, u"frames");
 
