@@ -37,7 +37,9 @@ constexpr char16_t Widen(char byte) {
 }
 
 /// What a unit gives to the hash of a name: the low byte of its lower case, widened with its sign.
-constexpr std::uint32_t HashByte(char16_t unit) { return static_cast<std::int8_t>(ToLowerAscii(unit)); }
+constexpr std::uint32_t HashByte(char16_t unit) {
+    return static_cast<std::int8_t>(ToLowerAscii(unit));
+}
 
 /// The character without its accents (U+00E9 gives 'e'), or the unit itself if it has none.
 char16_t BaseCharacter(char16_t unit);

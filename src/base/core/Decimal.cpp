@@ -26,7 +26,9 @@ Decimal::Decimal(double value) {
     exponent = std::stoi(text + kSignificantDigits + 2);
 }
 
-std::string Decimal::Fixed(int decimals) const { return RoundedTo(exponent + 1 + decimals).Write(decimals); }
+std::string Decimal::Fixed(int decimals) const {
+    return RoundedTo(exponent + 1 + decimals).Write(decimals);
+}
 
 std::string Decimal::General(int significantDigits) const {
     Decimal rounded = RoundedTo(significantDigits);

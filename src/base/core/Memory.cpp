@@ -14,7 +14,9 @@ void* Checked(void* block) {
 
 }  // namespace
 
-void* AllocateMemory(std::size_t bytes) { return Checked(std::malloc(bytes)); }
+void* AllocateMemory(std::size_t bytes) {
+    return Checked(std::malloc(bytes));
+}
 
 void FreeMemory(void* block) {
     if (!block) throw YException(u"NULL cannot be released.");

@@ -109,6 +109,8 @@ YString PointerToHex(const void* pointer) {
     return YString::FromUnsigned(reinterpret_cast<std::uintptr_t>(pointer), 16, 16);
 }
 
-YString UInt16ToText(std::uint16_t value) { return YString::FromUnsigned(value); }
+YString UInt16ToText(std::uint16_t value) {
+    return YString::FromUnsigned(value);
+}
 
 }  // namespace ondrima

@@ -5,7 +5,9 @@
 namespace ondrima {
 namespace {
 
-char16_t UnitAt(std::u16string_view text, std::size_t index) { return index < text.size() ? text[index] : 0; }
+char16_t UnitAt(std::u16string_view text, std::size_t index) {
+    return index < text.size() ? text[index] : 0;
+}
 
 template <class Fold>
 int CompareFolded(std::u16string_view a, std::u16string_view b, int count, Fold fold) {

@@ -48,8 +48,8 @@ void StringScanner::CutPiece(FormatReader& pattern, std::u16string_view& text) {
     if (argument) ++specificationCount;
 
     const char16_t delimiter = pattern.Peek();
-    piece.text =
-        TakeUntil(text, [&](char16_t unit) { return IsWhiteSpace(delimiter) ? IsWhiteSpace(unit) : unit == delimiter; });
+    piece.text = TakeUntil(
+        text, [&](char16_t unit) { return IsWhiteSpace(delimiter) ? IsWhiteSpace(unit) : unit == delimiter; });
 }
 
 const StringScanner::Piece* StringScanner::NextPiece() {
@@ -76,10 +76,16 @@ StringScanner& StringScanner::ReadDouble(double& target) {
     return *this;
 }
 
-StringScanner& StringScanner::ReadInt(std::int32_t& target) { return ReadSmallInteger(target); }
+StringScanner& StringScanner::ReadInt(std::int32_t& target) {
+    return ReadSmallInteger(target);
+}
 
-StringScanner& StringScanner::ReadUInt16(std::uint16_t& target) { return ReadSmallInteger(target); }
+StringScanner& StringScanner::ReadUInt16(std::uint16_t& target) {
+    return ReadSmallInteger(target);
+}
 
-StringScanner& StringScanner::ReadUInt8(std::uint8_t& target) { return ReadSmallInteger(target); }
+StringScanner& StringScanner::ReadUInt8(std::uint8_t& target) {
+    return ReadSmallInteger(target);
+}
 
 }  // namespace ondrima

@@ -36,9 +36,7 @@ private:
         YString text;
         FormatOptions options;
 
-        std::int64_t ToInteger(int* used = nullptr) const {
-            return text.ToInteger(options.Radix(), used);
-        }
+        std::int64_t ToInteger(int* used = nullptr) const { return text.ToInteger(options.Radix(), used); }
     };
 
     void CutPiece(FormatReader& pattern, std::u16string_view& text);

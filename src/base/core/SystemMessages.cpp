@@ -9,8 +9,12 @@ YString GetSystemErrorText(int code) {
     return text.IsEmpty() ? u"No error description available." : text;
 }
 
-YString GetLastErrorText() { return GetSystemErrorText(platform::LastError()); }
+YString GetLastErrorText() {
+    return GetSystemErrorText(platform::LastError());
+}
 
-void ShowWarningBox(const YString& text) { platform::ShowWarning(std::u16string(text.View())); }
+void ShowWarningBox(const YString& text) {
+    platform::ShowWarning(std::u16string(text.View()));
+}
 
 }  // namespace ondrima

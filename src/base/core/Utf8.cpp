@@ -9,8 +9,12 @@ constexpr char32_t kFirstOfPairs = 0x10000;
 constexpr char32_t kByteOrderMark = 0xFEFF;
 constexpr char32_t kBrokenSequence = 0x0001;
 
-bool IsHighSurrogate(char16_t unit) { return (unit & 0xFC00) == kHighSurrogates; }
-bool IsLowSurrogate(char16_t unit) { return (unit & 0xFC00) == kLowSurrogates; }
+bool IsHighSurrogate(char16_t unit) {
+    return (unit & 0xFC00) == kHighSurrogates;
+}
+bool IsLowSurrogate(char16_t unit) {
+    return (unit & 0xFC00) == kLowSurrogates;
+}
 
 void AppendCodePoint(std::string& bytes, char32_t codePoint) {
     static constexpr std::uint8_t kLeads[] = {0x00, 0xC0, 0xE0, 0xF0};

@@ -13,7 +13,7 @@ namespace ondrima {
 template <class Handler, class Target, class Params>
 concept EventHandler = (std::is_member_function_pointer_v<Handler> &&
                         (std::invocable<Handler, Target*, Params&> || std::invocable<Handler, Target*>)) ||
-    std::invocable<Handler&, Params&> || std::invocable<Handler&>;
+                       std::invocable<Handler&, Params&> || std::invocable<Handler&>;
 
 /// Turns any EventHandler into a function object that takes the parameters.
 template <class Params, class Target, class Handler>

@@ -5,12 +5,24 @@
 namespace ondrima::YCharFilter {
 namespace {
 
-bool IsAnything(char16_t) { return true; }
-bool IsLetterOrDigit(char16_t unit) { return IsLetter(unit) || IsDigit(unit); }
-bool IsHexDigit(char16_t unit) { return DigitValue(unit, 16).has_value(); }
-bool FitsInteger(char16_t unit) { return IsDigit(unit) || unit == u'-'; }
-bool FitsFloat(char16_t unit) { return FitsInteger(unit) || unit == u'.'; }
-bool FitsName(char16_t unit) { return IsLetter(unit) || FitsFloat(unit) || unit == u' '; }
+bool IsAnything(char16_t) {
+    return true;
+}
+bool IsLetterOrDigit(char16_t unit) {
+    return IsLetter(unit) || IsDigit(unit);
+}
+bool IsHexDigit(char16_t unit) {
+    return DigitValue(unit, 16).has_value();
+}
+bool FitsInteger(char16_t unit) {
+    return IsDigit(unit) || unit == u'-';
+}
+bool FitsFloat(char16_t unit) {
+    return FitsInteger(unit) || unit == u'.';
+}
+bool FitsName(char16_t unit) {
+    return IsLetter(unit) || FitsFloat(unit) || unit == u' ';
+}
 
 }  // namespace
 

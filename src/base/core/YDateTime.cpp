@@ -27,13 +27,19 @@ YDateTime FromCalendar(const platform::CalendarTime& now) {
     return {MakeDate(now.year, now.month, now.day), MakeTime(now.hour, now.minute, now.second, now.millisecond * 1000)};
 }
 
-bool IsLeapYear(int year) { return year > 0 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0); }
+bool IsLeapYear(int year) {
+    return year > 0 && year % 4 == 0 && (year % 100 != 0 || year % 400 == 0);
+}
 
 }  // namespace
 
-YDateTime YDateTime::Now() { return FromCalendar(platform::LocalTime()); }
+YDateTime YDateTime::Now() {
+    return FromCalendar(platform::LocalTime());
+}
 
-YDateTime YDateTime::NowUTC() { return FromCalendar(platform::UniversalTime()); }
+YDateTime YDateTime::NowUTC() {
+    return FromCalendar(platform::UniversalTime());
+}
 
 int YDateTime::ToDays() const {
     static constexpr int kDaysBeforeMonth[] = {0, 31, 59, 90, 120, 151, 181, 212, 243, 273, 304, 334};
@@ -47,13 +53,17 @@ std::int64_t YDateTime::ToSeconds() const {
     return std::int64_t{ToDays()} * 86400 + time.hour * 3600 + time.minute * 60 + time.second;
 }
 
-YString YDateTime::DateToText() const { return Format(kDateFormat, date.year, date.month, date.day); }
+YString YDateTime::DateToText() const {
+    return Format(kDateFormat, date.year, date.month, date.day);
+}
 
 YString YDateTime::TimeToText(bool withFraction) const {
     return Format(withFraction ? kFineTimeFormat : kTimeFormat, time.hour, time.minute, time.second, time.microseconds);
 }
 
-YString YDateTime::ToText() const { return DateToText() + u' ' + TimeToText(); }
+YString YDateTime::ToText() const {
+    return DateToText() + u' ' + TimeToText();
+}
 
 YDate YDateTime::ParseDate(const YString& text) {
     constexpr YDate kDefault;

@@ -15,7 +15,9 @@ YException::YException(YString message, YErrorCode code) : YException({}, std::m
 YException::YException(YString context, YString message, YErrorCode code)
     : context(std::move(context)), message(std::move(message)), code(code), narrowMessage(this->message.ToUTF8()) {}
 
-YString Translate(const YString& text, const YString&) { return text; }
+YString Translate(const YString& text, const YString&) {
+    return text;
+}
 
 void ThrowOutOfMemory() {
     if (!kOutOfMemory) throw std::bad_alloc();  // The library is still being loaded.

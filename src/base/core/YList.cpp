@@ -4,6 +4,8 @@
 
 namespace ondrima {
 
-void ThrowIndexOutOfRange() { throw YException(u"Index out of range."); }
+void ThrowIndexOutOfRange() {
+    throw YException(u"Index out of range.");
+}
 
 }  // namespace ondrima

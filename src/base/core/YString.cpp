@@ -10,7 +10,9 @@
 namespace ondrima {
 namespace {
 
-int IndexOrNone(std::size_t position) { return position == std::u16string_view::npos ? -1 : static_cast<int>(position); }
+int IndexOrNone(std::size_t position) {
+    return position == std::u16string_view::npos ? -1 : static_cast<int>(position);
+}
 
 /// Replaces `length` units at every index that `find(start)` gives.
 template <class Find>
@@ -52,7 +54,9 @@ YString YString::FromUTF8(std::string_view bytes) {
     return text;
 }
 
-YString YString::FromChar(char16_t unit) { return std::u16string_view(&unit, unit == 0 ? 0 : 1); }
+YString YString::FromChar(char16_t unit) {
+    return std::u16string_view(&unit, unit == 0 ? 0 : 1);
+}
 
 YString YString::FromUTF16Block(std::span<const std::byte> bytes) {
     YString text;
@@ -91,7 +95,9 @@ YString& YString::Append(char16_t unit) {
     return *this;
 }
 
-void YString::Insert(int index, std::u16string_view text) { units.insert(std::clamp(index, 0, Length()), text); }
+void YString::Insert(int index, std::u16string_view text) {
+    units.insert(std::clamp(index, 0, Length()), text);
+}
 
 void YString::Delete(int index, int count) {
     if (index >= 0 && index < Length() && count > 0) units.erase(index, count);
@@ -133,7 +139,9 @@ YString YString::ToLower() const {
     return text;
 }
 
-int YString::IndexOf(char16_t unit, int start) const { return IndexOrNone(units.find(unit, std::max(start, 0))); }
+int YString::IndexOf(char16_t unit, int start) const {
+    return IndexOrNone(units.find(unit, std::max(start, 0)));
+}
 
 int YString::LastIndexOf(char16_t unit, int start) const {
     return start < 0 ? -1 : IndexOrNone(units.rfind(unit, start));
@@ -159,7 +167,9 @@ std::string YString::ToNarrow() const {
     return bytes;
 }
 
-std::string YString::ToUTF8() const { return EncodeUtf8(units); }
+std::string YString::ToUTF8() const {
+    return EncodeUtf8(units);
+}
 
 YString operator+(YString a, const YString& b) {
     a += b;

@@ -14,7 +14,9 @@ int YStringList::IndexOfNoCase(std::u16string_view text) const {
     return IndexWhere([&](const YString& other) { return EqualsNoCase(other, text); });
 }
 
-YString YStringList::GetFirst() const { return IsEmpty() ? YString() : First(); }
+YString YStringList::GetFirst() const {
+    return IsEmpty() ? YString() : First();
+}
 
 YString YStringList::Join(const YString& separator) const {
     YString text = GetFirst();
@@ -22,7 +24,9 @@ YString YStringList::Join(const YString& separator) const {
     return text;
 }
 
-void SortStrings(std::span<YString> texts) { SortByName(texts); }
+void SortStrings(std::span<YString> texts) {
+    SortByName(texts);
+}
 
 YStringList YString::Split(char16_t separator) const {
     YStringList parts;

@@ -23,7 +23,8 @@ YThread::~YThread() {
 void YThread::Create() {
     const YLocker locker(mutex);
     if (thread) return;
-    thread = platform::SystemThread::Create([this] { return Guarded("YThreadProc", kFailedResult, [this] { return Run(); }); });
+    thread = platform::SystemThread::Create(
+        [this] { return Guarded("YThreadProc", kFailedResult, [this] { return Run(); }); });
     if (!thread) throw YException(Translate(u"Could not create system thread."));
     id = thread->Id();
 }

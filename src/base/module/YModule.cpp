@@ -16,7 +16,8 @@ namespace {
 constinit std::atomic<YModule*> currentModule = nullptr;
 
 YString ObtainMakerSubfolder(const YString& folderName, const char* operation) {
-    const YString path = YFile::GetAbsolutePath(YFile::JoinPath(YFile::GetSystemPath(SystemPath::UserData), folderName));
+    const YString path =
+        YFile::GetAbsolutePath(YFile::JoinPath(YFile::GetSystemPath(SystemPath::UserData), folderName));
     Guarded(operation, [&] { YFile::CreatePath(path); });
     return path;
 }

@@ -38,10 +38,11 @@ public:
     /// The same for code that cannot do without; throws if there is none.
     static YModule& Instance();
 
-    /// Gives a child library our memory functions and library-wide lock, and keeps its module in `library`. Never throws.
+    /// Gives a child library our memory functions and library-wide lock, and keeps its module in `library`. Never
+    /// throws.
     virtual void DLLLoaded(LoadedLibrary& library);
-    /// Finds the library's file and name and loads the resources: the embedded package, or else the file "<library>.yrf".
-    /// Never throws; a failure leaves the later steps undone.
+    /// Finds the library's file and name and loads the resources: the embedded package, or else the file
+    /// "<library>.yrf". Never throws; a failure leaves the later steps undone.
     virtual void Initialize();
     /// The service "YRegisterAllPlugins". This library has none to register.
     virtual void RegisterAllPlugins(const YString&) {}

@@ -89,7 +89,8 @@ TEST_F(Events, ArriveInPostingOrderWithThosePostedDuringTheDrainLast) {
         if (letter == 'B') event.Post(processor, 'f');
         if (letter == 'E') processor.ExecutePendingEvents();
     });
-    for (const char letter : {'a', 'B', 'c', 'd', 'E'}) EXPECT_TRUE((letter < 'a' ? other : event).Post(processor, letter));
+    for (const char letter : {'a', 'B', 'c', 'd', 'E'})
+        EXPECT_TRUE((letter < 'a' ? other : event).Post(processor, letter));
     EXPECT_EQ(listener.heard, "");
     processor.ExecutePendingEvents();
     EXPECT_EQ(listener.heard, "aBcdEf");
@@ -212,7 +213,8 @@ TEST(KeyboardShortcuts, ReachTheHandlersThatMatch) {
                              {'Z', kShift, false, {}},
                              {'Y', kControl, false, {}}}) {
         ids.clear();
-        EXPECT_EQ(shortcuts.Post({.key = test.key, .modifiers = test.modifiers, .early = test.early}), !test.ids.empty());
+        EXPECT_EQ(shortcuts.Post({.key = test.key, .modifiers = test.modifiers, .early = test.early}),
+                  !test.ids.empty());
         GlobalEventProcessor().ExecutePendingEvents();
         EXPECT_EQ(ids, test.ids);
     }

@@ -1,7 +1,7 @@
 #include "Witness.h"
+#include "base/streams/YStdFileStream.h"
 #include "gui/controls/YControlInvalidator.h"
 #include "gui/graphics/ImageFiles.h"
-#include "base/streams/YStdFileStream.h"
 #include "support/gui/GuiTest.h"
 
 namespace ondrima {

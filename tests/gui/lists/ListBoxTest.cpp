@@ -119,8 +119,9 @@ TEST_F(ListBox, ScalesItsRowsUnlessTheyAreGivenInPixels) {
 TEST_F(ListBox, NeverDividesByAnEmptyRowOrColumn) {
     Fill(5);
     Show({30, 40});
-    for (const char* attributes : {R"(columncount="0")", R"(columncount="2000000000")", R"(itemheight="-3")",
-                                   R"(computecolumncount="1" columnwidth="0")", R"(columnwidth="500" itemheight="1")"}) {
+    for (const char* attributes :
+         {R"(columncount="0")", R"(columncount="2000000000")", R"(itemheight="-3")",
+          R"(computecolumncount="1" columnwidth="0")", R"(columnwidth="500" itemheight="1")"}) {
         style.resources.scaleY = 0.5;
         list.LoadXml(ParseXmlText(std::string("<listbox ") + attributes + "/>"));
         EXPECT_EQ(list.GetItemIndexAt({2, 2}), 0) << attributes;

@@ -90,8 +90,10 @@ TEST_F(Menu, LeftClosesOneSubmenuAndEscapeAllOfThem) {
 }
 
 TEST_F(Menu, ClosesWithAllItsSubmenusWhenTheFocusOrItsOwnerGoes) {
-    const std::function<void()> endings[] = {[&] { Click(window, YPoint{800, 600}); }, [&] { port.SwitchAway(); },
-                                             [&] { window.Close(); }};
+    const std::function<void()> endings[] = {[&] {
+                                                 Click(window, YPoint{800, 600});
+                                             },
+                                             [&] { port.SwitchAway(); }, [&] { window.Close(); }};
     for (const auto& end : endings) {
         closings = 0;
         menu->Show(&window);

@@ -11,13 +11,18 @@ CalendarTime ReadClock(decltype(localtime_r)* breakDown) {
     tm parts = {};
     breakDown(&now.tv_sec, &parts);
     const auto millisecond = static_cast<int>(now.tv_nsec / 1'000'000);
-    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour, parts.tm_min, parts.tm_sec, millisecond};
+    return {parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday, parts.tm_hour,
+            parts.tm_min,         parts.tm_sec,     millisecond};
 }
 
 }  // namespace
 
-CalendarTime LocalTime() { return ReadClock(localtime_r); }
+CalendarTime LocalTime() {
+    return ReadClock(localtime_r);
+}
 
-CalendarTime UniversalTime() { return ReadClock(gmtime_r); }
+CalendarTime UniversalTime() {
+    return ReadClock(gmtime_r);
+}
 
 }  // namespace ondrima::platform

@@ -13,8 +13,12 @@ CalendarTime ReadClock(decltype(GetLocalTime)* read) {
 
 }  // namespace
 
-CalendarTime LocalTime() { return ReadClock(GetLocalTime); }
+CalendarTime LocalTime() {
+    return ReadClock(GetLocalTime);
+}
 
-CalendarTime UniversalTime() { return ReadClock(GetSystemTime); }
+CalendarTime UniversalTime() {
+    return ReadClock(GetSystemTime);
+}
 
 }  // namespace ondrima::platform

@@ -7,10 +7,13 @@
 
 namespace ondrima::platform {
 
-int LastError() { return static_cast<int>(GetLastError()); }
+int LastError() {
+    return static_cast<int>(GetLastError());
+}
 
 std::u16string DescribeError(int code) {
-    constexpr DWORD kFlags = FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER;
+    constexpr DWORD kFlags =
+        FORMAT_MESSAGE_FROM_SYSTEM | FORMAT_MESSAGE_IGNORE_INSERTS | FORMAT_MESSAGE_ALLOCATE_BUFFER;
     wchar_t* text = nullptr;
     const DWORD length =
         FormatMessageW(kFlags, nullptr, code, LANG_USER_DEFAULT, reinterpret_cast<wchar_t*>(&text), 0, nullptr);
@@ -18,6 +21,8 @@ std::u16string DescribeError(int code) {
     return FromWide({text, length});
 }
 
-void ShowWarning(const std::u16string& text) { MessageBoxW(nullptr, AsWide(text), L"", MB_ICONWARNING); }
+void ShowWarning(const std::u16string& text) {
+    MessageBoxW(nullptr, AsWide(text), L"", MB_ICONWARNING);
+}
 
 }  // namespace ondrima::platform

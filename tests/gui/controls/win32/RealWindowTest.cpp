@@ -36,7 +36,8 @@ struct RealWindow : testing::Test {
     bool ButtonShows(YColor color) {
         const auto handle = reinterpret_cast<HWND>(registry.GetWindowSystem().GetNativeHandle(window));
         const HDC context = GetDC(handle);
-        const COLORREF pixel = GetPixel(context, button.GetAbsolutePosition().x + 1, button.GetAbsolutePosition().y + 1);
+        const COLORREF pixel =
+            GetPixel(context, button.GetAbsolutePosition().x + 1, button.GetAbsolutePosition().y + 1);
         ReleaseDC(handle, context);
         return pixel == RGB(color.r, color.g, color.b);
     }
@@ -55,8 +56,8 @@ struct RealWindow : testing::Test {
 };
 
 TEST_F(RealWindow, InsideAHostsWindowItPaintsAndThePointerClicksItsButton) {
-    const HWND host = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 120, 90,
-                                      400, 300, nullptr, nullptr, nullptr, nullptr);
+    const HWND host = CreateWindowExW(WS_EX_TOPMOST, L"STATIC", L"Host", WS_POPUP | WS_VISIBLE | WS_CLIPCHILDREN, 120,
+                                      90, 400, 300, nullptr, nullptr, nullptr, nullptr);
     window.AttachToHostWindow(WindowHandle{reinterpret_cast<std::uintptr_t>(host)});
     window.ShowAsWindow();
     EXPECT_TRUE(RunHostUntil([&] { return ButtonShows(FixedMetricStyle::kFill); }));
