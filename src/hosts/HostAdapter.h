@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/plugin/YAudioPlugin.h"
+#include "hosts/HostedEditor.h"
 #include "hosts/ModuleInstance.h"
 
 namespace ondrima {
@@ -25,8 +26,8 @@ struct HostTransport {
     bool playing = false;
 };
 
-/// What the VST 2.4 and the VST 3 adapter share: the plug-in that they own, its state block, its transport, and the
-/// way into its processing.
+/// What the VST 2.4 and the VST 3 adapter share: the plug-in that they own, its state block, its transport, its
+/// editor, and the way into its processing.
 class HostAdapter : public YAudioPluginAdapter {
 public:
     HostAdapter(const HostAdapter&) = delete;
@@ -82,6 +83,7 @@ private:
 
 protected:
     const std::unique_ptr<YAudioPlugin> plugin;
+    HostedEditor editor{*plugin};
 
 private:
     double lastPpqPosition = 0;

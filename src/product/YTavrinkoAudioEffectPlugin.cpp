@@ -1,22 +1,27 @@
 #include "product/YTavrinkoAudioEffectPlugin.h"
 
+#include <algorithm>
+
 #include "base/core/Guarded.h"
-#include "base/core/StringFormatter.h"
+#include "product/EditorFrame.h"
+#include "product/ProductStyle.h"
 
 namespace ondrima {
 
-YTavrinkoAudioEffectPlugin::YTavrinkoAudioEffectPlugin() {
+YTavrinkoAudioEffectPlugin::YTavrinkoAudioEffectPlugin() : EditorOwner(static_cast<YAudioPlugin&>(*this)) {
     followHostTransport = false;
     defaultEditorMode = EditorMode::Knobs;
+}
+
+YTavrinkoAudioEffectPlugin::~YTavrinkoAudioEffectPlugin() {
+    DestroyEditor();
 }
 
 void YTavrinkoAudioEffectPlugin::Initialize(const YString& name, const YString& maker,
                                             YPluginInterfaceFunction effectInterface, EditorSize editorSize) {
     Guarded("YTavrinkoAudioEffectPlugin::Initialize", [&] {
         YAudioEffectPluginToAudioPluginAdapter::Initialize(name, maker, effectInterface, editorSize);
-        YXmlItem defaults;
-        StoreSettings(YXmlStore::Saving(defaults));
-        slots.fill(defaults);
+        slots.Initialize();
     });
 }
 
@@ -24,7 +29,7 @@ bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
         const YLocker locker(pluginLock);
         StoreGainCompensation(store);
-        StoreSlots(store);
+        slots.Store(store);
         return YAudioEffectPluginToAudioPluginAdapter::Store(store);
     });
 }
@@ -35,22 +40,21 @@ void YTavrinkoAudioEffectPlugin::StoreGainCompensation(YXmlStore store) {
     if (store.IsLoading()) agcEnabled = flag != 0;
 }
 
-void YTavrinkoAudioEffectPlugin::StoreSlots(YXmlStore store) {
-    int stored = currentSlot;
-    store.Attribute("PresetIndex", stored);
-    if (stored >= 0 && stored < kSlotCount) currentSlot = stored;
+void YTavrinkoAudioEffectPlugin::ProcessProgramChange(int sampleOffset, double position, int channel, int program) {
+    YAudioEffectPluginToAudioPluginAdapter::ProcessProgramChange(sampleOffset, position, channel, program);
+    if (HasEditor()) slots.SwitchTo(std::max(program, 0) % PresetSlots::kCount);
+}
 
-    for (int slot = 0; slot < kSlotCount; ++slot) {
-        if (slot == currentSlot) continue;
-        const YString name = Format("Preset{0}", slot);
-        const std::optional<YXmlStore> element = store.OptionalSubItem(name);
-        if (store.IsSaving()) {
-            element->GetItem() = slots[slot];
-            element->GetItem().SetName(name);
-        } else if (element) {
-            slots[slot] = element->GetItem();
-        }
-    }
+bool YTavrinkoAudioEffectPlugin::InitializeYWindows() {
+    return StartWindowSystem();
+}
+
+void YTavrinkoAudioEffectPlugin::CreateEditorContents(YEditor& window) {
+    frame = std::make_unique<EditorFrame>(*this, window);
+}
+
+void YTavrinkoAudioEffectPlugin::DestroyEditorContents() {
+    frame.reset();
 }
 
 }  // namespace ondrima

@@ -1,32 +1,43 @@
 #pragma once
 
-#include <array>
+#include <memory>
 
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
-#include "base/text/YXmlItem.h"
+#include "editor/parameters/EditorOwner.h"
+#include "product/PresetSlots.h"
 
 namespace ondrima {
 
-/// What every plug-in of the family puts between its host adapter and its effect: the preset slots A to H.
-class YTavrinkoAudioEffectPlugin : public YAudioEffectPluginToAudioPluginAdapter {
-public:
-    static constexpr int kSlotCount = 8;
+class EditorFrame;
 
+/// What every plug-in of the family puts between its host adapter and its effect: the preset slots A to H, and an
+/// editor in the family's frame.
+class YTavrinkoAudioEffectPlugin : public YAudioEffectPluginToAudioPluginAdapter, public EditorOwner {
+public:
     YTavrinkoAudioEffectPlugin();
+    ~YTavrinkoAudioEffectPlugin() override;
 
     /// Loads the effect, and fills every slot with the settings that it starts with. Never throws.
     void Initialize(const YString& name, const YString& maker, YPluginInterfaceFunction effectInterface,
                     EditorSize editorSize);
 
+    PresetSlots& GetSlots() { return slots; }
+    /// Null without an editor.
+    EditorFrame* GetFrame() const { return frame.get(); }
+
     bool Store(YXmlStore store) override;
+    /// Selects a slot, but only once there is an editor.
+    void ProcessProgramChange(int sampleOffset, double position, int channel, int program) override;
 
 private:
-    void StoreGainCompensation(YXmlStore store);
-    void StoreSlots(YXmlStore store);
+    bool InitializeYWindows() override;
+    void CreateEditorContents(YEditor& window) override;
+    void DestroyEditorContents() override;
 
-    // Guarded by the plug-in lock.
-    std::array<YXmlItem, kSlotCount> slots;
-    int currentSlot = 0;  ///< Its settings are the live ones; its element is stale.
+    void StoreGainCompensation(YXmlStore store);
+
+    PresetSlots slots{*this};
+    std::unique_ptr<EditorFrame> frame;
 };
 
 }  // namespace ondrima

@@ -9,7 +9,7 @@
 namespace ondrima {
 namespace {
 
-constexpr double kWindowSeconds = 0.4, kNoBoostSeconds = 2;
+constexpr double kNoBoostSeconds = 2;
 constexpr double kLowestGain = 0.01, kHighestGain = 100;
 constexpr double kSilentMeanSquare = 1e-10, kMeanSquareWithoutInputs = 0.05;
 
@@ -26,11 +26,11 @@ std::array<FilterSection<double>, 2> DesignKWeighting(double rate) {
 
 }  // namespace
 
-void AGCProcessor::Setup(double sampleRate, int channels, int delay) {
+void AGCProcessor::Setup(double sampleRate, int channels, int delay, double windowSeconds) {
     kWeighting.sections = DesignKWeighting(sampleRate);
     for (Side* side : {&input, &output}) {
         side->states = {};
-        side->meanSquare.Reset(SaturatingInt(sampleRate * kWindowSeconds));
+        side->meanSquare.Reset(SaturatingInt(sampleRate * windowSeconds));
     }
     inputDelayed = delay > 0;
     if (inputDelayed) {

@@ -100,6 +100,11 @@ void YGraphicalEqualizerAudioEffectPlugin::OnCurveChanged() {
     UpdateResponse();
 }
 
+void YGraphicalEqualizerAudioEffectPlugin::OnParametersChanged() {
+    UpdateResponse();
+    ApplyRange();  // Morphing and random settings move Range quietly, and end with this call alone.
+}
+
 void YGraphicalEqualizerAudioEffectPlugin::UpdateResponse() {
     const YLocker locker(GetSynchronizer());
     if (!(sampleRate > 0)) return;

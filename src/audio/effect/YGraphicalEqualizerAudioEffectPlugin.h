@@ -55,7 +55,7 @@ public:
     void FeedAnalyzerSilence(int frames) { analyzer.FeedSilence(frames); }
 
     void OnParameterChange(int) override { ApplyRange(); }
-    void OnParametersChanged() override { UpdateResponse(); }
+    void OnParametersChanged() override;
     void OnParametersLoaded() override { ApplyRange(); }
     void StoreSettings(YXmlStore store) override;
 

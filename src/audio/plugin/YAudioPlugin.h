@@ -82,6 +82,7 @@ public:
     std::atomic<PluginChannelMode> channelMode = PluginChannelMode::LeftAndRight;
     std::array<std::atomic<bool>, kGroupStride> surroundChannels{true, true, true, true, true, true, true, true};
     std::atomic<bool> agcEnabled = false;  ///< Automatic gain compensation
+    std::atomic<double> agcWindowSeconds = AGCProcessor::kDefaultWindowSeconds;
 
     /// Saves or loads the whole state; false if that failed.
     virtual bool Store(YXmlStore store);

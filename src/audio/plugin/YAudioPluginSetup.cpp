@@ -50,7 +50,7 @@ void YAudioPlugin::SetUpDelays() {
     roadReady = false;
     router.Setup(layout, GetPluginLatency());
     bypassDelay.Setup(layout, GetLatency(), hostMaxFrames);
-    if (agcActive) agc.Setup(hostSampleRate, layout.Channels(), GetLatency());
+    if (agcActive) agc.Setup(hostSampleRate, layout.Channels(), GetLatency(), agcWindowSeconds);
     roadReady = true;
 }
 

@@ -11,6 +11,7 @@
 namespace ondrima {
 
 class AutomationAdapter;
+class YBitmap;
 class YPresetManager;
 
 enum class ParameterType { None = 0, Float, Integer, Enumeration, Switch, Group, PushButton, Text };
@@ -83,6 +84,7 @@ struct YParameterInfo {
         std::atomic<bool>* on = nullptr;  ///< The effect's switch for the whole group, if it has one.
         bool defaultOn = false;
         YPresetManager* presets = nullptr;  ///< The group's own presets, if the effect keeps any.
+        const YBitmap* icon = nullptr;      ///< For the editor to show beside the group.
     };
 
     /// With an empty `input`, gives the text of the record's value. Otherwise reads `input` into the value.

@@ -59,6 +59,11 @@ void YPlugin::HandleParameterChange(int index) {
     if (!listed || info.parameters[index].needsUpdate) OnParametersChanged();
 }
 
+void YPlugin::CreateEditor(EffectEditorAreas* areas) {
+    editorPart.reset();
+    if (areas && createEditorPart) editorPart = createEditorPart(*areas);
+}
+
 void YPlugin::CommitParameterValues() {
     for (YParameterInfo& record : info.parameters)
         if (record.type == ParameterType::Float) record.real.committedValue = record.real.value;

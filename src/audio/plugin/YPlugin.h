@@ -1,5 +1,8 @@
 #pragma once
 
+#include <functional>
+#include <memory>
+
 #include "audio/plugin/PluginCommands.h"
 #include "audio/plugin/YPluginInfo.h"
 #include "base/core/YEventTarget.h"
@@ -65,8 +68,12 @@ public:
 
     // The effect's own part of the editor, on the user-interface thread.
 
-    virtual void CreateEditor(EffectEditorAreas*) {}
-    virtual void DestroyEditor(EffectEditorAreas*) {}
+    /// An effect knows no controls, so whoever puts the product together says how its part is made. The part lives from
+    /// CreateEditor to DestroyEditor.
+    std::function<std::unique_ptr<YObject>(EffectEditorAreas&)> createEditorPart;
+
+    virtual void CreateEditor(EffectEditorAreas* areas);
+    virtual void DestroyEditor(EffectEditorAreas*) { editorPart.reset(); }
 
     // Commands that mean what the effect likes.
 
@@ -85,6 +92,7 @@ private:
     FunctionCallback host;
     YLock ownLock;
     YSynchronizer* synchronizer = &ownLock;
+    std::unique_ptr<YObject> editorPart;
 };
 
 /// Passes one call of an interface function to its effect.

@@ -79,6 +79,10 @@ void YWindowSystem::SetNativeParent(YControl& window, WindowHandle host) {
     WithNative(window, [&](NativeWindow& native) { port->Embed(native.handle, host); });
 }
 
+void YWindowSystem::ResizeHostWindows(YControl& window, YSize size) {
+    WithNative(window, [&](NativeWindow& native) { port->ResizeHostWindows(native.handle, size); });
+}
+
 void YWindowSystem::SetTitle(YControl& window) {
     WithNative(window, [&](NativeWindow& native) { port->SetTitle(native.handle, window.GetCaption()); });
 }

@@ -56,6 +56,8 @@ public:
     void SetParentWindow(YControl& window, const YControl* parent);
     /// Makes it a part of a host's window, or with `None` a window of its own again.
     void SetNativeParent(YControl& window, WindowHandle host);
+    /// For a host that refuses to do it: fits the host's windows around one that is to have this size.
+    void ResizeHostWindows(YControl& window, YSize size);
     /// To the window's caption.
     void SetTitle(YControl& window);
     /// The window keeps the pixels whose coverage is 100 or more.

@@ -1,6 +1,7 @@
 #include "gui/controls/YWindows.h"
 
 #include "base/core/Guarded.h"
+#include "base/core/RepeatingThread.h"
 #include "base/module/YWindowsModule.h"
 #include "gui/controls/WindowState.h"
 #include "gui/controls/YControl.h"
@@ -12,22 +13,6 @@ namespace {
 
 constexpr int kInvalidatorPeriod = 50;  // Milliseconds.
 constexpr int kForceExecutePeriod = 10;
-
-class RepeatingThread final : public YThread {
-public:
-    RepeatingThread(Priority priority, int period, std::function<void()> pass) : period(period), pass(std::move(pass)) {
-        SetPriority(priority);
-    }
-    ~RepeatingThread() override {
-        Guarded("Destroying a thread of the window registry", [this] { Stop(); });
-    }
-
-private:
-    int Thread() override { return RepeatUntilStopped(period, pass); }
-
-    const int period;
-    const std::function<void()> pass;
-};
 
 YWindowsModule* FindWindowsModule() {
     return dynamic_cast<YWindowsModule*>(YModule::Find());

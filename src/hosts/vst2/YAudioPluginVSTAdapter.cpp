@@ -56,7 +56,8 @@ void YAudioPluginVSTAdapter::DescribeEffect() {
     const bool isSynth = plugin->acceptsMIDIInput && plugin->inputChannelNames.empty();
     effect.magic = kEffectMagic;
     effect.numParams = plugin->GetParameterCount();
-    effect.flags = effFlagsCanReplacing | effFlagsProgramChunks | (isSynth ? effFlagsIsSynth : 0);
+    effect.flags = effFlagsCanReplacing | effFlagsProgramChunks | (isSynth ? effFlagsIsSynth : 0) |
+                   (editor.IsOffered() ? effFlagsHasEditor : 0);
     effect.ioRatio = 1;
     effect.object = this;
     effect.uniqueID = FourCharacters("Trq4");
@@ -123,6 +124,15 @@ std::int64_t YAudioPluginVSTAdapter::Dispatch(int opcode, int index, std::int64_
             return GetPinProperties(plugin->outputChannelNames, index, static_cast<VstPinProperties*>(data));
         case effProcessEvents: processEvents(static_cast<VstEvents*>(data)); return 1;
 
+        case effEditGetRect: return getRect(static_cast<ERect**>(data));
+        case effEditOpen: return editor.Open(data);
+        case effEditClose: editor.Close(); return 0;
+        case effEditIdle: editor.Idle(); return 0;
+        case effEditKeyDown:
+        case effEditKeyUp:
+            return editor.ProcessVSTKeyDown(static_cast<char16_t>(index), static_cast<std::uint8_t>(value),
+                                            opcode == effEditKeyDown);
+
         case effGetChunk: return getChunk(static_cast<void**>(data));
         case effSetChunk: return setChunk(data, value);
 
@@ -187,6 +197,17 @@ bool YAudioPluginVSTAdapter::GetPinProperties(const std::vector<YString>& names,
     const int width = plugin->channelsPerGroup;
     properties->flags = kVstPinIsActive | (width == 1 ? 0 : width == 2 ? kVstPinIsStereo : kVstPinUseSpeaker);
     properties->arrangementType = width == 1 ? kSpeakerArrMono : width == 2 ? kSpeakerArrStereo : kSpeakerArr80Music;
+    return true;
+}
+
+bool YAudioPluginVSTAdapter::getRect(ERect** rect) {
+    const std::optional<EditorSize> size = rect ? editor.GetSize() : std::nullopt;
+    if (!size) return false;
+    const auto narrow = [](int length) {
+        return static_cast<std::int16_t>(std::min<int>(length, std::numeric_limits<std::int16_t>::max()));
+    };
+    editorRect = {.top = 0, .left = 0, .bottom = narrow(size->height), .right = narrow(size->width)};
+    *rect = &editorRect;
     return true;
 }
 
@@ -268,7 +289,10 @@ void YAudioPluginVSTAdapter::ReportLatency() {
 }
 
 bool YAudioPluginVSTAdapter::ChangeEditorSize(EditorSize size) {
-    return plugin->IsEditorOpen() && AskHost(audioMasterSizeWindow, size.width, size.height);
+    return Guarded("YAudioPluginVSTAdapter::ChangeEditorSize", false, [&] {
+        return plugin->IsEditorOpen() &&
+               (AskHost(audioMasterSizeWindow, size.width, size.height) || editor.ResizeHostWindows(size));
+    });
 }
 
 }  // namespace ondrima::Vst2

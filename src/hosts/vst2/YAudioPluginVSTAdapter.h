@@ -35,6 +35,7 @@ private:
     int canDo(std::string_view text) const;
     bool setSpeakerArrangement(const VstSpeakerArrangement* input, const VstSpeakerArrangement* output);
     bool GetPinProperties(const std::vector<YString>& names, int index, VstPinProperties* properties) const;
+    bool getRect(ERect** rect);
     std::int64_t getChunk(void** data);
     bool setChunk(const void* data, std::int64_t size);
 
@@ -45,7 +46,9 @@ private:
 
     Dispatcher host;
     AEffect effect{};
-    std::vector<std::uint8_t> chunkBlock;  ///< The host reads it after getChunk has returned.
+    // The host reads these after the call that gave them has returned.
+    std::vector<std::uint8_t> chunkBlock;
+    ERect editorRect{};
 };
 
 }  // namespace ondrima::Vst2

@@ -74,7 +74,7 @@ public:
     double getParamNormalized(ParamId id) override;
     Result setParamNormalized(ParamId id, double value) override;
     Result setComponentHandler(IComponentHandler* handler) override;
-    IPlugView* createView(const char*) override { return nullptr; }
+    IPlugView* createView(const char* name) override;
 
     // IMidiMapping
     Result getMidiControllerAssignment(std::int32_t bus, std::int16_t channel, std::int16_t controller,
@@ -84,9 +84,11 @@ public:
     void SendAutomation(int index, double value) override;
     void SendBypassAutomation(bool on) override;
     void ReportLatency() override;
-    bool ChangeEditorSize(EditorSize) override { return false; }
+    bool ChangeEditorSize(EditorSize size) override;
 
 private:
+    class View;
+
     ~YAudioPluginVST3Adapter() = default;
 
     bool HasBus(MediaType media, BusDirection direction, int index);
@@ -111,6 +113,7 @@ private:
     std::atomic<IComponentHandler*> componentHandler = nullptr;
     std::atomic<bool> activating = false;
     SpeakerArrangement inputArrangement = kStereo, outputArrangement = kStereo;
+    View* currentView = nullptr;  ///< The last one made, while it lives.
 
     /// By the host's index: the last change that has not reached the plug-in yet. Audio thread.
     std::vector<std::optional<double>> waitingChanges;

@@ -16,10 +16,13 @@ public:
     ~FakeHost() { plugin.hostAdapter = nullptr; }
 
     void SendAutomation(int index, double value) override { automation.emplace_back(index, value); }
-    void SendBypassAutomation(bool) override {}
+    void SendBypassAutomation(bool on) override { bypasses.push_back(on); }
     void GenerateMIDIEvent(int, const MIDIMessage& message) override { midi.push_back(message); }
     void ReportLatency() override { latencies.push_back(plugin.GetLatency()); }
-    bool ChangeEditorSize(EditorSize) override { return true; }
+    bool ChangeEditorSize(EditorSize size) override {
+        editorSizes.push_back(size);
+        return true;
+    }
 
     /// Processes the channels of the first bus in place, in blocks of at most `blockFrames`.
     Channels Play(Channels signal, int blockFrames = 50) {
@@ -37,6 +40,8 @@ public:
     std::vector<std::pair<int, double>> automation;
     std::vector<MIDIMessage> midi;
     std::vector<int> latencies;
+    std::vector<bool> bypasses;
+    std::vector<EditorSize> editorSizes;
 
 private:
     YAudioPlugin& plugin;

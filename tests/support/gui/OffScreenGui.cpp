@@ -17,11 +17,14 @@ YWindows& InstallRegistry(YWindowsModule& module, std::unique_ptr<YStyle> style,
 }  // namespace
 
 OffScreenGui::OffScreenGui(std::unique_ptr<YStyle> defaultStyle)
-    : OffScreenGui(std::move(defaultStyle), std::make_unique<OffScreenPort>()) {}
+    : OffScreenGui(StyleMaker([&] { return std::move(defaultStyle); })) {}
 
-OffScreenGui::OffScreenGui(std::unique_ptr<YStyle> defaultStyle, std::unique_ptr<OffScreenPort> ownPort)
+OffScreenGui::OffScreenGui(const StyleMaker& makeDefaultStyle)
+    : OffScreenGui(makeDefaultStyle, std::make_unique<OffScreenPort>()) {}
+
+OffScreenGui::OffScreenGui(const StyleMaker& makeDefaultStyle, std::unique_ptr<OffScreenPort> ownPort)
     : port(*ownPort),
-      registry(InstallRegistry(module, std::move(defaultStyle), std::move(ownPort))),
+      registry(InstallRegistry(module, makeDefaultStyle(), std::move(ownPort))),
       windowSystem(registry.GetWindowSystem()) {}
 
 void OffScreenGui::Settle() {

@@ -39,7 +39,11 @@ Control& FindControl(YControl& root, const YString& id) {
 ///     Click(saveButton);
 class OffScreenGui {
 public:
+    using StyleMaker = std::function<std::unique_ptr<YStyle>()>;
+
     explicit OffScreenGui(std::unique_ptr<YStyle> defaultStyle);
+    /// For a style that needs the module.
+    explicit OffScreenGui(const StyleMaker& makeDefaultStyle);
 
     /// Handles all that waits, other threads' requests included.
     void Settle();
@@ -82,7 +86,7 @@ public:
     YWindowSystem& windowSystem;
 
 private:
-    OffScreenGui(std::unique_ptr<YStyle> defaultStyle, std::unique_ptr<OffScreenPort> ownPort);
+    OffScreenGui(const StyleMaker& makeDefaultStyle, std::unique_ptr<OffScreenPort> ownPort);
     void WaitUntilClicksCount();
 };
 

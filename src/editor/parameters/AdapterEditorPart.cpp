@@ -1,0 +1,78 @@
+#include "editor/parameters/AdapterEditorPart.h"
+
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "base/core/Guarded.h"
+#include "editor/parameters/YPluginParameters.h"
+#include "gui/controls/Layouts.h"
+#include "gui/controls/YCaptionButton.h"
+
+namespace ondrima {
+namespace {
+
+constexpr char16_t kPanicHelp[] =
+    u"<name>! button</name> resets the plugin state. You can use it to force to plugin to rereport latency to the host "
+    u"and to avoid any audio problems.<p>For example, some plugins having a look-ahead feature report the size of the "
+    u"look-ahead delay as latency, but this is unconvenient to be done everytime the look-ahead changes as it usually "
+    u"causes the playback to stop. So after you tweak the latency to a correct value, just click this button to make "
+    u"the track in time with other minimizing phasing artifacts caused by the look-ahead delay mixing with undelayed "
+    u"audio signal in your host.<p>Another example, if some malfunctioning plugin generates extremely high values for "
+    u"the input of this plugin, a potential filter in it may start generating very high values as well and as a result "
+    u"the playback will stop. You can just click this button to reset the plugin and the playback will start again.";
+
+class PluginParametersExt final : public YPluginParameters {
+public:
+    PluginParametersExt(YControl* parent, YAudioEffectPluginToAudioPluginAdapter& owner)
+        : YPluginParameters(parent, u"MainPluginParameters", false, false), plugin(owner) {}
+
+private:
+    void OnParameterChanged(int index) override { plugin.SendEffectParameter(index); }
+
+    YAudioEffectPluginToAudioPluginAdapter& plugin;
+};
+
+}  // namespace
+
+AdapterEditorPart::AdapterEditorPart(YAudioEffectPluginToAudioPluginAdapter& owner, YControl& editorWindow)
+    : plugin(owner), window(editorWindow) {
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::CreateEditor", [&] {
+        CreateCaptionButtons();
+        userControls = &window.AddLayout<YLayoutTop>().Add<YContainer>(u"UserControls");
+        CreateParameterPanel();
+        plugin.ConnectEditors();
+    });
+}
+
+AdapterEditorPart::~AdapterEditorPart() {
+    plugin.parameterPanel = nullptr;
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::DestroyEditorContents", [&] {
+        if (parameters) parameters->SetPluginHost(nullptr);
+    });
+}
+
+void AdapterEditorPart::CreateCaptionButtons() {
+    window.SetCaption(plugin.pluginName, YCaptionType::Normal);
+
+    YCaptionButton& bypass = window.AddCaptionButton(
+        std::make_unique<YCaptionButton>(u"Bypass", CreateTextContent(Translate(u"Bypass")), true, &plugin.bypass));
+    bypass.OnClick.Connect(this, &AdapterEditorPart::OnBypass);
+
+    YCaptionButton& panic = window.AddCaptionButton(u"Panic", CreateTextContent(u"!"));
+    panic.content.Edit().fontId = YStdFont::Bold;
+    panic.help = Translate(kPanicHelp);
+    panic.OnClick.Connect(this, [this] { plugin.RestartProcessing(); });
+}
+
+void AdapterEditorPart::CreateParameterPanel() {
+    auto& container = window.Add<YContainer>(u"PluginParametersContainer");
+    window.SetClientControl(&container);
+    parameters = &container.Add<PluginParametersExt>(plugin);
+    container.SetClientControl(parameters);
+    plugin.parameterPanel = parameters;
+    parameters->SetPluginHost(plugin.GetEffectHost());
+}
+
+void AdapterEditorPart::OnBypass() {
+    if (plugin.hostAdapter) plugin.hostAdapter->SendBypassAutomation(plugin.bypass);
+}
+
+}  // namespace ondrima

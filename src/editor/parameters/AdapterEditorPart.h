@@ -1,0 +1,34 @@
+#pragma once
+
+#include "base/core/YEventTarget.h"
+#include "gui/controls/ControlRef.h"
+
+namespace ondrima {
+
+class YAudioEffectPluginToAudioPluginAdapter;
+class YPluginParameters;
+
+/// What the editor of every effect has: the caption buttons "Bypass" and "!", and the panel of parameters, whose edits
+/// go to the host as automation. The window owns the controls. User-interface thread.
+class AdapterEditorPart : public YEventTarget {
+public:
+    /// Fills the empty window. Never throws; what was built before a failure stays.
+    AdapterEditorPart(YAudioEffectPluginToAudioPluginAdapter& owner, YControl& editorWindow);
+    /// Closes the effect's own part.
+    ~AdapterEditorPart() override;
+
+    /// A band above the parameters, for a product's own controls.
+    YControl* GetUserControls() const { return userControls; }
+
+private:
+    void CreateCaptionButtons();
+    void CreateParameterPanel();
+    void OnBypass();
+
+    YAudioEffectPluginToAudioPluginAdapter& plugin;
+    YControl& window;
+    ControlRef<> userControls;
+    ControlRef<YPluginParameters> parameters;
+};
+
+}  // namespace ondrima

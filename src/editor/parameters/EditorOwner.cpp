@@ -1,0 +1,102 @@
+#include "editor/parameters/EditorOwner.h"
+
+#include <algorithm>
+
+#include "audio/plugin/PluginConfiguration.h"
+#include "audio/plugin/YAudioPlugin.h"
+#include "base/core/RepeatingThread.h"
+#include "base/module/YModule.h"
+#include "editor/parameters/YEditor.h"
+#include "gui/controls/YWindows.h"
+
+namespace ondrima {
+
+/// Automation only notes which controls are out of date. This has them redrawn, ten times a second at most.
+class EditorOwner::AutomationUpdateRequestThread {
+public:
+    explicit AutomationUpdateRequestThread(YAudioPlugin& plugin)
+        : update([&plugin] { plugin.UpdatePendingEditors(); }),
+          thread(YThread::Priority::Lowest, kPeriod, [this, &plugin] {
+              if (plugin.HasPendingEditorUpdates()) update.Request();
+          }) {
+        thread.Start();
+    }
+
+private:
+    static constexpr int kPeriod = 100;  // Milliseconds.
+
+    DeferredCall update;
+    RepeatingThread thread;
+};
+
+EditorOwner::EditorOwner(YAudioPlugin& owner) : plugin(owner) {}
+
+EditorOwner::~EditorOwner() = default;
+
+bool EditorOwner::CreateEditor() {
+    return Guarded("YAudioPlugin::CreateEditor", false, [&] {
+        LoadTabletMode();
+        const YLocker locker(plugin.editorLock);
+        if (editor || (!YWindows::Find() && !InitializeYWindows())) return false;
+        editor = std::make_unique<YEditor>(YModule::Instance().GetName(), plugin);
+        CreateEditorContents(*editor);
+        if (!updateThread) updateThread = std::make_unique<AutomationUpdateRequestThread>(plugin);
+        return true;
+    });
+}
+
+// Resizing calls the host, which may answer by asking for the state or setting up the processing. The plug-in's locks
+// are therefore not held meanwhile.
+void EditorOwner::UpdateEditorSize() {
+    plugin.SetEditor(&editor->GetLink());
+    editor->layoutHints.minClientSize = {plugin.defaultEditorSize.width, plugin.defaultEditorSize.height};
+    ApplyStoredSize();
+    editor->BuildTabOrder();
+    editor->Refresh();
+}
+
+void EditorOwner::ApplyStoredSize() {
+    const EditorSize stored = GetDefaultEditorSize(plugin, YControl::GetWorkArea(nullptr).Width());
+    if (stored.width <= 0) return;
+    editor->RefreshWindow();
+    const YSize least = editor->GetMinimumSize();
+    editor->SetSize({std::max(stored.width, least.width), std::max(stored.height, least.height)});
+}
+
+bool EditorOwner::RecreateEditor() {
+    if (!editor) return CreateEditor();
+    return Guarded("YAudioPlugin::CreateEditor", false, [&] {
+        {
+            const YLocker locker(plugin.editorLock);
+            DestroyEditorContents();
+            editor->DeleteChildren();
+            editor->RemoveCaptionButtons();
+            CreateEditorContents(*editor);
+        }
+        editor->SetMinimumSize({});
+        editor->StoreSize({});
+        editor->windowFlags.minimumSizeDetected = false;
+        editor->RefreshWindow();
+        UpdateEditorSize();
+        return true;
+    });
+}
+
+void EditorOwner::DestroyEditor() {
+    Guarded("YAudioPlugin::DestroyEditor", [&] {
+        const YLocker locker(plugin.editorLock);
+        if (!editor) return;
+        plugin.SetEditorOpen(false);
+        plugin.SetEditor(nullptr);
+        DestroyEditorContents();
+        editor.reset();
+    });
+}
+
+bool EditorOwner::ResizeEditor(EditorSize size) {
+    if (!editor || !plugin.hostAdapter || !plugin.hostAdapter->ChangeEditorSize(size)) return false;
+    editor->SetSize({size.width, size.height});
+    return true;
+}
+
+}  // namespace ondrima

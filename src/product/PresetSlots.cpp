@@ -1,0 +1,62 @@
+#include "product/PresetSlots.h"
+
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "base/core/Guarded.h"
+#include "base/core/StringFormatter.h"
+
+namespace ondrima {
+
+void PresetSlots::Initialize() {
+    const YLocker locker(plugin.pluginLock);
+    StoreCurrent();
+    slots.fill(GetSettings(current));
+}
+
+void PresetSlots::Store(YXmlStore store) {
+    int stored = current;
+    store.Attribute("PresetIndex", stored);
+    if (store.IsLoading()) MakeCurrent(stored >= 0 && stored < kCount ? stored : GetCurrent());
+
+    for (int slot = 0; slot < kCount; ++slot) {
+        if (slot == current) continue;
+        const YString name = Format("Preset{0}", slot);
+        const std::optional<YXmlStore> element = store.OptionalSubItem(name);
+        if (store.IsSaving()) {
+            element->GetItem() = slots[slot];
+            element->GetItem().SetName(name);
+        } else if (element) {
+            slots[slot] = element->GetItem();
+        }
+    }
+}
+
+void PresetSlots::SwitchTo(int slot) {
+    Guarded("OnChangePreset", [&] {
+        YLocker locker(plugin.pluginLock);
+        if (slot == current) return;
+        StoreCurrent();
+        previous = GetCurrent();
+        MakeCurrent(slot);
+        plugin.StoreSettings(YXmlStore::Loading(slots.at(slot)));
+        locker.Release();  // Blocks are dropped while it is held, and hosts take their time.
+        plugin.SendAllAutomation();
+    });
+}
+
+void PresetSlots::MakeCurrent(int slot) {
+    const YLocker locker(plugin.pluginLock);
+    requested = current = slot;
+}
+
+void PresetSlots::StoreCurrent() {
+    const YLocker locker(plugin.pluginLock);
+    YXmlItem settings;
+    if (plugin.StoreSettings(YXmlStore::Saving(settings))) slots[current] = std::move(settings);
+}
+
+YXmlItem PresetSlots::GetSettings(int slot) const {
+    const YLocker locker(plugin.pluginLock);
+    return slots.at(slot);
+}
+
+}  // namespace ondrima

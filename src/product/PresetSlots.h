@@ -1,0 +1,53 @@
+#pragma once
+
+#include <array>
+#include <atomic>
+
+#include "base/text/YXmlItem.h"
+#include "base/text/YXmlStore.h"
+
+namespace ondrima {
+
+class YAudioEffectPluginToAudioPluginAdapter;
+
+/// The quick presets A to H, by their indexes 0 to 7. The plug-in's live settings are those of the current slot, and
+/// go into it when it is left. Any thread; the operations wait for the plug-in lock.
+class PresetSlots {
+public:
+    static constexpr int kCount = 8;
+
+    explicit PresetSlots(YAudioEffectPluginToAudioPluginAdapter& owner) : plugin(owner) {}
+
+    static YString NameOf(int slot) { return YString() + static_cast<char16_t>(u'A' + slot); }
+
+    /// Fills every slot with the live settings.
+    void Initialize();
+    /// The current slot's index and the other slots, in the host's state. The caller holds the plug-in lock.
+    void Store(YXmlStore store);
+
+    int GetCurrent() const { return current; }
+    /// The one that was left last, or B before any switch.
+    int GetPrevious() const { return previous; }
+
+    /// Leaves the current slot for another, and sends its parameters to the host.
+    void SwitchTo(int slot);
+    /// Hands the live settings over to another slot, storing and loading nothing.
+    void MakeCurrent(int slot);
+    /// Brings the current slot's own copy up to date.
+    void StoreCurrent();
+    /// As they were when the slot was last left or stored.
+    YXmlItem GetSettings(int slot) const;
+
+    /// What the editor's selector shows and writes. It differs from the current slot only until SwitchTo.
+    std::atomic<int> requested = 0;
+
+private:
+    YAudioEffectPluginToAudioPluginAdapter& plugin;
+
+    // They change under the plug-in lock.
+    std::array<YXmlItem, kCount> slots;
+    std::atomic<int> current = 0;
+    std::atomic<int> previous = 1;
+};
+
+}  // namespace ondrima

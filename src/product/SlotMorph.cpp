@@ -1,0 +1,64 @@
+#include "product/SlotMorph.h"
+
+#include <cmath>
+
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "product/PresetSlots.h"
+
+namespace ondrima {
+namespace {
+
+constexpr double kSmallestMove = 1e-5;
+
+}  // namespace
+
+SlotMorph::SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots& slots)
+    : plugin(owner), values(plugin.GetParameterCount()) {
+    // Each corner is read by loading it. Nobody may hear or save the plug-in until its own settings are back.
+    const YLocker locker(plugin.pluginLock);
+    slots.StoreCurrent();
+    savedSettings = slots.GetSettings(slots.GetCurrent());
+    for (int corner = 0; corner < kCornerCount; ++corner) {
+        YXmlItem settings = slots.GetSettings(corner);
+        plugin.StoreSettings(YXmlStore::Loading(settings));
+        for (int index = 0; index < std::ssize(values); ++index) values[index][corner] = plugin.GetParameter(index);
+    }
+    plugin.StoreSettings(YXmlStore::Loading(savedSettings));
+}
+
+SlotMorph::Position SlotMorph::PositionOf(int slot) {
+    if (slot >= kCornerCount) return {};
+    return {static_cast<double>(slot % 2), static_cast<double>(slot / 2)};
+}
+
+void SlotMorph::Apply(Position position) {
+    // The host is told outside the processing lock. If it answered by asking for the state, it would wait for the
+    // plug-in lock, which the audio thread holds while it waits for ours.
+    for (const int index : SetParameters(position)) plugin.SendAutomation(index, plugin.GetParameter(index));
+    plugin.WithEditor(std::mem_fn(&PluginEditor::Refresh));
+}
+
+std::vector<int> SlotMorph::SetParameters(Position position) {
+    const auto [x, y] = position;
+    std::vector<int> moved;
+    moved.reserve(values.size());
+
+    const YLocker locker(plugin.processingLock);
+    for (int index = 0; index < std::ssize(values); ++index) {
+        const auto [a, b, c, d] = values[index];
+        const double blend = (1 - x) * ((1 - y) * a + y * c) + x * ((1 - y) * b + y * d);
+        if (std::abs(blend - plugin.GetParameter(index)) <= kSmallestMove) continue;
+        plugin.SetParameter(index, blend, true);
+        moved.push_back(index);
+    }
+    plugin.RestartInterpolation();
+    plugin.OnParametersChanged();
+    return moved;
+}
+
+void SlotMorph::Cancel() {
+    plugin.StoreSettings(YXmlStore::Loading(savedSettings));
+    plugin.SendAllAutomation();
+}
+
+}  // namespace ondrima

@@ -1,0 +1,127 @@
+#include "product/Toolbar.h"
+
+#include "base/core/Guarded.h"
+#include "base/module/YModule.h"
+#include "gui/controls/Layouts.h"
+#include "gui/controls/YButton.h"
+#include "gui/controls/YSelector.h"
+#include "gui/controls/YWindows.h"
+#include "gui/window/Clipboard.h"
+#include "product/ABCDEditor.h"
+#include "product/OutputGainRun.h"
+#include "product/YTavrinkoAudioEffectPlugin.h"
+
+namespace ondrima {
+namespace {
+
+/// Names both the clipboard format and its element.
+constexpr char16_t kSettingsFormat[] = u"YAudioPluginSettings";
+
+/// Of the row, where each button has 100.
+constexpr int kSelectorShare = 400;
+
+constexpr char16_t kSetHelp[] =
+    u"<name>Set button</name> uses AGC (automatic gain compensation) processor to calculate ideal output gain to make "
+    u"the output audio loudness equal to the input level. If AGC is turned on, you can turn it off afterwards. If AGC "
+    u"is turned off, clicking this button will temporarily enable it. To ensure correct results, you should feed the "
+    u"plugin some \"universal\" signal, white noise in most cases. Note however that the resulting output gain will "
+    u"probably not fix all cases, and in many cases (e.g. tremolo) this is even not desired.";
+constexpr char16_t kABHelp[] =
+    u"<name>A/B button</name> switches between this and previous preset. You can do the same thing by clicking on "
+    u"particular preset, but this makes it easier letting you close your eyes and listen, hence avoiding prejudice.";
+constexpr char16_t kCopyHelp[] =
+    u"<name><img icon=clipboardcopy> button</name> copies current settings to clipboard. Other presets and upsampling "
+    u"settings are not copied.";
+constexpr char16_t kPasteHelp[] =
+    u"<name><img icon=clipboardpaste> button</name> pastes settings from clipboard into current preset.";
+
+YString Documentation(const YString& key) {
+    return YModule::Instance().LoadDocumentation(key);
+}
+
+Clipboard& SystemClipboard() {
+    return YWindows::Instance().GetWindowSystem().GetPort().GetClipboard();
+}
+
+}  // namespace
+
+Toolbar::Toolbar(YControl* parent, YTavrinkoAudioEffectPlugin& owner)
+    : YContainer(parent, u"container"), plugin(owner), row(AddLayout<YLayoutTop>()) {
+    AddGainButtons();
+    AddSlotControls();
+    AddClipboardButtons();
+}
+
+YButton& Toolbar::AddButton(const YString& id, const YContentDataRef& content, const YString& help) {
+    auto& button = row.Add<YButton>(id, content);
+    button.SetHelp(help);
+    return button;
+}
+
+void Toolbar::AddGainButtons() {
+    YContentDataRef caption = CreateTextContent(Translate(u"AGC"));
+    YButton& agc = AddButton(u"AGC", caption, Documentation(u"FAGC"));
+    caption.Edit().color = YStdColor::Green;
+    agc.switchable = true;
+    agc.SetSwitchedContent(caption);
+    agc.BindSwitchedState(&plugin.agcEnabled);
+    agc.OnClick.Connect(this, [this] { plugin.InitProcessing(); });
+
+    const bool hasOutputGain = plugin.AdjustOutputGain(1);
+    if (hasOutputGain)
+        AddButton(u"SetAGC", CreateTextContent(Translate(u"Set")), Translate(kSetHelp))
+            .OnClick.Connect(this, &Toolbar::OnSetAGC);
+}
+
+void Toolbar::AddSlotControls() {
+    PresetSlots& slots = plugin.GetSlots();
+    auto& selector = row.Add<YSelector>(u"presets");
+    for (int slot = 0; slot < PresetSlots::kCount; ++slot)
+        selector.AddItem(CreateTextContent(PresetSlots::NameOf(slot), kCenteredTextFlags));
+    selector.layoutHints.ratio.x = kSelectorShare;
+    selector.SetFont(YStdFont::Bold);
+    selector.SetHelp(Documentation(u"FAHPresets"));
+    selector.SetSelectedItem(&slots.requested);
+    selector.OnNotify.Connect(this, [&slots] { slots.SwitchTo(slots.requested); });
+
+    AddButton(u"AH", CreateTextContent(u"A/B"), Translate(kABHelp)).OnClick.Connect(this, [&slots] {
+        slots.SwitchTo(slots.GetPrevious());
+    });
+    AddButton(u"Morph", CreateIconContent(YStdIcon::Arrow), Documentation(u"FAHMorphing"))
+        .OnClick.Connect(this, [this, &slots] { RunMorphing(plugin, slots, GetWindow()); });
+}
+
+void Toolbar::AddClipboardButtons() {
+    AddButton(u"copy", CreateIconContent(YStdIcon::ClipboardCopy), Translate(kCopyHelp))
+        .OnClick.Connect(this, &Toolbar::OnCopySettings);
+    AddButton(u"paste", CreateIconContent(YStdIcon::ClipboardPaste), Translate(kPasteHelp))
+        .OnClick.Connect(this, &Toolbar::OnPasteSettings);
+}
+
+void Toolbar::OnSetAGC() {
+    OutputGainRun run(plugin, GetWindow());
+    const YModifiers held = GetInputState();
+    if (held.ctrl && held.alt && held.shift)
+        run.RunPresetBatch();
+    else
+        run.RunAGC();
+}
+
+void Toolbar::OnCopySettings() {
+    Guarded("OnCopySettings", [&] {
+        YXmlItem settings(kSettingsFormat);
+        if (plugin.StoreSettings(YXmlStore::Saving(settings)))
+            SystemClipboard().SaveXmlToClipboard(kSettingsFormat, settings);
+    });
+}
+
+void Toolbar::OnPasteSettings() {
+    Guarded("OnPasteSettings", [&] {
+        YXmlItem settings;
+        SystemClipboard().LoadXmlFromClipboard(kSettingsFormat, settings);
+        // A block without markup gives an empty element, which would reset every setting.
+        if (!settings.GetName().IsEmpty()) plugin.StoreSettings(YXmlStore::Loading(settings));
+    });
+}
+
+}  // namespace ondrima
