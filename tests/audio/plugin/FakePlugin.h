@@ -26,7 +26,7 @@ public:
         oversamplingFactor = oversampling;
         Initialize("Fake Effect", "Maker", PluginInterface<Effect>, {550, 400});
         InitProcessing();
-        Fake().TakeCalls();
+        if constexpr (std::derived_from<Effect, FakeEffect>) Fake().TakeCalls();
     }
 
     Effect& Fake() const { return static_cast<Effect&>(*GetEffect()); }
