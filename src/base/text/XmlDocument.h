@@ -23,6 +23,9 @@ inline constexpr char kXmlTooDeepMessage[] = "Elements are nested too deeply.";
 /// to there. Elements still open at the end of the input are accepted.
 bool LoadXmlFromStream(YXmlItem& element, YStream& stream);
 
+/// For a document that may have been cut short on its way: also throws unless the document element is there and closed.
+YXmlItem LoadCompleteXml(YStream& stream);
+
 /// A file that holds nothing but white space leaves `element` empty; one that cannot be opened leaves it untouched.
 void LoadXmlFile(YXmlItem& element, const YString& path);
 

@@ -15,6 +15,8 @@ public:
     explicit YXMLParser(YXmlItem& documentElement)
         : YMLParser(YMLTextSource::WhiteSpace::Collapse), target(documentElement) {}
 
+    bool HasOpenElements() const { return depth > 0; }
+
 private:
     bool ParseElement(const YString& name, std::span<const YAttribute> attributes, bool closing) override {
         if (closing)
@@ -59,6 +61,12 @@ const YEncoding::Codec& ChooseFirstCodec(YReadBuffer& buffer) {
     return YEncoding::FindCodec(consume(0xFF) && consume(0xFE) ? "utf-16" : "utf-8");
 }
 
+bool Parse(YXMLParser& parser, YStream& stream) {
+    YReadBuffer buffer(stream);
+    YMLTextSource source(buffer, ChooseFirstCodec(buffer));
+    return parser.ParseXml(source);
+}
+
 }  // namespace
 
 void ThrowXmlWithoutElements() {
@@ -67,11 +75,18 @@ void ThrowXmlWithoutElements() {
 
 bool LoadXmlFromStream(YXmlItem& element, YStream& stream) {
     element.Clear();
-    YReadBuffer buffer(stream);
-    YMLTextSource source(buffer, ChooseFirstCodec(buffer));
-    if (!YXMLParser(element).ParseXml(source)) return false;
+    YXMLParser parser(element);
+    if (!Parse(parser, stream)) return false;
     if (element.GetName().IsEmpty()) ThrowXmlWithoutElements();
     return true;
+}
+
+YXmlItem LoadCompleteXml(YStream& stream) {
+    YXmlItem element;
+    YXMLParser parser(element);
+    if (!Parse(parser, stream) || element.GetName().IsEmpty()) ThrowXmlWithoutElements();
+    if (parser.HasOpenElements()) YStream::ThrowReadError();
+    return element;
 }
 
 void LoadXmlFile(YXmlItem& element, const YString& path) {

@@ -27,11 +27,16 @@ TEST(HarmonicsGenerator, InventsTheTimbreOfItsSeed) {
         double moment;  ///< The sum of each magnitude times its harmonic's number.
         double lastPhase;
     };
-    const Case cases[]{
-{{.seed = 7}, 0.107642, 39.8956, 0.478820},
-{{.harmonicity = 0.25, .slope = 0.3, .fullness = 1, .seed = 8}, 0.018345, 170.6830, 0.652608},
-{{.harmonicity = -0.25, .fullness = 0, .seed = 9, .sharpen = -0.5, .noise = 0.1}, 0.247458, 1024.1908, 0.098119},
-{{.harmonicity = -1, .seed = 10, .clean = 0.02, .compress = 0.9, .harmonize = 0.5}, 0.950166, 1101.9930, 0.815353}};
+    const Case cases[]{{{.seed = 7}, 0.107642, 39.8956, 0.478820},
+                       {{.harmonicity = 0.25, .slope = 0.3, .fullness = 1, .seed = 8}, 0.018345, 170.6830, 0.652608},
+                       {{.harmonicity = -0.25, .fullness = 0, .seed = 9, .sharpen = -0.5, .noise = 0.1},
+                        0.247458,
+                        1024.1908,
+                        0.098119},
+                       {{.harmonicity = -1, .seed = 10, .clean = 0.02, .compress = 0.9, .harmonize = 0.5},
+                        0.950166,
+                        1101.9930,
+                        0.815353}};
     for (const Case& test : cases) {
         YSignalGenerator generator;
         generator.recipe = test.recipe;

@@ -1,0 +1,22 @@
+#include "base/net/UpdateCheck.h"
+
+#include "base/core/YException.h"
+#include "base/net/YHTTPStream.h"
+
+namespace ondrima {
+
+std::optional<YString> CheckForUpdate(const MakerServer& server, const YString& product, const YString& version) {
+    try {
+        YHTTPStream http(server.timeouts);
+        http.OpenGet(server.UrlOf(kUpdateCheckPath), {{u"cmd", u"check"}, {u"product", product}});
+        http.ExchangeRequest();
+        if (http.LoadLine().ToUpper() != u"OK") return std::nullopt;
+        const YString newest = http.LoadLine();
+        return EqualsNoCase(newest, version) ? std::nullopt : std::optional(newest);
+    } catch (const YException& failure) {
+        throw YException(Translate(u"Couldn't connect to Tavrinko server. Please check your internet connection."),
+                         failure.Code());
+    }
+}
+
+}  // namespace ondrima

@@ -1,0 +1,13 @@
+#pragma once
+
+#include <optional>
+
+#include "base/net/MakerServer.h"
+
+namespace ondrima {
+
+/// Asks the server, telling it the product's name and nothing else, and blocks until it has answered. Gives the
+/// server's version if that is any other text than `version`. Every failure throws the same YException, for the user.
+std::optional<YString> CheckForUpdate(const MakerServer& server, const YString& product, const YString& version);
+
+}  // namespace ondrima
