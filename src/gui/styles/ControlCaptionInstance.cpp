@@ -46,12 +46,12 @@ bool AreManualKeysHeld() {
     return held.ctrl && held.alt && held.shift;
 }
 
-void OnHelpClick(YControl& control) {
+void OnGenerateDocumentation(YControl& control) {
     if (!AreManualKeysHeld()) return control.ShowHelp(YHelpRequest::CaptionButton, control);
     if (const auto& generate = YWindows::Instance().generateDocumentation) generate(control);
 }
 
-void OnHelpRightClick(YControl& control) {
+void OnHelpCaptionButton(YControl& control) {
     if (const auto& save = YWindows::Instance().saveWindowScreenshot; save && AreManualKeysHeld()) save(control);
 }
 
@@ -140,8 +140,8 @@ void ControlCaptionInstance::AddStandardButtons() {
          [](YControl& window) { window.Minimize(); });
     show(collapseButton, owner.flags.collapsable, u"Collapse", YStdIcon::Collapse,
          [](YControl& control) { control.ToggleCollapsed(); });
-    show(helpButton, allowed.help && !owner.flags.useParentHelp, u"Help", YStdIcon::Help, OnHelpClick,
-         OnHelpRightClick);
+    show(helpButton, allowed.help && !owner.flags.useParentHelp, u"Help", YStdIcon::Help, OnGenerateDocumentation,
+         OnHelpCaptionButton);
 
     if (maximizeButton) {
         maximizeButton->switchable = true;

@@ -62,7 +62,12 @@ void YTexturedStyle::LoadDefinition(YWindows& registry) {
 
 void YTexturedStyle::ReadDefinition() {
     YBaseStyle::ReadDefinition();
-    textures.Read({GetResources(), definition.scale, definition.mainColors}, definition.sizes);
+    // Dials outlast a definition that has none, but must not outlast one that fails further on.
+    auto read = std::make_unique<Textures>();
+    read->rotator = textures.rotator;
+    read->knob = textures.knob;
+    read->Read({GetResources(), definition.scale, definition.mainColors}, definition.sizes);
+    textures = std::move(*read);
 }
 
 // ---- Frames and captions ----

@@ -1,0 +1,83 @@
+#include "StyleFixture.h"
+#include "base/values/DisplayKinds.h"
+#include "gui/controls/YButton.h"
+#include "gui/controls/YPanel.h"
+#include "gui/inputs/YTracker.h"
+
+namespace ondrima {
+namespace {
+
+using StyleGeometry = StyleTest;
+using StyleColors = StyleTest;
+
+TEST_F(StyleGeometry, ACaptionTakesThePlaceOfTheTopFrame) {
+    file.Set({}, "windowbordersizex='7' windowbordersizey='1'");
+    file.Set({"panel", "image"}, "borderx='3' bordery='2' contentoffsetx='1'");
+    file.Set({"panel", "normalcaption"}, "captionheight='16' topborder='4'");
+    Load();
+    YPanel panel(nullptr, u"Panel");
+    panel.StoreSize({106, 72});
+    EXPECT_EQ(style.GetOuterSize(panel, {100, 50}, FrameKind::Content), (YSize{106, 54}));
+    EXPECT_EQ(style.GetMinimalContentSize(panel), (YSize{6, 8}));
+    EXPECT_EQ(style.GetCollapsedSize(panel), (YSize{0, 4}));
+
+    panel.SetCaptionType(YCaptionType::Normal);
+    EXPECT_EQ(style.GetOuterSize(panel, {100, 50}, FrameKind::Content), (YSize{106, 72}));
+    EXPECT_EQ(style.GetContentRects(panel).client, (YRect{4, 20, 103, 69}));
+    EXPECT_EQ(style.GetCollapsedSize(panel), (YSize{0, 18}));
+
+    panel.flags.frameFromMetrics = true;
+    EXPECT_EQ(style.GetOuterSize(panel, {100, 50}, FrameKind::Client), (YSize{114, 67}));
+    EXPECT_TRUE(style.IsPointInCaption(panel, {0, 19}));
+    EXPECT_FALSE(style.IsPointInCaption(panel, {0, 20}));
+    EXPECT_EQ(style.GetCaptionHeight(YControlType::Switcher, YCaptionType::Normal, false), 0);
+}
+
+TEST_F(StyleGeometry, OnlyAPressedButtonMovesItsContent) {
+    file.Set({"button"}, "contentmovex='1' contentmovey='2'");
+    Load();
+    YButton button(nullptr, u"Button");
+    YRect rect{0, 0, 9, 9};
+    style.OffsetPressedContent(button, rect);
+    button.SetSwitched(true);
+    style.OffsetPressedContent(button, rect);
+    EXPECT_EQ(rect, (YRect{1, 2, 10, 11}));
+}
+
+TEST_F(StyleGeometry, ATrackersValueButtonShortensItsTrackIfThereIsRoomForIt) {
+    file.Set({"tracker"}, "bordersize='5' enablevaluebutton='1'")
+        .Put({"tracker"}, Part("valuebutton", "0", "width='40'"));
+    Load();
+    YTracker tracker(nullptr, u"Tracker");
+    tracker.StoreSize({151, 20});
+    EXPECT_EQ(style.GetContentRects(tracker).content, (YRect{111, 0, 150, 19}));
+    EXPECT_DOUBLE_EQ(style.GetTrackerPosition(tracker, 105), 1);
+    EXPECT_DOUBLE_EQ(style.GetTrackerPosition(tracker, 0), -0.05);
+
+    tracker.StoreSize({51, 20});
+    EXPECT_TRUE(style.GetTrackerValueButtonRect(tracker).IsEmpty());
+    EXPECT_DOUBLE_EQ(style.GetTrackerPosition(tracker, 46), 1);
+    tracker.StoreSize({10, 20});
+    EXPECT_EQ(style.GetTrackerPosition(tracker, 7), 0) << "There is no track.";
+}
+
+TEST_F(StyleColors, FollowTheStateAndTheInversionOfTheNearestTypeThatDecides) {
+    file.Set({"colors"}, "disabledalpha='0.5' clickedalpha='0.5' focusedalpha='3'");
+    file.Set({"contentrendering", "panel"}, "invert='1' textshadowalpha='300'");
+    Load();
+    YPanel panel(nullptr, u"Panel");
+    auto& button = panel.Add<YButton>(u"Button");
+    EXPECT_EQ(style.GetTextShadowAlpha(panel), 44);
+    EXPECT_EQ(style.GetColor(YStdColor::Text, nullptr, {}), kOpaqueBlack);
+    EXPECT_EQ(style.GetColor(YStdColor::Text, &button, {.clicked = true}), Hex("0000003F"));
+    EXPECT_EQ(style.GetColor(YStdColor::Red, &button, {.enabled = true, .focused = true}), Hex("AA0000FF"));
+
+    style.PrepareControl(button);
+    EXPECT_EQ(style.GetColor(YStdColor::Text, &button, kEnabled), kOpaqueWhite);
+    EXPECT_EQ(style.GetColor(YStdColor::Red, &button, kEnabled), Hex("FF0000FF"));
+    button.flags.selectedLook = true;
+    EXPECT_EQ(style.GetColor(YStdColor::Text, &button, kEnabled), kOpaqueBlack);
+}
+
+}  // namespace
+}  // namespace ondrima
