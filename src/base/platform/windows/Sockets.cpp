@@ -10,7 +10,7 @@ enum class Direction { In, Out };
 /// False after the time-out, and for a connection that could not be made.
 bool WaitUntilReady(SOCKET socket, Direction direction, int timeout) {
     fd_set ready{1, {socket}}, failed{1, {socket}};
-    const timeval limit{timeout / 1000, timeout % 1000 * 1000};
+    timeval limit{timeout / 1000, timeout % 1000 * 1000};
     const int count = direction == Direction::In ? select(0, &ready, nullptr, nullptr, &limit)
                                                  : select(0, nullptr, &ready, &failed, &limit);
     return count > 0 && ready.fd_count > 0;
@@ -28,7 +28,10 @@ bool SetNonBlocking(SOCKET socket) {
 
 int Transfer(SOCKET socket, Direction direction, int timeout, auto call) {
     static_assert(SOCKET_ERROR == Socket::kFailed);
-    return WaitUntilReady(socket, direction, timeout) ? call() : Socket::kFailed;
+    // Being ready is only a hint: the call may still find that it would have to wait.
+    while (WaitUntilReady(socket, direction, timeout))
+        if (const int result = call(); !WouldBlock(result)) return result;
+    return Socket::kFailed;
 }
 
 }  // namespace
