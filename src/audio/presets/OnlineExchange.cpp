@@ -92,7 +92,9 @@ private:
             http.OpenPost(server.UrlOf(kExchangePath), {{u"id", collection}, {u"cmd", u"receive"}});
             Report(1);
             http.ExchangeRequest();
-            return ReadReceivedPresets(http);
+            const std::vector<std::uint8_t> body = ReadAllBytes(http);
+            YMemoryStream digits(body);
+            return ReadReceivedPresets(digits);
         } catch (const std::exception&) {
             return std::nullopt;
         }

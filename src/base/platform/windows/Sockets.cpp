@@ -81,7 +81,10 @@ int Socket::Send(const void* bytes, int count, int timeout) {
 }
 
 int Socket::Receive(void* buffer, int count, int timeout) {
-    return Transfer(handle, Direction::In, timeout, [&] { return recv(handle, static_cast<char*>(buffer), count, 0); });
+    const int received =
+        Transfer(handle, Direction::In, timeout, [&] { return recv(handle, static_cast<char*>(buffer), count, 0); });
+    // Under Wine a reset reads like an orderly end, and shows only in an attempt to send.
+    return received == 0 && send(handle, "", 0, 0) == SOCKET_ERROR ? kFailed : received;
 }
 
 }  // namespace ondrima::platform
