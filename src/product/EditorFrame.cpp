@@ -1,9 +1,9 @@
 #include "product/EditorFrame.h"
 
 #include "audio/plugin/PluginConfiguration.h"
+#include "audio/presets/OnlineExchange.h"
 #include "base/core/Guarded.h"
 #include "base/core/StringFormatter.h"
-#include "base/module/Configuration.h"
 #include "base/module/YModule.h"
 #include "editor/parameters/YEditor.h"
 #include "gui/controls/Layouts.h"
@@ -21,8 +21,7 @@ namespace ondrima {
 
 EditorFrame::EditorFrame(YTavrinkoAudioEffectPlugin& owner, YEditor& editorWindow)
     : plugin(owner), window(editorWindow), adapterPart(plugin, window) {
-    // A configuration that cannot be written must not cost the user the rest of the editor.
-    Guarded("Main CreateEditorContents", [&] { SetUpPresetExchange(); });
+    LoadOnlinePresetExchange(plugin.GetPresetManager());
     Guarded("Main CreateEditorContents", [&] {
         SetUpCaption();
         AddCaptionButtons();
@@ -34,12 +33,6 @@ EditorFrame::EditorFrame(YTavrinkoAudioEffectPlugin& owner, YEditor& editorWindo
 
 EditorFrame::~EditorFrame() {
     DisconnectAll();  // A menu that is still open closes as it is destroyed.
-}
-
-void EditorFrame::SetUpPresetExchange() {
-    constexpr char16_t kKey[] = u"OnlinePresetExchange";
-    if (!LoadPluginConfiguration().FindAttribute(kKey))
-        ChangePluginConfiguration([&](YXmlItem& settings) { settings.SetAttribute(kKey, u"0"); });
 }
 
 void EditorFrame::SetUpCaption() {

@@ -26,7 +26,6 @@ public:
     void OnEditStyle();
 
 private:
-    void SetUpPresetExchange();
     void SetUpCaption();
     void AddCaptionButtons();
 

@@ -2,7 +2,9 @@
 
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "base/core/Guarded.h"
+#include "base/module/YModule.h"
 #include "editor/parameters/YPluginParameters.h"
+#include "editor/presets/PresetButtons.h"
 #include "gui/controls/Layouts.h"
 #include "gui/controls/YCaptionButton.h"
 
@@ -51,6 +53,7 @@ AdapterEditorPart::~AdapterEditorPart() {
 
 void AdapterEditorPart::CreateCaptionButtons() {
     window.SetCaption(plugin.pluginName, YCaptionType::Normal);
+    CreatePresetButtons(plugin.GetPresetManager(), window).help = YModule::Instance().LoadDocumentation(u"FPresets");
 
     YCaptionButton& bypass = window.AddCaptionButton(
         std::make_unique<YCaptionButton>(u"Bypass", CreateTextContent(Translate(u"Bypass")), true, &plugin.bypass));

@@ -8,7 +8,7 @@ namespace ondrima {
 class YAudioEffectPluginToAudioPluginAdapter;
 class YPluginParameters;
 
-/// What the editor of every effect has: the caption buttons "Bypass" and "!", and the panel of parameters, whose edits
+/// What the editor of every effect has: the preset buttons, "Bypass" and "!", and the panel of parameters, whose edits
 /// go to the host as automation. The window owns the controls. User-interface thread.
 class AdapterEditorPart : public YEventTarget {
 public:

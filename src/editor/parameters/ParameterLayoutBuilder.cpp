@@ -7,6 +7,7 @@
 #include "base/core/Numbers.h"
 #include "base/core/StringFormatter.h"
 #include "editor/parameters/ParameterControls.h"
+#include "editor/presets/PresetButtons.h"
 #include "gui/controls/Layouts.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YCaptionButton.h"
@@ -212,6 +213,10 @@ void YPluginParameters::Builder::AddGroup(int index, int position) {
 
     if (record.group.icon)
         group.AddLayout<YLayoutRight>().Add<YStatic>(u"icon", CreateBitmapContent(*record.group.icon));
+    if (record.group.presets) {
+        CreateRandomButton(*record.group.presets, group);
+        CreatePresetButtons(*record.group.presets, group, {.full = false});
+    }
     if (record.group.on) AddEnableSwitch(index, group);
     group.SetHelp(record.help);
     if (record.help.IsEmpty()) {

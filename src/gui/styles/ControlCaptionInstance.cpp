@@ -1,5 +1,6 @@
 #include "gui/styles/ControlCaptionInstance.h"
 
+#include "base/core/ObtainAttachment.h"
 #include "base/core/StringFormatter.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YLayoutOccupyBorder.h"
@@ -22,12 +23,6 @@ struct SpecialCaptionButtonTag : YObject {
 
     ControlRef<YButton> button;
 };
-
-template <class Attachment, class... Arguments>
-Attachment& ObtainAttachment(AttachmentTable& table, AttachmentTag tag, Arguments&... arguments) {
-    if (table.Get(tag).IsEmpty()) table.Set(tag, YCallbackArgument::Owned(std::make_unique<Attachment>(arguments...)));
-    return *table.Get(tag).AsObject<Attachment>();
-}
 
 void ToggleMaximized(YControl& window) {
     window.IsMaximized() ? window.Restore() : window.Maximize();
