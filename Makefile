@@ -59,4 +59,4 @@ cross: setup
 	@scripts/cross-dependencies.sh
 
 clean:
-	rm -rf dist build/native build/tsan build/windows build/bench build/fuzz
+	rm -rf dist build/native build/quick build/tsan build/windows build/bench build/fuzz

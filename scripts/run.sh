@@ -5,4 +5,9 @@ source "$(dirname "$0")/common.sh"
 
 export ONDRIMA_WINE_PREFIX=$ROOT/build/wine-run
 host=("$ROOT/scripts/wine.sh" "$ROOT/build/windows/bin/OndrimaHost.exe" --plugin "$ROOT/dist/Ondrima.dll" "$@")
-"$ROOT/scripts/with-display.sh" "${host[@]}"
+if [[ -n ${DISPLAY:-} ]]; then
+    trap '"$ROOT/scripts/wine.sh" --stop' EXIT
+    "${host[@]}"
+else
+    "$ROOT/scripts/with-display.sh" "${host[@]}" --screenshot build/editor.png
+fi

@@ -1,4 +1,5 @@
 // The development host: plays a signal through the real DLL, saves the result and says what the plug-in did to it.
+// Then it shows the editor, with the signal looping through it.
 
 #include <cmath>
 #include <cstdio>
@@ -6,14 +7,19 @@
 #include <stdexcept>
 
 #include "audio/audiofiles/AudioFiles.h"
+#include "base/streams/SaveFile.h"
 #include "base/streams/YStdFileStream.h"
+#include "gui/graphics/ImageFiles.h"
+#include "host/AudioLoop.h"
 #include "host/Signals.h"
+#include "host/windows/EditorWindow.h"
 #include "host/windows/PluginLibrary.h"
 
 namespace ondrima::host {
 namespace {
 
-constexpr char kUsage[] = "Usage: OndrimaHost --plugin DLL [--vst 2|3] [--state FILE] [--in AUDIO] [--out WAV]";
+constexpr char kUsage[] =
+    "Usage: OndrimaHost --plugin DLL [--vst 2|3] [--state FILE] [--in AUDIO] [--out WAV] [--screenshot PNG]";
 
 using Options = std::map<YString, YString>;
 
@@ -23,7 +29,8 @@ struct Source {
 };
 
 Options ReadOptions(std::span<wchar_t*> arguments) {
-    Options options{{"--plugin", ""}, {"--vst", "3"}, {"--state", ""}, {"--in", ""}, {"--out", ""}};
+    Options options{{"--plugin", ""}, {"--vst", "3"}, {"--state", ""},
+                    {"--in", ""},     {"--out", ""},  {"--screenshot", ""}};
     for (std::size_t index = 0; index < arguments.size(); index += 2) {
         const auto option = options.find(reinterpret_cast<char16_t*>(arguments[index]));
         if (option == options.end() || index + 1 == arguments.size()) throw std::runtime_error(kUsage);
@@ -60,6 +67,22 @@ void PrintGains(const Source& source, const Signal& result) {
     }
 }
 
+/// Until the user closes it, or, given a path for a screenshot, until the analyzer has had time to fill.
+void ShowEditor(HostedPlugin& plugin, const Source& source, const YString& screenshot) {
+    const AudioLoop audio(plugin, source.signal, source.sampleRate);
+    const EditorWindow window(plugin);
+    if (screenshot.IsEmpty()) {
+        std::printf("Close the editor's window to end.\n");
+        std::fflush(stdout);
+        while (!PumpMessages(1000, [&] { return !window.IsWanted(); })) {
+        }
+        return;
+    }
+    PumpMessages(3000);
+    SaveFileSafely(screenshot, [&](YStream& file) { SavePNG(TakeScreenshot(window.GetBounds()), file); });
+    std::printf("A picture of the editor is in %s.\n", screenshot.ToUTF8().c_str());
+}
+
 void Run(const Options& options) {
     const Source source = ReadSource(options.at("--in"));
     const PluginLibrary library(options.at("--plugin").View());
@@ -76,6 +99,7 @@ void Run(const Options& options) {
         SaveWave(out, result, source.sampleRate);
         std::printf("The result is in %s.\n", out.ToUTF8().c_str());
     }
+    ShowEditor(*plugin, source, options.at("--screenshot"));
 }
 
 }  // namespace

@@ -140,7 +140,7 @@ void WaveformRenderer::SampleCurve(Cycle& values, const YEnvelope& envelope, dou
 void WaveformRenderer::Rotate(double phase) {
     double delay = RoundHalfUp(phase * kCycleLength);
     if (delay < 0) delay += kCycleLength;
-    if (delay >= 1 && delay <= kLastIndex) std::ranges::rotate(work, work.end() - static_cast<int>(delay));
+    if (delay >= 1 && delay <= kLastIndex) std::rotate(work.begin(), work.end() - static_cast<int>(delay), work.end());
 }
 
 /// Takes each sample from the position, in samples, that `sourcePosition` gives for its index.
