@@ -111,7 +111,7 @@ YControl* YControl::FindFocusable(bool forward) {
     std::vector<YControl*> ring;
     ListInPreOrder(*window, ring);
     if (!forward) std::ranges::reverse(ring);
-    std::ranges::rotate(ring, std::ranges::find(ring, this));
+    std::rotate(ring.begin(), std::ranges::find(ring, this), ring.end());
     const auto found = std::find_if(ring.begin() + 1, ring.end(), [](const YControl* control) {
         return control->state.inTabOrder && control->CanTakeFocus();
     });

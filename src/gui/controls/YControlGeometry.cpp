@@ -99,7 +99,8 @@ YLayout& YControl::AdoptLayout(std::unique_ptr<YLayout> layout) {
 
 void YControl::MoveLayoutToFront(const YLayout& layout) {
     const auto lock = LockExclusive();
-    std::ranges::stable_partition(layouts, [&](const auto& candidate) { return candidate.get() == &layout; });
+    std::stable_partition(layouts.begin(), layouts.end(),
+                          [&](const auto& candidate) { return candidate.get() == &layout; });
 }
 
 void YControl::RemoveLayouts() {
