@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "base/core/Guarded.h"
-#include "base/core/Numbers.h"
+#include "gui/graphics/raster/Geometry.h"
 #include "hosts/vst3/Query.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 
