@@ -1,6 +1,3 @@
-#include <sys/resource.h>
-
-#include <csignal>
 #include <filesystem>
 
 #include "base/streams/SaveFile.h"
@@ -9,27 +6,10 @@
 #include "support/common/Bytes.h"
 #include "support/common/Throws.h"
 #include "support/common/posix/FakeDrive.h"
+#include "support/common/posix/FullDisk.h"
 
 namespace ondrima {
 namespace {
-
-/// While it lives, no file grows beyond ten bytes.
-class FullDisk {
-public:
-    FullDisk() {
-        getrlimit(RLIMIT_FSIZE, &usual);
-        const rlimit small{10, usual.rlim_max};
-        setrlimit(RLIMIT_FSIZE, &small);
-    }
-    ~FullDisk() {
-        setrlimit(RLIMIT_FSIZE, &usual);
-        std::signal(SIGXFSZ, usualHandler);
-    }
-
-private:
-    sighandler_t usualHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit usual;
-};
 
 TEST(FullDisk, IsReportedHoweverLateItShows) {
     const TemporaryFolder folder;

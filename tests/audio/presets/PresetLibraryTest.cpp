@@ -1,0 +1,98 @@
+#include "audio/presets/PresetLibrary.h"
+
+#include <gtest/gtest.h>
+
+#include "audio/presets/PresetDocument.h"
+#include "base/text/XmlDocument.h"
+#include "support/common/TemporaryFolder.h"
+#include "support/common/Throws.h"
+#include "support/common/XmlText.h"
+
+namespace ondrima {
+namespace {
+
+class PresetLibraryTest : public testing::Test {
+protected:
+    YXmlItem& Open(std::string_view file) {
+        folder.Write(u"presets.xml", file);
+        library.Open();
+        return library.GetDocument();
+    }
+    std::string Stored() const { return ToXmlText(OpenPresetsFile(folder.Path(u"presets.xml"), u"none")); }
+
+    const TemporaryFolder folder;
+    PresetLibrary library{folder.Path(u"presets.xml"), u"p"};
+};
+
+TEST_F(PresetLibraryTest, FindsTheRightOneOfEqualsAfterTheFileHasChanged) {
+    const PresetLocation second(Open(R"(<p><Directory Name="A"/><Directory Name="A"><preset v="1"/><preset v="2"/>)"
+                                     R"(<preset v="1"/></Directory></p>)")
+                                    .GetSubItem(1)
+                                    .GetSubItem(2));
+    folder.Write(u"presets.xml", R"(<p><Directory Name="B"/><Directory Name="A"/><Directory Name="A"><preset v="0"/>)"
+                                 R"(<preset v="1"/><preset v="2"/><preset ExchangeIndex="0" v="1"/></Directory></p>)");
+    library.DeletePreset(second);
+    library.Save();
+    EXPECT_EQ(Stored(), R"(<p><Directory Name="B"/><Directory Name="A"/><Directory Name="A"><preset v="0"/>)"
+                        R"(<preset v="1"/><preset v="2"/></Directory></p>)");
+}
+
+TEST_F(PresetLibraryTest, APresetForAFolderThatIsGoneGoesIntoTheNearest) {
+    const FolderLocation inner(
+        Open(R"(<p><Directory Name="A"><Directory Name="B"/></Directory></p>)").GetSubItem(0).GetSubItem(0));
+    folder.Write(u"presets.xml", R"(<p><Directory Name="A"/></p>)");
+    EXPECT_THROW(library.DeleteFolder(inner), YException);
+    library.AddPreset(inner, YXmlItem(kPresetElement));
+    library.Save();
+    EXPECT_EQ(Stored(), R"(<p><Directory Name="A"><preset/></Directory></p>)");
+}
+
+TEST_F(PresetLibraryTest, UnsavedChangesAreMadeAgainOnTheNewerFile) {
+    Open("<p/>");
+    library.AddPreset({}, ParseXmlText(R"(<preset name="Mine"/>)"));
+    folder.Write(u"presets.xml", R"(<p><Directory Name="Theirs"/></p>)");
+    library.AddFolder({}, u"Later");
+    library.Save();
+    library.AddFolder({}, u"Last");
+
+    std::string names;
+    for (const YXmlItem& item : library.GetDocument().SubItems())
+        names += item.GetRequiredAttribute(u"name").ToUTF8() + " ";
+    EXPECT_EQ(names, "Theirs Mine Later Last ");
+}
+
+TEST_F(PresetLibraryTest, ADamagedFileIsLeftAloneUntilAChangeAndThenCopiedAside) {
+    for (const auto& [copy, damaged] :
+         {std::pair{u"presets.xml.damaged", R"(<p><preset name="A"/></broken><preset name="C"/></p>)"},
+          {u"presets.xml.damaged2", R"(<p><preset name="A"/></q><preset name="D"/></p>)"}}) {
+        EXPECT_EQ(CollectPresetItems(Open(damaged)).size(), 1u);
+        EXPECT_EQ(folder.Read(u"presets.xml"), damaged);
+        library.AddFolder({}, u"New");
+        library.Save();
+        EXPECT_EQ(folder.Read(copy), damaged);
+        EXPECT_EQ(ParseXmlText(Stored()).GetSubItemCount(), 2);
+    }
+}
+
+TEST_F(PresetLibraryTest, AFileThatIsNoXmlAtAllIsCopiedAsideToo) {
+    Open("Not a presets file.");
+    library.AddFolder({}, u"New");
+    library.Save();
+    EXPECT_EQ(folder.Read(u"presets.xml.damaged"), "Not a presets file.");
+    EXPECT_EQ(Stored(), R"(<p><Directory Name="New"/></p>)");
+}
+
+TEST_F(PresetLibraryTest, ContentsThatCouldNeverBeSavedOrShownAreRefused) {
+    const std::string file = R"(<p><Directory Name="A"><preset v="1"/></Directory></p>)";
+    const FolderLocation target(Open(file).GetSubItem(0));
+    YXmlItem deep(u"p");
+    for (YXmlItem* level = &deep; level->GetDepth() < kMaxXmlDepth - 1;) level = &level->AddSubItem(u"x");
+
+    EXPECT_YEXCEPTION(library.ReplaceFolderContents(target, deep), u"Elements are nested too deeply.");
+    EXPECT_THROW(library.ReplaceFolderContents(target, ParseXmlText("<p><Directory/></p>")), YException);
+    library.Save();
+    EXPECT_EQ(Stored(), file);
+}
+
+}  // namespace
+}  // namespace ondrima
