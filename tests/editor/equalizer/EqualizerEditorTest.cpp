@@ -1,0 +1,104 @@
+#include <thread>
+
+#include "editor/curve/YEnvelopeGraph.h"
+#include "gui/inputs/YControlValue.h"
+#include "support/common/AllocationCounter.h"
+#include "support/editor/EditorTest.h"
+
+namespace ondrima {
+namespace {
+
+struct EqualizerEditorTest : EditorTest {
+    void DrawPlateau() { Drag(Graph(), GraphPoint(500, 0.5), GraphPoint(2000, 0.5)); }
+    YString Shown(const YString& id) { return Find<YControlValue>(id).GetContent()->GetText(); }
+
+    bool HostHasEveryValue() {
+        std::vector<double> known = initialValues;
+        for (const auto& [index, value] : host.automation) known[index] = value;
+        return known == Values();
+    }
+    std::vector<double> Values() {
+        std::vector<double> values(plugin.GetParameterCount());
+        for (int index = 0; index < std::ssize(values); ++index) values[index] = plugin.GetParameter(index);
+        return values;
+    }
+    const std::vector<double> initialValues = Values();
+};
+
+TEST_F(EqualizerEditorTest, WhatIsDrawnIsHeardAndSentToTheHostUntilReset) {
+    DrawPlateau();
+    Screenshot(Editor(), u"editor");
+    EXPECT_NEAR(MeasureGain(1000), 12, 0.2);
+    EXPECT_NE(Values(), initialValues);
+    EXPECT_TRUE(HostHasEveryValue());
+
+    Automate(Equalizer::Range, 0.25);
+    Click(Find(u"Reset"));
+    EXPECT_NEAR(MeasureGain(1000), 0, 0.01);
+    EXPECT_EQ(Value(Equalizer::Range), 16);
+    EXPECT_TRUE(equalizer.GetCurve().drawingMode);
+    host.automation.emplace_back(Equalizer::Range, 0.25);
+    EXPECT_TRUE(HostHasEveryValue());
+}
+
+TEST_F(EqualizerEditorTest, TheGainAxisFollowsRangeFromTheStart) {
+    const auto expectAxis = [&](double range) {
+        Settle();
+        EXPECT_DOUBLE_EQ(Graph().yAxis.range.minimum, -range);
+        EXPECT_DOUBLE_EQ(Graph().yAxis.range.maximum, range);
+    };
+    expectAxis(24);
+    const YXmlItem initial = SaveState();
+
+    EXPECT_EQ(CountAllocations([&] { plugin.SetParameter(Equalizer::Range, 0.5, false); }), 0);
+    expectAxis(32);
+    plugin.SetParameter(Equalizer::Range, 0, true);  // As morphing does.
+    plugin.OnParametersChanged();
+    expectAxis(0);
+    LoadState(initial);
+    expectAxis(24);
+}
+
+TEST_F(EqualizerEditorTest, APointIsDescribedInHertzAndDecibels) {
+    for (YGraph* graph : Graph().GetGraphs())
+        if (const auto* curve = dynamic_cast<YEnvelopeGraph*>(graph)) {
+            YEnvelope::Point point;
+            point.x = 3;
+            point.y = 0.5;
+            EXPECT_EQ(curve->valueTextFunction(point), u"Frequency : 1000 Hz\nGain : 12.0000 dB");
+            return;
+        }
+    FAIL() << "The curve is not among the graphs.";
+}
+
+TEST_F(EqualizerEditorTest, AKnobTellsTheHostAndAutomationMovesIt) {
+    TurnWheel(Find(u"Range"), 3);
+    EXPECT_GT(Value(Equalizer::Range), 24);
+    EXPECT_TRUE(HostHasEveryValue());
+
+    // This time it is the editor's own thread that brings the change.
+    host.automation.clear();
+    plugin.SetParameter(Equalizer::Phase, 0.5, false);
+    for (int tries = 0; tries < 2000 && plugin.HasPendingEditorUpdates(); ++tries) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Settle();
+    }
+    EXPECT_EQ(Shown(u"phase"), u"100.0%");
+    EXPECT_TRUE(host.automation.empty());
+}
+
+TEST_F(EqualizerEditorTest, ALoadedStateIsPainted) {
+    const YPoint underPlateau = GraphPoint(1100, 0.28);
+    const YColor empty = PixelAt(Graph(), underPlateau);
+    const YXmlItem flat = SaveState();
+    DrawPlateau();
+    TurnWheel(Find(u"gain"), 5);
+    EXPECT_NE(PixelAt(Graph(), underPlateau), empty);
+
+    LoadState(flat);
+    EXPECT_EQ(PixelAt(Graph(), underPlateau), empty);
+    EXPECT_EQ(Shown(u"gain"), u"0.00 dB");
+}
+
+}  // namespace
+}  // namespace ondrima

@@ -1,0 +1,58 @@
+#include "hosts/HostKeys.h"
+#include "support/editor/EditorTest.h"
+
+namespace ondrima {
+namespace {
+
+TEST(HostKeys, BecomeCharactersAndKeyCodes) {
+    struct Case {
+        char16_t character;
+        int virtualKey;
+        bool shift;
+        HostKey expected;
+    };
+    for (const Case& c : {Case{0, 7, false, {u' '}},
+                          {0, 11, false, {0, YKey::Left}},
+                          {0, 19, true, {0, YKey::Enter}},
+                          {0, 26, false, {}},
+                          {0, -1, false, {}},
+                          {u'8', 32, false, {u'8', KeyOf(u'8')}},
+                          {u'a', 0, false, {u'a', KeyOf(u'A')}},
+                          {u'a', 0, true, {u'A', KeyOf(u'A')}},
+                          {u'3', 0, true, {u'#'}},
+                          {u'\u00E9', 0, false, {u'\u00E9'}}})
+        EXPECT_EQ(TranslateHostKey(c.character, c.virtualKey, c.shift), c.expected)
+            << static_cast<int>(c.character) << ' ' << c.virtualKey;
+}
+
+using HostedEditorTest = EditorTest;
+
+TEST_F(HostedEditorTest, AKeyFromTheHostReachesTheFocusedControl) {
+    Graph().SetFocus();
+    EXPECT_TRUE(hostedEditor.ProcessVSTKeyDown(u'0', 0, true));
+    Settle();
+    const GraphRange shown = Graph().GetVisibleWindow().x;
+    EXPECT_NEAR(shown.maximum - shown.minimum, std::pow(0.75, 9), 1e-9);
+
+    EXPECT_FALSE(hostedEditor.ProcessVSTKeyDown(0, 6, true)) << "Escape is the host's.";
+    EXPECT_TRUE(Editor().IsWindowVisible());
+    EXPECT_FALSE(HostedInstance(port).hostedEditor.ProcessVSTKeyDown(u'0', 0, true));
+}
+
+TEST_F(HostedEditorTest, ClosingOnlyHidesAndASizeThatTheUserDraggedStays) {
+    const YSize size = Editor().GetSize();
+    const YPoint corner{size.width - 2, size.height - 2};
+    Drag(Editor(), corner, corner + YPoint{102, 52});
+    const EditorSize dragged{size.width + 100, size.height + 50};
+    EXPECT_EQ(host.editorSizes.back(), dragged);
+
+    const ControlRef graph(&Graph());
+    hostedEditor.Close();
+    EXPECT_FALSE(Editor().IsWindowVisible());
+    OpenEditor();
+    EXPECT_TRUE(graph && Editor().IsWindowVisible());
+    EXPECT_EQ(hostedEditor.GetSize(), dragged);
+}
+
+}  // namespace
+}  // namespace ondrima

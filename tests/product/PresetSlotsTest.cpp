@@ -1,0 +1,129 @@
+#include <map>
+
+#include "gui/controls/YButton.h"
+#include "gui/controls/YSelector.h"
+#include "product/ABCDEditor.h"
+#include "support/editor/EditorTest.h"
+
+namespace ondrima {
+namespace {
+
+enum Slot { A, B, C, D, E, F, G };
+
+struct PresetSlotsTest : EditorTest {
+    YSelector& Selector() { return Find<YSelector>(u"presets"); }
+    void Select(int slot) { Click(Selector(), Selector().GetItemRect(slot).Center()); }
+    double Gain() { return Value(Equalizer::Gain); }
+
+    /// In decibels, as the host last heard of it.
+    double HostsGain() {
+        const std::map<int, double> last(host.automation.rbegin(), host.automation.rend());
+        return 48 * last.at(Equalizer::Gain) - 24;
+    }
+
+    /// With 0, 4, 8 and 12 dB; D stays current.
+    void FillCorners() {
+        for (const int slot : {A, B, C, D}) {
+            Select(slot);
+            Value(Equalizer::Gain) = 4 * slot;
+        }
+    }
+
+    ABCDEditor& Pad() { return dynamic_cast<ABCDEditor&>(FrontWindow()); }
+    void ClickInPad(double x, double y) {
+        const auto [left, top, right, bottom] = Pad().GetClientRect();
+        Click(Pad(), YPoint{left + 8 + static_cast<int>(std::lround(x * (right - left - 15))),
+                            top + 8 + static_cast<int>(std::lround(y * (bottom - top - 15)))});
+    }
+    void Confirm() { Click(FindControl(Pad(), u"okbutton")); }
+};
+
+TEST_F(PresetSlotsTest, EachSlotKeepsItsSettingsAndABTogglesTheLastTwo) {
+    Select(A);
+    EXPECT_TRUE(host.automation.empty());
+    Value(Equalizer::Gain) = 3;
+    Click(Find(u"AH"));
+    EXPECT_EQ(Selector().GetSelectedItem(), B);
+    EXPECT_EQ(Gain(), 0);
+    Click(Find(u"AH"));
+    EXPECT_EQ(Gain(), 3);
+    EXPECT_EQ(HostsGain(), 3);
+
+    Select(C);
+    Select(F);
+    const YXmlItem inF = SaveState();
+    Click(Find(u"AH"));
+    EXPECT_EQ(Selector().GetSelectedItem(), C);
+    LoadState(inF);
+    EXPECT_EQ(Selector().GetSelectedItem(), F);
+}
+
+TEST_F(PresetSlotsTest, AProgramChangeSwitchesOnlyOnceThereIsAnEditor) {
+    HostedInstance withoutEditor(port);
+    for (YAudioPlugin* target : {&plugin, &withoutEditor.plugin}) target->ProcessMIDIEvent(0, {0xC0, 10, 0, 0});
+    EXPECT_EQ(Selector().GetSelectedItem(), C);
+    EXPECT_EQ(withoutEditor.plugin.GetSlots().GetCurrent(), A);
+}
+
+TEST_F(PresetSlotsTest, MorphingBlendsTheCornersAndCancelRestoresForTheHostToo) {
+    FillCorners();
+    Then([&] {
+        EXPECT_EQ(Pad().GetSize(), (YSize{300, 300}));
+        EXPECT_EQ(Gain(), 12);
+        host.automation.clear();
+        ClickInPad(0.25, 0.5);
+        Screenshot(Pad(), u"morph");
+        EXPECT_NEAR(Gain(), 5, 0.03);
+        EXPECT_NEAR(MeasureGain(1000), 5, 0.04);
+        EXPECT_EQ(host.automation.size(), 1u) << "All other parameters are the same in every corner.";
+
+        const YPoint handle = Pad().GetHandleCenter();
+        Drag(Pad(), handle + YPoint{5, 0}, handle + YPoint{15, 0});
+        EXPECT_NEAR(Pad().GetHandleCenter().x, handle.x + 10, 1);
+        Drag(Pad(), Pad().GetHandleCenter(), {900, -20});
+        EXPECT_NEAR(Gain(), 4, 1e-9);
+        HitKey(YKey::Escape);
+    });
+    Click(Find(u"Morph"));
+    EXPECT_EQ(Gain(), 12);
+    EXPECT_EQ(HostsGain(), 12);
+}
+
+TEST_F(PresetSlotsTest, AMorphThatIsKeptMayMoveToSlotE) {
+    FillCorners();
+    Then([&] {
+        ClickInPad(1, 0);
+        Confirm();
+    });
+    Then([&] {
+        Screenshot(FrontWindow(), u"morph-question");
+        HitKey(YKey::Enter);
+    });
+    Click(Find(u"Morph"));
+    EXPECT_EQ(Selector().GetSelectedItem(), E);
+    Select(D);
+    EXPECT_EQ(Gain(), 12);
+    Select(E);
+    EXPECT_NEAR(Gain(), 4, 1e-9);
+
+    // E is no corner, so nothing is asked.
+    Then([&] {
+        ClickInPad(0, 1);
+        Confirm();
+    });
+    Click(Find(u"Morph"));
+    EXPECT_NEAR(Gain(), 8, 1e-9);
+}
+
+TEST_F(PresetSlotsTest, ClosingTheEditorCancelsAMorph) {
+    FillCorners();
+    Then([&] {
+        ClickInPad(0, 0);
+        hostedEditor.Close();
+    });
+    Click(Find(u"Morph"));
+    EXPECT_EQ(Gain(), 12);
+}
+
+}  // namespace
+}  // namespace ondrima
