@@ -45,9 +45,9 @@ void EnvelopePen::DrawTo(YPoint pixel, int previousX) {
         if (!point.Has(YEnvelope::FixedY)) point.y = scale.SnappedY(pixel.y);
     }
     envelope.NormalizePoints();
-    const auto doubles =
-        std::ranges::unique(envelope.points, [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; });
-    envelope.points.erase(doubles.begin(), doubles.end());
+    const auto coincide = [](const Point& a, const Point& b) { return a.x == b.x && a.y == b.y; };
+    auto& points = envelope.points;
+    points.erase(std::unique(points.begin(), points.end(), coincide), points.end());
     if (anyStayed) return;
 
     const std::optional<PointId> added = AddPoint(pixel);
