@@ -64,9 +64,12 @@ void YSpectralAnalyzer::SetInputRate(double sampleRate) {
     if (decimation > 1) inputLowPass.DesignButterworthLowPass(kDecimationCutoff, inputRate);
 }
 
+double YSpectralAnalyzer::GetHighestFrequency() const {
+    return std::min<double>(kHighestFrequency, static_cast<int>(GetRate()) / 2);
+}
+
 void YSpectralAnalyzer::ConfigurePoints() {
-    const double highest = std::min<double>(kHighestFrequency, static_cast<int>(GetRate()) / 2);
-    mainPoints.Configure(fftSize, GetRate(), kLowestFrequency, highest, kDisplayPointCount);
+    mainPoints.Configure(fftSize, GetRate(), kLowestFrequency, GetHighestFrequency(), kDisplayPointCount);
     for (int level = 0; level < kLevelCount; ++level) {
         const int first = kBandBounds[level + 2], last = kBandBounds[level];
         levelPoints[level].Configure(fftSize, GetRate(level), mainPoints.GetFrequency(first),

@@ -25,6 +25,8 @@ public:
     /// By this factor a signal beyond 100 kHz is slowed before it is analysed.
     int GetDecimation() const { return decimation; }
     double GetRate(int level = 0) const { return inputRate / decimation / (1 << level); }
+    /// Where the points end, in Hz: short of the band that is shown if the rate is below 40 kHz.
+    double GetHighestFrequency() const;
     int GetFFTSize() const { return fftSize; }
     /// It covers the oldest samples of a frame.
     const YSignalWindow& GetWindow() const { return window; }

@@ -133,6 +133,11 @@ double YSpectralAnalyzerAdvanced::GetPointFrequency(int point) const {
     return engine.GetMainPoints().GetFrequency(point);
 }
 
+double YSpectralAnalyzerAdvanced::GetHighestFrequency() const {
+    const YLocker locker(lock);
+    return engine.GetHighestFrequency();
+}
+
 DisplaySpectrum YSpectralAnalyzerAdvanced::GetSpectrum(int channel, AnalyzerGraph graph) {
     return channels[channel].GetSpectrum(graph, settings.deharmonize.Get());
 }
@@ -140,6 +145,11 @@ DisplaySpectrum YSpectralAnalyzerAdvanced::GetSpectrum(int channel, AnalyzerGrap
 DisplaySpectrum YSpectralAnalyzerAdvanced::GetComparison() const {
     const YLocker locker(lock);
     return settings.comparisonSpectrum;
+}
+
+YValueToColor YSpectralAnalyzerAdvanced::GetSonogramColors() const {
+    const YLocker locker(lock);
+    return settings.sonogramColors;
 }
 
 void YSpectralAnalyzerAdvanced::PostProcess(DisplaySpectrum& spectrum) const {

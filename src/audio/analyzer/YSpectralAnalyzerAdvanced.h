@@ -45,10 +45,12 @@ public:
     bool IsSonogramShown() const { return sonogramShown; }
     /// In Hz.
     double GetPointFrequency(int point) const;
+    double GetHighestFrequency() const;
 
     /// As it was measured, apart from the deharmonizing. All zeros for a graph that is not being gathered.
     DisplaySpectrum GetSpectrum(int channel, AnalyzerGraph graph);
     DisplaySpectrum GetComparison() const;
+    YValueToColor GetSonogramColors() const;
     /// Applies the prefilter, and limits the values so that no later step can overflow.
     void PostProcess(DisplaySpectrum& spectrum) const;
 

@@ -58,15 +58,21 @@ std::u16string_view GetNoteName(int note) {
     return note < 0 ? std::u16string_view() : kNames[note % kOctave];
 }
 
-YString FrequencyToNoteText(double hertz) {
+YString FrequencyToNoteName(double hertz) {
     constexpr int kOctavesBelow = 100;  // Counting from that far down keeps the division and the remainder positive.
-    const double exact = FrequencyToNote(hertz) + kOctavesBelow * kOctave;
-    const double nearest = RoundHalfUp(exact);
+    const double nearest = RoundHalfUp(FrequencyToNote(hertz)) + kOctavesBelow * kOctave;
     if (!std::isfinite(nearest) || nearest < 0) return {};
 
     const int note = static_cast<int>(nearest);
-    const std::int64_t cents = Rounded((exact - nearest) * 100);
-    return Format(u"{0}{1} ({2+} cents)", GetNoteName(note), note / kOctave - kOctavesBelow, cents);
+    return Format(u"{0}{1}", GetNoteName(note), note / kOctave - kOctavesBelow);
+}
+
+YString FrequencyToNoteText(double hertz) {
+    const YString name = FrequencyToNoteName(hertz);
+    if (name.IsEmpty()) return {};
+
+    const double note = FrequencyToNote(hertz);
+    return Format(u"{0} ({1+} cents)", name, Rounded((note - RoundHalfUp(note)) * 100));
 }
 
 YString FormatMIDINote(int note) {

@@ -22,7 +22,8 @@ YString FormatFrequencyFromLog10(double log10Hertz);
 
 /// "C" to "B", of a note that counts semitones from any C. Empty for a negative one.
 std::u16string_view GetNoteName(int note);
-/// 450 gives "A4 (+39 cents)". Empty for what is no pitch, such as 0.
+/// 450 gives "A4", and "A4 (+39 cents)". Both are empty for what is no pitch, such as 0.
+YString FrequencyToNoteName(double hertz);
 YString FrequencyToNoteText(double hertz);
 /// 60 gives "C5". Empty outside 0 to 127.
 YString FormatMIDINote(int note);

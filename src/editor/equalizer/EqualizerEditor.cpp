@@ -1,13 +1,12 @@
 #include "editor/equalizer/EqualizerEditor.h"
 
-#include <cmath>
-
 #include "base/core/Guarded.h"
 #include "base/core/StringFormatter.h"
 #include "base/values/ValueTexts.h"
+#include "editor/analyzer/AnalyzerPanel.h"
+#include "editor/analyzer/CustomGraphEditor.h"
 #include "gui/controls/Layouts.h"
 #include "gui/controls/YButton.h"
-#include "gui/graphs/YGraphEditor.h"
 
 namespace ondrima {
 namespace {
@@ -15,7 +14,6 @@ namespace {
 using Equalizer = YGraphicalEqualizerAudioEffectPlugin;
 
 constexpr int kDecibelsBetweenMarks = 6;
-constexpr int kGraphHeight = 300;
 
 constexpr char16_t kGraphHelp[] =
     u"<name>Equalizer shape graph</name> defines the desired frequency response. By default the editor is in drawing "
@@ -23,8 +21,16 @@ constexpr char16_t kGraphHelp[] =
     u"mouse button to disable the drawing mode and to tweak the graph more accurately.";
 constexpr char16_t kResetHelp[] = u"<name>Reset button</name> restores the original settings (0dB everywhere).";
 
-GraphRange AudibleRange() {
-    return {std::log10(kLowestFrequency), std::log10(kHighestFrequency)};
+/// The curve has the frequency axis and the left one, so the analyzer's levels go to the right.
+AnalyzerViewOptions AnalyzerViewOf(const Equalizer& equalizer) {
+    constexpr std::array kControlsByMode{YValueControlKind::Tracker, YValueControlKind::Knob,
+                                         YValueControlKind::ValueButton};
+    const EditorMode mode = equalizer.GetInfo().context->editorMode;
+    return {.leftAxisLabels = false, .rightAxisLabels = true, .valueControls = kControlsByMode[static_cast<int>(mode)]};
+}
+
+YButton& AddButton(YLayout& row, const YString& name, const YString& help) {
+    return AddPanelButton(row, name, CreateTextContent(Translate(name)), help);
 }
 
 }  // namespace
@@ -32,10 +38,9 @@ GraphRange AudibleRange() {
 EqualizerEditor::EqualizerEditor(Equalizer& effect, YControl& parent)
     : equalizer(effect),
       areasGraph(effect.GetAreas()),
-      frequencyAxis(std::log10(kLowestFrequency), std::log10(kHighestFrequency)),
-      graphEditor(parent.Add<YGraphEditor>(u"Graph")),
+      frequencyAxis(AudibleRange().minimum, AudibleRange().maximum),
+      graphEditor(parent.Add<CustomGraphEditor>(effect.GetAnalyzer(), AnalyzerViewOf(effect))),
       wantedRange(effect.GetParameter(Equalizer::Range).real.value.load()) {
-    graphEditor.layoutHints.minClientSize.height = kGraphHeight;
     graphEditor.SetHelp(Translate(kGraphHelp));
     parent.SetClientControl(&graphEditor);
     AddGraphs();
@@ -58,14 +63,13 @@ void EqualizerEditor::AddGraphs() {
     curveGraph.SetEnvelope(equalizer.GetCurve());
     curveGraph.valueTextFunction = std::bind_front(&EqualizerEditor::FormatCurveHint, this);
     curveGraph.OnChange.Connect(this, [this] { equalizer.OnCurveChanged(); });
+    curveGraph.paintLast = true;  // Or the analyzer's graphs, which were added first, would lie over it.
     graphEditor.AddGraph(curveGraph);
     graphEditor.AddGraph(areasGraph);
 }
 
 void EqualizerEditor::LabelAxes() {
-    graphEditor.xAxis.range = AudibleRange();
-    graphEditor.xAxis.renderer = &frequencyAxis;
-    graphEditor.SetXValueTextFunction(LogFrequencyValueText);
+    ShowFrequencyAxis(graphEditor, frequencyAxis);
     graphEditor.yAxis.renderer = &gainAxis;
     graphEditor.SetYValueTextFunction(DecibelValueText);
     graphEditor.OnBeforePaint.Connect(this, &EqualizerEditor::UpdateGainAxis);
@@ -75,14 +79,7 @@ void EqualizerEditor::LabelAxes() {
 void EqualizerEditor::AddButtons() {
     auto& row = graphEditor.AddLayout<YLayoutTop>();
     AddButton(row, u"Reset", kResetHelp).OnClick.Connect(this, &EqualizerEditor::OnResetClick);
-}
-
-YButton& EqualizerEditor::AddButton(YLayout& row, const YString& name, const YString& help) {
-    auto& button = row.Add<YButton>(name, CreateTextContent(Translate(name)));
-    button.SetControlType(YControlType::NoBackground);
-    button.SetFont(YStdFont::Bold);
-    button.SetHelp(Translate(help));
-    return button;
+    CreateAnalyzerPanel(graphEditor, row, {.fullSettings = true, .preButton = true});
 }
 
 void EqualizerEditor::OnResetClick() {

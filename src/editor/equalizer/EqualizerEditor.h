@@ -9,12 +9,10 @@
 
 namespace ondrima {
 
-class YButton;
-class YGraphEditor;
-class YLayout;
+class CustomGraphEditor;
 
-/// The equalizer's own part of the editor: the graph in which the curve is drawn, and the row of buttons above it.
-/// While it lives it is the equalizer's view, and the editor of its "Shape". User-interface thread.
+/// The equalizer's own part of the editor: the graph in which the curve is drawn over the analyzer, and the row of
+/// buttons above it. While it lives it is the equalizer's view, and the editor of its "Shape". User-interface thread.
 class EqualizerEditor final : public YEventTarget, private EqualizerView, private CompoundEditor {
 public:
     /// Fills the client area of `parent`, which must outlive it.
@@ -26,7 +24,6 @@ private:
     void AddGraphs();
     void LabelAxes();
     void AddButtons();
-    YButton& AddButton(YLayout& row, const YString& name, const YString& help);
 
     void OnResetClick();
     YString FormatCurveHint(const YEnvelope::Point& point) const;
@@ -42,7 +39,7 @@ private:
     YAreasGraph areasGraph;
     YAxisRendererFrequencyLog frequencyAxis;
     YAxisRendererVolumedBValues gainAxis;
-    YGraphEditor& graphEditor;
+    CustomGraphEditor& graphEditor;
 
     // In decibels. Any thread may ask for a range, and the next painting takes it over.
     std::atomic<double> wantedRange;

@@ -64,17 +64,9 @@ private:
     double pitch;
 };
 
-/// Dark on a light colour, and light on a dark one.
-YColor Contrasting(YColor color) {
-    constexpr int kStep = 180;
-    const Hsv hsv = RGBToHSV(color);
-    const int value = std::clamp(hsv.value + (hsv.value >= 128 ? -kStep : kStep), 0, 255);
-    HSVToRGB(color, hsv.hue, hsv.saturation, static_cast<std::uint8_t>(value));
-    return color;
-}
-
 void PaintBand(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
-    const YColor ink = Contrasting(item.color).WithAlpha(alpha);
+    constexpr int kInkContrast = 180;
+    const YColor ink = Contrasting(item.color, kInkContrast).WithAlpha(alpha);
     const YRect nearby = band.Intersection(drawer.GetClipRect().Grown(1, 1));
     if (!nearby.IsEmpty()) {
         drawer.FillRectangle(nearby, ScaledAlpha(item.color, alpha), YColorOp::Alphablend);

@@ -18,6 +18,19 @@ constexpr YColor Inverted(YColor color) {
     return YColor::FromArgb(color.ToArgb() ^ 0x00FFFFFF);
 }
 
+/// How light the colour looks, from 0 to 255.
+constexpr std::uint8_t Luminance(YColor color) {
+    return static_cast<std::uint8_t>((color.r * 19595 + color.g * 38469 + color.b * 7471) >> 16);
+}
+
+/// The value of a light colour lowered by `step`, or that of a dark one raised; hue, saturation and alpha stay.
+inline YColor Contrasting(YColor color, int step) {
+    const Hsv hsv = RGBToHSV(color);
+    const int value = std::clamp(hsv.value + (hsv.value >= 128 ? -step : step), 0, 255);
+    HSVToRGB(color, hsv.hue, hsv.saturation, static_cast<std::uint8_t>(value));
+    return color;
+}
+
 /// Light becomes dark and dark light; hue, saturation and alpha stay.
 inline YColor BrightnessInverted(YColor color) {
     const Hsv hsv = RGBToHSV(color);

@@ -14,8 +14,7 @@ constexpr int kLabelDistance = 20;
 
 /// Light for a dark colour, and dark for a light one.
 YColor ContrastingGrey(YColor color) {
-    const YColor inverse = Inverted(color);
-    const auto level = static_cast<std::uint8_t>((inverse.r * 19595 + inverse.g * 38469 + inverse.b * 7471) >> 16);
+    const std::uint8_t level = Luminance(Inverted(color));
     return YColor::FromRgb(level, level, level, color.a);
 }
 

@@ -1,0 +1,123 @@
+#include "editor/analyzer/SpectrumGraph.h"
+
+#include "audio/analyzer/YSpectralAnalyzerAdvanced.h"
+#include "audio/dsp/VectorKernels.h"
+#include "base/values/ValueTexts.h"
+#include "gui/graphics/ColorArithmetic.h"
+#include "gui/graphics/FramedDrawing.h"
+#include "gui/graphs/YGraphEditor.h"
+
+namespace ondrima {
+namespace {
+
+constexpr YColorOp kBlend = YColorOp::Alphablend;
+constexpr std::uint8_t kFillAlpha = 100;
+constexpr int kStripHeight = 10;
+
+constexpr std::size_t kMostLabels = 4;
+constexpr float kLeastShareOfHighest = 0.1f;
+constexpr int kAlphaLostPerRank = 31;
+constexpr int kLabelPadding = 4, kLabelRise = 20, kPeakRadius = 2;
+
+/// A dot on the peak, a box with the text beside it, and a line that joins the two.
+void PaintPeakLabel(const YGraphEditor& editor, YDrawer& drawer, YPoint peak, const YString& text, YColor color) {
+    const auto [width, height] = MeasureText(editor.GetFont(), text.View());
+    const YRect box = editor.PlaceLabel({peak.x, peak.y - kLabelRise}, {width + kLabelPadding, height + kLabelPadding});
+    const YPoint connector{peak.x < box.left ? box.left : box.right, (box.top + box.bottom) / 2};
+
+    drawer.FillCircle(peak, kPeakRadius, color, kBlend);
+    drawer.MoveTo(connector);
+    drawer.LineTo({(connector.x + peak.x) / 2, connector.y}, color, kBlend);
+    drawer.LineTo(peak, color, kBlend);
+    DrawLabelBox(drawer, text.View(), color, Inverted(color), editor.GetFont(), box);
+}
+
+}  // namespace
+
+std::vector<int> FindLabelledPeaks(const DisplaySpectrum& spectrum) {
+    std::vector<int> peaks;
+    const float highest = VectorMax(spectrum);
+    if (highest <= kMagnitudeFloor) return peaks;
+
+    for (int point = 2; point < kDisplayPointCount - 2; ++point) {
+        const float around =
+            std::max({spectrum[point - 2], spectrum[point - 1], spectrum[point + 1], spectrum[point + 2]});
+        if (spectrum[point] > std::max(around, kLeastShareOfHighest * highest)) peaks.push_back(point);
+    }
+    std::ranges::sort(peaks, std::greater(), [&](int point) { return spectrum[point]; });
+    peaks.resize(std::min(peaks.size(), kMostLabels));
+    return peaks;
+}
+
+void SpectrumGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
+    if (!spectrum) return;
+    const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
+    if (drawer.GetClipRect().IsEmpty()) return;
+
+    const SpectrumPlot plot(*spectrum, SpectrumScale::Of(analyzer, editor));
+    if (showPeaks) PaintPeakLabels(editor, drawer, plot);
+    if (showStrip) PaintStrip(editor.GetPlotArea(), drawer, plot);
+    PaintCurve(editor, drawer, plot);
+}
+
+void SpectrumGraph::PaintPeakLabels(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const {
+    const YColor color = GetColor(drawer);
+    const std::uint8_t level = Luminance(color) < 128 ? 255 : 0;
+    const YColor ink = YColor::FromRgb(level, level, level, color.a);
+    const PlotTransform transform = editor.GetTransform({.x = AudibleRange()});
+
+    const std::vector<int> peaks = FindLabelledPeaks(*spectrum);
+    // The highest comes last, and so lies on top.
+    for (int rank = static_cast<int>(peaks.size()) - 1; rank >= 0; --rank) {
+        const double hertz = EstimateFrequency(plot, peaks[rank]);
+        // Normalising brings the highest to 0 dB only within rounding, which must not lift it out of the plot.
+        const YPointF exact = transform.ToPixel({std::log10(hertz), plot.HeightOfPoint(peaks[rank])});
+        const YPoint pixel = WholePixel(YPointF{exact.x, exact.y + 1e-3});
+        if (!editor.GetPlotArea().Contains(pixel)) continue;
+        PaintPeakLabel(editor, drawer, pixel, FormatFrequency(hertz) + u"\n" + FrequencyToNoteName(hertz),
+                       ScaledAlpha(ink, static_cast<std::uint8_t>(255 - kAlphaLostPerRank * rank)));
+    }
+}
+
+double SpectrumGraph::EstimateFrequency(const SpectrumPlot& plot, int peak) const {
+    std::array<double, 3> frequencies, heights;
+    for (int index = 0; index < 3; ++index) {
+        frequencies[index] = analyzer.GetPointFrequency(peak - 1 + index);
+        heights[index] = plot.HeightOfPoint(peak - 1 + index);
+    }
+    return EstimatePeakFrequency(frequencies, heights);
+}
+
+void SpectrumGraph::PaintStrip(const YRect& area, YDrawer& drawer, const SpectrumPlot& plot) const {
+    const YValueToColor colors = analyzer.GetSonogramColors();
+    const std::uint8_t alpha = GetColor(drawer).a / (stripFills ? 2 : 1);
+    const int height = drawer.ScaleY(kStripHeight);
+    const int bottom = area.bottom - stripIndex * height;
+    const int top = stripFills ? area.top : bottom - height;
+
+    const YRect clip = drawer.GetClipRect();
+    for (int x = clip.left; x <= clip.right; ++x) {
+        const YColor color = colors.ColorAt(plot.HeightOfColumn(x - area.left));
+        drawer.FillRectangle({x, top, x, bottom}, ScaledAlpha(color, alpha), kBlend);
+    }
+}
+
+void SpectrumGraph::PaintCurve(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const {
+    const YColor lineColor = GetColor(drawer), fillColor = ScaledAlpha(lineColor, kFillAlpha);
+    const AxisTransform rows = editor.GetTransform().y;
+    const int baseRow = NearestPixel(rows.ToPixel(0));
+
+    // A line also touches the column beside it, so those next to a partial repaint count too.
+    const YRect columns = editor.GetPlotArea().Intersection(drawer.GetClipRect().Grown(2, 2));
+    for (int x = columns.left; x <= columns.right; ++x) {
+        const double height = Limited(plot.HeightOfColumn(x - editor.GetPlotArea().left), 0.0, 1.0);
+        const YPointF pixel{static_cast<double>(x), rows.ToPixel(height)};
+        if (drawFill) drawer.FillRectangle({x, NearestPixel(pixel.y), x, baseRow}, fillColor, kBlend);
+        if (x == columns.left)
+            drawer.MoveToF(pixel);
+        else
+            drawer.LineToF(pixel, lineColor, kBlend);
+    }
+}
+
+}  // namespace ondrima

@@ -1,0 +1,38 @@
+#pragma once
+
+#include <vector>
+
+#include "editor/analyzer/SpectrumPlot.h"
+#include "gui/graphs/YGraph.h"
+
+namespace ondrima {
+
+/// One curve of the analyzer, with the labels of its peaks and its strip in the sonogram's colours. It takes no input.
+/// Its editor sets the fields before each painting.
+class SpectrumGraph : public YGraph {
+public:
+    explicit SpectrumGraph(const YSpectralAnalyzerAdvanced& owner) : analyzer(owner) {}
+
+    const DisplaySpectrum* spectrum = nullptr;  ///< Borrowed; without one nothing is painted.
+    bool drawFill = true;
+    bool showPeaks = false;
+    bool showStrip = true;
+    bool stripFills = false;  ///< The strip reaches the top of the plot, half as opaque.
+    int stripIndex = 0;       ///< So many strips lie below its own.
+
+    void Paint(YGraphEditor& editor, YDrawer& drawer) override;
+
+private:
+    void PaintPeakLabels(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const;
+    double EstimateFrequency(const SpectrumPlot& plot, int peak) const;
+    void PaintStrip(const YRect& area, YDrawer& drawer, const SpectrumPlot& plot) const;
+    void PaintCurve(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const;
+
+    const YSpectralAnalyzerAdvanced& analyzer;
+};
+
+/// The points that get a label, the highest first: at most four, each above two neighbours on either side and less
+/// than 20 dB below the highest point.
+std::vector<int> FindLabelledPeaks(const DisplaySpectrum& spectrum);
+
+}  // namespace ondrima
