@@ -68,7 +68,7 @@ void ABCDEditor::MoveHandle(YPoint center) {
     position = {FractionOf(center.x - track.left, track.right - track.left),
                 FractionOf(center.y - track.top, track.bottom - track.top)};
     Invalidate();
-    morph.Apply(position);
+    morph.ApplyMorph(position);
 }
 
 bool ABCDEditor::ProcessEvent(YSystemEvent& event) {

@@ -31,7 +31,7 @@ SlotMorph::Position SlotMorph::PositionOf(int slot) {
     return {static_cast<double>(slot % 2), static_cast<double>(slot / 2)};
 }
 
-void SlotMorph::Apply(Position position) {
+void SlotMorph::ApplyMorph(Position position) {
     // The host is told outside the processing lock. If it answered by asking for the state, it would wait for the
     // plug-in lock, which the audio thread holds while it waits for ours.
     for (const int index : SetParameters(position)) plugin.SendAutomation(index, plugin.GetParameter(index));

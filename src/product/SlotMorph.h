@@ -29,7 +29,7 @@ public:
     static Position PositionOf(int slot);
 
     /// Sets the parameters, without ramps, and sends those that move to the host.
-    void Apply(Position position);
+    void ApplyMorph(Position position);
     /// Brings back the settings from before, for the host too.
     void Cancel();
 

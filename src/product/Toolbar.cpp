@@ -46,7 +46,7 @@ Clipboard& SystemClipboard() {
 }  // namespace
 
 Toolbar::Toolbar(YControl* parent, YTavrinkoAudioEffectPlugin& owner)
-    : YContainer(parent, u"container"), plugin(owner), row(AddLayout<YLayoutTop>()) {
+    : YContainer(parent, u"container"), plugin(owner), slots(owner.GetSlots()), row(AddLayout<YLayoutTop>()) {
     AddGainButtons();
     AddSlotControls();
     AddClipboardButtons();
@@ -65,7 +65,7 @@ void Toolbar::AddGainButtons() {
     agc.switchable = true;
     agc.SetSwitchedContent(caption);
     agc.BindSwitchedState(&plugin.agcEnabled);
-    agc.OnClick.Connect(this, [this] { plugin.InitProcessing(); });
+    agc.OnClick.Connect(this, &Toolbar::OnAGCChange);
 
     const bool hasOutputGain = plugin.AdjustOutputGain(1);
     if (hasOutputGain)
@@ -74,7 +74,6 @@ void Toolbar::AddGainButtons() {
 }
 
 void Toolbar::AddSlotControls() {
-    PresetSlots& slots = plugin.GetSlots();
     auto& selector = row.Add<YSelector>(u"presets");
     for (int slot = 0; slot < PresetSlots::kCount; ++slot)
         selector.AddItem(CreateTextContent(PresetSlots::NameOf(slot), kCenteredTextFlags));
@@ -82,13 +81,11 @@ void Toolbar::AddSlotControls() {
     selector.SetFont(YStdFont::Bold);
     selector.SetHelp(Documentation(u"FAHPresets"));
     selector.SetSelectedItem(&slots.requested);
-    selector.OnNotify.Connect(this, [&slots] { slots.SwitchTo(slots.requested); });
+    selector.OnNotify.Connect(this, &Toolbar::OnPresetSelectorClick);
 
-    AddButton(u"AH", CreateTextContent(u"A/B"), Translate(kABHelp)).OnClick.Connect(this, [&slots] {
-        slots.SwitchTo(slots.GetPrevious());
-    });
+    AddButton(u"AH", CreateTextContent(u"A/B"), Translate(kABHelp)).OnClick.Connect(this, &Toolbar::OnABSwitch);
     AddButton(u"Morph", CreateIconContent(YStdIcon::Arrow), Documentation(u"FAHMorphing"))
-        .OnClick.Connect(this, [this, &slots] { RunMorphing(plugin, slots, GetWindow()); });
+        .OnClick.Connect(this, &Toolbar::OnPresetMorph);
 }
 
 void Toolbar::AddClipboardButtons() {
@@ -98,6 +95,10 @@ void Toolbar::AddClipboardButtons() {
         .OnClick.Connect(this, &Toolbar::OnPasteSettings);
 }
 
+void Toolbar::OnAGCChange() {
+    plugin.InitProcessing();
+}
+
 void Toolbar::OnSetAGC() {
     OutputGainRun run(plugin, GetWindow());
     const YModifiers held = GetInputState();
@@ -105,6 +106,18 @@ void Toolbar::OnSetAGC() {
         run.RunPresetBatch();
     else
         run.RunAGC();
+}
+
+void Toolbar::OnPresetSelectorClick() {
+    slots.SwitchTo(slots.requested);
+}
+
+void Toolbar::OnABSwitch() {
+    slots.SwitchTo(slots.GetPrevious());
+}
+
+void Toolbar::OnPresetMorph() {
+    RunMorphing(plugin, slots, GetWindow());
 }
 
 void Toolbar::OnCopySettings() {

@@ -4,6 +4,7 @@
 
 namespace ondrima {
 
+class PresetSlots;
 class YButton;
 class YTavrinkoAudioEffectPlugin;
 
@@ -18,11 +19,16 @@ private:
     void AddClipboardButtons();
     YButton& AddButton(const YString& id, const YContentDataRef& content, const YString& help);
 
+    void OnAGCChange();
     void OnSetAGC();
+    void OnPresetSelectorClick();
+    void OnABSwitch();
+    void OnPresetMorph();
     void OnCopySettings();
     void OnPasteSettings();
 
     YTavrinkoAudioEffectPlugin& plugin;
+    PresetSlots& slots;
     YLayout& row;
 };
 

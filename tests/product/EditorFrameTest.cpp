@@ -22,6 +22,9 @@ struct EditorFrameTest : EditorTest {
         Click(CaptionButton(u"ChannelMode"));
         auto& menu = dynamic_cast<YMenu&>(FrontWindow());
         Screenshot(menu, u"channel-modes");
+        const auto drawer = menu.GetStyle().GetRenderer().CreateDrawer(menu);
+        const YContentData& widest = *menu.GetItem(static_cast<int>(PluginChannelMode::RightNegated)).content;
+        EXPECT_GE(menu.GetItemRect(0).Width(), widest.ComputeSize(*drawer).width) << "A text would wrap.";
         Click(menu, menu.GetItemRect(static_cast<int>(mode)).Center());
     }
 };

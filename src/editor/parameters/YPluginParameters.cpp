@@ -11,6 +11,12 @@
 #include "gui/inputs/YEdit.h"
 
 namespace ondrima {
+namespace {
+
+/// In design pixels. Its scroller alone would ask for no more than the room of its scroll bar.
+constexpr int kAdvancedEditorHeight = 300;
+
+}  // namespace
 
 YPluginParameters::YPluginParameters(YControl* parent, const YString& id, bool withBackground, bool scrollable)
     : YPanel(parent, id, withBackground),
@@ -89,6 +95,7 @@ void YPluginParameters::CreateAdvancedEditor() {
     advancedEditor->SetControlType(YControlType::Window);
     advancedEditor->OpenWindow({.owner = this, .caption = title});
     advancedEditor->SetPluginHost(host, true);
+    advancedEditor->layoutHints.minClientSize.height = kAdvancedEditorHeight;
 
     auto& button = topContainer->AddLayout<YLayoutTop>().Add<YButton>(u"AdvancedButton", CreateTextContent(title));
     button.SetFont(YStdFont::Large3);

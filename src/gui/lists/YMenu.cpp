@@ -91,6 +91,8 @@ YSize YMenu::MeasureLargestRow(int availableWidth) {
     for (const auto& item : GetItems()) {
         YSize size;
         size.height = item->content->GetHeightForWidth(*drawer, availableWidth - extra, &size.width);
+        // A rich text reports the width that it uses without its borders. In less, its widest line would wrap.
+        if (item->content->GetStml()) size.width += 2 * item->content->GetBorders(*drawer).width;
         largest = {std::max(largest.width, size.width), std::max(largest.height, size.height)};
     }
     return {SaturatingSum(largest.width, extra + 2 * kContentInset), SaturatingSum(largest.height, kRowPadding)};
