@@ -19,8 +19,10 @@ EntryKind GetEntryKind(const std::u16string& path);
 /// Whether the path names a symbolic link or a junction.
 bool IsLink(const std::u16string& path);
 
-/// Everything in the folder but "." and "..", in the system's order; nothing if it cannot be read.
-std::vector<FolderEntry> ListFolder(const std::u16string& path);
+enum class ListingEnd { Last, FirstFolder };
+
+/// Everything in the folder but "." and "..", in the system's order, up to `end`; nothing if it cannot be read.
+std::vector<FolderEntry> ListFolder(const std::u16string& path, ListingEnd end = ListingEnd::Last);
 
 /// The drive letters, in the system's order.
 std::u16string GetDriveLetters();

@@ -4,6 +4,7 @@
 
 #include <random>
 
+#include "base/streams/YFile.h"
 #include "support/gui/OffScreenGui.h"
 
 namespace ondrima {
@@ -98,6 +99,14 @@ void CancelInnermostLoop(OffScreenGui& gui) {
     gui.port.PostQuit();
 }
 
+/// A file dialog deletes folders when it is told to. Only the native build has no drives but fake ones, none named C.
+void KeepOffRealDrives(OffScreenGui& gui) {
+    for (const auto& window : WeakCopy(gui.windowSystem.GetWindows()))
+        if (window && window->IsWindowVisible() && TryFindControl(*window, u"DirectoryTree") &&
+            YFile::DirectoryExists(u"C:"))
+            window->Close();
+}
+
 }  // namespace
 
 void OffScreenGui::FeedRandomEvents(std::uint32_t seed, int count, const std::function<void()>& between) {
@@ -105,6 +114,7 @@ void OffScreenGui::FeedRandomEvents(std::uint32_t seed, int count, const std::fu
     const auto act = [&] {
         --count;
         if (between) between();
+        KeepOffRealDrives(*this);
         user.Act();
     };
     port.whenWaiting = [&] { count > 0 ? act() : CancelInnermostLoop(*this); };

@@ -22,13 +22,15 @@ bool IsLink(const std::u16string& path) {
     return lstat(ToNativePath(path).c_str(), &status) == 0 && S_ISLNK(status.st_mode);
 }
 
-std::vector<FolderEntry> ListFolder(const std::u16string& path) {
+std::vector<FolderEntry> ListFolder(const std::u16string& path, ListingEnd end) {
     std::vector<FolderEntry> entries;
     std::error_code error;
-    for (std::filesystem::directory_iterator entry(ToNativePath(path), error), end; entry != end;
+    for (std::filesystem::directory_iterator entry(ToNativePath(path), error), past; entry != past;
          entry.increment(error)) {
         std::u16string name = FromNativeText(entry->path().filename().native());
-        if (!name.empty()) entries.push_back({std::move(name), entry->is_directory(error)});
+        if (name.empty()) continue;
+        entries.push_back({std::move(name), entry->is_directory(error)});
+        if (end == ListingEnd::FirstFolder && entries.back().isFolder) break;
     }
     return entries;
 }

@@ -52,7 +52,7 @@ bool IsLink(const std::u16string& path) {
     return tag == 0 || IsReparseTagNameSurrogate(tag);
 }
 
-std::vector<FolderEntry> ListFolder(const std::u16string& path) {
+std::vector<FolderEntry> ListFolder(const std::u16string& path, ListingEnd end) {
     WIN32_FIND_DATAW found;
     const HANDLE handle = FindFirstFileW(AsWide(path + (path.ends_with(u'/') ? u"*" : u"/*")), &found);
     if (handle == INVALID_HANDLE_VALUE) return {};
@@ -61,8 +61,9 @@ std::vector<FolderEntry> ListFolder(const std::u16string& path) {
     std::vector<FolderEntry> entries;
     do {
         std::u16string name = FromWide(found.cFileName);
-        if (name != u"." && name != u"..")
-            entries.push_back({std::move(name), HasAttribute(found.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY)});
+        if (name == u"." || name == u"..") continue;
+        entries.push_back({std::move(name), HasAttribute(found.dwFileAttributes, FILE_ATTRIBUTE_DIRECTORY)});
+        if (end == ListingEnd::FirstFolder && entries.back().isFolder) break;
     } while (FindNextFileW(search.get(), &found));
     return entries;
 }

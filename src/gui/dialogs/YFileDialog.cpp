@@ -1,0 +1,271 @@
+#include "gui/dialogs/YFileDialog.h"
+
+#include "base/core/StringFormatter.h"
+#include "base/core/YException.h"
+#include "base/streams/YFile.h"
+#include "base/text/YXmlItem.h"
+#include "gui/controls/YButton.h"
+#include "gui/controls/YLayoutSide.h"
+#include "gui/controls/YStatic.h"
+#include "gui/dialogs/MessageBoxes.h"
+#include "gui/inputs/YEdit.h"
+#include "gui/lists/YMenu.h"
+
+namespace ondrima {
+namespace {
+
+constexpr int kMinVisibleRows = 16;
+constexpr int kEditBorder = 4;
+
+YSize ThirdOfScreen() {
+    const YRect screen = YControl::GetWorkArea(nullptr);
+    return {screen.Width() / 3, screen.Height() / 3};
+}
+
+YContentDataRef FormatNameAndDetail(const YFileFilter& filter) {
+    const YString patterns = filter.patterns.Join(u";");
+    return CreateTextContent(patterns.IsEmpty() ? filter.description
+                                                : Format(u"{0} ({1})", filter.description, patterns));
+}
+
+bool EndsWithNoCase(const YString& text, const YString& ending) {
+    return text.ToLower().EndsWith(ending.ToLower());
+}
+
+/// Whether it means the same whatever the host's working folder is, which "C:name" does not.
+bool IsAnchored(const YString& path) {
+    const YString belowDrive = path.SubString(path.IndexOf(u':') == 1 ? 2 : 0);
+    return belowDrive.StartsWith(u"/") || belowDrive.StartsWith(u"\\");
+}
+
+}  // namespace
+
+// ---- Building ----
+
+YFileDialog::YFileDialog(const YString& id, FileDialogMode mode, const YString& title, OptionalFileFilters givenFilters,
+                         const YString& rootPath, const YFileSelectorOptions& options)
+    : YWindow(id, {.caption = title, .appWindow = true, .size = ThirdOfScreen()}),
+      filters(std::move(givenFilters)),
+      spansAllDrives(rootPath.IsEmpty()),
+      pathEdit(AddPathRow()),
+      selector(Add<YFileSelector>(u"fileselector", rootPath, filters, options)) {
+    flags.saveSubControlState = false;
+    windowFlags.saveStateOnlyWhenConfirmed = true;
+    SetCaptionButtons({.close = true, .maximize = true, .minimize = true});
+    SetHelp(Translate(
+        u"<p><name>File selection window</name> serves to select a file to save data to or load from. You can see a "
+        u"file selector in the middle of the window. File selector contains a directory tree you use to move across "
+        u"the file system. In many cases the range is limited to a subtree to maintain better organisation. Next to "
+        u"the tree you can see list of files present in selected directory. There is a splitter between both of them "
+        u"you can use to change size of both of the lists.</p>"));
+    OnSavedPathLost.Connect(this, &YFileDialog::ReportInaccessible);
+    pathEdit.SetVisible(!options.listOnly);
+    SetUpSelector();
+
+    // The rows take their room from the bottom up, but their controls are made in the tab order.
+    auto& buttonRow = AddLayout<YLayoutBottom>();
+    auto& customRow = AddLayout<YLayoutBottom>();
+    YLayout* filterRow = CountFilters() > 0 ? &AddLayout<YLayoutBottom>() : nullptr;
+    if (mode == FileDialogMode::Save) AddFileNameRow(AddLayout<YLayoutBottom>());
+    filterRow ? AddFilterButton(*filterRow) : selector.RefreshFileList();
+    custom = &customRow.Add<YContainer>(u"custom");
+    AddOkCancel(buttonRow);
+
+    if (nameEdit)
+        nameEdit->SetFocus();
+    else
+        options.listOnly ? selector.GetList().SetFocus() : selector.GetTree().SetFocus();
+}
+
+YFileDialog::~YFileDialog() {
+    // Closed any later, it would save its state without what this class adds.
+    if (IsWindowVisible()) CloseWindow();
+}
+
+YEdit& YFileDialog::AddPathRow() {
+    auto& edit = Add<YEdit>(u"path");
+    YStatic::CreateLabel(*this, CreateTextContent(Translate(u"Path")), edit);
+    edit.layoutHints.border = {0, kEditBorder};
+    edit.SetHelp(
+        Translate(u"<name>Path</name> contains current path. Write a different one and press enter to get into it."));
+    edit.OnEnter.Connect(this, [this] { SetPath(pathEdit.GetText()); });
+    return edit;
+}
+
+void YFileDialog::SetUpSelector() {
+    selector.GetTree().minVisibleRows = kMinVisibleRows;
+    selector.GetList().SetMinVisibleRows(kMinVisibleRows);
+    SetClientControl(&selector);
+    selector.OnDirectoryChanged.Connect(this, &YFileDialog::ShowCurrentPath);
+    selector.OnFileClicked.Connect(this, &YFileDialog::TakeSelectedFileName);
+    selector.OnFileActivated.Connect(this, &YFileDialog::OnFileActivated);
+}
+
+void YFileDialog::AddFileNameRow(YLayout& row) {
+    row.Add<YStatic>(u"filenamelabel", CreateTextContent(Translate(u"Filename")));
+    nameEdit = &row.Add<YEdit>(u"filename");
+    nameEdit->layoutHints.border = {kEditBorder, kEditBorder};
+    nameEdit->SetHelp(
+        Translate(u"<name>Filename</name> contains current filename to save data to. It is modified automatically "
+                  u"when you select an existing file or you can modify it manually."));
+}
+
+void YFileDialog::AddFilterButton(YLayout& row) {
+    filterButton = &row.Add<YButton>(u"filter");
+    filterButton->SetEnabled(CountFilters() > 1);
+    filterButton->SetHelp(
+        Translate(u"<name>Filter button</name> changes current filter, which modifies files shown in the file list. "
+                  u"It may also define resulting file extension."));
+    filterButton->OnClick.Connect(this, &YFileDialog::ShowFilterMenu);
+    SelectFilter(0);
+}
+
+void YFileDialog::AddOkCancel(YLayout& row) {
+    auto& ok = row.Add<YButton>(u"ok", CreateIconContent(YStdIcon::Ok));
+    ok.MakeDefaultButton();
+    ok.OnClick.Connect(this, &YFileDialog::OnOk);
+    row.Add<YButton>(u"cancel", CreateIconContent(YStdIcon::Cancel)).modalValue = YModalValue::Cancel;
+}
+
+// ---- Filters ----
+
+YString YFileDialog::GetImpliedEnding() const {
+    if (CountFilters() == 0) return {};
+    const YStringList& patterns = (*filters)[filterIndex].patterns;
+    return patterns.Count() == 1 && !patterns.First().IsEmpty() ? u'.' + patterns.First() : YString();
+}
+
+/// An index outside the filters changes nothing.
+void YFileDialog::SelectFilter(int index) {
+    if (index < 0 || index >= CountFilters()) return;
+    filterIndex = index;
+    const YFileFilter& filter = (*filters)[index];
+    filterButton->SetContent(FormatNameAndDetail(filter));
+    selector.SetFilter(YFileFilterList{filter});
+}
+
+void YFileDialog::ShowFilterMenu() {
+    YMenu menu(nullptr, u"FilterMenu");
+    for (int index = 0; index < CountFilters(); ++index)
+        menu.AddMenuItem(FormatNameAndDetail((*filters)[index]), index);
+    const ControlRef self(this);
+    const auto choice = static_cast<int>(menu.Run(this));
+    if (self) SelectFilter(choice);
+}
+
+// ---- The folder and the name ----
+
+YString YFileDialog::GetSelectedPath() const {
+    return YFile::JoinPath(selector.GetSelectedDirectory(), GetFileName());
+}
+
+YString YFileDialog::GetFileName() const {
+    if (!nameEdit) return selector.GetSelectedItemText();
+    const YString name = nameEdit->GetText();
+    if (YFile::GetFileName(name).Trimmed().IsEmpty()) return {};
+    const YString ending = GetImpliedEnding();
+    return EndsWithNoCase(name, ending) ? name : name + ending;
+}
+
+void YFileDialog::SetPath(const YString& path, bool overrideSaved) {
+    if (!selector.TryGoTo(path)) return ReportInaccessible();
+    ShowCurrentPath();
+    pathEdit.flags.enableSaveState = !overrideSaved;
+}
+
+void YFileDialog::ReportInaccessible() {
+    ErrorBox(Translate(u"Sorry, this directory is not accessible."), this);
+}
+
+void YFileDialog::ShowCurrentPath() {
+    pathEdit.SetText(selector.GetRelativeDirectory());
+}
+
+void YFileDialog::SetFileName(const YString& name, bool overrideSaved) {
+    selector.SelectFileByName(name);
+    selector.flags.enableSaveState = !overrideSaved;
+    ShowFileName(name);
+}
+
+void YFileDialog::ShowFileName(const YString& name) {
+    if (!nameEdit) return;
+    const YString ending = GetImpliedEnding();
+    const YString stem = name.SubString(0, name.Length() - ending.Length());
+    // The ending is left out only where GetFileName will put it back.
+    const bool implied = EndsWithNoCase(name, ending) && !stem.Trimmed().IsEmpty() && !EndsWithNoCase(stem, ending);
+    nameEdit->SetText(implied ? stem : name);
+    nameEdit->SelectAll();
+}
+
+void YFileDialog::TakeSelectedFileName() {
+    if (selector.GetList().GetSelectedItem()) ShowFileName(selector.GetSelectedItemText());
+}
+
+// ---- Accepting ----
+
+void YFileDialog::OnFileActivated() {
+    if (!selector.GetList().GetSelectedItem()) return;
+    TakeSelectedFileName();
+    OnOk();
+}
+
+void YFileDialog::OnOk() {
+    const YString path = GetSelectedPath();
+    const bool namesFile = !GetFileName().IsEmpty() && IsAnchored(path) && !YFile::IsDirectory(path);
+    if (namesFile && (nameEdit || YFile::Exists(path)))
+        ConfirmOverwrite();
+    else
+        InformationBox(Translate(u"You have to select a file."), this);
+}
+
+void YFileDialog::ConfirmOverwrite() {
+    const ControlRef self(this);
+    const YString path = GetSelectedPath();
+    const bool asks = nameEdit && confirmsOverwrite && YFile::Exists(path);
+    const YString question = Format(Translate(u"Are you sure you want to rewrite file \"{0}\"?"), path);
+    if ((!asks || QuestionBox(question, this, false)) && self) EndModal(YModalValue::Ok);
+}
+
+// ---- The saved state ----
+
+bool YFileDialog::SaveXmlState(YXmlItem& element) {
+    const auto lock = LockShared();
+    YWindow::SaveXmlState(element);
+    selector.SaveXmlState(element.ObtainSubItem(u"Selector"));
+    custom->SaveXmlState(element.ObtainSubItem(u"Custom"));
+    if (CountFilters() > 1) element.SetAttributeInt(u"filterindex", filterIndex);
+    // From the root that the next dialog will start with.
+    element.SetAttribute(u"Path", spansAllDrives ? selector.GetSelectedDirectory() : selector.GetRelativeDirectory());
+    element.SetAttribute(u"FileName", GetFileName());
+    return true;
+}
+
+void YFileDialog::LoadXmlState(const YXmlItem& element) {
+    const auto lock = LockExclusive();
+    YWindow::LoadXmlState(element);
+    const bool restoresPath = pathEdit.flags.enableSaveState;
+    const bool restoresFile = selector.flags.enableSaveState;
+    const YString chosenFolder = selector.GetRelativeDirectory();
+
+    if (const YXmlItem* saved = element.FindSubItem(u"Selector"); saved && restoresFile) selector.LoadXmlState(*saved);
+    if (const YXmlItem* saved = element.FindSubItem(u"Custom")) custom->LoadXmlState(*saved);
+    if (CountFilters() > 1) SelectFilter(element.GetAttributeInt(u"filterindex", -1));
+    if (nameEdit) selector.SelectFileByName(GetFileName());
+
+    if (!restoresPath)
+        selector.GoTo(chosenFolder, GetFileName());  // The tree has a memory of its own.
+    else if (const YString* path = element.FindAttribute(u"Path"))
+        RestorePath(*path);
+    if (const YString* name = element.FindAttribute(u"FileName"); name && restoresFile) SetFileName(*name, true);
+}
+
+void YFileDialog::RestorePath(const YString& path) {
+    // A documents folder on the network lies on no drive, and can be shown only as the root.
+    const bool offTheDrives = spansAllDrives && path.StartsWith(u"/") && YFile::DirectoryExists(path);
+    if (offTheDrives) selector.GetTree().SetRoot(path, false);
+    // The error box waits until the dialog is on the screen.
+    if (!selector.TryGoTo(offTheDrives ? YString() : path)) OnSavedPathLost.Post({this});
+    ShowCurrentPath();
+}
+
+}  // namespace ondrima

@@ -1,0 +1,39 @@
+// The file dialog in the default skin. The pictures are for the eye, in "screenshots" beside the program.
+
+#include "base/core/StringFormatter.h"
+#include "gui/dialogs/YFileDialog.h"
+#include "gui/styles/YTexturedStyle.h"
+#include "support/gui/GuiTest.h"
+
+namespace ondrima {
+namespace {
+
+using FileDialogLook = GuiTestWith<YTexturedStyle>;
+
+void ExpectUnclipped(YControl& control) {
+    if (!control.IsShown()) return;
+    EXPECT_EQ(control.GetVisibleRect().Size(), control.GetSize()) << control.GetId().ToUTF8();
+    EXPECT_GE(control.GetContentRect().Width(), control.GetContentSize().width) << control.GetId().ToUTF8();
+    for (YControl* child : control.GetChildren()) ExpectUnclipped(*child);
+}
+
+TEST_F(FileDialogLook, NothingIsClippedEvenAtTheLeastSize) {
+    TemporaryFolder folder;
+    for (const YString name : {u"Music/Drums/Kick.ypresets", u"Music/Drums/Snare.ypresets", u"Music/Vocals/x", u"Work/x"})
+        folder.Write(name, "");
+    for (const FileDialogMode mode : {FileDialogMode::Open, FileDialogMode::Save}) {
+        const YString name = mode == FileDialogMode::Open ? u"open" : u"save";
+        YFileDialog dialog(name, mode, u"Preset directory", YFileFilterList{{u"Preset directories", {u"ypresets"}}});
+        dialog.GetSelector().GetTree().SetRoot(folder.Path(), false);
+        dialog.SetPath(u"Music/Drums");
+        dialog.SetFileName(u"Snare.ypresets");
+        ShowWindow(dialog);
+        Screenshot(dialog, Format(u"file-dialog-{0}", name));
+        dialog.SetSize(mode == FileDialogMode::Open ? dialog.GetMinimumSize() : YSize{900, 800});
+        Screenshot(dialog, Format(u"file-dialog-{0}-resized", name));
+        ExpectUnclipped(dialog);
+    }
+}
+
+}  // namespace
+}  // namespace ondrima
