@@ -1,5 +1,7 @@
 #include "gui/dialogs/YFileDialog.h"
 
+#include <algorithm>
+
 #include "base/core/StringFormatter.h"
 #include "base/core/YException.h"
 #include "base/streams/YFile.h"
@@ -93,8 +95,9 @@ YEdit& YFileDialog::AddPathRow() {
 }
 
 void YFileDialog::SetUpSelector() {
-    selector.GetTree().minVisibleRows = kMinVisibleRows;
-    selector.GetList().SetMinVisibleRows(kMinVisibleRows);
+    // An enlarged style must leave room on the screen for Ok and Cancel.
+    const int rowsThatFit = GetWindowWorkArea().Height() / 2 / selector.GetTree().GetRowHeight();
+    selector.SetMinVisibleRows(std::min(kMinVisibleRows, rowsThatFit));
     SetClientControl(&selector);
     selector.OnDirectoryChanged.Connect(this, &YFileDialog::ShowCurrentPath);
     selector.OnFileClicked.Connect(this, &YFileDialog::TakeSelectedFileName);

@@ -11,6 +11,7 @@ namespace ondrima {
 namespace {
 
 constexpr int kMinVisibleRows = 4;
+constexpr int kMinListWidth = 280;  ///< Design pixels. The buttons under the tree would otherwise squeeze the names.
 
 /// If it cannot be created, the tree shows what there is.
 YString EnsureRoot(const YString& path) {
@@ -33,8 +34,7 @@ YFileSelector::YFileSelector(YControl* parent, const YString& id, const YString&
       tree(holder.Add<YDirectoryTreeControl>(u"DirectoryTree", EnsureRoot(rootPath), options.treeIcons)),
       list(holder.Add<YFileListBox>(u"FileList", false, WantsListIcons(options, filters))) {
     tree.flags.useParentHelp = list.flags.useParentHelp = true;
-    tree.minVisibleRows = kMinVisibleRows;
-    list.SetMinVisibleRows(kMinVisibleRows);
+    list.layoutHints.minClientSize.width = kMinListWidth;
     if (options.captions) {
         tree.SetCaption(Translate(u"Directory tree"));
         list.SetCaption(Translate(u"Available files"));
@@ -46,16 +46,26 @@ YFileSelector::YFileSelector(YControl* parent, const YString& id, const YString&
     if (auto* splitter = dynamic_cast<YSplitter*>(&holder)) {
         splitter->flags.useParentHelp = true;
         splitter->SetGridSize(2, 1);
-        splitter->SetCell(0, 0, &tree);
-        splitter->SetCell(1, 0, &list);
         SetClientControl(splitter);
     } else {
         tree.SetVisible(false);
         SetClientControl(&list);
     }
+    SetMinVisibleRows(kMinVisibleRows);
 }
 
 YFileSelector::~YFileSelector() = default;
+
+void YFileSelector::SetMinVisibleRows(int rows) {
+    const auto lock = LockExclusive();
+    tree.minVisibleRows = rows;
+    list.SetMinVisibleRows(rows);
+    // A splitter measures a control only as it gets it.
+    if (auto* splitter = dynamic_cast<YSplitter*>(&holder)) {
+        splitter->SetCell(0, 0, &tree);
+        splitter->SetCell(1, 0, &list);
+    }
+}
 
 void YFileSelector::ConnectEvents() {
     tree.OnSelect.Connect(this, [this] { RefreshFileList(); });

@@ -35,6 +35,8 @@ public:
 
     YDirectoryTreeControl& GetTree() const { return tree; }
     YFileListBox& GetList() const { return list; }
+    /// Of both; to be set before the window is shown.
+    void SetMinVisibleRows(int rows);
 
     /// Its full path; empty for the list of drives.
     YString GetSelectedDirectory() const { return tree.GetSelectedPath(); }

@@ -19,7 +19,8 @@ void ExpectUnclipped(YControl& control) {
 
 TEST_F(FileDialogLook, NothingIsClippedEvenAtTheLeastSize) {
     TemporaryFolder folder;
-    for (const YString name : {u"Music/Drums/Kick.ypresets", u"Music/Drums/Snare.ypresets", u"Music/Vocals/x", u"Work/x"})
+    for (const YString name :
+         {u"Music/Drums/Kick.ypresets", u"Music/Drums/Snare.ypresets", u"Music/Vocals/x", u"Work/x"})
         folder.Write(name, "");
     for (const FileDialogMode mode : {FileDialogMode::Open, FileDialogMode::Save}) {
         const YString name = mode == FileDialogMode::Open ? u"open" : u"save";

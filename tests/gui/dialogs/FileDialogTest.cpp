@@ -168,7 +168,6 @@ TEST_F(FileDialog, FilesAreRenamedAndDeleted) {
 
     // A hasty double click on a button chooses no file.
     ThenDismiss(u"Are you sure you want to delete file");
-    ThenDismiss(u"Are you sure you want to delete file");
     DoubleClick(FindControl(List(), u"delete"));
     EXPECT_FALSE(IsAccepted());
 }

@@ -94,8 +94,8 @@ TEST_F(FileLists, AFolderIsReadAgainOnlyAfterItWasClosed) {
 }
 
 TEST_F(FileLists, AFolderChoosesTheFontOfItsOwnRow) {
-    folder.Write(u"bold/.dirsettings", "<any FONT='BOLD'/>");
-    folder.Write(u"odd/.dirsettings", "<any font='gothic'/>");
+    folder.Write(u"bold/.dirsettings", R"(<any FONT="BOLD"/>)");
+    folder.Write(u"odd/.dirsettings", R"(<any font="gothic"/>)");
     folder.Write(u"broken/.dirsettings", "<any font=");
     MakeFolders({u"bold/inner"});
     YDirectoryTreeControl& tree = ShowTree(true);

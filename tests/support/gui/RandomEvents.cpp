@@ -101,10 +101,9 @@ void CancelInnermostLoop(OffScreenGui& gui) {
 
 /// A file dialog deletes folders when it is told to. Only the native build has no drives but fake ones, none named C.
 void KeepOffRealDrives(OffScreenGui& gui) {
-    for (const auto& window : WeakCopy(gui.windowSystem.GetWindows()))
-        if (window && window->IsWindowVisible() && TryFindControl(*window, u"DirectoryTree") &&
-            YFile::DirectoryExists(u"C:"))
-            window->Close();
+    for (YControl* window : gui.windowSystem.GetWindows())
+        if (window->IsWindowVisible() && TryFindControl(*window, u"DirectoryTree") && YFile::DirectoryExists(u"C:"))
+            return window->Close();
 }
 
 }  // namespace
