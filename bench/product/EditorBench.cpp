@@ -43,6 +43,26 @@ void GraphRepaint(benchmark::State& state) {
     Repaint(state, editor.Graph());
 }
 
+/// The same with all nine curves and the sonogram, which moves on by two rows at every tick.
+void BusiestGraphRepaint(benchmark::State& state) {
+    EditorInUse editor;
+    YSpectralAnalyzerAdvanced& analyzer = editor.equalizer.GetAnalyzer();
+    for (AnalyzerGraphSettings& graph : analyzer.settings.graphs) graph.enabled = graph.fill = graph.peaks = true;
+    analyzer.settings.comparison.enabled = analyzer.settings.sonogramEnabled = true;
+    analyzer.settings.Graph(AnalyzerGraph::Average).showColorValuesFill = true;
+    analyzer.settings.channelMode = YSpectralAnalyzerChannelMode::LeftAndRight;
+    analyzer.Reinitialize(true);
+
+    const std::vector<float> noise = Noise(2048);
+    const float* const channels[]{noise.data(), noise.data()};
+    for (auto _ : state) {
+        state.PauseTiming();
+        analyzer.FeedInput(channels, static_cast<int>(noise.size()));
+        state.ResumeTiming();
+        editor.Graph().RepaintNow();
+    }
+}
+
 /// The first editor of a process, which also loads the skin, up to the end of its first painting.
 void FirstOpening(benchmark::State& state) {
     for (auto _ : state) const OffScreenEditor editor;
@@ -59,6 +79,7 @@ void AnotherInstancesOpening(benchmark::State& state) {
 
 BENCHMARK(FullRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(GraphRepaint)->Unit(benchmark::kMillisecond);
+BENCHMARK(BusiestGraphRepaint)->Unit(benchmark::kMillisecond);
 BENCHMARK(FirstOpening)->Unit(benchmark::kMillisecond);
 BENCHMARK(AnotherInstancesOpening)->Unit(benchmark::kMillisecond);
 

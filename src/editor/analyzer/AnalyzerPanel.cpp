@@ -4,6 +4,7 @@
 #include "base/core/Guarded.h"
 #include "editor/analyzer/AnalysisClipboard.h"
 #include "editor/analyzer/CustomGraphEditor.h"
+#include "editor/analyzer/YAdvancedSettings.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YLayout.h"
 
@@ -13,6 +14,7 @@ namespace {
 constexpr char16_t kAnalyzerHelp[] = u"<name>Analyzer button</name> enables or disables the analyzer.";
 constexpr char16_t kFillHelp[] = u"<name>Fill button</name> enables or disables the full-sized analyzer microsonogram.";
 constexpr char16_t kSonogramHelp[] = u"<name>Sonogram button</name> enables or disables the sonogram.";
+constexpr char16_t kSettingsHelp[] = u"<name>Settingsbutton</name> shows settings of the analyzer and sonogram.";
 constexpr char16_t kSideChainHelp[] =
     u"<name>Side-chain button</name> makes the analyzer & sonogram work with the sidechain signal instead of the "
     u"normal input.";
@@ -37,6 +39,7 @@ YButton& AddTextButton(YLayout& row, const YString& name, const YString& help) {
 
 YButton& AddIconButton(YLayout& row, const YString& id, YStdIcon icon, const YString& help) {
     YButton& button = AddPanelButton(row, id, CreateIconContent(icon), help);
+    button.flags.ratioFromMinimumSize = false;
     button.layoutHints.ratio.x = 0;
     return button;
 }
@@ -84,6 +87,13 @@ void AddViewButtons(CustomGraphEditor& editor, YLayout& row) {
     OnClickDo(sonogram, editor, "OnSonogramEnable", OnEnable);
 }
 
+void AddSettingsButton(CustomGraphEditor& editor, YLayout& row, bool full) {
+    AddTextButton(row, u"Settings", kSettingsHelp).OnClick.Connect(&editor, [&editor, full] {
+        Guarded(full ? "OnShowSettingsFull" : "OnShowSettings",
+                [&] { YAdvancedSettings(u"AnalyzerSettings", editor, full).ShowModal(&editor); });
+    });
+}
+
 void AddSignalButtons(AnalyzerSettings& settings, YLayout& row, const AnalyzerPanelOptions& options) {
     if (options.sideChainButton)
         Switching(settings.useSideChain, AddTextButton(row, u"Side-chain", kSideChainHelp)).SetFont(YStdFont::Small);
@@ -108,12 +118,14 @@ YButton& AddPanelButton(YLayout& row, const YString& id, YContentDataRef content
     button.SelectControlType(false);
     button.SetFont(YStdFont::Bold);
     button.SetHelp(Translate(help));
-    button.flags.enableSaveState = false;  // What a switch shows belongs to the plug-in, not to the window.
+    button.flags.ratioFromMinimumSize = true;  // Equal shares would make the row far wider than its texts.
+    button.flags.enableSaveState = false;      // What a switch shows belongs to the plug-in, not to the window.
     return button;
 }
 
 void CreateAnalyzerPanel(CustomGraphEditor& editor, YLayout& row, const AnalyzerPanelOptions& options) {
     AddViewButtons(editor, row);
+    AddSettingsButton(editor, row, options.fullSettings);
     AddSignalButtons(editor.GetAnalyzer().settings, row, options);
     AddIconButtons(editor, row);
 }

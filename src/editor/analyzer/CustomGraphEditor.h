@@ -27,6 +27,9 @@ public:
     /// The analyzer must outlive it.
     CustomGraphEditor(YControl* parent, YSpectralAnalyzerAdvanced& shown, const AnalyzerViewOptions& viewOptions = {});
 
+    /// For its owner to fire when a state or a preset has been loaded, so that the windows over it follow.
+    YCallback<> OnSettingsReplaced;
+
     YSpectralAnalyzerAdvanced& GetAnalyzer() const { return analyzer; }
     const AnalyzerViewOptions& GetViewOptions() const { return view; }
 

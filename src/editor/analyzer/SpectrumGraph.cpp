@@ -17,19 +17,29 @@ constexpr int kStripHeight = 10;
 constexpr std::size_t kMostLabels = 4;
 constexpr float kLeastShareOfHighest = 0.1f;
 constexpr int kAlphaLostPerRank = 31;
+constexpr std::uint8_t kPlateAlpha = 150;
 constexpr int kLabelPadding = 4, kLabelRise = 20, kPeakRadius = 2;
 
-/// A dot on the peak, a box with the text beside it, and a line that joins the two.
+/// A dot on the peak, and a line from there to the nearer side of the box.
+void PaintPointer(YDrawer& drawer, YPoint peak, const YRect& box, YPoint offset, YColor color) {
+    const YPoint connector{peak.x < box.left ? box.left : box.right, (box.top + box.bottom) / 2};
+    drawer.FillCircle(peak + offset, kPeakRadius, color, kBlend);
+    drawer.MoveTo(connector + offset);
+    drawer.LineTo(YPoint{(connector.x + peak.x) / 2, connector.y} + offset, color, kBlend);
+    drawer.LineTo(peak + offset, color, kBlend);
+}
+
 void PaintPeakLabel(const YGraphEditor& editor, YDrawer& drawer, YPoint peak, const YString& text, YColor color) {
     const auto [width, height] = MeasureText(editor.GetFont(), text.View());
     const YRect box = editor.PlaceLabel({peak.x, peak.y - kLabelRise}, {width + kLabelPadding, height + kLabelPadding});
-    const YPoint connector{peak.x < box.left ? box.left : box.right, (box.top + box.bottom) / 2};
 
-    drawer.FillCircle(peak, kPeakRadius, color, kBlend);
-    drawer.MoveTo(connector);
-    drawer.LineTo({(connector.x + peak.x) / 2, connector.y}, color, kBlend);
-    drawer.LineTo(peak, color, kBlend);
-    DrawLabelBox(drawer, text.View(), color, Inverted(color), editor.GetFont(), box);
+    // The ink may be the very colour of the plot, or lie over another label: a shadow and a plate keep it legible.
+    const YColor inverse = Inverted(color);
+    PaintPointer(drawer, peak, box, {0, 1}, inverse);
+    drawer.FillRectangle(box, ScaledAlpha(inverse, kPlateAlpha), kBlend);
+
+    PaintPointer(drawer, peak, box, {}, color);
+    DrawLabelBox(drawer, text.View(), color, inverse, editor.GetFont(), box);
 }
 
 }  // namespace
@@ -63,7 +73,8 @@ void SpectrumGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
 void SpectrumGraph::PaintPeakLabels(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const {
     const YColor color = GetColor(drawer);
     const std::uint8_t level = Luminance(color) < 128 ? 255 : 0;
-    const YColor ink = YColor::FromRgb(level, level, level, color.a);
+    // Text needs more opacity than a curve does, which is half transparent by default.
+    const YColor ink = YColor::FromRgb(level, level, level, static_cast<std::uint8_t>(std::min(2 * color.a, 255)));
     const PlotTransform transform = editor.GetTransform({.x = AudibleRange()});
 
     const std::vector<int> peaks = FindLabelledPeaks(*spectrum);

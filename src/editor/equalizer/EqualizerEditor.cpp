@@ -5,6 +5,9 @@
 #include "base/values/ValueTexts.h"
 #include "editor/analyzer/AnalyzerPanel.h"
 #include "editor/analyzer/CustomGraphEditor.h"
+#include "editor/equalizer/YAreasEditor.h"
+#include "editor/parameters/YEditor.h"
+#include "editor/presets/PresetMenu.h"
 #include "gui/controls/Layouts.h"
 #include "gui/controls/YButton.h"
 
@@ -20,6 +23,9 @@ constexpr char16_t kGraphHelp[] =
     u"mode which means you can just use your left mouse button to draw any frequency response you want. Use right "
     u"mouse button to disable the drawing mode and to tweak the graph more accurately.";
 constexpr char16_t kResetHelp[] = u"<name>Reset button</name> restores the original settings (0dB everywhere).";
+constexpr char16_t kAreasHelp[] =
+    u"<name>Areas button</name> displays settings of visual areas, which are useful for better orientation if "
+    u"frequency spectrum.";
 
 /// The curve has the frequency axis and the left one, so the analyzer's levels go to the right.
 AnalyzerViewOptions AnalyzerViewOf(const Equalizer& equalizer) {
@@ -46,6 +52,8 @@ EqualizerEditor::EqualizerEditor(Equalizer& effect, YControl& parent)
     AddGraphs();
     LabelAxes();
     AddButtons();
+    if (auto* window = dynamic_cast<YEditor*>(&parent.GetWindow()))
+        window->OnRefresh.Connect(this, [this] { graphEditor.OnSettingsReplaced.Fire({&graphEditor}); });
 
     equalizer.GetShape().editor = this;
     equalizer.SetView(this);
@@ -79,6 +87,8 @@ void EqualizerEditor::LabelAxes() {
 void EqualizerEditor::AddButtons() {
     auto& row = graphEditor.AddLayout<YLayoutTop>();
     AddButton(row, u"Reset", kResetHelp).OnClick.Connect(this, &EqualizerEditor::OnResetClick);
+    YButton& areas = AddButton(row, u"Areas", kAreasHelp);
+    areas.OnClick.Connect(this, [this, &areas] { OnAreasClick(areas); });
     CreateAnalyzerPanel(graphEditor, row, {.fullSettings = true, .preButton = true});
 }
 
@@ -89,6 +99,19 @@ void EqualizerEditor::OnResetClick() {
     });
     graphEditor.Redraw();
     curveGraph.NotifyChanged();
+}
+
+void EqualizerEditor::OnAreasClick(YControl& button) {
+    YAreasEditor window(&button, u"YEqualizerAreasEditor", equalizer.GetAreas());
+    window.OnNotify.Connect(this, &EqualizerEditor::Repaint);
+    graphEditor.OnSettingsReplaced.Connect(&window, &YControl::RedrawAndRefresh);
+
+    const ControlRef<> graph = &graphEditor;  // The host may close the editor under the menu or the window.
+    const bool edit =
+        ShowPresetMenu(window.GetPresets(), button, Translate(u"Shows a preset editor providing additional features."),
+                       Translate(u"Closes this menu."));
+    if (edit && graph) window.ShowModal();
+    if (graph) graph->Invalidate();
 }
 
 YString EqualizerEditor::FormatCurveHint(const YEnvelope::Point& point) const {

@@ -26,6 +26,7 @@ private:
     void AddButtons();
 
     void OnResetClick();
+    void OnAreasClick(YControl& button);
     YString FormatCurveHint(const YEnvelope::Point& point) const;
     void UpdateGainAxis();
 

@@ -1,6 +1,6 @@
 // The analyzer as the equalizer's user meets it, in the real skin.
 
-#include "gui/controls/YButton.h"
+#include "gui/inputs/YTabSet.h"
 #include "support/common/Signals.h"
 #include "support/editor/EditorTest.h"
 
@@ -42,6 +42,39 @@ TEST_F(AnalyzerInEditor, ShowsWhatIsPlayedOnceItIsSwitchedOn) {
         for (int note = 0; note < 10; ++note) PlayNote(hertz);
     EXPECT_NE(PixelAt(Graph(), history), noHistory);
     Screenshot(Editor(), u"sonogram");
+}
+
+TEST_F(AnalyzerInEditor, TheSettingsWindowOpensInEveryEditorModeAndClosesByEscape) {
+    for (const EditorMode mode : {EditorMode::Sliders, EditorMode::Knobs, EditorMode::Buttons}) {
+        const_cast<YProcessingContext*>(equalizer.GetInfo().context)->editorMode = mode;
+        plugin.DestroyEditor();
+        OpenEditor();
+        Settle();
+        Then([&] {
+            YControl& window = FrontWindow();
+            Screenshot(window, u"analyzer-settings-" + YString(GetEnumName(mode)));
+            FindControl<YTabSet>(window, u"Header").SetCurrentTab(1);
+            Screenshot(window, u"analyzer-prefilter");
+            HitKey(YKey::Escape);
+        });
+        Click(Find(u"Settings"));
+    }
+}
+
+TEST_F(AnalyzerInEditor, TheSettingsWindowFollowsAStateAndMayOutliveTheEditor) {
+    equalizer.GetAnalyzer().settings.Graph(AnalyzerGraph::Maximum).enabled = true;
+    const YXmlItem withMaximum = SaveState();
+    equalizer.GetAnalyzer().settings.Graph(AnalyzerGraph::Maximum).enabled = false;
+    Then([&] {
+        const YControl& option = FindControl(FindControl(FrontWindow(), u"Maximum"), u"ShowPeaks");
+        EXPECT_FALSE(option.IsEnabledForInput());
+        LoadState(withMaximum);
+        Settle();
+        EXPECT_TRUE(option.IsEnabledForInput());
+        plugin.DestroyEditor();
+    });
+    Click(Find(u"Settings"));
+    EXPECT_EQ(plugin.GetEditor(), nullptr);
 }
 
 }  // namespace

@@ -36,7 +36,7 @@ protected:
 };
 
 TEST_F(AnalyzerPanel, LeavesOutWhatItsOwnerDoesNotAskFor) {
-    EXPECT_EQ(ShowPanel({}, {.comparisonAvailable = false}), u"Analyzer Fill Sonogram Pause Normalize Reset ");
+    EXPECT_EQ(ShowPanel({}, {.comparisonAvailable = false}), u"Analyzer Fill Sonogram Settings Pause Normalize Reset ");
 }
 
 TEST_F(AnalyzerPanel, SwitchesAreTheSettingsAndPutThemIntoEffect) {
