@@ -30,6 +30,13 @@ constexpr char16_t kListHelp[] =
     u"a preset or use <control>Load</control> button to load a preset. Use buttons in the bottom of the list to "
     u"perform additional changes.";
 
+/// Across the whole width, so that the scroll bar ends where the rows do.
+YLayout& AddButtonRow(YControl& owner) {
+    auto& row = owner.AddLayout<YLayoutBottom>();
+    owner.MoveLayoutToFront(row);
+    return row;
+}
+
 }  // namespace
 
 PresetWindow::PresetWindow(YPresetManager& presetManager, YControl& opener, PresetLibrary openedLibrary)
@@ -67,10 +74,12 @@ void PresetWindow::AddFolderTree(YSplitter& splitter) {
     tree->SetRootNode(std::make_unique<PresetTree>(library.GetDocument()));
     tree->OnSelect.Connect(this, &PresetWindow::Redraw);
 
-    auto& row = tree->AddLayout<YLayoutBottom>();
+    auto& row = AddButtonRow(*tree);
     AddButton(row, u"add", u"Add", YStdIcon::Add, &PresetWindow::OnNewFolder);
     subfolderButtons = {&AddButton(row, u"rename", u"Rename", YStdIcon::Process, &PresetWindow::OnRenameFolder),
                         &AddButton(row, u"delete", u"Delete", YStdIcon::Delete, &PresetWindow::OnDeleteFolder)};
+    AddButton(row, u"export", u"Export", YStdIcon::Save, &PresetWindow::OnExportDirectory);
+    AddButton(row, u"import", u"Import", YStdIcon::Load, &PresetWindow::OnImportDirectory);
 }
 
 void PresetWindow::AddPresetList(YSplitter& splitter) {
@@ -84,7 +93,7 @@ void PresetWindow::AddPresetList(YSplitter& splitter) {
     list->OnChoose.Connect(this, Reporting(&PresetWindow::OnLoadPreset));
     list->SetFocus();
 
-    auto& row = list->AddLayout<YLayoutBottom>();
+    auto& row = AddButtonRow(*list);
     YButton& load = AddButton(row, u"load", u"Load", YStdIcon::Load, &PresetWindow::OnLoadPreset);
     AddButton(row, u"add", u"Add", YStdIcon::Add, &PresetWindow::OnAddPreset);
     presetButtons = {&load, &AddButton(row, u"replace", u"Replace", YStdIcon::Process, &PresetWindow::OnReplacePreset),

@@ -59,6 +59,8 @@ private:
     void OnNewFolder();
     void OnRenameFolder();
     void OnDeleteFolder();
+    void OnExportDirectory();
+    void OnImportDirectory();
 
     /// False also if the window is gone.
     bool Confirm(const YString& question);

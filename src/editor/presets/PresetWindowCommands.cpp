@@ -8,10 +8,27 @@
 #include "editor/presets/FolderView.h"
 #include "editor/presets/PresetNameDialog.h"
 #include "editor/presets/PresetWindow.h"
+#include "gui/dialogs/AskForFile.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/lists/YListBox.h"
 
 namespace ondrima {
+namespace {
+
+FileRequest ExportedFolderRequest(const YString& title) {
+    return {u"ExportPresets", Translate(title), Translate(u"Preset directories"), u"ypresets"};
+}
+
+YXmlItem ReadExportedFolder(const YString& path) {
+    YXmlItem folder;
+    LoadXmlFile(folder, path);
+    // A blank file would otherwise pass for an empty folder, and wipe the one that it is imported into.
+    if (folder.GetName().IsEmpty()) ThrowXmlWithoutElements();
+    CheckPresetFolders(folder);
+    return folder;
+}
+
+}  // namespace
 
 void PresetWindow::OnLoadPreset() {
     YXmlItem* preset = GetSelectedPreset();
@@ -81,6 +98,27 @@ void PresetWindow::OnDeleteFolder() {
     Commit([&](FolderLocation& selected) {
         library.DeleteFolder(folder);
         selected = parent;
+    });
+}
+
+void PresetWindow::OnExportDirectory() {
+    const YXmlItem folder = GetSelectedFolder();
+    if (const auto path = AskFileToSave(ExportedFolderRequest(u"Export preset directory"), this))
+        SaveXmlFile(folder, *path);
+}
+
+void PresetWindow::OnImportDirectory() {
+    const FolderLocation folder(GetSelectedFolder());
+    const ControlRef self(this);
+    const auto path = AskFileToOpen(ExportedFolderRequest(u"Import preset directory"), this);
+    if (!path || !self) return;
+    const YXmlItem imported = ReadExportedFolder(*path);
+    if (!Confirm(u"This function will replace remove all presets in selected directory and replace them with presets "
+                 u"loaded from the file. Are you sure you want to continue?"))
+        return;
+    Commit([&](FolderLocation& selected) {
+        library.ReplaceFolderContents(folder, imported);
+        selected = {};
     });
 }
 

@@ -1,4 +1,5 @@
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "audio/plugin/YPresetManagerPluginGroupBase.h"
 #include "editor/parameters/AdapterEditorPart.h"
 #include "editor/parameters/ParameterControls.h"
 #include "editor/parameters/ParameterSelector.h"
@@ -162,6 +163,20 @@ TEST_F(ParameterPanelTest, GroupsShareARowAndSwitchTheirContents) {
     EXPECT_TRUE(Find(u"inFirst").IsEnabledForInput());
     Find(u"Group3").SetCollapsed(true);
     EXPECT_TRUE(Find(u"Group1").IsCollapsed());
+}
+
+TEST_F(ParameterPanelTest, AGroupWithPresetsHasTheirButtons) {
+    Describe(Info::Group(u"Tone", u"tone", nullptr));
+    DescribeNumber(u"level");
+    Load();
+    YPresetManagerPluginGroupBase tone(Effect(), 0);
+    YPresetManager presets(tone, u"Tone");
+    Effect().GetInfo().parameters[0].group.presets = &presets;
+    Open();
+
+    EXPECT_EQ(Find(u"Group0").GetAddedCaptionButtons().size(), 2u);
+    Click(CaptionButton(u"Group0", 1));
+    EXPECT_EQ(FrontWindow().GetId(), u"Tonepresets");
 }
 
 TEST_F(ParameterPanelTest, EditsReachTheEffectAndItsReportsReachTheControls) {

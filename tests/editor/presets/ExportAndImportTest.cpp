@@ -1,0 +1,53 @@
+#include "PresetWindowFixture.h"
+#include "support/gui/FileChoice.h"
+
+namespace ondrima {
+namespace {
+
+class ExportAndImport : public PresetWindowTest {
+protected:
+    void ThenChoose(const YString& name) {
+        Then([=, this] { ChooseFile(*this, drive.Path(name)); });
+    }
+
+    const TemporaryFolder drive;
+};
+
+TEST_F(ExportAndImport, AFolderTakesTheContentsOfAnotherAndKeepsItsName) {
+    Open(kPresets);
+    ClickFolder(1);
+    ThenChoose(u"drums");
+    Click(FolderButton(u"export"));
+    EXPECT_TRUE(drive.Read(u"drums.ypresets")
+                    .starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Directory Name=\"Drums\">\n"
+                                 "\t<preset compressed=\"1\" name=\"Kick\">"));
+
+    ClickFolder(2);
+    for (const bool confirmed : {false, true}) {
+        EXPECT_EQ(Stored(), kOutline);
+        ThenChoose(u"drums.ypresets");
+        ThenAnswer(confirmed);
+        Click(FolderButton(u"import"));
+    }
+    EXPECT_EQ(Stored(), "Air=1 Drums(Kick=3 Metal(Kick=3 Metal(Ride=4 Hat=5))) Bass=2");
+    EXPECT_EQ(Shown(), "Default: *Air Bass");
+    EXPECT_EQ(Tree().CountVisibleNodes(), 4);
+}
+
+TEST_F(ExportAndImport, ABadFileGetsItsMessageInPlaceOfTheQuestionAndChangesNothing) {
+    Open(kPresets);
+    for (const auto& [file, message] :
+         {std::pair{"", u"The XML does not contain any elements."},
+          {"<p><preset></other></p>", u"Invalid"},
+          {R"(<p><Directory Name="A"><Directory/></Directory></p>)", u"Could not find required attribute (Name)."}}) {
+        drive.Write(u"bad.ypresets", file);
+        ThenChoose(u"bad.ypresets");
+        ThenExpectError(message);
+        Click(FolderButton(u"import"));
+        EXPECT_EQ(Stored(), kOutline);
+        EXPECT_EQ(Shown(), "Default: *Air Bass");
+    }
+}
+
+}  // namespace
+}  // namespace ondrima
