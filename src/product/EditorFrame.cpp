@@ -48,6 +48,10 @@ void EditorFrame::AddCaptionButtons() {
     UpdateChannelModeCaption();
     // The host's state has a channel mode too.
     window.OnRefresh.Connect(this, &EditorFrame::UpdateChannelModeCaption);
+
+    YCaptionButton& settings = window.AddCaptionButton(u"settings", CreateTextContent(Translate(u"Settings")));
+    settings.help = YModule::Instance().LoadDocumentation(u"FPluginSettings");
+    settings.OnClick.Connect(this, [this] { plugin.ShowMainMenu(); });
 }
 
 void EditorFrame::ShowChannelModeMenu() {

@@ -5,6 +5,7 @@
 #include "base/module/YModule.h"
 #include "base/streams/YFile.h"
 #include "base/text/XmlDocument.h"
+#include "editor/style/YTexturedStyleConfiguration.h"
 #include "gui/controls/YWindows.h"
 #include "gui/dialogs/InstallDialogs.h"
 #include "gui/styles/YTexturedStyle.h"
@@ -43,6 +44,7 @@ YString StyleFilePath() {
 
 std::unique_ptr<YStyle> LoadUserStyle() {
     auto style = std::make_unique<YTexturedStyle>();
+    InstallStyleConfiguration(*style);
     style->LoadSettings(ReadSettings());
     return style;
 }

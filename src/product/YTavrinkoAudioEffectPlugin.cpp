@@ -3,7 +3,10 @@
 #include <algorithm>
 
 #include "base/core/Guarded.h"
+#include "editor/parameters/ControllerEditor.h"
+#include "editor/parameters/YEditor.h"
 #include "product/EditorFrame.h"
+#include "product/MainMenu.h"
 #include "product/ProductStyle.h"
 
 namespace ondrima {
@@ -23,6 +26,29 @@ void YTavrinkoAudioEffectPlugin::Initialize(const YString& name, const YString& 
         YAudioEffectPluginToAudioPluginAdapter::Initialize(name, maker, effectInterface, editorSize);
         slots.Initialize();
     });
+}
+
+void YTavrinkoAudioEffectPlugin::ShowMainMenu() {
+    if (!mainMenu) mainMenu = std::make_unique<MainMenu>(*this);
+    mainMenu->Show();
+}
+
+void YTavrinkoAudioEffectPlugin::OpenControllerEditor(int controllerIndex, bool learn) {
+    controllerEditor = std::make_unique<ControllerEditor>(*this, controllerIndex, learn);
+    Guarded("LFOEditor", [&] {
+        // A state or a preset brings assignments of its own.
+        if (YEditor* main = GetEditor()) main->OnRefresh.Connect(controllerEditor.get(), &ControllerEditor::Redraw);
+        controllerEditor->ShowAsWindow();
+    });
+}
+
+void YTavrinkoAudioEffectPlugin::UpdateChannelModeCaption() {
+    if (frame) frame->UpdateChannelModeCaption();
+}
+
+void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
+    YAudioEffectPluginToAudioPluginAdapter::SetEditorOpen(open);
+    if (!open) controllerEditor.reset();
 }
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {

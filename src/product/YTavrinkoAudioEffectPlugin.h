@@ -8,7 +8,9 @@
 
 namespace ondrima {
 
+class ControllerEditor;
 class EditorFrame;
+class MainMenu;
 
 /// What every plug-in of the family puts between its host adapter and its effect: the preset slots A to H, and an
 /// editor in the family's frame.
@@ -25,6 +27,18 @@ public:
     /// Null without an editor.
     EditorFrame* GetFrame() const { return frame.get(); }
 
+    // ---- The windows beside the editor. User-interface thread.
+
+    void ShowMainMenu();
+    /// Shows the MIDI settings, in place of any that are open. See ControllerEditor for the arguments.
+    void OpenControllerEditor(int controllerIndex = -1, bool learn = false);
+    /// Lets the editor, if there is one, show the channel mode.
+    void UpdateChannelModeCaption();
+    /// The MIDI settings close with the editor.
+    void SetEditorOpen(bool open) override;
+
+    // ---- The state and MIDI.
+
     bool Store(YXmlStore store) override;
     /// Selects a slot, but only once there is an editor.
     void ProcessProgramChange(int sampleOffset, double position, int channel, int program) override;
@@ -38,6 +52,8 @@ private:
 
     PresetSlots slots{*this};
     std::unique_ptr<EditorFrame> frame;
+    std::unique_ptr<MainMenu> mainMenu;
+    std::unique_ptr<ControllerEditor> controllerEditor;
 };
 
 }  // namespace ondrima

@@ -85,7 +85,7 @@ void EffectAdapter::CarryOutPendingWork() {
 
 void EffectAdapter::BeginProcessBlock() {
     maxSubBlockFrames = largestBlock;
-    interpolationFrames = interpolationBlock;
+    interpolationFrames = automationProtection;
 }
 
 void EffectAdapter::PrepareForProcessingOnce() {

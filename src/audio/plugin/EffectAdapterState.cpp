@@ -20,7 +20,7 @@ bool EffectAdapter::Store(YXmlStore store) {
         StoreChannelMode(store);
         midiControllers.StoreSwitches(store);
         store.OptionalAttribute(u"Bypass", bypass);
-        store.OptionalAttribute(u"MaxLFOBlockSize", interpolationBlock, kInterpolationBlockWhenAbsent);
+        store.OptionalAttribute(u"MaxLFOBlockSize", automationProtection, kInterpolationBlockWhenAbsent);
         return StoreSettings(store);
     });
 }

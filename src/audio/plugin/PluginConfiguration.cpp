@@ -103,13 +103,14 @@ void ResetDefaultEditorSize(const YAudioPlugin& plugin) {
     ChangeGlobalConfiguration([&](YXmlItem& settings) { settings.RemoveAttribute(DefaultSizeKey(plugin)); });
 }
 
-void SetDefaultSettingsToCurrent(YAudioPlugin& plugin) {
-    Guarded("YAudioPlugin::SetDefaultSettingsToCurrent", [&] {
+bool SetDefaultSettingsToCurrent(YAudioPlugin& plugin) {
+    return Guarded("YAudioPlugin::SetDefaultSettingsToCurrent", false, [&] {
         YXmlItem state(u"Settings");
-        if (!plugin.Store(YXmlStore::Saving(state))) return;
+        if (!plugin.Store(YXmlStore::Saving(state))) return false;
         ChangeGlobalConfiguration([&](YXmlItem& settings) {
             StoreXmlAsCompressedHex(settings.ObtainSubItem(kDefaultSettings), state, true);
         });
+        return true;
     });
 }
 

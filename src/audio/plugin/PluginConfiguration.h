@@ -39,8 +39,8 @@ void SetDefaultEditorSize(const YAudioPlugin& plugin, EditorSize size);
 void SaveEditorSizeAsDefault(YAudioPlugin& plugin);
 void ResetDefaultEditorSize(const YAudioPlugin& plugin);
 
-/// The state with which new instances start. Neither throws.
-void SetDefaultSettingsToCurrent(YAudioPlugin& plugin);
+/// The state with which new instances start. Neither throws. False if it could not be stored.
+bool SetDefaultSettingsToCurrent(YAudioPlugin& plugin);
 /// False if there is none that can be read.
 bool LoadDefaultSettings(YAudioPlugin& plugin);
 

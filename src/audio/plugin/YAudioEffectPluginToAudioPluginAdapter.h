@@ -36,6 +36,9 @@ public:
     MIDIControllers& GetMIDIControllers() { return midiControllers; }
     YPresetManager& GetPresetManager() { return presetManager; }
 
+    /// The most frames that are processed with one set of values while parameters ramp. It counts from the next block.
+    std::atomic<int> automationProtection = 32;
+
     // ---- State and presets. They wait for the locks, never throw, and give false for a failure.
 
     /// What concerns the instance (channel mode, bypass, MIDI switches), and then the settings.
@@ -127,7 +130,6 @@ private:
     YAudioEffectPlugin* effect = nullptr;
 
     std::atomic<int> largestBlock = std::numeric_limits<int>::max();
-    std::atomic<int> interpolationBlock = 32;
 
     MIDIControllers midiControllers;
     std::array<PresetTrigger, 2> presetTriggers;

@@ -1,0 +1,41 @@
+#pragma once
+
+#include <functional>
+
+#include "gui/lists/YListBoxBase.h"
+
+namespace ondrima {
+
+struct MIDIAssignment;
+
+/// Lists a plug-in's MIDI controllers or note controllers by their targets. The check box of a row is the assignment's
+/// own switch, so no window state is ever saved for it or applied to it. User-interface thread.
+class AssignmentListBox final : public YListBoxBase {
+public:
+    /// Gives the assignment of a row.
+    using Table = std::function<MIDIAssignment&(int row)>;
+
+    AssignmentListBox(YControl* parent, const YString& id, Table table, int rowCount);
+
+    /// Posted, with the row, when the user has switched an assignment.
+    YEvent<YOnItemParams<int>> OnItemCheck;
+
+    MIDIAssignment& GetAssignment(int row) const { return assignments(row); }
+
+    int GetItemCount() const override { return static_cast<int>(rowFlags.size()); }
+    YListItemFlags GetItemFlags(int index) const override;
+    YContentDataRef GetItemContent(int index) const override;
+    YString GetItemText(int) const override { return {}; }
+
+private:
+    void StoreItemFlags(int index, YListItemFlags itemFlags) override;
+    /// The rows are the plug-in's slots, and keep their order.
+    void MoveItem(int, int) override {}
+    void NotifyItemCheck(int index) override { OnItemCheck.Post({this, index}); }
+    void ClearItemMarks(int index) override { rowFlags[index].selected = false; }
+
+    Table assignments;
+    std::vector<YListItemFlags> rowFlags;  ///< Their check states are not used.
+};
+
+}  // namespace ondrima

@@ -1,0 +1,160 @@
+#include "base/streams/SaveFile.h"
+#include "base/streams/YFile.h"
+#include "base/text/YResourcePackage.h"
+#include "editor/colour/YColorEditor.h"
+#include "editor/style/YTexturedStyleConfiguration.h"
+#include "gui/inputs/YTracker.h"
+#include "gui/styles/StyleFiles.h"
+#include "gui/styles/YTexturedStyle.h"
+#include "support/common/XmlText.h"
+#include "support/gui/FileChoice.h"
+#include "support/gui/GuiTest.h"
+
+namespace ondrima {
+namespace {
+
+constexpr YColor kGreen = YColor::FromRgb(0, 255, 0);
+
+class StyleConfiguration : public GuiTestWith<YTexturedStyle> {
+protected:
+    StyleConfiguration() { InstallStyleConfiguration(style); }
+
+    /// Installs the present style under that name, after `change` has been at its definition.
+    YString InstallStyle(const YString& name, const std::function<void(YXmlItem&)>& change) {
+        YTexturedStyle copy;
+        AttachEmbeddedStyle(copy, registry.GetModule());
+        change(copy.GetResources().GetIndex());
+        YFile::CreatePath(style.GetStylesFolder());
+        const YString path = GetStyleFilePath(style.GetStylesFolder(), name);
+        SaveFileSafely(path, [&](YStream& file) { copy.SaveResources(file); });
+        return path;
+    }
+    YString InstallGreenStyle(const YString& name) {
+        return InstallStyle(name, [](YXmlItem& root) { root.SetAttribute(u"iconcolor", u"00FF00FF"); });
+    }
+    YString InstallIncompleteStyle(const YString& name) {
+        return InstallStyle(name, [](YXmlItem& root) { root.RemoveAttribute(u"iconcolor"); });
+    }
+    void StartWithThreeStyles() {
+        InstallGreenStyle(u"Green");
+        InstallIncompleteStyle(u"Broken");
+        InstallStyle(u"Default", [](YXmlItem&) {});
+        style.LoadSettings(YXmlItem());
+        style.LoadDefinition(registry);
+    }
+
+    void ClickButton(const YString& id) { Click(FindControl(FrontWindow(), id)); }
+    YStringListBox& Styles() { return FindControl<YStringListBox>(FrontWindow(), u"styles"); }
+    void ChooseStyle(const YString& name) {
+        Click(Styles(), Styles().GetItemRect(Styles().FindItemByText(name)).TopLeft() + YPoint{5, 5});
+    }
+    void ThenDismissError() {
+        Then([&] { HitKey(YKey::Escape); });
+    }
+};
+
+TEST_F(StyleConfiguration, AppliesEveryChangeAtOnceAndOnlyCancelTakesThemBack) {
+    StartWithThreeStyles();
+    const MainColors colors = style.GetMainColors();
+    const auto changeAll = [&] {
+        ChooseStyle(u"Green");
+        FindControl<YTracker>(FrontWindow(), u"resizex").ApplyValueText(u"150");
+        Then([&] {
+            dynamic_cast<YColorEditor&>(FrontWindow()).SetColor(kGreen);
+            ClickButton(u"buttonok");
+        });
+        ClickButton(u"maincoloreditor2");
+        EXPECT_EQ(style.GetIconColor(), kGreen);
+        EXPECT_EQ(style.ScaleX(100), 150);
+    };
+
+    Then([&] {
+        Screenshot(FrontWindow(), u"style-configuration");
+        EXPECT_EQ(Styles().GetSelectedItem()->text, u"Default");
+        ClickButton(u"ok");
+    });
+    EXPECT_FALSE(style.OpenConfiguration(nullptr));
+
+    Then([&] {
+        changeAll();
+        Screenshot(FrontWindow(), u"style-configuration-changed");
+        ClickButton(u"cancel");
+    });
+    EXPECT_TRUE(style.OpenConfiguration(nullptr));
+    EXPECT_EQ(style.GetStyleName(), u"Default");
+    EXPECT_EQ(style.GetMainColors(), colors);
+    EXPECT_EQ(style.ScaleX(100), 100);
+
+    Then([&] {
+        changeAll();
+        ClickButton(u"ok");
+    });
+    EXPECT_TRUE(style.OpenConfiguration(nullptr));
+    YXmlItem settings;
+    style.SaveSettings(settings);
+    EXPECT_EQ(settings.GetAttributeDefault(u"Style"), u"Green");
+    EXPECT_EQ(settings.GetAttributeDefault(u"maincolor2"), u"00FF00FF");
+}
+
+TEST_F(StyleConfiguration, GoesBackFromAnIncompleteStyle) {
+    StartWithThreeStyles();
+    Then([&] {
+        ThenDismissError();
+        ChooseStyle(u"Broken");
+        EXPECT_EQ(Styles().GetSelectedItem()->text, u"Default");
+        ClickButton(u"ok");
+    });
+    style.OpenConfiguration(nullptr);
+    EXPECT_EQ(style.GetStyleName(), u"Default");
+}
+
+TEST_F(StyleConfiguration, ScalesWithoutAnyStyleFile) {
+    Then([&] {
+        FindControl<YTracker>(FrontWindow(), u"resizey").SetValue01(1);
+        Settle();
+        ClickButton(u"ok");
+    });
+    style.OpenConfiguration(nullptr);
+    EXPECT_EQ(style.ScaleY(10), 20);
+}
+
+TEST_F(StyleConfiguration, PresetsLeaveTheColoursThatTheyDoNotName) {
+    YTexturedStyleConfiguration window(style);
+    MainColors expected = style.GetMainColors();
+    expected[0] = YColor::FromRgb(255, 0, 0, 128);
+    expected[2] = kGreen;
+    YXmlItem preset = ParseXmlText(R"(<preset value0="FF000080" value2="00FF00"/>)");
+    window.LoadPreset(preset);
+    EXPECT_EQ(style.GetMainColors(), expected);
+
+    YXmlItem saved;
+    window.SavePreset(saved);
+    EXPECT_EQ(saved.GetAttributeDefault(u"value2"), u"00FF00FF");
+    EXPECT_EQ(saved.GetAttributeDefault(u"value3"), FormatColorHex(expected[3]));
+}
+
+TEST_F(StyleConfiguration, LoadsAndSavesDefinitions) {
+    const YString green = InstallGreenStyle(u"Green"), broken = InstallIncompleteStyle(u"Broken");
+    const YString saved = GetStyleFilePath(style.GetStylesFolder(), u"Saved");
+    const auto chooseAndClick = [&](const YString& path, const YString& button, bool fails = false) {
+        Then([&] { ChooseFile(*this, path); });
+        if (fails) ThenDismissError();
+        ClickButton(button);
+    };
+    Then([&] {
+        Screenshot(FrontWindow(), u"style-configuration-base");
+        chooseAndClick(green, u"loaddef");
+        chooseAndClick(broken, u"loaddef", true);
+        chooseAndClick(saved, u"savedef");
+        ClickButton(u"ok");
+    });
+    EXPECT_TRUE(YBaseStyleConfiguration(nullptr, style).Run());
+    EXPECT_EQ(style.GetIconColor(), kGreen);
+
+    YTexturedStyle reloaded;
+    AttachStyleFile(reloaded, saved);
+    EXPECT_EQ(reloaded.GetResources().GetIndex().GetAttributeDefault(u"iconcolor"), u"00FF00FF");
+}
+
+}  // namespace
+}  // namespace ondrima

@@ -1,0 +1,175 @@
+#include "audio/plugin/PluginConfiguration.h"
+#include "audio/presets/OnlineExchange.h"
+#include "base/module/Configuration.h"
+#include "base/streams/YFile.h"
+#include "editor/colour/YColorEditor.h"
+#include "gui/controls/YButton.h"
+#include "gui/controls/YLayout.h"
+#include "gui/controls/YStyle.h"
+#include "gui/inputs/YKnob.h"
+#include "gui/inputs/YTracker.h"
+#include "gui/lists/YMenu.h"
+#include "product/MainMenu.h"
+#include "product/ProductStyle.h"
+#include "support/editor/EditorTest.h"
+
+namespace ondrima {
+namespace {
+
+using enum MainMenu::Command;
+
+class MainMenuTest : public EditorTest {
+protected:
+    void Choose(MainMenu::Command command) {
+        Click(CaptionButton(u"settings"));
+        auto& menu = dynamic_cast<YMenu&>(FrontWindow());
+        for (int index = 0; index < menu.GetItemCount(); ++index)
+            if (menu.GetItem(index).id == static_cast<int>(command))
+                return Click(menu, menu.GetItemRect(index).TopLeft() + YPoint{10, 10});
+        FAIL() << "The menu has no such item.";
+    }
+    void ThenDismissBox() {
+        Then([&] { HitKey(YKey::Escape); });
+    }
+    void ThenAnswer(YModalValue answer) {
+        Then([this, answer] { FrontWindow().EndModal(answer); });
+    }
+    YControl& InFront(const YString& id) { return FindControl(FrontWindow(), id); }
+    YCheckBox& Row(const YString& panel, int row) {
+        return dynamic_cast<YCheckBox&>(*InFront(panel).GetLayouts()[row]->GetControls()[0]);
+    }
+};
+
+TEST_F(MainMenuTest, RunsNothingWhenDismissed) {
+    Click(CaptionButton(u"settings"));
+    Screenshot(FrontWindow(), u"main-menu");
+    HitKey(YKey::Escape);
+    EXPECT_EQ(&FrontWindow(), &Editor());
+}
+
+TEST_F(MainMenuTest, ChangesTheEditorModeAtOnceAndForNewInstances) {
+    Choose(Sliders);
+    EXPECT_NE(TryFindControl<YTracker>(Editor(), u"gain"), nullptr);
+    EXPECT_EQ(GetEditorMode(plugin), EditorMode::Sliders);
+    Choose(Knobs);
+    EXPECT_EQ(TryFindControl<YTracker>(Editor(), u"gain"), nullptr);
+}
+
+TEST_F(MainMenuTest, StoresDefaultsForNewInstances) {
+    Value(Equalizer::Gain) = 6;
+    Editor().SetSize({1000, 800});
+    for (const auto command : {SetDefaultSettings, SetDefaultSize}) {
+        ThenDismissBox();
+        Choose(command);
+    }
+    HostedInstance next(port);
+    next.OpenEditor();
+    EXPECT_EQ(next.Value(Equalizer::Gain), 6);
+    EXPECT_EQ(next.Editor().GetSize(), (YSize{1000, 800}));
+}
+
+TEST_F(MainMenuTest, KeepsTheStyleUntilItIsReset) {
+    Then([&] {
+        Then([&] {
+            dynamic_cast<YColorEditor&>(FrontWindow()).SetColor(YColor::FromRgb(0x20, 0x60, 0xC0));
+            Click(InFront(u"buttonok"));
+        });
+        Click(InFront(u"maincoloreditor1"));
+        Click(InFront(u"ok"));
+    });
+    Choose(Style);
+    Screenshot(Editor(), u"editor-recoloured");
+    YXmlItem settings;
+    const auto restarted = LoadUserStyle();
+    restarted->SaveSettings(settings);
+    EXPECT_EQ(settings.GetAttributeDefault(u"maincolor1"), u"2060C0FF");
+
+    ThenAnswer(YModalValue::No);
+    Choose(ResetSizeAndStyle);
+    EXPECT_TRUE(YFile::Exists(StyleFilePath()));
+    ThenAnswer(YModalValue::Yes);
+    ThenDismissBox();
+    Choose(ResetSizeAndStyle);
+    EXPECT_FALSE(YFile::Exists(StyleFilePath()));
+}
+
+TEST_F(MainMenuTest, SettingsTakeEffectAsTheyAreClicked) {
+    Choose(Settings);
+    Screenshot(FrontWindow(), u"settings");
+    EXPECT_TRUE(Row(u"Modulator", 2).IsChecked());
+    EXPECT_FALSE(Row(u"Channel", 7).IsEnabled());
+    EXPECT_EQ(TryFindControl(FrontWindow(), u"SurroundSettings"), nullptr);
+
+    Click(Row(u"Modulator", 0));
+    Click(Row(u"Channel", 1));
+    EXPECT_EQ(SaveState().GetAttributeInt(u"MaxLFOBlockSize"), 2048);
+    EXPECT_EQ(plugin.channelMode, PluginChannelMode{1});
+    EXPECT_FALSE(Row(u"Channel", 0).IsChecked());
+
+    const bool confirmed = GetConfirmationEnabled();
+    for (const char16_t* id : {u"showconfirmations", u"enableonlinepresetexchange", u"TabletMode"}) Click(InFront(id));
+    EXPECT_NE(GetConfirmationEnabled(), confirmed);
+    EXPECT_TRUE(IsOnlinePresetExchangeOn());
+    EXPECT_TRUE(TabletMode().exchange(false));
+
+    ThenDismissBox();  // No server is configured.
+    Click(InFront(u"onlinepresetexchangenow"));
+}
+
+TEST_F(MainMenuTest, SettingsFitOnALowScreen) {
+    port.workArea = {0, 0, 1365, 727};
+    Choose(Settings);
+    Screenshot(FrontWindow(), u"settings-low");
+    EXPECT_LE(FrontWindow().GetSize().height, 728);
+}
+
+TEST_F(MainMenuTest, SurroundChannelsCanBeChosenOnceSurroundIsActivated) {
+    Choose(Settings);
+    ThenDismissBox();
+    Click(InFront(u"SurroundActivated"));
+    HitKey(YKey::Escape);
+
+    Choose(Settings);
+    Screenshot(FrontWindow(), u"settings-with-surround");
+    Click(Row(u"Channel", 7));
+    Then([&] {
+        Click(InFront(u"check4"));
+        Screenshot(FrontWindow(), u"surround-settings");
+        HitKey(YKey::Escape);
+    });
+    Click(InFront(u"SurroundSettings"));
+    EXPECT_EQ(SaveState().GetAttributeDefault(u"SurroundChannelsEnable"), u"11101111");
+}
+
+TEST_F(MainMenuTest, TheHostMayEndTheEditorUnderAnyWindow) {
+    for (const auto command : {Style, ResetSizeAndStyle, SetDefaultSize}) {
+        Then([&] { plugin.DestroyEditor(); });
+        Choose(command);
+        OpenEditor();
+        Settle();
+    }
+    Choose(MIDISettings);
+    Editor().FocusWindow();
+    plugin.ShowMainMenu();
+}
+
+TEST_F(MainMenuTest, ItsWindowsTakeRandomEvents) {
+    std::uint32_t seed = 1;
+    for (const auto command : {Settings, MIDISettings}) {
+        Choose(command);
+        FeedRandomEvents(seed++, 250);
+        hostedEditor.Close();
+        OpenEditor();
+        Settle();
+    }
+    Then([&] {
+        YControl& window = FrontWindow();
+        FeedRandomEvents(seed, 100);
+        window.Close();
+    });
+    Choose(Style);
+    TabletMode() = false;
+}
+
+}  // namespace
+}  // namespace ondrima
