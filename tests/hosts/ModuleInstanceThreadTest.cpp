@@ -31,6 +31,22 @@ TEST(ModuleInstance, IsMadeOnceByRacingThreadsAndAfreshAfterItsDeletion) {
     }
 }
 
+TEST(ModuleInstance, OutlivesEveryUseWhileOthersComeAndGo) {
+    std::vector<std::jthread> threads;
+    for (int thread = 0; thread < 4; ++thread)
+        threads.emplace_back([] {
+            for (int round = 0; round < 20; ++round) {
+                const ModuleUse use;
+                const YModule* const module = YModule::Find();
+                std::this_thread::yield();
+                ASSERT_TRUE(module && module == YModule::Find());
+                EXPECT_EQ(module->GetDocumentationName(), u"DocEffects");
+            }
+        });
+    threads.clear();
+    EXPECT_EQ(YModule::Find(), nullptr);
+}
+
 TEST(ModuleInstance, ASecondParentGetsTheSameModuleAndStillReplacesLockAndMemory) {
     YLock firstLock, secondLock;
     const YMemoryFunctions standard;

@@ -4,6 +4,7 @@
 #include "base/core/StringFormatter.h"
 #include "base/module/YModule.h"
 #include "base/streams/YFile.h"
+#include "base/streams/YMemoryStream.h"
 #include "base/streams/YStdFileStream.h"
 #include "base/text/XmlDocument.h"
 
@@ -12,13 +13,16 @@ namespace {
 
 constexpr char16_t kRootName[] = u"Configuration";
 
-/// Throws only for a file that is there and cannot be opened.
+/// Throws only for a file that is there and cannot be read.
 YXmlItem Read(const YString& path) {
     if (!YFile::Exists(path)) return YXmlItem(kRootName);
     YStdFileStream file(path, FileMode::Read);
+    // Read apart from the parsing, or a failing drive would pass for a malformed file, which a change overwrites.
+    const std::vector<std::uint8_t> bytes = ReadAllBytes(file);
     try {
+        YMemoryStream text(bytes);
         YXmlItem settings;
-        LoadXmlFromStream(settings, file);
+        LoadXmlFromStream(settings, text);
         settings.SetName(kRootName);
         return settings;
     } catch (const YException&) {

@@ -4,7 +4,7 @@
 // edits the element and saves it; of two writers the last wins.
 //
 // A missing or malformed file loads as an element "Configuration" without settings. A save that fails throws, and
-// leaves the old file whole. A change also throws if there is a file that cannot be opened, whose settings it would
+// leaves the old file whole. A change also throws if there is a file that cannot be read, whose settings it would
 // lose.
 
 #include <atomic>

@@ -4,6 +4,7 @@
 #include <string>
 #include <thread>
 
+#include "base/core/DeferredCall.h"
 #include "base/core/YEvent.h"
 #include "base/core/YException.h"
 #include "base/core/YOnKeyboardShortcut.h"
@@ -184,6 +185,19 @@ TEST_F(Events, OtherThreadsMayPostConnectAndDestroyDuringADrain) {
     while (working > 0) processor.ExecutePendingEvents();
     processor.ExecutePendingEvents();
     EXPECT_EQ(listener.heard.size(), size_t{kThreads * kRounds});
+}
+
+TEST(DeferredCall, JoinsWaitingRequestsAndLosesNoLaterOne) {
+    int calls = 0;
+    DeferredCall call([&] {
+        if (++calls == 1) call.Request();
+    });
+    call.Request();  // Refused for want of a window system, which must not block the next.
+    GlobalEventProcessor().SetWakeUp([] {});
+    for (int request = 0; request < 3; ++request) call.Request();
+    GlobalEventProcessor().ExecutePendingEvents();
+    GlobalEventProcessor().SetWakeUp(nullptr);
+    EXPECT_EQ(calls, 2);
 }
 
 TEST(KeyboardShortcuts, ReachTheHandlersThatMatch) {

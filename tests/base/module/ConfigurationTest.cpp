@@ -50,6 +50,13 @@ TEST_F(Configuration, AMalformedFileGivesNoSettingsAtAll) {
     }
 }
 
+TEST_F(Configuration, AnUnreadableFileLoadsAsDefaultsButIsNotChanged) {
+    data.Write(u"Tavrinko/YPluginConfiguration.xml/File", "");  // No system can read a folder as a file.
+    EXPECT_EQ(LoadPluginConfiguration().GetName(), u"Configuration");
+    EXPECT_THROW(ChangePluginConfiguration([](YXmlItem&) { ADD_FAILURE() << "The other settings would be lost."; }),
+                 YException);
+}
+
 TEST_F(Configuration, AFailedSaveThrowsAndLeavesTheOldFile) {
     const std::string old = "<Configuration Surround=\"3\"/>";
     data.Write(u"Tavrinko/YPluginConfiguration.xml", old);

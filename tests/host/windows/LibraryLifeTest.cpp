@@ -90,7 +90,7 @@ TEST_F(LibraryLife, FindsItsNameAndItsPackageAtTheEndOfALongPath) {
     const YString path = folder.Write(deep + u"/Renamed.vst3", ReadWholeFile(PluginPath()));
     YResourcePackage resources;
     resources.GetIndex().SetName(u"package");
-    resources.GetIndex().AddSubItem(u"resources");
+    resources.GetIndex().AddSubItem(u"beside");
     YMemoryStream package;
     resources.Save(package);
     folder.Write(deep + u"/Renamed.yrf", package.Chars());
@@ -102,6 +102,11 @@ TEST_F(LibraryLife, FindsItsNameAndItsPackageAtTheEndOfALongPath) {
     ASSERT_NE(library.GetModule(), nullptr);
     EXPECT_EQ(library.GetModule()->GetName(), u"Renamed");
     EXPECT_FALSE(library.GetModule()->Resources().IsEmpty());
+    EXPECT_FALSE(library.GetModule()->Resources().GetIndex().FindSubItem(u"beside")) << "The embedded one comes first.";
+
+    YModule withoutEmbeddedPackage({.handle = library.GetModule()->GetHandle(), .embeddedPackage = {}});
+    withoutEmbeddedPackage.Initialize();
+    EXPECT_TRUE(withoutEmbeddedPackage.Resources().GetIndex().FindSubItem(u"beside"));
 }
 
 }  // namespace
