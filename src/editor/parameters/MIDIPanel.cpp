@@ -57,15 +57,17 @@ void MIDIPanel::AddLearnButton(YControl& container, const YBinding<bool>& learns
 }
 
 void MIDIPanel::AddChannelSwitcher(YControl& container, YVariable<int> channel) {
-    AddValueControl<YSwitcher>(container, u"Channel", u"Channel",
-                               u"<name>Channel</name> defines controller MIDI channel.",
-                               std::make_unique<YValueList>(kEveryChannel, channelNames), std::move(channel));
+    auto& switcher = AddValueControl<YSwitcher>(
+        container, u"Channel", u"Channel", u"<name>Channel</name> defines controller MIDI channel.",
+        std::make_unique<YValueList>(kEveryChannel, channelNames), std::move(channel));
+    switcher.layoutHints.ratio.x = 50;
 }
 
 void MIDIPanel::AddControllerSwitcher(YControl& container, YVariable<int> controller) {
-    AddValueControl<YSwitcher>(container, u"Controller", u"Controller",
-                               u"<name>Controller</name> defines source controller.",
-                               std::make_unique<YValueList>(0, controllerNames), std::move(controller));
+    auto& switcher = AddValueControl<YSwitcher>(
+        container, u"Controller", u"Controller", u"<name>Controller</name> defines source controller.",
+        std::make_unique<YValueList>(0, controllerNames), std::move(controller));
+    switcher.layoutHints.minClientSize.width = 180;  // For the longest name, whichever it starts with.
 }
 
 void MIDIPanel::AddLabel(YControl& container, const YString& label, const YString& help, YControlValue& control) {

@@ -35,11 +35,13 @@ protected:
 
     /// Into the container's grid, behind its label.
     template <class Control, class Value>
-    void AddValueControl(YControl& container, const YString& id, const YString& label, const YString& help,
-                         std::unique_ptr<Value> value, decltype(Value::variable) setting) {
+    Control& AddValueControl(YControl& container, const YString& id, const YString& label, const YString& help,
+                             std::unique_ptr<Value> value, decltype(Value::variable) setting) {
         // The value was made over its default. Made over the setting, it would have clamped that.
         value->variable = std::move(setting);
-        AddLabel(container, label, help, container.Add<Control>(id, std::move(value)));
+        auto& control = container.Add<Control>(id, std::move(value));
+        AddLabel(container, label, help, control);
+        return control;
     }
 
 private:
