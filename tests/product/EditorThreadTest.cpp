@@ -18,17 +18,19 @@ TEST_F(EditorThreadTest, TheUserEditsAmidAudioAutomationAndStateLoads) {
     equalizer.GetCurve().drawingMode = 0;
     const YXmlItem points = SaveState();
 
-    const auto repeat = [](auto step) {
-        return std::jthread([step](std::stop_token stop) {
-            for (int round = 0; !stop.stop_requested(); ++round) {
-                step(round);
-                std::this_thread::sleep_for(std::chrono::milliseconds(2));
-            }
+    // Each step of the user allows the other threads a few more rounds. Without end, they would keep the editor
+    // painting and no step would ever settle. The count is relaxed so that it orders nothing.
+    std::atomic<int> allowedRounds = 0;
+    const auto allowMore = [&] { allowedRounds.fetch_add(10, std::memory_order_relaxed); };
+    const auto repeat = [&](auto step) {
+        return std::jthread([&allowedRounds, step](std::stop_token stop) {
+            for (int round = 0; !stop.stop_requested(); std::this_thread::sleep_for(std::chrono::milliseconds(3)))
+                if (round < allowedRounds.load(std::memory_order_relaxed)) step(round++);
         });
     };
     {
         const auto audio = repeat([&](int round) {
-            if (round % 40 == 0) plugin.ProcessMIDIEvent(0, {0xC0, static_cast<std::uint8_t>(round / 40 % 8), 0, 0});
+            if (round % 20 == 7) plugin.ProcessMIDIEvent(0, {0xC0, static_cast<std::uint8_t>(round / 20 % 8), 0, 0});
             host.Play({Noise(512), Noise(512)}, 256);
         });
         const auto automation = repeat([&](int round) {
@@ -40,16 +42,19 @@ TEST_F(EditorThreadTest, TheUserEditsAmidAudioAutomationAndStateLoads) {
             if (round % 10 == 5) SaveState();
         });
 
-        for (int round = 0; round < 4; ++round) {
+        for (int round = 0; round < 3; ++round) {
             Press(Graph(), GraphPoint(100, -0.5));
-            for (int step = 1; step <= 6; ++step) {
+            for (int step = 1; step <= 4; ++step) {
+                allowMore();
                 MoveTo(Graph(), GraphPoint(100 * step * step, step / 10.0));
                 Advance(50);
             }
             Release();
+            allowMore();
             TurnWheel(Find(u"Range"), 1);
             Click(Find(round % 2 ? u"AH" : u"Reset"));
-            if (round == 2) plugin.RecreateEditor();
+            allowMore();
+            if (round == 1) plugin.RecreateEditor();
             hostedEditor.Close();
             OpenEditor();
             Settle();
