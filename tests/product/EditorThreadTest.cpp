@@ -16,6 +16,7 @@ TEST_F(EditorThreadTest, TheUserEditsAmidAudioAutomationAndStateLoads) {
     const YXmlItem flat = SaveState();
     Drag(Graph(), GraphPoint(100, -0.5), GraphPoint(5000, 0.5));
     equalizer.GetCurve().drawingMode = 0;
+    equalizer.GetAnalyzer().settings.sonogramEnabled = true;
     const YXmlItem points = SaveState();
 
     // Each step of the user allows the other threads a few more rounds. Without end, they would keep the editor

@@ -104,7 +104,8 @@ void AddIconButtons(CustomGraphEditor& editor, YLayout& row) {
     using enum YStdIcon;
     AnalyzerSettings& settings = editor.GetAnalyzer().settings;
     Switching(settings.freeze, AddIconButton(row, u"Pause", Pause, kPauseHelp));
-    Switching(settings.normalize, AddIconButton(row, u"Normalize", Up, kNormalizeHelp));
+    Switching(settings.normalize, AddIconButton(row, u"Normalize", Up, kNormalizeHelp))
+        .OnClick.Connect(&editor, &YControl::Invalidate);  // The comparison may show while the analyzer is off.
     OnClickDo(AddIconButton(row, u"Reset", Cancel, kResetHelp), editor, "OnReset", OnReset);
     if (!editor.GetViewOptions().comparisonAvailable) return;
     OnClickDo(AddIconButton(row, u"Copy", ClipboardCopy, kCopyHelp), editor, "OnCompareCopy", OnCompareCopy);
