@@ -28,7 +28,7 @@ struct StepSequence {
 
     int count = 8;                                ///< 1 to kMaxSteps.
     std::array<float, kMaxSteps> values;          ///< -1 to 1; at first 1 and -1 in turn.
-    std::array<std::uint8_t, kMaxSteps> types{};  ///< For GetStepShape; type 0 is flat.
+    std::array<std::uint8_t, kMaxSteps> types{};  ///< For GetStepShape; type 0 and unknown ones are flat.
     bool baseLowest = true;                       ///< A step's shape rises to its value from -1, and not from 0.
     double depth = 0;                             ///< Its share of the mix, 0 to 1.
 };

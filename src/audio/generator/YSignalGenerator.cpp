@@ -70,8 +70,9 @@ void YSignalGenerator::ImportSample(const YAudioFileData& recording) {
 void YSignalGenerator::LoadSample(const YString& path) {
     YAudioFileData recording;
     LoadAudioFile(recording, path);
+    const YLocker locker(*lock);
     recipe.sampleFilePath = path;
-    loadedSample = std::move(recording);
+    std::swap(loadedSample, recording);  // The old one is freed once the lock is released.
 }
 
 void YSignalGenerator::AnalyzeSample() {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <limits>
 #include <memory>
@@ -30,6 +31,11 @@ public:
     /// The counts of units with which an envelope can have an axis labelled.
     static constexpr int kFewestUnits = 3, kMostUnits = 100;
 
+    struct Steps {
+        int count;
+        std::array<float, 32> values;
+    };
+
     /// With an empty envelope of its own.
     YEnvelopeGraph();
     ~YEnvelopeGraph() override;
@@ -45,6 +51,8 @@ public:
     bool immediateNotify = true;
     /// The label of a point that is dragged, in place of the editor's text for its x and y.
     std::function<YString(const YEnvelope::Point&)> valueTextFunction;
+    /// What the step sequencer of the menu was left with, once it has been used.
+    std::optional<Steps> steps;
 
     /// Both are posted, in this order, when the user has changed the curve: one for the envelope's owner, the other for
     /// whoever tells the host.

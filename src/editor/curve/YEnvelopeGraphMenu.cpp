@@ -7,6 +7,7 @@
 #include "base/core/StringFormatter.h"
 #include "editor/curve/ShapeIcons.h"
 #include "editor/curve/YEnvelopeGraph.h"
+#include "editor/curve/YStepSequencerEditor.h"
 #include "gui/controls/ButtonRow.h"
 #include "gui/controls/Layouts.h"
 #include "gui/controls/YButtonWithInfo.h"
@@ -46,6 +47,23 @@ std::optional<int> AskGridUnits(YControl& owner, int current) {
         offer(YString::FromInteger(units), units);
     const std::int64_t choice = menu.Run(&owner);
     return choice == YMenu::kNoChoice ? std::nullopt : std::optional(static_cast<int>(choice));
+}
+
+YEnvelopeGraph::Steps FirstSteps(double value) {
+    YEnvelopeGraph::Steps steps{.count = 8, .values = {}};
+    steps.values.fill(static_cast<float>(value));
+    return steps;
+}
+
+void MakeStaircase(YEnvelope& envelope, const YEnvelopeGraph::Steps& steps, double baseValue) {
+    envelope.points.clear();
+    for (int step = 0; step < steps.count; ++step) {
+        const double value = steps.values[step];
+        envelope.points.push_back({.x = envelope.minX + step * (envelope.maxX - envelope.minX) / steps.count,
+                                   .y = std::isnan(value) ? baseValue : value,
+                                   .type = YEnvelope::PointType::Stairs});
+    }
+    envelope.NormalizePoints();  // All envelopes share the presets of steps, whatever their ranges are.
 }
 
 }  // namespace
@@ -120,6 +138,9 @@ void YEnvelopeGraphMenu::AddCommands(Points points, const YEnvelope& envelope, b
         insert.modalValue = kInsertPoint;
         insert.SetEnabled(std::ssize(envelope.points) < graph->maxPoints);
     }
+    AddButton(creating, u"StepSequencer", u"Step sequencer", u"Generates the envelope from step sequencer.",
+              YStdIcon::Process)
+        .OnClick.Connect(this, &YEnvelopeGraphMenu::OnStepSequencer);
     if (points.empty()) return;
 
     auto& changing = AddLayout<YLayoutTop>();
@@ -227,6 +248,24 @@ void YEnvelopeGraphMenu::EditEachPoint(const std::function<void(Point&)>& edit) 
     EditPoints([&](YEnvelope&, Points points) {
         for (Point* point : points) edit(*point);
     });
+}
+
+void YEnvelopeGraphMenu::OnStepSequencer() {
+    if (!graph) return;
+    // A copy, since the graph may die while the window runs.
+    YEnvelopeGraph::Steps steps = graph->steps.value_or(FirstSteps(graph->baseValue));
+    YStepSequencerEditor sequencer(u"EnvelopeStepSequencerEditor", Translate(u"Step sequencer"), steps.count,
+                                   steps.values);
+    sequencer.GetGraph().range = graph->GetRanges().y;
+    sequencer.GetGraph().base = graph->baseValue;
+
+    const ControlRef self(this);
+    const YModalValue result = sequencer.ShowModal(this);
+    if (!self || !graph) return;
+    graph->steps = steps;
+    if (result != YModalValue::Ok) return;
+    EditPoints([&](YEnvelope& envelope, Points) { MakeStaircase(envelope, steps, graph->baseValue); });
+    EndModal(YModalValue::Ok);
 }
 
 void YEnvelopeGraphMenu::OnDistribute() {

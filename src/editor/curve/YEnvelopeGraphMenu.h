@@ -52,6 +52,7 @@ private:
     /// Runs under the graph's lock, and announces the change.
     void EditPoints(const std::function<void(YEnvelope&, Points)>& edit);
     void EditEachPoint(const std::function<void(Point&)>& edit);
+    void OnStepSequencer();
     void OnDistribute();
     void OnRandomize();
     void OnClearPoints();

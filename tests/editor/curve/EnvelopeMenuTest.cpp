@@ -1,7 +1,10 @@
 #include "CurveTest.h"
+#include "editor/curve/YStepSequencerEditor.h"
 #include "gui/controls/YCheckBox.h"
 #include "gui/controls/YSelector.h"
+#include "gui/inputs/YTracker.h"
 #include "gui/styles/YTexturedStyle.h"
+#include "support/common/XmlText.h"
 
 namespace ondrima {
 namespace {
@@ -23,6 +26,16 @@ protected:
 
     void ClickOn(const YString& id) { Click(FindControl(*menu, id)); }
     bool Offers(const YString& id) { return TryFindControl(*menu, id) != nullptr; }
+
+    /// For use in the menu: opens the step sequencer, and leaves it by that button.
+    void InStepSequencer(const YString& button, const std::function<void(YStepSequencerEditor&)>& use) {
+        Then([&] {
+            auto& sequencer = dynamic_cast<YStepSequencerEditor&>(FrontWindow());
+            use(sequencer);
+            Click(FindControl(sequencer, button));
+        });
+        ClickOn(u"StepSequencer");
+    }
 
     YControl* menu = nullptr;
 };
@@ -116,6 +129,62 @@ TEST_F(EnvelopeMenu, OutlivesItsPointsAndItsEditor) {
     EXPECT_EQ(Points(), "10,10 20,20 90,90");
 
     InMenuAt(At(100, 180), [&] { window.reset(); });
+}
+
+TEST_F(EnvelopeMenu, MakesAStaircaseOfTheStepsUnlessTheyAreCancelled) {
+    graph.baseValue = 50;
+    ShowCurve();
+    InMenuAt(At(20, 20), [&] {
+        InStepSequencer(u"cancelbutton", [&](YStepSequencerEditor& sequencer) {
+            FindControl<YTracker>(sequencer, u"Count").ApplyValueText(u"20");
+            Click(FindControl(sequencer, u"graph"));
+        });
+        EXPECT_EQ(Points(), "0,100 200,100");
+        InStepSequencer(u"okbutton", [&](YStepSequencerEditor& sequencer) {
+            auto& bars = FindControl<YGraphEditor>(sequencer, u"graph");
+            Click(bars, bars.GetPlotArea().TopLeft());
+            Screenshot(sequencer, u"step-sequencer");
+        });
+    });
+    EXPECT_EQ(Points(), "0,200 25,50 50,50 75,50 100,50 125,50 150,50 175,50");
+    EXPECT_EQ(curve.points.back().type, YEnvelope::PointType::Stairs);
+    EXPECT_EQ(changes, 1);
+
+    graph.steps = {4, {1e9, -1e9, NAN, 7}};  // The window has saved a state with 8 of them.
+    InMenuAt(At(20, 20), [&] { InStepSequencer(u"okbutton", [](auto&) {}); });
+    EXPECT_EQ(Points(), "0,200 50,0 100,50 150,7");
+}
+
+TEST_F(EnvelopeMenu, StepPresetsKeepTheCountInItsRange) {
+    int count = 40;
+    YStepSequencerEditor::Values values{0.25, 0.5};
+    YStepSequencerEditor sequencer(u"Steps", {}, count, values);
+    EXPECT_EQ(count, 32);
+    YXmlItem saved(u"preset");
+    sequencer.SavePreset(saved);
+
+    for (const auto& [text, expected] : {std::pair{R"(<preset Count="-5" Item1="1"/>)", 2},
+                                         {R"(<preset Count="5" Item1="1" Types1="3"/>)", 5},
+                                         {R"(<preset Item1="1"/>)", 5},
+                                         {R"(<preset Count="99" Item1="1"/>)", 32}}) {
+        YXmlItem preset = ParseXmlText(text);
+        sequencer.LoadPreset(preset);
+        EXPECT_EQ(count, expected);
+        EXPECT_EQ(values, (YStepSequencerEditor::Values{0, 1}));
+        EXPECT_EQ(std::ssize(FindControl<YGraphEditor>(sequencer, u"graph").xAxis.renderer->GetMarks()), count + 1);
+    }
+    sequencer.LoadPreset(saved);
+    EXPECT_EQ(values, (YStepSequencerEditor::Values{0.25, 0.5}));
+}
+
+TEST_F(EnvelopeMenu, MayLoseItsEditorWhileTheStepSequencerRuns) {
+    ShowCurve();
+    Then([&] {
+        Then([&] { window.reset(); });
+        Click(FindControl(FrontWindow(), u"StepSequencer"));
+    });
+    RightClick(editor, At(20, 20));
+    EXPECT_EQ(Points(), "0,100 200,100");
 }
 
 TEST_F(EnvelopeMenu, ShowsAllOfEveryControl) {
