@@ -11,7 +11,7 @@ SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2
 build = @{ test -f build/$1/build.ninja || cmake --preset $1; } && cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
 ctest = ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: plugin run test test-style test-native test-threads test-windows bench fuzz format setup cross clean
+.PHONY: plugin run test test-style test-native test-threads test-windows endurance bench fuzz format setup cross clean
 .NOTPARALLEL:
 
 plugin: cross
@@ -40,6 +40,11 @@ test-threads: setup
 test-windows: plugin
 	$(call build,windows)
 	@scripts/with-display.sh $(call ctest,windows)
+
+endurance: plugin
+	$(call build,windows,host_tests)
+	@ONDRIMA_ENDURANCE_SECONDS=600 scripts/with-display.sh scripts/wine.sh build/windows/bin/host_tests.exe \
+		--gtest_filter='Endurance.*'
 
 bench: setup
 	$(call build,bench,benches)

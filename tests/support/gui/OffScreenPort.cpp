@@ -275,7 +275,12 @@ WindowPort::Pumped OffScreenPort::Pump(bool wait) {
                       << GetTitle(GetForeground()).ToNarrow() << "\".";
         return Pumped::Quit;
     }
-    PopFront(steps)();
+    try {
+        PopFront(steps)();
+    } catch (const std::exception& failure) {
+        // The loop that waits runs inside an event handler, whose catch-all would hide this.
+        ADD_FAILURE() << "A step of the test throws: " << failure.what();
+    }
     return Pumped::Other;  // The step itself may have ended the loop that waits.
 }
 

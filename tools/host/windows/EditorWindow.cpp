@@ -76,6 +76,11 @@ void EditorWindow::Resize(EditorSize size) {
     FitAround(plugin.ResizeEditor(size));
 }
 
+void EditorWindow::Reopen() {
+    plugin.CloseEditor();
+    FitAround(plugin.OpenEditor(window).value());
+}
+
 void EditorWindow::FitAround(EditorSize size) {
     const RECT frame = Framed({}, size);
     const bool wasFitting = std::exchange(fitting, true);

@@ -25,6 +25,8 @@ public:
     YRect GetBounds() const;
     /// As when the user drags the frame.
     void Resize(EditorSize size);
+    /// Closes the editor and opens it again in the same window.
+    void Reopen();
 
 private:
     static std::intptr_t Procedure(HWND__* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);

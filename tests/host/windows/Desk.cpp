@@ -1,0 +1,106 @@
+#include "host/windows/Desk.h"
+
+#include <algorithm>
+#include <ostream>
+#include <span>
+#include <string_view>
+
+// Last, because of its macros.
+#include <windows.h>
+// This needs windows.h before it.
+#include <tlhelp32.h>
+
+extern "C" const void* RtlGetCurrentPeb();
+
+namespace ondrima {
+namespace {
+
+std::int64_t CountHeapBytes() {
+    HANDLE heaps[64];
+    std::int64_t bytes = 0;
+    for (const HANDLE heap : std::span(heaps, GetProcessHeaps(std::size(heaps), heaps))) {
+        HeapLock(heap);
+        for (PROCESS_HEAP_ENTRY entry{}; HeapWalk(heap, &entry);)
+            if (entry.wFlags & PROCESS_HEAP_ENTRY_BUSY) bytes += entry.cbData;
+        HeapUnlock(heap);
+    }
+    return bytes;
+}
+
+// Wine answers GetGuiResources and GetProcessHandleCount with 0, so both are counted by hand.
+
+int CountGdiObjects() {
+    struct Entry {
+        void* object;
+        std::uint32_t owner;
+        std::uint16_t unique;
+        std::uint8_t type, flags;
+        void* user;
+    };
+    constexpr int kTableOffset = 0xF8, kEntries = 0x10000;
+    const auto* process = static_cast<const char*>(RtlGetCurrentPeb());
+    const std::span table(*reinterpret_cast<const Entry* const*>(process + kTableOffset), kEntries);
+    return static_cast<int>(std::ranges::count_if(table, [](const Entry& entry) { return entry.type != 0; }));
+}
+
+int CountKernelHandles() {
+    int count = 0;
+    for (std::uintptr_t handle = 4; handle < 8192; handle += 4)
+        if (DWORD flags; GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags)) ++count;
+    return count;
+}
+
+int CountThreads() {
+    const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPTHREAD, 0);
+    int count = 0;
+    THREADENTRY32 thread{sizeof thread};
+    for (bool more = Thread32First(snapshot, &thread); more; more = Thread32Next(snapshot, &thread))
+        count += thread.th32OwnerProcessID == GetCurrentProcessId();
+    CloseHandle(snapshot);
+    return count;
+}
+
+}  // namespace
+
+void MovePointer(YPoint onScreen) {
+    SetCursorPos(onScreen.x, onScreen.y);
+}
+
+void SetButton(bool down, bool right) {
+    const DWORD press = right ? MOUSEEVENTF_RIGHTDOWN : MOUSEEVENTF_LEFTDOWN;
+    const DWORD release = right ? MOUSEEVENTF_RIGHTUP : MOUSEEVENTF_LEFTUP;
+    mouse_event(down ? press : release, 0, 0, 0, 0);
+}
+
+void TurnWheel(int notches) {
+    mouse_event(MOUSEEVENTF_WHEEL, 0, 0, notches * WHEEL_DELTA, 0);
+}
+
+bool DismissPopups() {
+    bool found = false;
+    const WNDENUMPROC dismiss = [](HWND window, LPARAM any) {
+        DWORD process = 0;
+        GetWindowThreadProcessId(window, &process);
+        wchar_t kind[32] = {};
+        GetClassNameW(window, kind, std::size(kind));
+        if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
+            !std::wstring_view(kind).starts_with(L"YWindow"))
+            return TRUE;
+        PostMessageW(window, WM_CLOSE, 0, 0);
+        *reinterpret_cast<bool*>(any) = true;
+        return FALSE;  // The front one first.
+    };
+    EnumWindows(dismiss, reinterpret_cast<LPARAM>(&found));
+    return found;
+}
+
+Resources Resources::InUse() {
+    return {CountHeapBytes(), CountGdiObjects(), CountKernelHandles(), CountThreads()};
+}
+
+std::ostream& operator<<(std::ostream& stream, const Resources& resources) {
+    return stream << resources.heapBytes << " bytes of heap, " << resources.gdiObjects << " GDI objects, "
+                  << resources.kernelHandles << " handles, " << resources.threads << " threads";
+}
+
+}  // namespace ondrima

@@ -1,0 +1,31 @@
+#pragma once
+
+// A user at the real desktop, and what the process holds of the system's resources.
+
+#include <cstdint>
+#include <iosfwd>
+
+#include "gui/graphics/raster/Geometry.h"
+
+namespace ondrima {
+
+/// These go through the system's input queue, as a real mouse does. Any thread.
+void MovePointer(YPoint onScreen);
+void SetButton(bool down, bool right = false);
+void TurnWheel(int notches);
+
+/// Asks every window of the process but the host's own to close. False if there was none.
+bool DismissPopups();
+
+struct Resources {
+    static Resources InUse();
+
+    std::int64_t heapBytes;
+    int gdiObjects;
+    int kernelHandles;
+    int threads;
+};
+
+std::ostream& operator<<(std::ostream& stream, const Resources& resources);
+
+}  // namespace ondrima
