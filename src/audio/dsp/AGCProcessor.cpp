@@ -80,10 +80,10 @@ void AGCProcessor::Measure(Side& side, std::span<const float* const> channels, i
 }
 
 double AGCProcessor::TargetGain() const {
-    const double wanted = hasInputs ? std::max(0.0, input.meanSquare.GetMean()) : kMeanSquareWithoutInputs;
+    const double wanted = hasInputs ? std::max(input.meanSquare.GetMean(), 0.0) : kMeanSquareWithoutInputs;
     const double actual = output.meanSquare.GetMean();
     if (actual < kSilentMeanSquare) return 1;
-    // One sample that is no number spoils the measurement, but must not spoil all the output after it.
+    // A sample that is no number spoils the measurement for a while, but must not spoil the output meanwhile.
     return std::clamp(FiniteOr(std::sqrt(wanted / actual), 1), kLowestGain, kHighestGain);
 }
 

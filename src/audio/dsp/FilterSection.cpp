@@ -95,7 +95,8 @@ void FilterSection<Real>::Process(FilterState& state, std::span<float> dst, std:
         y1 = y;
         dst[i] = static_cast<float>(y);
     }
-    state = {x1, x2, y1, y2};
+    // A sample that is no number would circle in the recursion for good.
+    state = std::isfinite(y1) ? FilterState{x1, x2, y1, y2} : FilterState{};
 }
 
 template struct FilterSection<float>;

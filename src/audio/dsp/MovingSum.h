@@ -20,6 +20,7 @@ private:
     FloatBuffer ring = FloatBuffer(1);
     std::size_t oldest = 0;
     double sum = 0;
+    double lapSum = 0;  ///< Of the values before `oldest`.
 };
 
 }  // namespace ondrima

@@ -184,6 +184,15 @@ TEST_F(Analyzer, SuperResolutionSeparatesBassNotesAndJoinsItsLevelsEvenly) {
     EXPECT_LT(Decibels(spectrum[PointOf(35)]), -25);
 }
 
+TEST_F(Analyzer, ItsFiltersRecoverFromASampleThatIsNoNumber) {
+    settings.superResolution = true;
+    analyzer.Reinitialize(2 * 96000, true);
+    std::vector<float> tone = Sine(96000, 750.0 / (2 * 96000));
+    tone[100] = NAN;
+    InUnevenBlocks(tone, 700, [&](std::span<float> block) { Feed(block); });
+    EXPECT_NEAR(Decibels(Peak()), -6, 1);
+}
+
 TEST_F(Analyzer, FeedingAllocatesNothing) {
     Load(R"(<a SuperResolution="1" PeakDetection="0.5" Deharmonize="0.5"><Sonogram Enabled="1"/></a>)");
     analyzer.Reinitialize(192000, true);

@@ -72,6 +72,23 @@ TEST(AGC, FallsToItsLowestGainWhenTheInputStopsHoweverItsSumDrifts) {
     }
 }
 
+TEST(AGC, ForgetsAWildSampleOnEitherSide) {
+    for (const float wild : {NAN, INFINITY, 1e30f, 1e12f}) {
+        for (const bool inInput : {true, false}) {
+            AGCProcessor agc;
+            agc.Setup(kRate, 1, 0);
+            std::vector<float> input = Sine(3 * kRate, 0.1), output = Sine(3 * kRate, 0.1, 4);
+            (inInput ? input : output)[1000] = wild;
+            for (std::size_t at = 0; at < input.size(); at += 400) {
+                agc.MeasureInputLevel(std::array<const float*, 1>{&input[at]}, 400);
+                agc.MatchOutputLevel(std::array{&output[at]}, 400);
+                ASSERT_FALSE(std::isnan(wild) && agc.GetGain() < 0.2) << "It is not to be taken for silence.";
+            }
+            EXPECT_NEAR(agc.GetGain(), 0.25, 1e-3) << wild << " " << inInput;
+        }
+    }
+}
+
 TEST(Delay, HoldsSamplesBackWhateverTheBlocksAndStretchesThemToANewLength) {
     for (const int length : {1, 15, 200}) {
         YAudioFilters::Delay delay;
