@@ -27,10 +27,15 @@ template <class... Paths>
     ThrowWithReason(GetLastErrorText(), message, paths...);
 }
 
-YString RequireFolder(SpecialFolder folder) {
+/// As the shell gives it: the root of a drive still ends with a separator.
+YString RequireShellFolder(SpecialFolder folder) {
     const std::optional<std::u16string> path = platform::GetDesktop().GetFolder(folder);
     if (!path) ThrowLastError(u"Could not retrieve system path.");
-    return YFile::GetAbsolutePath(*path);
+    return *path;
+}
+
+YString RequireFolder(SpecialFolder folder) {
+    return YFile::GetAbsolutePath(RequireShellFolder(folder));
 }
 
 YString FindSystemPath(SystemPath kind) {
@@ -38,7 +43,7 @@ YString FindSystemPath(SystemPath kind) {
         case SystemPath::CommonData:
             return YFile::JoinPath(RequireFolder(SpecialFolder::CommonApplicationData), kMakerFolder);
         case SystemPath::UserData: return YFile::JoinPath(RequireFolder(SpecialFolder::ApplicationData), kMakerFolder);
-        case SystemPath::UserHome: return ExtractFileDirectory(RequireFolder(SpecialFolder::Documents));
+        case SystemPath::UserHome: return ExtractFileDirectory(RequireShellFolder(SpecialFolder::Documents));
         case SystemPath::CommonDocuments:
             if (const auto path = platform::GetDesktop().GetFolder(SpecialFolder::CommonDocuments)) return *path;
             return RequireFolder(SpecialFolder::Documents);

@@ -115,6 +115,9 @@ TEST(SystemPaths, DeriveFromTheShellsFolders) {
     EXPECT_EQ(YFile::GetSystemPath(SystemPath::CommonDocuments), u"C:/Users/Ann/Documents");
     EXPECT_EQ(YFile::GetSystemPath(SystemPath::Temporary), u"C:/Windows/temp");
     EXPECT_TRUE(FailsWith([] { YFile::GetSystemPath(SystemPath::Fonts); }, u"Could not retrieve system path."));
+
+    desktop.SetFolder(SpecialFolder::Documents, u"D:\\");
+    EXPECT_EQ(YFile::GetSystemPath(SystemPath::UserHome), u"D:");
 }
 
 TEST(Shell, CompletesWebAndMailAddresses) {
