@@ -19,7 +19,8 @@ YStepSequencerEditor::YStepSequencerEditor(const YString& id, const YString& cap
     : YWindow(id, {.caption = caption}), count(stepCount), values(stepValues), graph(std::move(stepGraph)) {
     SetCaptionType(YCaptionType::Normal);
     SetCaptionButtons({.help = true});
-    flags.saveSubControlState = false;  // What it remembered would replace the caller's steps.
+    layoutHints.minClientSize.width = 400;  // For the title beside the buttons.
+    flags.saveSubControlState = false;      // What it remembered would replace the caller's steps.
 
     AddCountTracker();
     AddGraph();

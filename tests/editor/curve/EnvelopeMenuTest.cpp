@@ -184,6 +184,7 @@ TEST_F(EnvelopeMenu, MayLoseItsEditorWhileTheStepSequencerRuns) {
         Click(FindControl(FrontWindow(), u"StepSequencer"));
     });
     RightClick(editor, At(20, 20));
+    EXPECT_FALSE(window);
     EXPECT_EQ(Points(), "0,100 200,100");
 }
 
