@@ -70,8 +70,9 @@ TEST(XmlReader, NamesWhatIsWrongWithMalformedMarkup) {
         {"</a>", "Invalid closing element name."},
         {"<a ?>", "Invalid closing element name."},
     };
-    for (const auto& [document, reason] : cases)
-        EXPECT_YEXCEPTION(ParseXmlText(document), "Invalid file contents. " + reason, YErrorCode::Stream) << document;
+    for (const auto& row : cases)
+        EXPECT_YEXCEPTION(ParseXmlText(row.first), "Invalid file contents. " + row.second, YErrorCode::Stream)
+            << row.first;
 
     EXPECT_YEXCEPTION(ParseXmlText("text<a/>"), u"Text outside of any element.", YErrorCode::General);
     EXPECT_YEXCEPTION(ParseXmlText(kDeclaration + "<!-- c -->"), u"The XML does not contain any elements.");
