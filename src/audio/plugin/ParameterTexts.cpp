@@ -72,7 +72,7 @@ double ParseSwitch(const YString& text) {
 
 YString ParameterPercentText(YParameterInfo& record, const YString& input) {
     if (input.IsEmpty()) return FormatPercents(record.real.value);
-    record.real.value = ParsePercents(input);
+    record.real.value = FiniteOr(ParsePercents(input), 0);
     return {};
 }
 

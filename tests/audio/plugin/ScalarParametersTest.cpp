@@ -81,6 +81,8 @@ TEST(ScalarParameters, ParseTextsThatTheyNeverShow) {
         {Curved(ParameterCurve::Square), "-4", 0},
         {Phase(), "12.5 %", 0.0625},
         {Phase(), "words", 0},
+        {Phase(), "nan", 0},
+        {Phase(), "1e999", 0},
         {kQuality, "VERY HIGH", 0.75},
         {kQuality, "Best", 0},
         {kSwitch, "oN", 1},
@@ -200,7 +202,7 @@ TEST(ForwardDisplayText, LetsAControlsValueSpeakAsItsParameterDoes) {
     value.SetDisplayText("100");
     EXPECT_EQ(phase.real.value, 1);
     EXPECT_EQ(value.GetDisplayText(), u"100.0%");
-    value.textFunction("1e999");
+    value.textFunction("250");
     EXPECT_EQ(phase.real.value, 2) << "even before the value clamps itself";
 }
 
