@@ -32,7 +32,7 @@ void PresetSlots::Store(YXmlStore store) {
 
 void PresetSlots::SwitchTo(int slot) {
     Guarded("OnChangePreset", [&] {
-        YLocker locker(plugin.pluginLock);
+        YAudioPlugin::StateLocker locker(plugin);
         if (slot == current) return;
         StoreCurrent();
         previous = GetCurrent();

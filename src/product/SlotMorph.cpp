@@ -15,7 +15,7 @@ constexpr double kSmallestMove = 1e-5;
 SlotMorph::SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots& slots)
     : plugin(owner), values(plugin.GetParameterCount()) {
     // Each corner is read by loading it. Nobody may hear or save the plug-in until its own settings are back.
-    const YLocker locker(plugin.pluginLock);
+    const YAudioPlugin::StateLocker locker(plugin);
     slots.StoreCurrent();
     savedSettings = slots.GetSettings(slots.GetCurrent());
     for (int corner = 0; corner < kCornerCount; ++corner) {

@@ -53,7 +53,7 @@ void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
-        const YLocker locker(pluginLock);
+        const StateLocker locker(*this);
         StoreGainCompensation(store);
         slots.Store(store);
         return YAudioEffectPluginToAudioPluginAdapter::Store(store);

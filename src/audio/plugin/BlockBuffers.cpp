@@ -41,7 +41,6 @@ void BlockBuffers::Open(HostSide<InputChannelTable> hostInputs, HostSide<Channel
                         bool replacing) {
     if (blockFrames > capacity) Reserve(blockFrames);
     frames = blockFrames;
-    separatePair = !IsOneBuffer(hostInputs) && !IsOneBuffer(hostOutputs);
 
     ForEachSlot(layout.Groups(), layout.hostChannels, [&](int slot, int) {
         inputs[slot] = inputCopies[slot].data();
@@ -54,6 +53,18 @@ void BlockBuffers::Open(HostSide<InputChannelTable> hostInputs, HostSide<Channel
         outputs[slot] = target && replacing ? target : spareOutputs[slot].data();
         addTo[slot] = replacing ? nullptr : target;
     });
+
+    // Hosts share one buffer of silence. Changing the coding for that would send the effect's tail to other channels.
+    if (IsOneBuffer(hostInputs) != oneInput && !IsPairSilent()) oneInput = !oneInput;
+    oneOutput = IsOneBuffer(hostOutputs);
+}
+
+bool BlockBuffers::IsPairSilent() const {
+    const auto isSilent = [&](const float* samples) {
+        return std::all_of(samples, samples + frames, [](float sample) { return sample == 0; });
+    };
+    return std::ranges::all_of(std::span(inputs).first(layout.Groups() ? std::min(layout.hostChannels, 2) : 0),
+                               isSilent);
 }
 
 void BlockBuffers::Close() {

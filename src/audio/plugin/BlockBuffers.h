@@ -31,14 +31,16 @@ public:
     const ChannelTable& Inputs() const { return inputs; }
     const ChannelTable& Outputs() const { return outputs; }
 
-    /// False if the host gave one buffer for the first two inputs, or for the first two outputs.
-    bool HasSeparatePair() const { return separatePair; }
+    /// False if the host gave one buffer for the first two inputs, or for the first two outputs. Of the inputs, silent
+    /// blocks do not count.
+    bool HasSeparatePair() const { return !oneInput && !oneOutput; }
 
     void AddDenormalGuard();
     void ClearOutputs();
 
 private:
     void Reserve(int count);
+    bool IsPairSilent() const;
     const float* FindInput(HostSide<InputChannelTable> host, int slot) const;
     float* FindOutput(HostSide<ChannelTable> host, int slot) const;
 
@@ -47,7 +49,7 @@ private:
     int capacity = 0;
 
     int frames = 0;
-    bool separatePair = true;
+    bool oneInput = false, oneOutput = false;
     ChannelTable inputs{}, outputs{};
     ChannelTable addTo{};  ///< The host's outputs for which there are stand-ins.
 };

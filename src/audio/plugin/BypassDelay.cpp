@@ -5,6 +5,9 @@ namespace ondrima {
 void BypassDelay::Setup(const ChannelLayout& layout, int delay, int maxFrames) {
     groups = layout.outputGroups;
     channels = layout.hostChannels;
+    modeChannels = layout.outputChannels;
+    latency = delay;
+    staleFrames = 0;
     lines.resize(SlotOf(groups, 0));
     ForEachSlot(groups, kGroupStride, [&](int slot, int channel) {
         YArrayQueue<float>& line = lines[slot];
@@ -16,14 +19,17 @@ void BypassDelay::Setup(const ChannelLayout& layout, int delay, int maxFrames) {
     });
 }
 
-void BypassDelay::Process(const ChannelTable& inputs, const ChannelTable& outputs, int frames, int firstChannel) {
+void BypassDelay::Feed(const ChannelTable& inputs, int frames) {
+    ForEachSlot(groups, channels, [&](int slot, int) { lines[slot].Append(inputs[slot], frames); });
+}
+
+void BypassDelay::Deliver(const ChannelTable& outputs, int frames, bool bypassed) {
+    const int dryFrames = bypassed ? frames : std::min(frames, staleFrames);
+    staleFrames = bypassed ? latency : staleFrames - dryFrames;
     ForEachSlot(groups, channels, [&](int slot, int channel) {
-        YArrayQueue<float>& line = lines[slot];
-        line.Append(inputs[slot], frames);
-        if (channel >= firstChannel)
-            line.Read(outputs[slot], frames);
-        else
-            line.Drop(frames);
+        const int count = channel < modeChannels ? dryFrames : frames;
+        lines[slot].Read(outputs[slot], count);
+        lines[slot].Drop(lines[slot].Count() - latency);
     });
 }
 

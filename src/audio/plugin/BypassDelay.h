@@ -14,11 +14,16 @@ public:
     /// The lines keep what they hold, as far as it fits.
     void Setup(const ChannelLayout& layout, int delay, int maxFrames);
 
-    /// Takes in every channel, so that a bypass can begin at any time, and writes those from `firstChannel` on.
-    void Process(const ChannelTable& inputs, const ChannelTable& outputs, int frames, int firstChannel);
+    /// Before the processing. Takes in every channel, so that a bypass can begin at any time.
+    void Feed(const ChannelTable& inputs, int frames);
+    /// After it. Writes the channels that the mode does not deal with, or all in a bypass. A bypass leaves old audio
+    /// standing in the processing, so it is heard to its end: for one more latency, while that audio runs out.
+    void Deliver(const ChannelTable& outputs, int frames, bool bypassed);
 
 private:
-    int groups = 0, channels = 0;
+    int groups = 0, channels = 0, modeChannels = 0;
+    int latency = 0;
+    int staleFrames = 0;                    ///< What the processing has yet to put out from before the last bypass.
     std::vector<YArrayQueue<float>> lines;  ///< By slot
 };
 

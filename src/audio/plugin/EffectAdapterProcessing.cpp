@@ -17,9 +17,9 @@ void EffectAdapter::InitProcessing() {
         {
             const SetupLocker locker(*this);
             InitProcessing_LockedPart();
+            UpdateLatencyOnceUnlocked();
         }
         InitProcessing_UnLockedPart();
-        UpdateLatency();
         if (HasEditor()) setupEvent.PostAndWake();
     });
 }
@@ -36,7 +36,7 @@ void EffectAdapter::InitProcessing_LockedPart() {
         effect->OnParametersChanged();
         effect->CommitParameterValues();
         // An effect may know its latency only now, and the delay lines must have the one that the host is told.
-        if (effect->GetLatency() != assumedLatency) SetUpDelays();
+        if (effect->GetLatency() != assumedLatency) RefitDelays();
     });
 }
 

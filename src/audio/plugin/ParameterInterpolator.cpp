@@ -7,6 +7,7 @@ namespace ondrima {
 namespace {
 
 constexpr double kSmallestRamp = 1e-5;
+constexpr double kRoundingError = 1e-12;
 
 }  // namespace
 
@@ -64,6 +65,10 @@ void ParameterInterpolator::Finish() {
         entry.adapter->SetParameterInterpolation(entry.index, false);
         entry.adapter->SetParameter(entry.index, entry.target, true);
     }
+    // A value may have been stopped by a later one that had not arrived yet, as a curve's point is by its neighbour.
+    for (auto entry = entries.rbegin(); entry != entries.rend(); ++entry)
+        if (entry->changing && std::abs(entry->adapter->GetParameter(entry->index) - entry->target) > kRoundingError)
+            entry->adapter->SetParameter(entry->index, entry->target, true);
 }
 
 }  // namespace ondrima

@@ -31,14 +31,29 @@ namespace ondrima {
 /// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait.
 class YAudioPlugin : public AutomationOwner {
 public:
+    /// Holds the plug-in lock round work that may set the processing up. The outermost one tells the host of a new
+    /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks.
+    class StateLocker {
+    public:
+        explicit StateLocker(YAudioPlugin& owner);
+        ~StateLocker();
+        /// Ends the hold early.
+        void Release();
+
+    private:
+        YAudioPlugin* plugin;  ///< Null once released.
+        YLocker locker;
+    };
+
     /// Holds all three locks, for replacing the state or the set-up.
     class SetupLocker {
     public:
         explicit SetupLocker(YAudioPlugin& plugin)
-            : state(plugin.pluginLock), editor(plugin.editorLock), processing(plugin.processingLock) {}
+            : state(plugin), editor(plugin.editorLock), processing(plugin.processingLock) {}
 
     private:
-        YLocker state, editor, processing;
+        StateLocker state;
+        YLocker editor, processing;
     };
 
     YAudioPlugin();
@@ -210,8 +225,11 @@ protected:
     virtual void OnPassThroughChannel(std::span<float> /*output*/) {}
     virtual void EndProcessBlock() {}
 
-    /// The last step of InitProcessing, which fits all that depends on the latency. Under the processing lock.
-    void SetUpDelays();
+    // Both under a SetupLocker.
+    /// Fits the road, if it has been built, to a latency that has changed since.
+    void RefitDelays();
+    void UpdateLatencyOnceUnlocked() { latencyUpdateDue = true; }
+
     void ActualiseAfterLoading();
     void ClearAutomationAdapters();
 
@@ -226,6 +244,7 @@ protected:
 
 private:
     void UpdateChannelLayout();
+    void SetUpDelays();
 
     void ProcessEffectChannels(int frames);
     void ProcessInterpolated(const ChannelTable& inputs, const ChannelTable& outputs, int frames);
@@ -244,6 +263,10 @@ private:
     std::atomic<int> hostInputs = -1, hostOutputs = -1, hostChannelMaximum = -1;
     std::atomic<int> oversamplerLatency = 0;
     std::atomic<int> reportedLatency = 0;
+
+    // Guarded by the plug-in lock.
+    int stateLockers = 0;
+    bool latencyUpdateDue = false;
 
     // The road. Guarded by the processing lock.
     bool roadReady = false;  ///< The last set-up ran to its end.

@@ -21,10 +21,10 @@ bool YAudioPlugin::Process(const InputChannelTable& inputs, const ChannelTable& 
     if (!outputs[0] || frames <= 0) return true;
 
     buffers.Open({inputs, hostInputs}, {outputs, hostOutputs}, frames, replacing);
-    // The channels that the mode does not deal with are always bypassed.
     const bool bypassed = bypass;
-    bypassDelay.Process(buffers.Inputs(), buffers.Outputs(), frames, bypassed ? 0 : layout.outputChannels);
+    bypassDelay.Feed(buffers.Inputs(), frames);
     if (!bypassed) ProcessEffectChannels(frames);
+    bypassDelay.Deliver(buffers.Outputs(), frames, bypassed);
     buffers.Close();
     return true;
 }

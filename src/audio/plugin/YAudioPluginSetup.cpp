@@ -1,5 +1,7 @@
 // The plug-in's processing set-up: channels, latency and tail.
 
+#include <utility>
+
 #include "audio/plugin/YAudioPlugin.h"
 #include "base/core/Guarded.h"
 
@@ -13,6 +15,22 @@ constexpr int kOversamplerTail = 16384;
 constexpr int kLongestReservedBlock = 65536;
 
 }  // namespace
+
+YAudioPlugin::StateLocker::StateLocker(YAudioPlugin& owner) : plugin(&owner), locker(owner.pluginLock) {
+    ++owner.stateLockers;
+}
+
+YAudioPlugin::StateLocker::~StateLocker() {
+    Release();
+}
+
+void YAudioPlugin::StateLocker::Release() {
+    YAudioPlugin* const held = std::exchange(plugin, nullptr);
+    if (!held) return;
+    const bool due = --held->stateLockers == 0 && std::exchange(held->latencyUpdateDue, false);
+    locker.Release();
+    if (due) Guarded("YAudioPlugin::UpdateLatency", [&] { held->UpdateLatency(); });
+}
 
 double YAudioPlugin::SetSampleRate(double rate) {
     hostSampleRate = rate;
@@ -52,6 +70,10 @@ void YAudioPlugin::SetUpDelays() {
     bypassDelay.Setup(layout, GetLatency(), hostMaxFrames);
     if (agcActive) agc.Setup(hostSampleRate, layout.Channels(), GetLatency(), agcWindowSeconds);
     roadReady = true;
+}
+
+void YAudioPlugin::RefitDelays() {
+    if (roadReady) SetUpDelays();
 }
 
 void YAudioPlugin::RestartProcessing() {

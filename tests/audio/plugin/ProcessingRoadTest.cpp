@@ -129,6 +129,20 @@ TEST_F(ProcessingRoad, MendsWhatTheHostLeavesOut) {
     }
 }
 
+TEST_F(ProcessingRoad, ATailStaysInItsChannelsWhenTheHostSharesABufferOfSilence) {
+    const Channels input = NoiseChannels(2), silence(2, Samples(kFrames));
+    for (const Mode mode : {Mode::Right, Mode::Mid, Mode::Side, Mode::MidAndSide}) {
+        FakePlugin apart, sharing;
+        for (FakePlugin<>* plugin : {&apart, &sharing}) {
+            SetMode(*plugin, mode);
+            plugin->host.Play(input);
+        }
+        Channels tail = silence;
+        sharing.Process({silence[0].data(), silence[0].data()}, {tail[0].data(), tail[1].data()}, kFrames, true);
+        EXPECT_EQ(tail, apart.host.Play(silence)) << static_cast<int>(mode);
+    }
+}
+
 TEST_F(ProcessingRoad, AMissingOutputDoesNotOverwriteAnother) {
     FakePlugin plugin;
     const Channels input = NoiseChannels(2);
@@ -173,6 +187,41 @@ TEST_F(ProcessingRoad, BypassIsTheInputLateByTheLatencyFromItsFirstFrame) {
         expected.insert(expected.end(), during[1].begin(), during[1].end() - latency);
         EXPECT_EQ(plugin.host.Play(during, 37)[1], expected);
     }
+}
+
+TEST_F(ProcessingRoad, TheEndOfABypassDoesNotReplayWhatCameBeforeIt) {
+    for (const Mode mode : {Mode::LeftAndRight, Mode::Left}) {
+        FakePlugin plugin;
+        SetMode(plugin, mode);
+        plugin.host.Play(NoiseChannels(2));
+        plugin.bypass = true;
+        plugin.host.Play(Channels(2, Samples(kFrames, 1)));
+        plugin.bypass = false;
+        const Channels output = plugin.host.Play(Channels(2, Samples(kFrames, 0.5)), 5);
+
+        Samples expected(kFrames, 0.5 * kLevel);
+        std::fill_n(expected.begin(), kDelay, 1);
+        EXPECT_LT(LargestDifference(output[0], expected), kTolerance);
+        EXPECT_EQ(output[1][kDelay - 1], 1);
+    }
+}
+
+TEST_F(ProcessingRoad, TheHostHearsOfALoadedLatencyWhileNoLockIsHeld) {
+    struct Watched : FakePlugin<> {
+        int UpdateLatency() override {
+            std::thread([this] {
+                const YTryLocker state(pluginLock), view(editorLock), processing(processingLock);
+                unlocked.push_back(state && view && processing);
+            }).join();
+            return FakePlugin::UpdateLatency();
+        }
+        std::vector<bool> unlocked;
+    } plugin;
+    plugin.SetParameter(FakeEffect::kDelay, 0.7, false);
+    plugin.Load(plugin.Save());
+    EXPECT_EQ(plugin.host.latencies.back(), 70);
+    plugin.GenerateRandomSettings(1);
+    EXPECT_EQ(plugin.unlocked, (std::vector{true, true}));
 }
 
 TEST_F(ProcessingRoad, AddsToTheOutputsOrReplacesThem) {
