@@ -127,6 +127,27 @@ TEST_F(Vst3Protocol, KnowsItsIdentifiers) {
     EXPECT_EQ(restored.Controller().getParamNormalized(0x7FFF), 1);
 }
 
+TEST_F(Vst3Protocol, ReportsAStreamThatFails) {
+    struct BrokenStream final : host::Lent<IBStream> {
+        // The first read claims more than there was room for, and the others fail without giving a count.
+        Result read(void* buffer, int count, int* done) override {
+            if (++reads > 1) return kResultFalse;
+            std::memset(buffer, 'x', count);
+            *done = 1 << 20;
+            return kResultOk;
+        }
+        Result write(const void*, int, int*) override { return kResultFalse; }
+        Result seek(std::int64_t, SeekMode, std::int64_t*) override { return kNotImplemented; }
+        Result tell(std::int64_t*) override { return kNotImplemented; }
+
+        int reads = 0;
+    } stream;
+    EXPECT_EQ(component.getState(&stream), kResultFalse);
+    EXPECT_EQ(component.setState(&stream), kResultFalse);
+    EXPECT_EQ(stream.reads, 2);
+    EXPECT_EQ(component.getState(nullptr), kResultFalse);
+}
+
 TEST_F(Vst3Protocol, SurvivesBlocksWithMissingParts) {
     float samples[64] = {};
     float* channels[20];

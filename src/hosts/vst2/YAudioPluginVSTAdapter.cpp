@@ -24,12 +24,14 @@ bool FillText(void* buffer, int size, const YString& text) {
 }
 
 /// Spreads the host's channels over groups of eight, where a group's last channel stands in for the missing ones.
+/// A host that has agreed on fewer channels than a bus has (`agreed` above 0) owes us no buffers for the rest.
 template <class Table>
-Table Regroup(float** channels, int busses, int channelsPerBus) {
+Table Regroup(float** channels, int busses, int channelsPerBus, int agreed) {
+    const int last = (agreed > 0 ? agreed : channelsPerBus) - 1;
     Table table{};
     for (int bus = 0; channels && bus < std::min(busses, kMaxGroups); ++bus, channels += channelsPerBus)
         for (int channel = 0; channels[0] && channel < kGroupStride; ++channel)
-            table[SlotOf(bus, channel)] = channels[std::min(channel, channelsPerBus - 1)];
+            table[SlotOf(bus, channel)] = channels[std::min(channel, last)];
     return table;
 }
 
@@ -185,8 +187,9 @@ bool YAudioPluginVSTAdapter::setSpeakerArrangement(const VstSpeakerArrangement* 
     if (input && input->numChannels > std::ssize(plugin->inputChannelNames)) return false;
     if (output && output->numChannels > std::ssize(plugin->outputChannelNames)) return false;
     const int widest = plugin->channelsPerGroup;
-    const int inputs = InputBusCount() == 0 ? 0 : input ? std::clamp(input->numChannels, -1, widest) : -1;
-    plugin->SetChannelCounts(inputs, output ? std::clamp(output->numChannels, 1, widest) : 1);
+    agreedInputs = InputBusCount() == 0 ? 0 : input ? std::clamp(input->numChannels, -1, widest) : -1;
+    agreedOutputs = output ? std::clamp(output->numChannels, 1, widest) : 1;
+    plugin->SetChannelCounts(agreedInputs, agreedOutputs);
     return true;
 }
 
@@ -231,8 +234,8 @@ void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, 
     if (plugin->followHostTransport) {
         if (const auto transport = GetTransport(kWanted)) FollowTransport(*transport);
     }
-    ProcessBlock(Regroup<InputChannelTable>(inputs, InputBusCount(), plugin->channelsPerGroup),
-                 Regroup<ChannelTable>(outputs, OutputBusCount(), plugin->channelsPerGroup), frames);
+    ProcessBlock(Regroup<InputChannelTable>(inputs, InputBusCount(), plugin->channelsPerGroup, agreedInputs),
+                 Regroup<ChannelTable>(outputs, OutputBusCount(), plugin->channelsPerGroup, agreedOutputs), frames);
     SendPendingMIDIEvents();
 }
 

@@ -46,6 +46,8 @@ private:
 
     Dispatcher host;
     AEffect effect{};
+    /// The channels of a bus in the host's speaker arrangement; -1 while it has named none.
+    std::atomic<int> agreedInputs = -1, agreedOutputs = -1;
     // The host reads these after the call that gave them has returned.
     std::vector<std::uint8_t> chunkBlock;
     ERect editorRect{};

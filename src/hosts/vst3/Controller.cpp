@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "audio/plugin/ParameterTexts.h"
 #include "base/core/Guarded.h"
 #include "base/core/NumberText.h"
 #include "base/core/Numbers.h"
@@ -55,7 +56,7 @@ Result YAudioPluginVST3Adapter::getParamStringByValue(ParamId id, double value, 
         if (IsPluginParameter(id))
             CopyText(plugin->GetParameterValueNameFrom01(id, value), buffer);
         else if (id == kBypassId)
-            CopyText(value > 0.5 ? "On" : "Off", buffer);
+            CopyText(SwitchText(value > 0.5), buffer);
         else
             CopyText(Format("{0}", value), buffer);
         return kResultOk;
@@ -65,9 +66,9 @@ Result YAudioPluginVST3Adapter::getParamStringByValue(ParamId id, double value, 
 Result YAudioPluginVST3Adapter::getParamValueByString(ParamId id, const char16_t* text, double* value) {
     if (!text || !value || !IndexOf(id)) return kResultFalse;
     return Guarded("YAudioPluginVST3Adapter::getParamValueByString", kResultFalse, [&] {
-        const double parsed = IsPluginParameter(id)                          ? plugin->ParseParameterValueName(id, text)
-                              : id == kBypassId && EqualsNoCase(text, u"On") ? 1
-                                                                             : TextToDouble(text);
+        const double parsed = IsPluginParameter(id) ? plugin->ParseParameterValueName(id, text)
+                              : id == kBypassId     ? ParseSwitch(text)
+                                                    : TextToDouble(text);
         *value = std::clamp(FiniteOr(parsed, 0), 0.0, 1.0);
         return kResultOk;
     });

@@ -40,14 +40,15 @@ public:
     }
 
     Result isPlatformTypeSupported(const char* type) override {
-        return IsText(type, "HWND") ? kResultTrue : kResultFalse;
+        return IsText(type, kPlatformTypeHwnd) ? kResultTrue : kResultFalse;
     }
     Result attached(void* parent, const char*) override {
+        adapter.currentView = this;
         return Answer("YAudioPluginVST3Adapter::YEditor::attached", [&] { return editor.Open(parent); });
     }
     Result removed() override {
         return Answer("YAudioPluginVST3Adapter::YEditor::removed", [&] {
-            editor.Close();
+            if (adapter.currentView == this) editor.Close();  // Else a newer view has taken it over.
             return true;
         });
     }
@@ -124,8 +125,11 @@ private:
 };
 
 IPlugView* YAudioPluginVST3Adapter::createView(const char* name) {
-    if (!IsText(name, "editor") || !editor.IsOffered()) return nullptr;
-    return currentView = new (std::nothrow) View(*this);
+    if (!IsText(name, kEditorView) || !editor.IsOffered()) return nullptr;
+    View* const view = new (std::nothrow) View(*this);
+    // Hosts also make a view only to learn whether there is an editor, and that must not disturb an open one.
+    if (!plugin->IsEditorOpen()) currentView = view;
+    return view;
 }
 
 bool YAudioPluginVST3Adapter::ChangeEditorSize(EditorSize size) {

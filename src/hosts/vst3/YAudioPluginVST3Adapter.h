@@ -113,7 +113,7 @@ private:
     std::atomic<IComponentHandler*> componentHandler = nullptr;
     std::atomic<bool> activating = false;
     SpeakerArrangement inputArrangement = kStereo, outputArrangement = kStereo;
-    View* currentView = nullptr;  ///< The last one made, while it lives.
+    View* currentView = nullptr;  ///< The one that shows the editor, or else the last made, while it lives.
 
     /// By the host's index: the last change that has not reached the plug-in yet. Audio thread.
     std::vector<std::optional<double>> waitingChanges;

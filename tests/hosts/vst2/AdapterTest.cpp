@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <thread>
+
 #include "audio/plugin/PluginConfiguration.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 #include "product/Product.h"
@@ -37,6 +39,23 @@ TEST_F(Vst2Adapter, IgnoresOnlyTheEchoOfWhatItSends) {
     plugin.SendAutomation(0, 0.5);
     EXPECT_NE(plugin.GetParameter(0), 1);
     EXPECT_EQ(plugin.GetParameter(1), 1);
+}
+
+TEST_F(Vst2Adapter, ADroppedBlockSilencesOnlyTheAgreedChannels) {
+    SetSurroundSettings(1);
+    YAudioPlugin& plugin = Open([](AEffect*, int opcode, int, std::int64_t, void*, float) {
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    VstSpeakerArrangement stereo{.type = kSpeakerArrStereo, .numChannels = 2};
+    const auto address = reinterpret_cast<std::intptr_t>(&stereo);
+    ASSERT_EQ(effect->dispatcher(effect, effSetSpeakerArrangement, 0, address, &stereo, 0), 1);
+
+    float input = 1, left = 1, right = 1, foreign = 1;
+    float* inputs[] = {&input, &input};
+    float* outputs[] = {&left, &right, &foreign};
+    const YLocker busy(plugin.pluginLock);
+    std::thread([&] { effect->processReplacing(effect, inputs, outputs, 1); }).join();
+    EXPECT_EQ(std::tuple(left, right, foreign), std::tuple(0, 0, 1));
 }
 
 TEST_F(Vst2Adapter, HandsOutgoingMidiOverAfterTheBlock) {

@@ -60,6 +60,25 @@ TEST_F(Vst3View, EachSideResizesTheOtherWithoutAnEcho) {
     adapter->release();
 }
 
+TEST_F(Vst3View, OnlyTheViewThatShowsTheEditorClosesIt) {
+    IPlugView* const first = adapter->createView("editor");
+    first->setFrame(this);
+    ASSERT_EQ(first->attached(parent, "HWND"), kResultOk);
+    adapter->createView("editor")->release();
+    EXPECT_TRUE(adapter->Plugin().IsEditorOpen());
+    EXPECT_TRUE(adapter->ChangeEditorSize({1000, 700}));
+
+    IPlugView* const second = adapter->createView("editor");
+    ASSERT_EQ(second->attached(parent, "HWND"), kResultOk);
+    first->removed();
+    first->release();
+    EXPECT_TRUE(adapter->Plugin().IsEditorOpen());
+    second->removed();
+    EXPECT_FALSE(adapter->Plugin().IsEditorOpen());
+    second->release();
+    adapter->release();
+}
+
 TEST_F(Vst3View, MayBeReleasedAfterThePluginAndWhileAttached) {
     IPlugView* const view = adapter->createView("editor");
     ASSERT_EQ(view->attached(parent, "HWND"), kResultOk);
