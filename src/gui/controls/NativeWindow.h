@@ -13,7 +13,9 @@ namespace ondrima {
 
 /// What the window system keeps of a window.
 struct YWindowSystem::NativeWindow {
-    NativeWindow(YControl& window, WindowHandle handle) : window(&window), handle(handle) {}
+    NativeWindow(YControl& window, WindowHandle handle) : window(&window), handle(handle) {
+        drawer.systemDrawsShapes = true;
+    }
 
     /// Null once the window has been destroyed.
     YControl* window;
