@@ -19,6 +19,7 @@
 namespace ondrima {
 namespace {
 
+constexpr char16_t kRootName[] = u"ControlState";
 constexpr int kNoPosition = std::numeric_limits<int>::max();
 
 /// Whether the XML reader takes the name back as it was written. It does take numbers, which automatic ids are.
@@ -31,6 +32,11 @@ bool IsStorableName(const YString& name) {
 
 void LoadSwitchState(YCaptionButton& button, const YXmlItem& element) {
     button.switched.Set(element.GetAttributeBool(button.name, button.switched.Get()));
+}
+
+bool SaveCollapsed(const YControl& control, YXmlItem& element) {
+    if (control.flags.collapsable) element.SetAttributeBool(u"collapsed", control.IsCollapsed());
+    return control.flags.collapsable;
 }
 
 bool SaveWindowPlace(const YControl& window, YXmlItem& element) {
@@ -116,12 +122,24 @@ bool LoadWindowPlace(YControl& window, const YXmlItem& element) {
     return true;
 }
 
+/// Nothing if there is no file, or none that can be read.
+std::optional<YXmlItem> ReadStateFile(const YControl& window) {
+    std::optional<YXmlItem> found;
+    Guarded("ReadStateFile", [&] {
+        const YString path = GetControlStateFileName(window);
+        if (!YFile::Exists(path)) return;
+        YXmlItem state;
+        LoadXmlFile(state, path);
+        if (!state.GetName().IsEmpty()) found = std::move(state);
+    });
+    return found;
+}
+
 }  // namespace
 
 bool YControl::SaveXmlState(YXmlItem& element) {
     const auto lock = LockShared();
-    bool saved = flags.collapsable;
-    if (flags.collapsable) element.SetAttributeBool(u"collapsed", IsCollapsed());
+    bool saved = SaveCollapsed(*this, element);
     for (const auto& button : addedCaptionButtons)
         if (button->flags.switchButton && IsStorableName(button->name))
             element.SetAttributeBool(button->name, button->switched.Get());
@@ -155,8 +173,19 @@ YString GetControlStateFileName(const YControl& window) {
 
 bool SaveControlStateFile(YControl& window) {
     return Guarded("SaveControlStateFile", false, [&] {
-        YXmlItem state(u"ControlState");
+        YXmlItem state(kRootName);
         window.SaveXmlState(state);
+        SaveXmlFile(state, GetControlStateFileName(window));
+        return true;
+    });
+}
+
+bool SaveWindowPlaceFile(const YControl& window) {
+    return Guarded("SaveWindowPlaceFile", false, [&] {
+        YXmlItem state = ReadStateFile(window).value_or(YXmlItem(kRootName));
+        state.RemoveAttribute(u"maximized");
+        SaveCollapsed(window, state);
+        SaveWindowPlace(window, state);
         SaveXmlFile(state, GetControlStateFileName(window));
         return true;
     });
@@ -164,13 +193,9 @@ bool SaveControlStateFile(YControl& window) {
 
 bool LoadControlStateFile(YControl& window) {
     return Guarded("LoadControlStateFile", false, [&] {
-        const YString path = GetControlStateFileName(window);
-        if (!YFile::Exists(path)) return false;
-        YXmlItem state;
-        LoadXmlFile(state, path);
-        if (state.GetName().IsEmpty()) return false;
-        window.LoadXmlState(state);
-        return true;
+        const std::optional<YXmlItem> state = ReadStateFile(window);
+        if (state) window.LoadXmlState(*state);
+        return state.has_value();
     });
 }
 

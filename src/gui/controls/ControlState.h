@@ -15,6 +15,10 @@ YString GetControlStateFileName(const YControl& window);
 /// True if the file was written. Otherwise the old one is still whole.
 bool SaveControlStateFile(YControl& window);
 
+/// Likewise, but renews only the window's place and whether it is collapsed; the rest of the file stays. For a window
+/// in its destructor, whose controls may show variables that are gone.
+bool SaveWindowPlaceFile(const YControl& window);
+
 /// True if there was a file and it was applied.
 bool LoadControlStateFile(YControl& window);
 

@@ -11,7 +11,7 @@ namespace ondrima {
 ///     button.BindSwitchedState(true);            // sets the state, wherever it is kept
 ///     button.BindSwitchedState({});              // goes back to the button's own
 ///
-/// The variable must outlive the control: a window that is destroyed while it shows still saves its controls' states.
+/// The variable must last as long as the control is used. A member of the window's own class does.
 template <class T>
 using YBinding = YVariable<T>;
 

@@ -163,14 +163,14 @@ bool YButton::ProcessEvent(YSystemEvent& event) {
 }
 
 bool YButton::ProcessUnhandledEvent(YSystemEvent& event) {
-    if (!IsEnabledForInput() || !IsShown())
-        CancelKeyPress();
-    else if (ProcessEnterKey(event))
-        return true;
-    return YControlContent::ProcessUnhandledEvent(event);
+    return ProcessEnterKey(event) || YControlContent::ProcessUnhandledEvent(event);
 }
 
 bool YButton::ProcessEnterKey(const YSystemEvent& event) {
+    if (!IsEnabledForInput() || !IsShown()) {
+        CancelKeyPress();
+        return false;
+    }
     const bool down = event.IsKeyDown(YKey::Enter);
     if (!down && !event.IsKeyUp(YKey::Enter)) return false;
     const auto lock = LockExclusive();

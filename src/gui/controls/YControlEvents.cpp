@@ -69,7 +69,12 @@ private:
         if (TakenByStyle() || control.PreviewEvent(control.GetFocusedChild(), event) || !alive)
             return Outcome::Finished;
         YControl* child = control.GetFocusedChild();
-        return OutcomeOf(child ? child->DispatchEvent(event) : Process());
+        return OutcomeOf(child && TakesKey(*child) ? child->DispatchEvent(event) : Process());
+    }
+
+    /// A disabled or hidden control keeps the focus if no other can take it. It still sees a key that it held go up.
+    bool TakesKey(const YControl& child) const {
+        return event.type == Type::KeyUp || (child.IsVisible() && child.IsEnabledForInput());
     }
 
     Outcome RouteOther() { return TakenByStyle() ? Outcome::Finished : OutcomeOf(Process()); }

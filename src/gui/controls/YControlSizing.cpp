@@ -4,7 +4,7 @@
 
 #include "base/core/NotImplemented.h"
 #include "gui/controls/LayoutArithmetic.h"
-#include "gui/controls/YControl.h"
+#include "gui/controls/WindowState.h"
 #include "gui/controls/YLayout.h"
 #include "gui/controls/YStyle.h"
 
@@ -111,7 +111,9 @@ YSize FindShape(YControl& control, int widestWidth, double aspect) {
 }  // namespace
 
 void YControl::UpdateLayout() {
-    for (YControl* child : children) child->UpdateLayout();
+    // A child that grows in an open window has this control arranged, and the style may then add a caption to it.
+    for (const auto& child : WeakCopy(children))
+        if (child) child->UpdateLayout();
 
     YSize least = MeasureOuterSize(*this, SizeComputer::Minimal);
     if (flags.detectMinimumSize) {
@@ -137,7 +139,8 @@ void YControl::ApplyDefaultSizes() {
 }
 
 void YControl::AdaptSizes() {
-    for (YControl* child : children) child->AdaptSizes();
+    for (const auto& child : WeakCopy(children))
+        if (child) child->AdaptSizes();
     if (flags.adaptSize) AdaptSize();
 }
 

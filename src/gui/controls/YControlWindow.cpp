@@ -42,6 +42,14 @@ bool IsOwnedBy(const YControl* window, const YControl& owner) {
     return window != nullptr;
 }
 
+/// In tab order. Until its window is on the screen a hidden control may be given the focus, but nobody would want it.
+YControl* FindFirstFocusable(YControl& control) {
+    if (control.IsShown() && control.CanTakeFocus()) return &control;
+    for (YControl* child : control.GetChildren())
+        if (YControl* found = FindFirstFocusable(*child)) return found;
+    return nullptr;
+}
+
 bool IsTypeOfChildOnly(YControlType type) {
     return type == YControlType::Empty || type == YControlType::NoBackground || type == YControlType::Control;
 }
@@ -215,10 +223,7 @@ void YControl::ShowAsWindow() {
         ReadWindowRectangle(true);
     }
     RefreshWindow();
-    if (self && !GetFocusedControl()) {
-        YControl* first = CanTakeFocus() ? this : FindNextFocusable();
-        if (first->CanTakeFocus()) first->SetFocus();
-    }
+    if (YControl* first = self && !GetFocusedControl() ? FindFirstFocusable(*this) : nullptr) first->SetFocus();
     if (self) System().Show(*this);
     if (!self) return;
     ForEachOwned(*this, [](YControl& owned) {
@@ -288,7 +293,7 @@ void YControl::HideWithOwnedWindows() {
     const bool confirmed = GetModalResult() == YModalValue::None || GetModalResult() == YModalValue::Ok;
     // A window that was never shown has not read its file, and would overwrite it with defaults.
     if (windowFlags.autoSaveState && IsWindowOpen() && (confirmed || !windowFlags.saveStateOnlyWhenConfirmed))
-        SaveControlStateFile(*this);
+        Shared().dismantling ? SaveWindowPlaceFile(*this) : SaveControlStateFile(*this);
 
     if (!ForEachOwned(*this, &YControl::HideWithOwnedWindows)) return;
     ReleaseMouse();

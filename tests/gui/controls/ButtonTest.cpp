@@ -73,6 +73,17 @@ TEST_F(Button, AsTheDefaultTakesEnterOnlyWhileItIsEnabledAndShown) {
     EXPECT_EQ(TakeLog(), "");
 }
 
+TEST_F(Button, DisabledDoesNotClickThoughItKeepsTheFocus) {
+    YButton& button = Add();
+    ShowWindow(window);
+    window.SendEvent({.type = YSystemEvent::Type::KeyDown, .key = YKey::Enter});
+    button.SetEnabled(false);
+    ASSERT_TRUE(button.IsFocused());
+    HitKey(YKey::Enter);
+    EXPECT_EQ(TakeLog(), "");
+    EXPECT_FALSE(button.GetDrawState().clicked);
+}
+
 TEST_F(Button, AsASwitchTogglesAndShowsItsOtherContent) {
     YButton& button = Add(R"(<button text="off" switchable="1"/>)");
     button.SetSwitchedContent(CreateTextContent("on"));

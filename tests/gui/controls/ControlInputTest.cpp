@@ -148,10 +148,10 @@ TEST_F(ControlInput, F1AsksForTheHelpOfWhatIsUnderThePointer) {
 }
 
 TEST_F(ControlInput, AForwardedEventKeepsItsPlaceOnTheScreen) {
+    YPoint seenAt;
     PlainWindow other({400, 150});
     auto& target = other.Add<Probe>(YPoint{});
     ShowWindow(other);
-    YPoint seenAt;
     target.reaction = [&](YSystemEvent& event) { return seenAt = event.position, true; };
     EXPECT_TRUE(window.ForwardEvent(other, {.type = Type::MouseWheel, .position = {310, 80}}));
     EXPECT_EQ(seenAt, (YPoint{10, 30}));
@@ -190,6 +190,29 @@ TEST_F(ControlInput, TheFocusLeavesWhatIsDisabledOrHiddenAndAvoidsWhatCannotTake
     EXPECT_TRUE(outer.IsFocused());
     outer.SetVisible(false);
     EXPECT_TRUE(second.IsFocused());
+}
+
+TEST_F(ControlInput, TheFirstFocusPassesOverWhatIsHidden) {
+    PlainWindow dialog;
+    auto& page = dialog.Add<Probe>(YPoint{0, 0});
+    page.Add<Probe>(YPoint{0, 0});
+    page.SetVisible(false);
+    auto& shown = dialog.Add<Probe>(YPoint{50, 0});
+    ShowWindow(dialog);
+    EXPECT_TRUE(shown.IsFocused());
+}
+
+TEST_F(ControlInput, WhatIsDisabledOrHiddenIsNotTypedIntoThoughItKeepsTheFocus) {
+    panel.flags.focusable = second.flags.focusable = outer.flags.focusable = false;
+    first.SetFocus();
+    for (const auto set : {&YControl::SetEnabled, &YControl::SetVisible}) {
+        (panel.*set)(false);
+        ASSERT_TRUE(first.IsFocused());
+        window.SendEvent({.type = Type::Character, .character = u'a'});
+        HitKey(YKey::Enter);
+        (panel.*set)(true);
+    }
+    EXPECT_EQ(first.Count(Type::KeyDown) + first.Count(Type::Character), 0);
 }
 
 TEST_F(ControlInput, AControlJoinsTheTabOrderAtTheNextRefresh) {

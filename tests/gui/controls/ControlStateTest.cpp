@@ -2,6 +2,7 @@
 
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
+#include "gui/controls/YButton.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YContentDataRef.h"
 #include "support/common/XmlText.h"
@@ -86,6 +87,27 @@ TEST_F(ControlState, AMaximisedWindowComesBackMaximisedAndACollapsedOneCollapsed
     EXPECT_EQ(windowSystem.GetWindowRect(dialog), YRect::FromSize({5, 6}, {400, 22 + 4}));
     dialog.SetCollapsed(false);
     EXPECT_EQ(windowSystem.GetWindowRect(dialog), YRect::FromSize({5, 6}, {400, 300}));
+}
+
+TEST_F(ControlState, AWindowDestroyedWhileItShowsRenewsItsPlaceAndAsksNoControl) {
+    struct BoundDialog : Dialog {
+        BoundDialog() {
+            auto& button = Add<YButton>(u"solo");
+            button.switchable = true;
+            button.BindSwitchedState(solo.get());
+        }
+        std::unique_ptr<bool> solo = std::make_unique<bool>(false);
+    };
+    WriteFile(R"(<ControlState own="7" maximized="1"><solo switched="1"/></ControlState>)");
+    {
+        BoundDialog dialog;
+        ShowWindow(dialog);
+        dialog.Restore();
+        dialog.SetWindowRectangle({10, 20, 409, 319});
+    }
+    EXPECT_EQ(ToXmlText(ParseXmlText(ReadWholeFile(path))),
+              ToXmlText(ParseXmlText(R"(<ControlState own="7" windowposx="10" windowposy="20" windowsizex="400"
+                                            windowsizey="300"><solo switched="1"/></ControlState>)")));
 }
 
 TEST_F(ControlState, ASavedRectangleIsBroughtOntoTheScreenOrIgnored) {

@@ -178,5 +178,21 @@ TEST_F(Caption, SurvivesRandomInputAndChangesOfStyle) {
     window.reset();
 }
 
+TEST_F(Caption, MayAppearWhileItsPanelIsBeingMeasured) {
+    ShowWindow(*window);
+    for (const auto measure : {&YControl::UpdateLayout, &YControl::AdaptSizes}) {
+        auto& panel = window->Add<YPanel>(u"Late");
+        panel.SetVisible(false);  // So it is first arranged when a child of it grows.
+        panel.SetCaption(u"Late");
+        auto& rows = panel.AddLayout<YLayoutTop>();
+        rows.Add<YButton>(u"First").layoutHints.minClientSize = {500, 50};
+        auto& second = rows.Add<YButton>(u"Second");
+        second.layoutHints.minClientSize = {500, 50};
+        (panel.*measure)();
+        EXPECT_GE(second.GetMinimumSize().height, 50);
+        EXPECT_EQ(panel.GetChildren().back()->GetId(), u"CaptionPanel");
+    }
+}
+
 }  // namespace
 }  // namespace ondrima
