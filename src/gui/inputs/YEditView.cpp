@@ -122,6 +122,7 @@ void YEdit::EnsureCursorVisible() {
 void YEdit::ScrollSingleLine(const YFont& font, std::u16string_view shown) {
     const int room = TextWidthOf(GetTextRect());
     int first = std::min(horizontalOffset, cursor);
+    if (first == std::ssize(shown)) first = 0;  // A text that has shrunk must not leave the edit looking empty.
     int width = GetTextWidth(font, shown.substr(first, cursor - first));
     while (width > room && first < cursor) width -= font.GetCharacterWidth(shown[first++]);
     if (first != horizontalOffset) SetHorizontalScroll(first);

@@ -168,6 +168,19 @@ TEST_F(Edit, ALongLineScrollsWithTheCursor) {
     EXPECT_EQ(edit.GetCharIndexAt(At(0)), 0);
 }
 
+TEST_F(Edit, AShortTextThatReplacesAScrolledOneIsNotLeftOutOfView) {
+    YEdit& edit = ShowLine();
+    Type(u"0123456789ABCDE");
+    edit.SelectAll();
+    Type(u"xy");
+    EXPECT_EQ(edit.GetCharIndexAt(At(0)), 0);
+
+    Type(u"0123456789ABCDE");
+    edit.SetText(u"abc");
+    Settle();
+    EXPECT_EQ(edit.GetCharIndexAt(At(0)), 0);
+}
+
 TEST_F(Edit, SeveralLinesKeepTheColumnAndScroll) {
     YEdit& edit = ShowLines(u"zero\none\ntwo\nthree\nfour\nfive\nsix");
     Click(edit, At(2, 1));

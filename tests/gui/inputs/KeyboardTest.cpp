@@ -61,5 +61,15 @@ TEST_F(Keyboard, OpensOverTheEditWithinTheScreenAndKeepsAChangeOfCase) {
     EXPECT_EQ(windowSystem.GetWindowRect(OpenFor(edit)).left, 0);
 }
 
+TEST_F(Keyboard, ThatIsReplacedWhileOpenHandsItsTextOn) {
+    auto& edit = Show<YEdit>({200, 20});
+    OpenFor(edit);
+    Hit({u"A"});
+    edit.OpenKeyboardWindow();
+    Settle();
+    Hit({u"B", u"Close"});
+    EXPECT_EQ(edit.GetText(), u"Ab");
+}
+
 }  // namespace
 }  // namespace ondrima
