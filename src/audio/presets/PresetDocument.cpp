@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/core/YException.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YMemoryStream.h"
 #include "base/text/CompressedHexText.h"
@@ -76,6 +77,17 @@ void EmptyPresetItem(YXmlItem& preset) {
     preset.ClearSubItems();
     preset.SetText({});
     preset.RemoveAttribute(kCompressedAttribute);
+}
+
+std::optional<YXmlItem> TryToReadPresetsFile(const YString& path) {
+    try {
+        YXmlItem document;
+        LoadXmlFile(document, path);
+        if (document.GetName().IsEmpty()) return std::nullopt;
+        return document;
+    } catch (const YException&) {
+        return std::nullopt;
+    }
 }
 
 YXmlItem OpenPresetsFile(const YString& path, const YString& rootName) {

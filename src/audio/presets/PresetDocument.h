@@ -10,6 +10,7 @@
 // An uncompressed preset is itself its owner's settings element. The text of a compressed one is that whole element as
 // a zlib-compressed document, in hexadecimal digits. Nothing here keeps state or takes a lock.
 
+#include <optional>
 #include <vector>
 
 #include "base/text/YXmlItem.h"
@@ -38,6 +39,9 @@ YXmlItem DecodePresetItem(const YXmlItem& preset);
 
 /// Drops the text, the sub-items and the compression. The other attributes stay, the name among them.
 void EmptyPresetItem(YXmlItem& preset);
+
+/// All of the file, or nothing if it is missing, blank or damaged.
+std::optional<YXmlItem> TryToReadPresetsFile(const YString& path);
 
 /// For a document that is to be written back. Only a missing or blank file gives an empty document, named `rootName`;
 /// one that cannot be read throws a YException, so that it is never replaced by a part of itself.

@@ -7,9 +7,7 @@
 #include "audio/presets/PresetMixing.h"
 #include "base/core/Guarded.h"
 #include "base/core/Random.h"
-#include "base/core/YException.h"
 #include "base/streams/YFile.h"
-#include "base/text/XmlDocument.h"
 
 namespace ondrima {
 namespace {
@@ -21,17 +19,6 @@ void TakeOverOlderFile(const YString& path, const YString& olderPath) {
         MergePresetFiles(path, olderPath, 0);
         YFile::Delete(olderPath);
     });
-}
-
-/// All of the file, or nothing of it.
-YXmlItem ReadIfPossible(const YString& path) {
-    try {
-        YXmlItem document;
-        LoadXmlFile(document, path);
-        return document;
-    } catch (const YException&) {
-        return {};
-    }
 }
 
 /// A step back of more than a hundred rounds ends at the first preset.
@@ -47,7 +34,9 @@ int StepAround(int index, int step, int count) {
 class YPresetManager::PresetList {
 public:
     explicit PresetList(const YPresetManager& manager)
-        : path(manager.GetPresetFilePath()), document(ReadIfPossible(path)), presets(CollectPresetItems(document)) {}
+        : path(manager.GetPresetFilePath()),
+          document(TryToReadPresetsFile(path).value_or(YXmlItem())),
+          presets(CollectPresetItems(document)) {}
     PresetList(const PresetList&) = delete;
 
     int GetCount() const { return static_cast<int>(presets.size()); }
@@ -142,8 +131,9 @@ void YPresetManager::AddCurrentAsPreset(const PresetNamePrompt& prompt) {
 }
 
 int YPresetManager::RandomizeFromPresets() {
-    YXmlItem document = ReadIfPossible(GetPresetFilePath());
-    std::optional<MixedPreset> mixture = MixRandomPresets(document);
+    std::optional<YXmlItem> document = TryToReadPresetsFile(GetPresetFilePath());
+    if (!document) return 0;
+    std::optional<MixedPreset> mixture = MixRandomPresets(*document);
     return mixture && Apply(mixture->preset) ? mixture->variety : 0;
 }
 

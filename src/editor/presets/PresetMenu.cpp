@@ -2,8 +2,6 @@
 
 #include "audio/presets/PresetDocument.h"
 #include "audio/presets/YPresetManager.h"
-#include "base/core/YException.h"
-#include "base/text/XmlDocument.h"
 #include "editor/presets/PresetContent.h"
 #include "editor/presets/PresetNameDialog.h"
 #include "gui/dialogs/ShowingFailure.h"
@@ -15,17 +13,6 @@ namespace {
 // The id of a preset's item is its position among the listed presets.
 constexpr std::int64_t kEditId = 100000;
 constexpr std::int64_t kAddId = 100001;
-
-std::optional<YXmlItem> TryToRead(const YString& path) {
-    try {
-        YXmlItem document;
-        LoadXmlFile(document, path);
-        if (document.GetName().IsEmpty()) return std::nullopt;
-        return document;
-    } catch (const YException&) {
-        return std::nullopt;
-    }
-}
 
 /// Gives the presets by the ids of their items.
 std::vector<YXmlItem*> AddPresetItems(YMenu& menu, YXmlItem& document, YPresetOwner& owner, YControl& control) {
@@ -42,7 +29,7 @@ std::vector<YXmlItem*> AddPresetItems(YMenu& menu, YXmlItem& document, YPresetOw
 
 bool ShowPresetMenu(YPresetManager& manager, YControl& control, const YString& editDescription,
                     const YString& closeDescription) {
-    std::optional<YXmlItem> document = TryToRead(manager.GetPresetFilePath());
+    std::optional<YXmlItem> document = TryToReadPresetsFile(manager.GetPresetFilePath());
     if (!document) return true;
 
     YMenu menu;

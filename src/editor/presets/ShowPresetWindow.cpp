@@ -42,7 +42,11 @@ void ShowPresetWindow(YPresetManager& manager, YControl& control) {
     PresetWindow& window = *made;
     manager.AdoptWindow(std::move(made));
     ObtainAttachment<OpenedWindows>(control.attachments, OpenedWindows::kTag).Add(window);
-    window.Show(&control);
+
+    // Not by Show, which would take the input of the editor: one tries presets out and adjusts them in turn.
+    const ControlRef shown(&window);
+    window.ShowAsWindow();
+    if (shown) window.FocusWindow();
 }
 
 }  // namespace ondrima

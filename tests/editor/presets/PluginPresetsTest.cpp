@@ -49,6 +49,30 @@ TEST_F(PluginPresets, TheWindowGoesWithTheEditorAndPresetsStillLoad) {
     EXPECT_EQ(Value(kGain), 6);
 }
 
+TEST_F(PluginPresets, TheEditorStaysUsableBesideTheWindowButNotUnderItsDialogs) {
+    Value(kGain) = 6;
+    AddPreset(u"Loud");
+    Click(CaptionButton(u"presetbutton"));
+    const ControlRef window(&FrontWindow());
+
+    Value(kGain) = 0;
+    Click(CaptionButton(u"presetnext"));
+    EXPECT_EQ(Value(kGain), 6);
+
+    plugin.RecreateEditor();
+    Settle();
+    ASSERT_TRUE(window && window->IsWindowVisible());
+    window->FocusWindow();  // Off screen, nothing keeps it in front of the editor.
+    Then([&] {
+        EXPECT_EQ(Editor().FindModalWindow(), &FrontWindow());
+        HitKey(YKey::Escape);
+    });
+    Click(FindControl(FindControl(*window, u"listbox"), u"add"));
+
+    Editor().HideWindow();
+    EXPECT_FALSE(window->IsWindowVisible());
+}
+
 TEST_F(PluginPresets, ManyPresetsFlowIntoColumns) {
     YXmlItem document(u"presets");
     for (const YString name : {u"Drums", u"Guitars", u"Mastering", u"Vocals"}) {

@@ -221,7 +221,7 @@ TEST_F(PresetWindowTest, TakesRandomEvents) {
     for (std::uint32_t seed = 1; seed <= 3; ++seed) {
         Open(kPresets);
         FeedRandomEvents(seed, 150, [&] {
-            if (!Window().IsWindowVisible()) Window().Show();
+            if (!Window().IsWindowVisible()) Window().ShowAsWindow();
         });
         EXPECT_NO_THROW(Stored());
     }

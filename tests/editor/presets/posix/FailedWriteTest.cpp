@@ -1,5 +1,6 @@
 #include "../PresetWindowFixture.h"
 #include "support/common/posix/FullDisk.h"
+#include "support/gui/FileChoice.h"
 
 namespace ondrima {
 namespace {
@@ -29,6 +30,24 @@ TEST_F(PresetWindowTest, AFailedWriteShowsTheChangeKeepsTheFileAndIsMadeUpForByT
     ThenEnter(u"Drums", u"Kit");
     Click(FolderButton(u"rename"));
     EXPECT_EQ(Stored(), "Air=1 Kit(Kick=3 Snare=7) Bass=2");
+}
+
+TEST_F(PresetWindowTest, AnImportThatCannotBeWrittenLeavesNoNodeOnTheFoldersThatItReplaced) {
+    const TemporaryFolder drive;
+    const YString file = drive.Write(u"new.ypresets", R"(<p><preset name="New"/><Directory Name="Keys"/></p>)");
+    Open(kPresets);
+    std::optional<FullDisk> full;
+    Then([&] { ChooseFile(*this, file); });
+    Then([&] { full.emplace(); });
+    ThenAnswer(true);
+    ThenExpectError(u"Numberpresets.xml");
+    Click(FolderButton(u"import"));
+    full.reset();
+
+    EXPECT_EQ(Stored(), kOutline);
+    EXPECT_EQ(Shown(), "Default: *New");
+    ClickFolder(1);
+    EXPECT_EQ(Shown(), "Keys:");
 }
 
 }  // namespace
