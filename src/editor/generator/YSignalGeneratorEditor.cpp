@@ -33,7 +33,7 @@ YSignalGeneratorEditor::YSignalGeneratorEditor(YControl* parent, const YString& 
     : YControl(parent, id), holder(std::move(edited)), kind(controlKind) {
     CreateRandomButton(generator.presets, *this);
     CreatePresetButtons(generator.presets, *this);
-    generator.presets.OnPresetChanged.Connect(this, &YSignalGeneratorEditor::OnSettingsReplaced);
+    generator.presets.OnPresetChanged.Connect(this, &YSignalGeneratorEditor::OnPresetLoaded);
 
     AddModeButtons();
     auto& pages = AddLayout<YLayoutSwitch>();
@@ -112,10 +112,12 @@ void YSignalGeneratorEditor::OnModeButton(SignalGeneratorMode mode) {
 
 void YSignalGeneratorEditor::OnConvertToHarmonics() {
     generator.SetHarmonicsFromWaveform(generator.GetCycle());
-    OnSettingsReplaced();
+    UpdateModeControls();
+    Refresh();
+    FireClick();
 }
 
-void YSignalGeneratorEditor::OnSettingsReplaced() {
+void YSignalGeneratorEditor::OnPresetLoaded() {
     ShowSettings();
     Refresh();
     FireClick();

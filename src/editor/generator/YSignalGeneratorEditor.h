@@ -84,8 +84,7 @@ private:
     void OnSettingsChange();
     void OnModeButton(SignalGeneratorMode mode);
     void OnConvertToHarmonics();
-    /// By a preset or by the conversion, which have rendered them.
-    void OnSettingsReplaced();
+    void OnPresetLoaded();
     void OnCountChange();
     void OnRandomizeHarmonics();
 

@@ -101,9 +101,11 @@ void HarmonicsWindow::AddSampleAnalyzerPanel() {
 }
 
 void HarmonicsWindow::AddSettings(YControl& panel, std::initializer_list<Setting> settings) {
-    if (kind == YValueControlKind::Knob) panel.AddLayout<YLayoutGrid>(4);  // Two in a row: they are tall.
     const HarmonicsRecipe defaults;
+    int added = 0;
     for (const auto& [id, label, help, member, lowest] : settings) {
+        // Knobs are tall, so two share a row.
+        if (kind == YValueControlKind::Knob && added++ % 2 == 0) panel.AddLayout<YLayoutTop>();
         auto value =
             CreateSettingValue<YValuePercents>(generator, generator.recipe.*member, lowest, 1, defaults.*member);
         YControlValue& control = *CreateValueControl(panel, kind, CreateLabelContent(label), id, std::move(value));
