@@ -173,6 +173,8 @@ bool YButton::ProcessEnterKey(const YSystemEvent& event) {
     }
     const bool down = event.IsKeyDown(YKey::Enter);
     if (!down && !event.IsKeyUp(YKey::Enter)) return false;
+    // Menus and lists act as Enter goes down, so its release may arrive in a window that the user never meant.
+    if (!down && !keyHeld) return true;
     const auto lock = LockExclusive();
     SetHeld(keyHeld, down);
     down ? OnKeyPress(event.position) : OnKeyRelease(event.position);

@@ -20,12 +20,6 @@ YMessageDialogWindow::YMessageDialogWindow(YControl* parent, const YString& titl
     AddLayout<YLayoutLeft>().AddControl(image);
 }
 
-bool YMessageDialogWindow::PreviewEvent(YControl* child, YSystemEvent& event) {
-    // Buttons click as Enter is released, so the very stroke that brought the box up would answer it unread.
-    enterWentDown |= event.IsKeyDown(YKey::Enter);
-    return (event.IsKeyUp(YKey::Enter) && !enterWentDown) || SmallDialog::PreviewEvent(child, event);
-}
-
 void YMessageDialogWindow::AddMessage(YContentDataRef message) {
     YContentData& text = message.Edit();
     text.alignment = YAlignment::Center;

@@ -19,13 +19,9 @@ public:
     YMessageDialogWindow(YControl* parent, const YString& title, YContentDataRef message, YStdBitmap picture,
                          std::initializer_list<Answer> answers, int defaultAnswer = 0);
 
-    bool PreviewEvent(YControl* child, YSystemEvent& event) override;
-
 private:
     void AddMessage(YContentDataRef message);
     void AddButtons(std::initializer_list<Answer> answers, int defaultAnswer);
-
-    bool enterWentDown = false;
 };
 
 }  // namespace ondrima

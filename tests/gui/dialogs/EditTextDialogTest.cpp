@@ -1,6 +1,7 @@
 #include "gui/dialogs/InstallDialogs.h"
 #include "gui/dialogs/YEditTextDialog.h"
 #include "gui/inputs/YEdit.h"
+#include "gui/lists/YMenu.h"
 #include "support/gui/GuiTest.h"
 
 namespace ondrima {
@@ -29,6 +30,30 @@ TEST_F(EditTextDialog, TypingReplacesTheTextButOnlyOkHandsItBack) {
         EXPECT_EQ(AskString(prompt, text, nullptr), each.confirmed);
         EXPECT_EQ(text, each.confirmed ? u"New" : u"Old");
     }
+}
+
+TEST_F(EditTextDialog, TheEnterThatChoseAMenuItemConfirmsNeitherItNorTheDialogBehindTheMenu) {
+    const auto chooseWithEnterHeld = [&](YControl* over) {
+        YMenu menu;
+        menu.AddMenuItem(u"Rename", std::nullopt, 7);
+        Then([&] { port.PressKey(YKey::Enter); });
+        EXPECT_EQ(menu.Run(over), 7);
+    };
+    chooseWithEnterHeld(nullptr);
+    YString text;
+    Then([&] { port.ReleaseKey(YKey::Enter); });
+    Then([&] { Type(u"New"); });
+    Then([&] { HitKey(YKey::Enter); });
+    EXPECT_TRUE(AskString(prompt, text, nullptr));
+    EXPECT_EQ(text, u"New");
+
+    YEditTextDialog behind(nullptr, prompt, {});
+    behind.Show();
+    Settle();
+    chooseWithEnterHeld(&behind);
+    port.ReleaseKey(YKey::Enter);
+    Settle();
+    EXPECT_TRUE(behind.IsWindowVisible());
 }
 
 TEST_F(EditTextDialog, ItsOptionsDecideWhatItHolds) {
