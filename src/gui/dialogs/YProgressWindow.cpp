@@ -83,7 +83,6 @@ void YProgressWindow::AddCancelButton(bool cancellable) {
         u"cancel", CreateTextIconContent(Translate("Cancel"), YStdIcon::Cancel));
     button.OnClick.Connect(this, &YProgressWindow::ConfirmCancel);
     button.SetVisible(cancellable);
-    button.SetEnabled(cancellable);  // Even hidden, it could get the window's first focus, and so Enter.
 }
 
 void YProgressWindow::AddStatistics() {

@@ -25,8 +25,6 @@ void YStringListBoxWithTree::ShowGroups(bool grouped) {
     SetClientControl(grouped ? static_cast<YControl*>(&splitter) : &singleList);
     splitter.SetVisible(grouped);
     singleList.SetVisible(!grouped);
-    // A window places its first focus before it is shown, and would otherwise pick the hidden tree.
-    splitter.SetEnabled(grouped);
 }
 
 void YStringListBoxWithTree::AddItem(const YStringList& path, int value) {

@@ -54,6 +54,7 @@ TEST_F(StringListBoxWithTree, WithoutGroupsIsOneListThatTellsEqualNamesApart) {
     selector.SetSelectedItem(33);
     Then([&] {
         EXPECT_FALSE(tree.IsShown());
+        EXPECT_TRUE(single.IsFocused());
         EXPECT_GE(single.GetSize().width, 300);
         EXPECT_TRUE(single.GetClientRect().Contains(single.GetItemRect(33)));
         HitKey(YKey::Enter);
