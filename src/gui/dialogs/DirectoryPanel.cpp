@@ -65,9 +65,12 @@ bool DirectoryPanel::CanCreate() const {
 }
 
 bool DirectoryPanel::CanRenameOrDelete() const {
-    // The colon keeps a drive from passing for an entry.
     const YTreeNode* node = tree.GetSelectedItem();
-    return node && node->GetParent() && IsEntryName(node->GetText());
+    if (!node || !node->GetParent()) return false;
+    // The colon keeps a drive from passing for an entry. Other systems can make a folder "Live.", whose path Windows
+    // takes for that of its neighbour "Live".
+    const YString name = node->GetText();
+    return IsEntryName(name) && !name.EndsWith(u".") && !name.EndsWith(u" ");
 }
 
 void DirectoryPanel::UpdateButtons() {
@@ -116,6 +119,8 @@ void DirectoryPanel::OnDeleteDirectory() {
             tree.Relist(node);
             throw;
         }
+        // Left to itself, the tree could select a folder inside a closed one.
+        tree.SetSelectedItem(tree.GetPreviousVisibleNode(node), false);
         tree.RemoveNode(node, false);
     });
 }

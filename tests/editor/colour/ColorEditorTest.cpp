@@ -210,6 +210,16 @@ TEST_F(ColorButtons, EditTheStopsOfAScaleAndItsPresets) {
     EXPECT_FALSE(window.Add<YColorScaleEditor>(u"Unbound", nullptr).presets.StoreToCurrentPreset());
 }
 
+TEST_F(ColorButtons, AScalesPreviewIsOpaqueWhereThePresetNamesNoStop) {
+    auto& editor = window.Add<YColorScaleEditor>(u"Colors", &scale);
+    const YContentDataRef content = editor.GetPresetContent(ParseXmlText(R"(<p Color0="00000000"/>)"), window);
+    const YBitmap& picture = *std::get<const YBitmap*>(content->image);
+    EXPECT_GT(picture.ColorAt(1, 1).g, 240) << "A dot shows through the stop that is named.";
+    const YColor overLastDot = picture.ColorAt(199, 1);
+    EXPECT_NEAR(overLastDot.r, 127, 3);
+    EXPECT_NEAR(overLastDot.g, 0, 3);
+}
+
 TEST(ColorScaleGradient, LiesOverDotsAndIsPlacedByTheRange) {
     const YValueToColor scale{{YColor{}, YColor{}, kBlue, kBlue, kRed}};
     YBitmap picture({100, 4});

@@ -154,6 +154,16 @@ TEST_F(FileDialog, FoldersAreCreatedRenamedAndDeleted) {
     EXPECT_EQ(List().GetItemCount(), 0);
 }
 
+TEST_F(FileDialog, ADeletedFolderLeavesTheSelectionOnTheRowAbove) {
+    folder.Write(u"tail/x", "");
+    Open(FileDialogMode::Open);
+    EnterPath(u"sub");  // This reads its subfolders, and leaves it closed.
+    EnterPath(u"tail");
+    ThenSayYes();
+    Click(FindControl(Tree(), u"delete"));
+    EXPECT_EQ(Edit(u"path").GetText(), u"sub");
+}
+
 TEST_F(FileDialog, FilesAreRenamedAndDeleted) {
     Open(FileDialogMode::Open);
     ThenEnter(u"zulu");

@@ -58,6 +58,16 @@ TEST_F(FileDialogOnDrives, NeitherTheTopNorADriveNorTheRootCanBeChanged) {
     }
 }
 
+TEST_F(FileDialogOnDrives, AFolderThatWindowsWouldTakeForItsNeighbourCannotBeChanged) {
+    for (const YString name : {u"music./x", u"music /x"}) drive.Write(name, "");
+    Open(FileDialogMode::Open, {});
+    for (const YString path : {u"D:/music.", u"D:/music "}) {
+        EnterPath(path);
+        EXPECT_EQ(Tree().GetSelectedPath(), path);
+        ExpectRefused({u"rename", u"delete"});
+    }
+}
+
 TEST_F(FileDialogOnDrives, DeletingNeverFollowsALink) {
     Link(u"music/inner");
     Link(u"shortcut");
@@ -76,6 +86,8 @@ TEST_F(FileDialogOnDrives, AFolderReachedFromAnotherRootIsFoundAgainAndShown) {
     Open(FileDialogMode::Open, {});
     ChooseDrive(0);
     EnterPath(u"music");
+    Then([&] { HitKey(YKey::Escape); });
+    Click(FindControl(Tree(), u"Drives"));  // Without a choice, nothing moves.
     ClickOk();
     EXPECT_EQ(dialog->GetSelectedPath(), u"D:/music/bank.ypresets");
 
