@@ -18,6 +18,8 @@ public:
         if (!handle) ThrowOutOfMemory();
         mpg123_param(handle.get(), MPG123_ADD_FLAGS, MPG123_QUIET | MPG123_NO_READAHEAD, 0);
         mpg123_param(handle.get(), MPG123_REMOVE_FLAGS, MPG123_GAPLESS, 0);
+        // Left alone, it gives up after a kilobyte of damage, and the sound would end there without a word.
+        mpg123_param(handle.get(), MPG123_RESYNC_LIMIT, kUnlimited, 0);
         Accept(kAnyRate, MPG123_MONO | MPG123_STEREO);
         int encoding = 0;
         if (mpg123_open_feed(handle.get()) != MPG123_OK ||
@@ -27,7 +29,7 @@ public:
         Accept(sampleRate, channels);  // The library converts later frames that differ.
     }
 
-    /// Up to the end, or to damage that the decoder cannot get past.
+    /// Damaged stretches are left out.
     SampleBytes DecodeAll() {
         SampleBytes samples;
         std::array<std::uint8_t, 16384> block;
@@ -45,6 +47,7 @@ public:
 
 private:
     static constexpr long kAnyRate = 0;
+    static constexpr long kUnlimited = -1;
 
     void Accept(long rate, int channelCounts) {
         mpg123_format_none(handle.get());

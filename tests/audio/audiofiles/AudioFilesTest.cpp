@@ -130,7 +130,11 @@ TEST(AudioFiles, ScaleTheirIntegersAsStated) {
 TEST(AudioFiles, RefuseDamageWithTheirMessages) {
     const std::string frame(4, 0), noFormat = "No format chunk found.", badFormat = "Invalid format chunk.";
     const std::string badLength = "Invalid chunk length.", badRiff = "Invalid MPEG header in WAVe file.";
-    const std::tuple<Reader, std::string, std::string> cases[] = {
+    struct Case {
+        Reader read;
+        std::string bytes, sentence;
+    };
+    const Case cases[] = {
         {LoadWAV, "RIFF", "No WAVe header found."},
         {LoadWAV, kForm, "The stream is not a RIFF standard file."},
         {LoadWAV, "RIFF....AVI ", "Note a WAVe file."},
@@ -162,8 +166,8 @@ TEST(AudioFiles, RefuseDamageWithTheirMessages) {
         {LoadMPEGAudio, "INFO" + Big(-1), badRiff},
         {LoadMPEGAudio, Big(0x1BA) + Big(0, 8) + Big(0x1C1) + Big(1, 2) + "\x0F", "MPEG stream header error."},
     };
-    for (const auto& [read, bytes, sentence] : cases)
-        EXPECT_YEXCEPTION(Load(read, bytes), YString::FromNarrow("Invalid file contents. " + sentence),
+    for (const Case& file : cases)
+        EXPECT_YEXCEPTION(Load(file.read, file.bytes), YString::FromNarrow("Invalid file contents. " + file.sentence),
                           YErrorCode::Stream);
     EXPECT_YEXCEPTION(Load(LoadWAV, kRiff + Fmt(1, 12) + Data(frame)), u"Invalid source bitrate.");
     EXPECT_YEXCEPTION(Load(LoadAIFF, kForm + Comm(1, 16)), u"Could not read required data from stream.");
@@ -182,6 +186,38 @@ TEST(MPEGAudio, IsFoundInsideEveryWrapping) {
     for (const std::string& file : {systemStream, kRiff + "fact" + Little(1) + "xx" + Data(audio) + Data(audio),
                                     "INFO" + Big(3) + "abc" + audio, "stray\xFF" + audio})
         EXPECT_TRUE(Channel(Load(LoadMPEGAudio, file), 1) == bare) << file.substr(0, 4);
+}
+
+TEST(MPEGAudio, GoesOnAfterALongStretchOfDamage) {
+    const std::string audio = ReadWholeFile(Sample("constant.mp3"));
+    EXPECT_EQ(Load(LoadMPEGAudio, audio + std::string(8192, 0) + audio).FrameCount(),
+              2 * Load(LoadMPEGAudio, audio).FrameCount());
+}
+
+TEST(MPEGAudio, KeepsTheRateAndTheChannelsOfItsFirstFrame) {
+    const std::string stereo = ReadWholeFile(Sample("constant.mp3")), mono = ReadWholeFile(Sample("mpeg25.mp3"));
+    const auto seconds = [](const YAudioFileData& record) { return record.FrameCount() / record.sampleRate; };
+    const YAudioFileData joined = Load(LoadMPEGAudio, stereo + mono);
+    EXPECT_EQ(joined.ChannelCount(), 2);
+    EXPECT_EQ(joined.sampleRate, 44100);
+    EXPECT_NEAR(seconds(joined), seconds(Load(LoadMPEGAudio, stereo)) + seconds(Load(LoadMPEGAudio, mono)), 0.01);
+}
+
+TEST(Flac, BringsOddDepthsToFullScale) {
+    // As flac encodes 16 samples at half of full scale: the stream's info, which has no checksum, and one frame.
+    const auto file = [](int frameBytes, std::int64_t format, const std::string& frame) {
+        return "fLaC" + Big(0x80000022) + Big(0x10001000) + Big(frameBytes, 3) + Big(frameBytes, 3) + Big(format, 8) +
+               std::string(16, 0) + frame;
+    };
+    const std::pair<int, std::string> cases[] = {
+        {12, file(12, 0x0AC440B000000010, Big(0xFFF86904) + Big(0x000FCA01) + Big(0x0050839F))},
+        {20, file(13, 0x0AC4413000000010, Big(0xFFF8690A) + Big(0x000FE601) + Big(0x00005010EB, 5))}};
+    for (const auto& [bits, bytes] : cases) {
+        const YAudioFileData record = Load(LoadFLAC, bytes);
+        EXPECT_EQ(record.bitsPerSample, bits);
+        ASSERT_EQ(record.FrameCount(), 16);
+        EXPECT_NEAR(record.Samples(0).back(), 0.5, 1e-6) << bits;
+    }
 }
 
 TEST(Flac, NeedsItsStreamInfoAndPassesStreamErrorsOn) {
