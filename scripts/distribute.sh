@@ -12,6 +12,7 @@ rm -rf dist
 install -D $dll dist/Ondrima.dll
 install -D $dll dist/Ondrima.vst3/Contents/x86_64-win/Ondrima.vst3
 install -m 644 "build/windows/bin/Default (light).yrf" dist/
+install -D -m 644 -t dist/DocEffects resources/help/*.txt
 
 install -D -m 644 -t dist/licences "$TOOLBOX"/windows/licences/* docs/NOTICES.txt
 install -m 644 /usr/share/doc/libz-mingw-w64-dev/copyright dist/licences/zlib.txt

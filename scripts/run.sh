@@ -4,6 +4,13 @@
 source "$(dirname "$0")/common.sh"
 
 export ONDRIMA_WINE_PREFIX=$ROOT/build/wine-run
+
+# The help texts go where a user puts them: %APPDATA%\Tavrinko\Data\DocEffects.
+"$ROOT/scripts/wine.sh" --prepare
+for data in "$ONDRIMA_WINE_PREFIX"/drive_c/users/*/AppData/Roaming; do
+    install -D -m 644 -t "$data/Tavrinko/Data/DocEffects" "$ROOT"/dist/DocEffects/*.txt
+done
+
 host=("$ROOT/scripts/wine.sh" "$ROOT/build/windows/bin/OndrimaHost.exe" --plugin "$ROOT/dist/Ondrima.dll" "$@")
 if [[ -n ${DISPLAY:-} ]]; then
     trap '"$ROOT/scripts/wine.sh" --stop' EXIT

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
 # wine.sh PROGRAM [ARGUMENT...]: runs a Windows program in the project's own Wine prefix, which it makes on first use.
+# wine.sh --prepare: only makes the prefix.
 # wine.sh --start, --stop: starts Wine's services for a series of programs; ends whatever runs in the prefix.
 source "$(dirname "$0")/common.sh"
 
@@ -25,6 +26,8 @@ if [[ ! -e $WINEPREFIX/ready ]]; then
         quietly "$WINEPREFIX.log" "Wine could not make its prefix. Delete $WINEPREFIX and try again." make_prefix 9>&-
     exec 9>&-
 fi
+
+[[ $1 != --prepare ]] || exit 0
 
 if [[ $1 == --start ]]; then
     # The services inherit the output of the program that starts them, and a reader of it would wait for their end.

@@ -1,11 +1,15 @@
 #include "product/MainMenu.h"
 
 #include "audio/plugin/PluginConfiguration.h"
+#include "base/net/MakerServer.h"
 #include "base/streams/YFile.h"
+#include "base/text/XmlEntities.h"
 #include "editor/parameters/YEditor.h"
 #include "gui/dialogs/ShowingFailure.h"
 #include "gui/lists/YMenu.h"
 #include "product/EditorFrame.h"
+#include "product/OnlineCommands.h"
+#include "product/Product.h"
 #include "product/ProductStyle.h"
 #include "product/SettingsWindow.h"
 #include "product/YTavrinkoAudioEffectPlugin.h"
@@ -29,6 +33,8 @@ void MainMenu::Show() {
         AddDefaultsItems(editor);
         menu->AddSeparator();
         AddEditorModeItems();
+        menu->AddSeparator();
+        AddOnlineItems();
         menu->OnClose.Connect(this, &MainMenu::OnClose);
         menu->Show(&editor);
     });
@@ -69,6 +75,22 @@ void MainMenu::AddEditorModeItems() {
     add(Command::Buttons, EditorMode::Buttons, u"Buttons");
 }
 
+void MainMenu::AddOnlineItems() {
+    const MakerServer server = MakerServer::Load();
+    const auto opens = [](const YString& address, const YString& fallback) {
+        return u"Opens " + (address.IsEmpty() ? fallback : EscapeXmlText(address));
+    };
+    AddItem(Command::CheckForUpdates, YStdIcon::Process, Translate(u"Check for updates"),
+            Translate(u"Checks Tavrinko server for potential updates."));
+    AddItem(Command::Home, YStdIcon::Www, Translate(u"Home"), Translate(opens(server.host, u"Tavrinko web site.")));
+    AddItem(Command::Tutorials, YStdIcon::Www, Translate(u"Audio tutorials"),
+            Translate(u"Opens Tavrinko audio processing tutorials page."));
+    AddItem(Command::ContactSupport, YStdIcon::Pencil, Translate(u"Contact support"),
+            Translate(u"Lets you write a message to Tavrinko."));
+    AddItem(Command::MailSupport, YStdIcon::Mail, Translate(u"Mail support"),
+            Translate(opens(server.supportAddress, u"a message to the support") + u" in your mail client."));
+}
+
 // ---- The commands ----
 
 void MainMenu::OnClose() {
@@ -81,6 +103,12 @@ void MainMenu::Run(Command command, YControl& editor) {
     switch (command) {
         case Command::MIDISettings: return plugin.OpenControllerEditor();
         case Command::Style: return plugin.GetFrame()->OnEditStyle();
+        case Command::Home: return MakerServer::Load().OpenProductPage(kProductName);
+        case Command::ContactSupport: return PostUserNote(editor);
+        case Command::MailSupport: return OpenMailToMaker(editor);
+        case Command::Tutorials: return MakerServer::Load().OpenTutorialsPage();
+        case Command::SubmitPreset: return SubmitPreset(plugin, editor);
+        case Command::CheckForUpdates: return CheckForUpdates(editor);
         case Command::Settings: return OpenSettings(editor);
         case Command::SetDefaultSize:
             SaveEditorSizeAsDefault(plugin);

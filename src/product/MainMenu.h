@@ -24,6 +24,12 @@ public:
     enum class Command {
         MIDISettings = 0,
         Style = 1,
+        Home = 10,
+        ContactSupport = 11,
+        MailSupport = 12,
+        Tutorials = 13,
+        SubmitPreset = 14,  ///< No item offers it.
+        CheckForUpdates = 15,
         Settings = 20,
         SetDefaultSize = 21,
         SetDefaultSettings = 22,
@@ -44,6 +50,7 @@ private:
     void AddWindowItems();
     void AddDefaultsItems(const YControl& editor);
     void AddEditorModeItems();
+    void AddOnlineItems();
 
     void OnClose();
     void Run(Command command, YControl& editor);

@@ -5,10 +5,13 @@
 #include "base/module/YModule.h"
 #include "base/streams/YFile.h"
 #include "base/text/XmlDocument.h"
+#include "editor/descriptions/Creators.h"
+#include "editor/help/InstallHelp.h"
 #include "editor/style/YTexturedStyleConfiguration.h"
 #include "gui/controls/YWindows.h"
 #include "gui/dialogs/InstallDialogs.h"
 #include "gui/styles/YTexturedStyle.h"
+#include "product/Product.h"
 
 namespace ondrima {
 namespace {
@@ -57,6 +60,8 @@ void SaveUserStyle(YStyle& style) {
 
 void EquipWindowSystem(YWindows& registry) {
     InstallDialogs(registry);
+    InstallHelp(registry, YString(kMakerName) + u' ' + kProductName);
+    YXmlLoader::Initialize(ControlCreators(), ValueCreators());
 }
 
 bool StartWindowSystem() {

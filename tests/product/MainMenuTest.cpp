@@ -6,12 +6,16 @@
 #include "gui/controls/YButton.h"
 #include "gui/controls/YLayout.h"
 #include "gui/controls/YStyle.h"
+#include "gui/inputs/YEdit.h"
 #include "gui/inputs/YKnob.h"
 #include "gui/inputs/YTracker.h"
 #include "gui/lists/YMenu.h"
 #include "product/MainMenu.h"
+#include "product/OnlineCommands.h"
 #include "product/ProductStyle.h"
+#include "support/common/ScriptedServer.h"
 #include "support/editor/EditorTest.h"
+#include "support/gui/BoxReading.h"
 
 namespace ondrima {
 namespace {
@@ -169,6 +173,93 @@ TEST_F(MainMenuTest, ItsWindowsTakeRandomEvents) {
     });
     Choose(Style);
     TabletMode() = false;
+}
+
+TEST_F(MainMenuTest, OpensNothingWithoutAServer) {
+    YString box;
+    for (const auto& [command, message] : {std::pair{Home, u"Error: No server is set."},
+                                           {Tutorials, u"Error: No server is set."},
+                                           {ContactSupport, u"Error: No server is set."},
+                                           {MainMenu::Command::CheckForUpdates, u"Error: Couldn't connect"},
+                                           {MailSupport, u"Information: Could not open your mail client."}}) {
+        ThenReadBox(*this, box);
+        Choose(command);
+        EXPECT_TRUE(box.StartsWith(message)) << box;
+    }
+    EXPECT_TRUE(module.desktop.launches.empty());
+}
+
+TEST_F(MainMenuTest, OffersANewerVersionAndOpensTheMakersPages) {
+    const ScriptedServer server(
+        {ScriptedServer::Ok("OK\n7.10\n"), ScriptedServer::Ok("OK\n<b>8\n"), ScriptedServer::Ok("OK\n<b>8\n")});
+    server.Configure();
+    YString box;
+    ThenReadBox(*this, box);
+    Choose(MainMenu::Command::CheckForUpdates);
+    EXPECT_EQ(box, u"Information: No new updates have been found.");
+    for (const auto answer : {YModalValue::No, YModalValue::Yes}) {
+        ThenReadBox(*this, box, answer);
+        Choose(MainMenu::Command::CheckForUpdates);
+        EXPECT_TRUE(box.StartsWith(u"Question: There is a newer version <b>8 available.")) << box;
+    }
+    Choose(Home);
+    Choose(Tutorials);
+
+    const auto& opened = module.desktop.launches;
+    ASSERT_EQ(opened.size(), 3u);
+    EXPECT_TRUE(opened[0].file.ends_with(u"/updatecheck.php?cmd=redirect&product=Ondrima"));
+    EXPECT_TRUE(opened[1].file.ends_with(u"/plugins/product.php?id=Ondrima"));
+    EXPECT_TRUE(opened[2].file.ends_with(u"/audiotutorials/"));
+}
+
+TEST_F(MainMenuTest, PostsANoteAndRemembersOnlyTheAddress) {
+    const ScriptedServer server({ScriptedServer::Ok("")});
+    server.Configure();
+    const auto field = [&](const YString& id) -> YEdit& { return FindControl<YEdit>(FrontWindow(), id); };
+    YString box, remembered;
+    Then([&] {
+        field(u"email").SetText(u"a@b.invalid");
+        field(u"text").SetText(u"Hello");
+        Screenshot(FrontWindow(), u"note");
+        Click(InFront(u"okbutton"));
+    });
+    ThenReadBox(*this, box);
+    Choose(ContactSupport);
+    EXPECT_EQ(box, u"Information: Your note has successfully been posted.");
+    EXPECT_EQ(server.FormField(0, "email") + server.FormField(0, "text"), "a@b.invalidHello");
+
+    Then([&] {
+        remembered = field(u"email").GetText() + field(u"text").GetText();
+        Click(InFront(u"okbutton"));
+    });
+    ThenReadBox(*this, box);
+    Choose(ContactSupport);
+    EXPECT_EQ(remembered, u"a@b.invalid");
+    EXPECT_EQ(box, u"Error: You did not specify any note.");
+
+    Then([&] {
+        field(u"text").SetText(u"Never mind");
+        Click(InFront(u"cancelbutton"));
+    });
+    Choose(ContactSupport);
+    EXPECT_EQ(server.Requests().size(), 1u);
+}
+
+TEST_F(MainMenuTest, SubmitsTheCurrentSettingsWithTheirAuthor) {
+    const ScriptedServer server({ScriptedServer::Ok("")});
+    server.Configure();
+    YString box;
+    Then([&] {
+        for (const YString id : {u"name", u"email", u"note"})
+            FindControl<YEdit>(FrontWindow(), id).SetText(u"my " + id);
+        Screenshot(FrontWindow(), u"submit-preset");
+        Click(InFront(u"okbutton"));
+    });
+    ThenReadBox(*this, box);
+    ondrima::SubmitPreset(plugin, Editor());
+    EXPECT_EQ(box, u"Information: Your preset has successfully been submitted.");
+    EXPECT_EQ(server.FormField(0, "text"), "TESTING PRESET\nName: my name\nE-mail: my email\nNotes: my note\n");
+    EXPECT_NE(server.FormField(0, "attachementhex").find("6761696E"), std::string::npos);  // "gain"
 }
 
 }  // namespace

@@ -151,11 +151,15 @@ void YStdFileStream::CheckWrite(bool succeeded) {
 }
 
 void YStdFileStream::ThrowOpenError(FileMode mode) const {
+    ThrowFileOpenError(name, mode);
+}
+
+void ThrowFileOpenError(const YString& path, FileMode mode) {
     const YString message =
         mode == FileMode::Create
             ? u"File \"{0}\" could not be created. Make sure there is no write-protected file already existing."
             : u"File \"{0}\" could not be open. Make sure it exists.";
-    throw YException(Format(Translate(message), name), YErrorCode::StreamOpen);
+    throw YException(Format(Translate(message), path), YErrorCode::StreamOpen);
 }
 
 }  // namespace ondrima

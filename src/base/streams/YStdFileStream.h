@@ -12,6 +12,9 @@ enum class FileMode {
     Create,  ///< An empty file in place of any old one. For a file that matters, see SaveFileSafely.
 };
 
+/// Throws the error of a file that could not be opened, or created, in that mode.
+[[noreturn]] void ThrowFileOpenError(const YString& path, FileMode mode);
+
 /// The stream over a file on disk. Others may read and write the file meanwhile. A writer ends with Close, because the
 /// destructor cannot report that the last bytes did not fit.
 class YStdFileStream : public YStream {

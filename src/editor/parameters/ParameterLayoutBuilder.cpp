@@ -220,7 +220,7 @@ void YPluginParameters::Builder::AddGroup(int index, int position) {
     if (record.group.on) AddEnableSwitch(index, group);
     group.SetHelp(record.help);
     if (record.help.IsEmpty()) {
-        group.flags.helpThroughContent = false;
+        group.flags.collectsInnerHelp = false;
         group.SetCaptionButtons({.close = true, .maximize = true, .minimize = true});
     }
     Register(index, group);

@@ -22,6 +22,7 @@ YEditor::YEditor(const YString& name, YAudioPlugin& owner) : YWindow(name), plug
     windowFlags.centerOnFirstShow = false;
     windowFlags.closeOnEscape = false;
     windowFlags.autoSaveState = false;
+    flags.editorWindow = true;
     SetCaptionButtons({.help = true});
     StartTimer(kTickPeriod);
 }

@@ -45,6 +45,10 @@ struct YControlFlags {
     // Help.
     bool useParentHelp = false;
     bool helpThroughContent = false;  ///< What it holds has help, so its caption keeps the help button.
+    bool collectsInnerHelp = true;    ///< Its help also tells of its caption buttons and its children.
+    bool documented = true;           ///< Otherwise it is left out of its parent's help and of the documentation.
+    bool editorWindow = false;        ///< The documentation heads it with the product's name.
+    bool captionPanel = false;        ///< The style's holder of its parent's caption buttons.
 
     // Saved state.
     bool enableSaveState = true;

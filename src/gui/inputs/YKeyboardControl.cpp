@@ -44,6 +44,7 @@ YKeyboardControl::YKeyboardControl(YControl* parent, const YString& id, const In
       filter(givenFilter ? *givenFilter : AllFilter),
       groups(AddLayout<YLayoutHorizontal>()) {
     flags.focusable = false;
+    flags.helpThroughContent = true;
     SetControlType(YControlType::Empty);
 
     const int mask = filter.GetKeyboardMask();

@@ -86,6 +86,7 @@ YButton* ControlCaptionInstance::FindButtonFor(const YCaptionButton& captionButt
 
 void ControlCaptionInstance::CreatePanel() {
     panel = &owner.Add<YContainer>(u"CaptionPanel");
+    panel->flags.captionPanel = true;
     panel->flags.overlay = true;
     panel->flags.enableSaveState = false;
     panel->flags.keptOnPartialDelete = true;
@@ -174,6 +175,7 @@ void ControlCaptionInstance::AddCaptionButton(ControlRef<YButton>& button, const
         button = &panel->Add<YButton>(look.name, look.content);
         button->SetControlType(YControlType::CaptionButton);
         button->flags.focusable = false;
+        button->flags.collectsInnerHelp = false;
         button->layoutHints.ratio.x = 0;
         button->layoutHints.minClientSize = look.size;
         button->SetDefaultSize();
