@@ -56,15 +56,17 @@ void OutputGainRun::MeasurePresets() {
     const int count = presets.GetPresetCount();
     YProgressWindow progress(CreateTextContent(Translate(u"Processing presets")), editor,
                              {.maximum = count - 1.0, .cancellable = true});
-    progress.Show();
-    for (int index = 0; index < count && editor && !progress.IsCancelled(); ++index) {
+    ShowModeless(progress);
+    // The window closes with the editor, and without its Cancel nothing could give the host its thread back.
+    const auto goesOn = [&] { return editor && progress.IsModalRunning() && !progress.IsCancelled(); };
+    for (int index = 0; index < count && goesOn(); ++index) {
         // Otherwise the settings of the one before would be written over it.
         if (presets.LoadPresetByIndex(index)) {
             wait(kPresetMilliseconds);
             ApplyMeasuredGain();
             presets.StoreToCurrentPreset();
         }
-        progress.SetProgress(index);
+        if (goesOn()) progress.SetProgress(index);
     }
 }
 

@@ -74,5 +74,23 @@ TEST_F(OutputGainRunTest, TheBatchRewritesEveryPreset) {
     }
 }
 
+TEST_F(OutputGainRunTest, TheBatchEndsWhenItIsCancelledOrTheEditorCloses) {
+    for (int count = 0; count < 3; ++count)
+        plugin.GetPresetManager().AddCurrentAsPreset([](const YString&, const YString& name) { return name; });
+    const auto countPresetsUntil = [&](auto interrupt) {
+        int measured = 0;
+        OutputGainRun(plugin, Editor(), [&](int) {
+            if (++measured == 2) interrupt();
+        }).RunPresetBatch();
+        return measured;
+    };
+    EXPECT_EQ(countPresetsUntil([&] {
+                  Then([&] { FrontWindow().EndModal(YModalValue::Yes); });
+                  Click(FindControl(FrontWindow(), u"cancel"));
+              }),
+              2);
+    EXPECT_EQ(countPresetsUntil([&] { hostedEditor.Close(); }), 2);
+}
+
 }  // namespace
 }  // namespace ondrima

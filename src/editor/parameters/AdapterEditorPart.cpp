@@ -38,7 +38,7 @@ AdapterEditorPart::AdapterEditorPart(YAudioEffectPluginToAudioPluginAdapter& own
     : plugin(owner), window(editorWindow) {
     Guarded("YAudioEffectPluginToAudioPluginAdapter::CreateEditor", [&] {
         CreateCaptionButtons();
-        userControls = &window.AddLayout<YLayoutTop>().Add<YContainer>(u"UserControls");
+        window.AddLayout<YLayoutTop>().Add<YContainer>(u"UserControls");  // A band for a product's own controls.
         CreateParameterPanel();
         plugin.ConnectEditors();
     });

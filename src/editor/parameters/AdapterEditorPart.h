@@ -17,9 +17,6 @@ public:
     /// Closes the effect's own part.
     ~AdapterEditorPart() override;
 
-    /// A band above the parameters, for a product's own controls.
-    YControl* GetUserControls() const { return userControls; }
-
 private:
     void CreateCaptionButtons();
     void CreateParameterPanel();
@@ -27,7 +24,6 @@ private:
 
     YAudioEffectPluginToAudioPluginAdapter& plugin;
     YControl& window;
-    ControlRef<> userControls;
     ControlRef<YPluginParameters> parameters;
 };
 

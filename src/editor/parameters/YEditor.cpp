@@ -1,11 +1,23 @@
 #include "editor/parameters/YEditor.h"
 
 #include "audio/plugin/YAudioPlugin.h"
+#include "gui/controls/WindowState.h"
 
 namespace ondrima {
 namespace {
 
 constexpr int kTickPeriod = 50;  // Milliseconds.
+
+/// A window that blocks nothing, such as that of the presets, stays; but it may have dialogs of its own.
+void CancelDialogsOver(YControl& window) {
+    for (const auto& owned : WeakCopy(window.GetOwnedWindows())) {
+        if (!owned) continue;
+        if (owned->IsModalRunning())
+            owned->Close();
+        else
+            CancelDialogsOver(*owned);
+    }
+}
 
 }  // namespace
 
@@ -28,9 +40,7 @@ YEditor::YEditor(const YString& name, YAudioPlugin& owner) : YWindow(name), plug
 }
 
 void YEditor::CancelDialogs() {
-    const std::vector<ControlRef<>> owned(GetOwnedWindows().begin(), GetOwnedWindows().end());
-    for (const ControlRef<>& dialog : owned)
-        if (dialog && dialog->IsModalRunning()) dialog->Close();
+    CancelDialogsOver(*this);
 }
 
 void YEditor::RepaintNow() {
