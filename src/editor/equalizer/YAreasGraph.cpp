@@ -2,9 +2,9 @@
 
 #include <algorithm>
 
-#include "audio/analyzer/DisplaySpectrum.h"
 #include "audio/effect/FrequencyAreas.h"
 #include "base/core/YLocker.h"
+#include "editor/analyzer/SpectrumPlot.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/YDrawer.h"
 #include "gui/graphs/YGraphEditor.h"
@@ -83,7 +83,7 @@ void YAreasGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
     const Rows rows(shown, editor.GetPlotArea(), drawer.ScaleY(shown.rowHeight));
     if (rows.AreUnused()) return;
 
-    const GraphRange audible{std::log10(kLowestFrequency), std::log10(kHighestFrequency)};
+    const GraphRange audible = AudibleRange();
     const AxisTransform columns = editor.GetTransform({.x = audible}).x;
     const auto columnOf = [&](double edge) {
         return WholePixel(columns.ToPixel(Limited(edge, audible.minimum, audible.maximum)));

@@ -1,6 +1,7 @@
 #include "gui/graphs/AxisPainter.h"
 
 #include "gui/graphics/ColorArithmetic.h"
+#include "gui/graphics/TextLayout.h"
 #include "gui/graphs/YAxisRenderer.h"
 
 namespace ondrima {
@@ -23,7 +24,8 @@ AxisPainter::AxisPainter(const YGraphEditor& editor, YDrawer& drawer, Side side)
            : side == Side::Left ? editor.yAxis
                                 : editor.rightAxis),
       plot(editor.GetPlotArea()),
-      visible(IsHorizontal() ? editor.GetVisibleWindow().x : editor.GetVisibleWindow().y) {
+      visible(IsHorizontal() ? editor.GetVisibleWindow().x : editor.GetVisibleWindow().y),
+      labelSpacing(editor.ScaleWithText(editor.labelSpacing)) {
     const YColor color = editor.GetColor(YStdColor::Shape);
     labelColor = ScaledAlpha(color, kLabelAlpha);
     majorColor = ScaledAlpha(Inverted(color), kMajorGridAlpha);
@@ -74,7 +76,10 @@ std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
             label.color = labelColor;
             label.fontId = YStdFont::Small;
             if (!IsHorizontal()) label.alignment = side == Side::Left ? YAlignment::Right : YAlignment::Left;
-            label.Draw(drawer, mark->labelRect);
+            YContentDataRef shown = mark->label;
+            const YString text = label.GetText();
+            if (const auto part = FittingPart(text.View()); part != text.View()) shown.Edit().SetText(YString(part));
+            shown->Draw(drawer, mark->labelRect);
         }
     }
     return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(output);
@@ -112,32 +117,38 @@ void AxisPainter::PaintEvenLabels() {
     const GraphRange values = axis.range.Part(visible);
     const YRect rect = GetLabelRect();
     const YTextFlags towardsPlot = side == Side::Left ? Right : Left;
-    PaintLabel(values.minimum, rect, IsHorizontal() ? Left | VCenter : towardsPlot | Bottom);
-    PaintLabel(values.maximum, rect, IsHorizontal() ? Right | VCenter : towardsPlot | Top);
+    PaintLabel(axis.TextOf(values.minimum), rect, IsHorizontal() ? Left | VCenter : towardsPlot | Bottom);
+    PaintLabel(axis.TextOf(values.maximum), rect, IsHorizontal() ? Right | VCenter : towardsPlot | Top);
 
-    const int spacing = Along(editor.labelSpacing), count = GetLength() / spacing;
+    const int spacing = Along(labelSpacing), count = GetLength() / spacing;
     for (int index = 1; index < count; ++index) {
-        const double value = values.minimum + index * values.Size() / count;
+        const YString text = axis.TextOf(values.minimum + index * values.Size() / count);
         const int pixel = PixelOfPart(index, count);
         if (IsHorizontal()) {
-            PaintLabel(value, {pixel - spacing, rect.top, pixel + spacing, rect.bottom}, Center | VCenter);
+            PaintLabel(text, {pixel - spacing, rect.top, pixel + spacing, rect.bottom}, Center | VCenter);
         } else {
-            PaintLabel(value, {rect.left, pixel - kSideLabelHalfHeight, rect.right, pixel + kSideLabelHalfHeight},
-                       towardsPlot | VCenter);
+            const int reach = editor.ScaleY(kSideLabelHalfHeight);
+            PaintLabel(text, {rect.left, pixel - reach, rect.right, pixel + reach}, towardsPlot | VCenter);
         }
     }
 }
 
 void AxisPainter::PaintEvenGrid() {
-    const int spacing = Along(editor.labelSpacing), cells = Along(editor.gridSubdivisions);
-    const int otherSpacing = Along({editor.labelSpacing.y, editor.labelSpacing.x});
+    const int spacing = Along(labelSpacing), cells = Along(editor.gridSubdivisions);
+    const int otherSpacing = Along({labelSpacing.y, labelSpacing.x});
     // The axis with the wider labels gets more lines for each, which keeps the cells about square.
     const int count = GetLength() / spacing * std::max(1, spacing / otherSpacing) * cells;
     for (int index = 1; index < count; ++index) PaintGridLine(PixelOfPart(index, count), index % cells == 0);
 }
 
-void AxisPainter::PaintLabel(double value, const YRect& rect, YTextFlags flags) {
-    drawer.AlignedTextOut(drawer.GetStdFont(YStdFont::Small), rect, axis.TextOf(value).View(),
+std::u16string_view AxisPainter::FittingPart(std::u16string_view text) const {
+    const bool fits =
+        IsHorizontal() || MeasureText(drawer.GetStdFont(YStdFont::Small), text).width <= GetLabelRect().Width();
+    return fits ? text : text.substr(0, text.rfind(u' '));
+}
+
+void AxisPainter::PaintLabel(const YString& text, const YRect& rect, YTextFlags flags) {
+    drawer.AlignedTextOut(drawer.GetStdFont(YStdFont::Small), rect, FittingPart(text.View()),
                           flags | YTextFlags::SingleLine, labelColor, YColorOp::Alphablend);
 }
 

@@ -29,12 +29,14 @@ private:
     int PixelOfPart(int index, int count) const;
     YRect GetLabelRect() const;
     YRect GetClipRect() const;
+    /// A label that is too wide for the side goes without its unit, rather than lose its sign to the edge.
+    std::u16string_view FittingPart(std::u16string_view text) const;
 
     std::vector<double> PaintMarks(YAxisRenderer& renderer);
     std::vector<double> PaintGridOfMarks(const YAxisRendererOutput& output);
     void PaintEvenLabels();
     void PaintEvenGrid();
-    void PaintLabel(double value, const YRect& rect, YTextFlags flags);
+    void PaintLabel(const YString& text, const YRect& rect, YTextFlags flags);
     void PaintGridLine(int pixel, bool major);
 
     const YGraphEditor& editor;
@@ -43,6 +45,7 @@ private:
     const YGraphEditor::Axis& axis;
     const YRect plot;
     const GraphRange visible;
+    const YPoint labelSpacing;
     YColor labelColor, majorColor, minorColor;
 };
 

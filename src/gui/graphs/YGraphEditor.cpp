@@ -12,8 +12,8 @@ namespace {
 
 constexpr double kDeepestZoom = 1e-8;
 constexpr int kPlainMargin = 5;
-constexpr int kSideLabelMargin = 41;
-constexpr int kBottomLabelMargin = 17;
+/// Beside the plot area, and below it.
+constexpr YPoint kLabelMargin{41, 17};
 constexpr int kLeastPlotHeight = 30;
 /// What the editor would like beyond its minimum, in both directions.
 constexpr int kComfortableRoom = 96;
@@ -112,11 +112,17 @@ double YGraphEditor::SnapToGrid(YDirection axis, double fraction) const {
     return std::min({0.0, 1.0, std::ranges::min(lines, isBetter)}, isBetter);
 }
 
+YPoint YGraphEditor::ScaleWithText(YPoint room) const {
+    // A font that names no width of its own grows sideways with its height.
+    return {std::max(ScaleX(room.x), ScaleY(room.x)), ScaleY(room.y)};
+}
+
 YGraphEditor::Margins YGraphEditor::GetMargins() const {
-    return {.left = options.leftLabels ? kSideLabelMargin : kPlainMargin,
+    const YPoint forLabels = ScaleWithText(kLabelMargin);
+    return {.left = options.leftLabels ? forLabels.x : kPlainMargin,
             .top = kPlainMargin,
-            .right = options.rightLabels ? kSideLabelMargin : kPlainMargin,
-            .bottom = options.bottomLabels ? kBottomLabelMargin : kPlainMargin};
+            .right = options.rightLabels ? forLabels.x : kPlainMargin,
+            .bottom = options.bottomLabels ? forLabels.y : kPlainMargin};
 }
 
 YSize YGraphEditor::GetContentSize() {

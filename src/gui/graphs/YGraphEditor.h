@@ -49,7 +49,7 @@ public:
 
     Options options;
     Axis xAxis, yAxis, rightAxis;
-    YPoint labelSpacing{60, 30};    ///< Pixels for each of the evenly spaced labels.
+    YPoint labelSpacing{60, 30};    ///< Pixels for each of the evenly spaced labels, before ScaleWithText.
     YPoint gridSubdivisions{4, 4};  ///< Cells between two major grid lines.
     /// If set, it is held while the renderers are used or exchanged.
     YSynchronizer* rendererLock = nullptr;
@@ -72,6 +72,8 @@ public:
     /// Asks for a repaint of all of it. Any thread; it allocates nothing.
     void UpdateDrawArea();
 
+    /// What the style's size makes of the room for a label.
+    YPoint ScaleWithText(YPoint room) const;
     const YRect& GetPlotArea() const { return plotArea; }
     YRect GetFrameRect() const { return plotArea.Grown(1, 1); }
     /// As far as markers may reach beyond the plot area.

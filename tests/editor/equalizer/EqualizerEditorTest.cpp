@@ -1,7 +1,9 @@
 #include <thread>
 
 #include "editor/curve/YEnvelopeGraph.h"
+#include "gui/graphics/TextLayout.h"
 #include "gui/inputs/YControlValue.h"
+#include "gui/styles/YBaseStyle.h"
 #include "support/common/AllocationCounter.h"
 #include "support/editor/EditorTest.h"
 
@@ -57,6 +59,45 @@ TEST_F(EqualizerEditorTest, TheGainAxisFollowsRangeFromTheStart) {
     expectAxis(0);
     LoadState(initial);
     expectAxis(24);
+}
+
+TEST_F(EqualizerEditorTest, TheAxisLabelsHaveRoomAtEverySizeOfTheStyle) {
+    auto& style = dynamic_cast<YBaseStyle&>(Editor().GetStyle());
+    for (const auto& [x, y] : {std::pair{100, 100}, {150, 150}, {80, 200}, {200, 80}, {80, 80}}) {
+        YXmlItem settings;
+        style.SaveSettings(settings);
+        settings.SetAttributeDouble(u"ResizeX", x / 100.0);
+        settings.SetAttributeDouble(u"ResizeY", y / 100.0);
+        style.YBaseStyle::LoadSettings(settings);
+        style.LoadDefinition(registry);
+        registry.RefreshStyleWindows(&style);
+        Settle();
+
+        const YSize label = MeasureText(style.GetStdFont(YStdFont::Small), u"-24 dB");
+        const YRect client = Graph().GetClientRect(), plot = Graph().GetPlotArea();
+        EXPECT_GT(plot.left - client.left, label.width) << x << " by " << y;
+        EXPECT_GT(client.right - plot.right, label.width) << x << " by " << y;
+        EXPECT_GE(client.bottom - plot.bottom, label.height) << x << " by " << y;
+    }
+}
+
+TEST_F(EqualizerEditorTest, LongAxisLabelsStopShortOfTheEdges) {
+    const auto expectFreeEdges = [&](const YString& picture) {
+        Graph().Invalidate();
+        Screenshot(Editor(), picture);
+        const YRect client = Graph().GetClientRect(), plot = Graph().GetPlotArea();
+        for (const int x : {client.left, client.right}) {
+            const YColor paper = PixelAt(Graph(), {x, client.bottom});
+            int inked = 0;
+            for (int y = plot.top; y <= plot.bottom; ++y) inked += PixelAt(Graph(), {x, y}) != paper;
+            EXPECT_EQ(inked, 0) << "column " << x;
+        }
+    };
+    equalizer.GetAnalyzer().settings.resolutiondB = -180;
+    expectFreeEdges(u"axes-low-floor");
+    equalizer.GetAnalyzer().settings.resolutiondB = -60;
+    Graph().GetZoomerY().SetVisibleRange(0.85, 0.05, true);
+    expectFreeEdges(u"axes-zoomed");
 }
 
 TEST_F(EqualizerEditorTest, APointIsDescribedInHertzAndDecibels) {
