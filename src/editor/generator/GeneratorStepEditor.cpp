@@ -117,6 +117,11 @@ void GeneratorStepEditor::UpdateBase() {
     SetLowestLabel(fromLowest ? 0 : -1);
 }
 
+void GeneratorStepEditor::Redraw() {
+    UpdateBase();
+    YStepSequencerEditor::Redraw();
+}
+
 void GeneratorStepEditor::RandomizeValues() {
     EditSteps([this] {
         for (float& value : std::span(steps.values).first(stepGraph.CountBars()))

@@ -14,6 +14,8 @@ public:
     /// Raises the step events of `owner`. Both must outlive the window, which takes the style of `shownOver`.
     GeneratorStepEditor(YSignalGenerator& edited, GeneratorEditor& owner, const YControl& shownOver);
 
+    void Redraw() override;
+
     // Both leave the steps beyond the count alone.
     void RandomizeValues();
     void RandomizeShapes();

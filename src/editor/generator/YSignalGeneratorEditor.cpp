@@ -119,6 +119,7 @@ void YSignalGeneratorEditor::OnConvertToHarmonics() {
 
 void YSignalGeneratorEditor::OnPresetLoaded() {
     ShowSettings();
+    for (const Viewer viewer : {Viewer::Waveform, Viewer::StepSequencer, Viewer::Harmonics}) RefreshViewer(viewer);
     Refresh();
     FireClick();
 }
@@ -133,6 +134,7 @@ void YSignalGeneratorEditor::OnRandomizeHarmonics() {
         generator.RandomizeHarmonicSettings(amount);
         generator.AnalyzeSample();
     });
+    RefreshViewer(Viewer::Harmonics);
     OnRecipeChange.Post({this});
 }
 

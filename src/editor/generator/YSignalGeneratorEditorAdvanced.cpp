@@ -27,12 +27,6 @@ YControl& AddTracker(YControl& panel, const YString& id, YContentDataRef label, 
     return *CreateValueControl(panel, YValueControlKind::Tracker, std::move(label), id, std::move(value));
 }
 
-/// What an inactive control holds is dimmed, and takes no input.
-void SetActive(YControl& control, bool active) {
-    control.flags.passesEnableToChildren = active;
-    control.Refresh();
-}
-
 }  // namespace
 
 YSignalGeneratorEditorAdvanced::YSignalGeneratorEditorAdvanced(YSignalGenerator& edited, GeneratorEditor& owner)
@@ -57,6 +51,14 @@ YSignalGeneratorEditorAdvanced::YSignalGeneratorEditorAdvanced(YSignalGenerator&
                       u"<name>Amplitude transformation graph</name> lets you perform arbitrary modification on the "
                       u"graph amplitude. X axis represents original values, Y axis defines resulting values.",
                       operations.amplitudeTransform, operations.amplitudeTransformEnabled);
+    Redraw();
+}
+
+void YSignalGeneratorEditorAdvanced::Redraw() {
+    for (const auto& [control, on] : switchedParts) {
+        control.flags.passesEnableToChildren = LockedVariable(on, &generator.GetLock()).Get();
+        control.Refresh();
+    }
 }
 
 void YSignalGeneratorEditorAdvanced::AddCustomSamplePanel(YControl& container) {
@@ -68,8 +70,7 @@ void YSignalGeneratorEditorAdvanced::AddCustomSamplePanel(YControl& container) {
         .OnNotify.ConnectEvent(OnNotify);
     panel.AddCaptionButton(u"Load", CreateLabelContent(u"Load sample"))
         .OnClick.Connect(this, &YSignalGeneratorEditorAdvanced::OnLoadCustomSample);
-    SetActive(panel, LockedVariable(generator.customSample.on, &generator.GetLock()).Get());
-    customSamplePanel = &panel;
+    switchedParts.push_back({panel, generator.customSample.on});
 }
 
 void YSignalGeneratorEditorAdvanced::AddShapePanel(YControl& container, GeneratorEditor& owner) {
@@ -116,11 +117,11 @@ void YSignalGeneratorEditorAdvanced::AddTransformation(YLayout& row, const YStri
 
     YCaptionButton& button = graph.AddCaptionButton(std::make_unique<YCaptionButton>(
         u"Enabled", CreateIconContent(YStdIcon::Enable), true, LockedVariable(enabled, &generator.GetLock())));
-    button.OnClick.Connect(this, [this, &graph, &button] {
+    button.OnClick.Connect(this, [this] {
         FireClick();
-        SetActive(graph, button.switched.Get());
+        Redraw();
     });
-    SetActive(graph, button.switched.Get());
+    switchedParts.push_back({graph, enabled});
 }
 
 void YSignalGeneratorEditorAdvanced::OnLoadCustomSample() {
@@ -131,7 +132,7 @@ void YSignalGeneratorEditorAdvanced::OnLoadCustomSample() {
         LoadAudioFile(recording, *path);
         generator.ImportSample(recording);
         generator.Compute();
-        SetActive(*customSamplePanel, true);
+        Redraw();
         FireClick();
     });
 }

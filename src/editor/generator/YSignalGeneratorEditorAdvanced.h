@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "audio/generator/YSignalGenerator.h"
 #include "gui/controls/YWindow.h"
 
@@ -17,7 +19,16 @@ public:
     /// Posted in place of OnNotify by the added harmonics. The sender is the tracker, which has kAddedHarmonicTag.
     YEvent<> OnHarmonicChange;
 
+    /// Dims the parts whose settings are switched off, and wakes the others.
+    void Redraw() override;
+
 private:
+    /// A part of the window that takes input only while a setting of the generator is on.
+    struct SwitchedPart {
+        YControl& control;
+        bool& on;
+    };
+
     void AddCustomSamplePanel(YControl& container);
     void AddShapePanel(YControl& container, GeneratorEditor& owner);
     void AddHarmonicsPanel(YControl& container);
@@ -26,7 +37,7 @@ private:
     void OnLoadCustomSample();
 
     YSignalGenerator& generator;
-    YControl* customSamplePanel = nullptr;
+    std::vector<SwitchedPart> switchedParts;
 };
 
 }  // namespace ondrima

@@ -51,7 +51,7 @@ HarmonicsWindow::YSignalGeneratorEditorHarmonicsGenerator(YSignalGeneratorEditor
     AddPostProcessorPanel(row);
     AddSampleAnalyzerPanel();
     ShowSample();
-    ShowAnalysis();
+    Redraw();
 }
 
 void HarmonicsWindow::AddGeneratorPanel(YLayout& row) {
@@ -144,14 +144,14 @@ void HarmonicsWindow::ShowSample() {
     sampleImage.SetAudio(SourceOf(generator.loadedSample));
 }
 
-void HarmonicsWindow::ShowAnalysis() {
+void HarmonicsWindow::Redraw() {
     log->SetText(LockedVariable(generator.analysisMessage, &generator.GetLock()).Get());
     periodImage.SetAudio(SourceOf(generator.analyzedPeriod));
 }
 
 void HarmonicsWindow::Regenerate() {
     owner.ChangeGenerator([this] { generator.AnalyzeSample(); });
-    ShowAnalysis();
+    Redraw();
 }
 
 void HarmonicsWindow::OnNewSeed() {

@@ -21,6 +21,8 @@ public:
 
     /// Also loads the sample again if only its path has been kept, and says so if that fails.
     void Show(YShowOver over = {}) override;
+    /// Shows the outcome of the last analysis, whoever ran it.
+    void Redraw() override;
 
 private:
     struct Setting;
@@ -32,7 +34,6 @@ private:
     YGraphEditor& AddWaveformEditor(YLayout& row, const YString& id, const YString& caption, const YString& help);
 
     void ShowSample();
-    void ShowAnalysis();
     void ReloadSample();
     void Regenerate();
     void OnNewSeed();

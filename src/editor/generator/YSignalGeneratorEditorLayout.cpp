@@ -120,6 +120,7 @@ void Editor::AddViewer(YControl& panel) {
     viewer.phase = LockedVariable(generator.operations.phase, &generator.GetLock());
     viewer.OnNotify.Connect(this, &Editor::OnSettingsChange);
     viewer.OnPhaseChange.ConnectEvent(OnPhaseChange);
+    viewer.OnPhaseChange.Connect(this, [this] { RefreshViewer(Viewer::Waveform); });  // That window has the phase too.
     viewer.OnRightClick.Connect(this, &Editor::ShowSignalTypeMenu);
 }
 

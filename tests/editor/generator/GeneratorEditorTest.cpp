@@ -131,6 +131,12 @@ TEST_F(SignalEditor, KeepsAGeneratorOfItsOwnInItsDocuments) {
     own.LoadXml(ParseXmlText(R"(<e type="Noise"/>)"));
     own.LoadXmlState(state);
     EXPECT_LT(LargestDifference(own.GetGenerator().GetCycle(), GetSignalShape(13)), 1e-6);
+
+    // The generator dies before the controls that are bound to it, of which one has the focus.
+    host.SetClientControl(&own);
+    ShowWindow(host);
+    Click(FindControl(own, u"Smoothness"));
+    Click(FindControl(own, u"Advanced"));
 }
 
 TEST_F(SignalEditor, IsCompactWithValueButtonsAndOpensInTheGeneratorsMode) {

@@ -194,6 +194,35 @@ TEST_F(GeneratorWindows, TheHarmonicsGeneratorReloadsAStoredSampleOrSaysWhyNot) 
     EXPECT_EQ(generator.recipe.noise, 0) << "The window's saved state has no say.";
 }
 
+TEST_F(GeneratorWindows, FollowAPresetThatIsLoadedWhileTheyAreOpen) {
+    YSignalGenerator other;
+    other.steps.count = 5;
+    other.steps.baseLowest = false;
+    other.operations.transformEnabled = other.customSample.on = true;
+    YXmlItem preset(u"preset");
+    other.SavePreset(preset);
+
+    OpenStepWindow();
+    auto& steps = Find<YGraphEditor>(u"graph");
+    FindControl<YButton>(*editor, u"Advanced").PerformClick();  // The first window covers it.
+    Settle();
+    generator.presets.LoadPresetItem(preset);
+    Settle();
+    EXPECT_EQ(steps.xAxis.renderer->GetMarks().size(), 6u);
+    EXPECT_EQ(steps.yAxis.range.minimum, -1);
+    EXPECT_TRUE(FindControl(Find(u"Transform"), u"Graph").IsEnabledForInput());
+    EXPECT_TRUE(Find(u"Depth").IsEnabledForInput());
+}
+
+TEST_F(GeneratorWindows, TheHarmonicsGeneratorFollowsTheEditorsRandomizeButton) {
+    ShowHarmonics();
+    Click(Find(u"Generator"));
+    auto& log = Find<YEdit>(u"Log");
+    FindControl<YButton>(FindControl(*editor, u"ModeHarmonics"), u"Random").PerformClick();
+    Settle();
+    EXPECT_EQ(log.GetText(), u"Sample not loaded or too short.");
+}
+
 TEST_F(GeneratorWindows, SurviveRandomUseAndDieWithTheirEditor) {
     const std::function<void()> openers[]{[&] { OpenStepWindow(); }, [&] { Click(Find(u"Advanced")); },
                                           [&] { ShowHarmonics(), Click(Find(u"Generator")); }};

@@ -1,11 +1,12 @@
 #include "editor/generator/YVector2DEditor.h"
+#include "gui/styles/YTexturedStyle.h"
 #include "support/common/XmlText.h"
 #include "support/gui/GuiTest.h"
 
 namespace ondrima {
 namespace {
 
-class VectorEditor : public GuiTest, public YEventTarget {
+class VectorEditor : public GuiTestWith<YTexturedStyle>, public YEventTarget {
 protected:
     void ExpectDirection(YPointF expected) {
         EXPECT_NEAR(pad.GetValue().x, expected.x, 1e-9);
@@ -49,6 +50,7 @@ TEST_F(VectorEditor, PointsAtThePointerWhileTheButtonIsDown) {
     MoveTo(pad, center + YPoint{0, 20});
     ExpectDirection({1, 0});
     EXPECT_NE(PixelAt(pad, center + YPoint{15, 0}), PixelAt(pad, center - YPoint{15, 0}));
+    Screenshot(window, u"vector-editor");
 }
 
 }  // namespace
