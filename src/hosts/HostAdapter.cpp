@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "base/core/Guarded.h"
 #include "base/core/Numbers.h"
 #include "base/core/YException.h"
 #include "base/streams/YMemoryStream.h"
@@ -24,6 +25,12 @@ HostAdapter::HostAdapter(PluginFactory create) : plugin(create()) {}
 
 HostAdapter::~HostAdapter() {
     plugin->hostAdapter = nullptr;
+    if (!plugin->HasEditor() || !IsCalledFromOurLoop()) return;
+    // Its dialogs are on the stack below us, and use its data until they have returned.
+    Guarded("HostAdapter::~HostAdapter", [&] {
+        if (plugin->IsEditorOpen()) editor.Close();
+        module.LeaveBehind(std::move(plugin));
+    });
 }
 
 std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {

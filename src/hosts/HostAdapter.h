@@ -82,7 +82,7 @@ private:
     ModuleUse module;  // Before the plug-in, which needs it to the last.
 
 protected:
-    const std::unique_ptr<YAudioPlugin> plugin;
+    std::unique_ptr<YAudioPlugin> plugin;
     HostedEditor editor{*plugin};
 
 private:

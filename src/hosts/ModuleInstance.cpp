@@ -1,11 +1,14 @@
 #include "hosts/ModuleInstance.h"
 
 #include <memory>
+#include <vector>
 
 #include "base/core/GlobalLock.h"
 #include "base/core/Guarded.h"
 #include "base/core/YLock.h"
 #include "base/core/YThread.h"
+#include "base/platform/PinLibrary.h"
+#include "gui/controls/YWindows.h"
 #include "hosts/Module.h"
 
 namespace ondrima {
@@ -16,6 +19,8 @@ platform::LibraryHandle libraryHandle = nullptr;
 YLock instanceLock;
 std::unique_ptr<Module> instance;
 int useCount = 0;
+/// Never destroyed: when the process ends, these must not run their destructors after the module's.
+auto& leftBehind = *new std::vector<std::shared_ptr<const void>>;
 
 YModule& ObtainInstance(const YString& parentsNameForUs) {
     const YLocker locker(instanceLock);
@@ -60,7 +65,24 @@ ModuleUse::ModuleUse() {
 
 ModuleUse::~ModuleUse() {
     const YLocker locker(instanceLock);
-    if (--useCount == 0) YDestroyModuleInstance();
+    --useCount;
+    if (IsCalledFromOurLoop()) {
+        // The host's next step is to unload the library, into which that loop has yet to return.
+        if (useCount == 0) platform::PinThisLibrary();
+        return;
+    }
+    leftBehind.clear();
+    if (useCount == 0) YDestroyModuleInstance();
+}
+
+void ModuleUse::LeaveBehind(std::shared_ptr<const void> object) {
+    const YLocker locker(instanceLock);
+    leftBehind.push_back(std::move(object));
+}
+
+bool IsCalledFromOurLoop() {
+    YWindows* const registry = YWindows::Find();
+    return registry && registry->GetWindowSystem().IsDispatching();
 }
 
 void DetachLibrary() {

@@ -4,6 +4,7 @@
 
 #include <atomic>
 #include <cstdint>
+#include <map>
 
 #include "gui/controls/YModalValue.h"
 #include "gui/controls/YWindowSystem.h"
@@ -19,7 +20,10 @@ struct YWindowSystem::NativeWindow {
 
     /// Null once the window has been destroyed.
     YControl* window;
-    const WindowHandle handle;
+    /// It changes only when a host has destroyed the window. Other threads read it.
+    std::atomic<WindowHandle> handle;
+    /// The running ones, as periods by id.
+    std::map<std::uintptr_t, int> timers;
 
     YBitmap picture;
     YDrawerToYBitmap drawer{picture};

@@ -34,7 +34,7 @@ std::shared_ptr<YWindowSystem::NativeWindow> YWindowSystem::Find(const YControl&
 
 std::shared_ptr<YWindowSystem::NativeWindow> YWindowSystem::Find(WindowHandle handle) const {
     const YLocker locker(windowsLock);
-    const auto found = std::ranges::find(windows, handle, &NativeWindow::handle);
+    const auto found = std::ranges::find_if(windows, [&](const auto& native) { return native->handle == handle; });
     return found == windows.end() ? nullptr : *found;
 }
 
@@ -67,7 +67,7 @@ std::vector<YControl*> YWindowSystem::GetWindows() const {
 
 WindowHandle YWindowSystem::GetNativeHandle(const YControl& window) const {
     const auto native = Find(window);
-    return native ? native->handle : WindowHandle::None;
+    return native ? native->handle.load() : WindowHandle::None;
 }
 
 void YWindowSystem::SetParentWindow(YControl& window, const YControl* parent) {
@@ -76,7 +76,18 @@ void YWindowSystem::SetParentWindow(YControl& window, const YControl* parent) {
 }
 
 void YWindowSystem::SetNativeParent(YControl& window, WindowHandle host) {
-    WithNative(window, [&](NativeWindow& native) { port->Embed(native.handle, host); });
+    WithNative(window, [&](NativeWindow& native) {
+        if (host != WindowHandle::None && port->GetBounds(native.handle).IsEmpty()) ReplaceHandle(native);
+        port->Embed(native.handle, host);
+    });
+}
+
+// Some hosts destroy their window, and ours inside it, before they close the editor. The controls outlive that.
+void YWindowSystem::ReplaceHandle(NativeWindow& native) {
+    const YControl& window = *native.window;
+    const WindowHandle created = port->Create(window.GetCaption(), YRect::FromSize(window.GetCurrentSize()), false);
+    port->Destroy(native.handle.exchange(created));
+    for (const auto& [id, period] : native.timers) port->SetTimer(created, id, period);
 }
 
 void YWindowSystem::ResizeHostWindows(YControl& window, YSize size) {
@@ -192,7 +203,8 @@ YControl* YWindowSystem::GetForegroundControl() {
 }
 
 void YWindowSystem::SetCapture(YControl& window, bool capture) {
-    WithNative(window, [&](NativeWindow& native) { port->SetCapture(capture ? native.handle : WindowHandle::None); });
+    WithNative(window,
+               [&](NativeWindow& native) { port->SetCapture(capture ? native.handle.load() : WindowHandle::None); });
 }
 
 void YWindowSystem::TrackMouseLeave(YControl& window) {
@@ -216,7 +228,12 @@ void YWindowSystem::SetCursorPos(const YControl& window, YPoint position) {
 
 void YWindowSystem::SetTimer(YControl& control, int milliseconds) {
     WithNative(control.GetWindow(), [&](NativeWindow& native) {
-        port->SetTimer(native.handle, reinterpret_cast<std::uintptr_t>(&control), milliseconds);
+        const auto id = reinterpret_cast<std::uintptr_t>(&control);
+        if (milliseconds < 1)
+            native.timers.erase(id);
+        else
+            native.timers[id] = milliseconds;
+        port->SetTimer(native.handle, id, milliseconds);
     });
 }
 

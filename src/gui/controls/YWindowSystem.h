@@ -54,7 +54,8 @@ public:
 
     /// Confines it to the other window, from whose corner its position then counts.
     void SetParentWindow(YControl& window, const YControl* parent);
-    /// Makes it a part of a host's window, or with `None` a window of its own again.
+    /// Makes it a part of a host's window, or with `None` a window of its own again. If an earlier host
+    /// has destroyed the native window with its own, there is a new one afterwards.
     void SetNativeParent(YControl& window, WindowHandle host);
     /// For a host that refuses to do it: fits the host's windows around one that is to have this size.
     void ResizeHostWindows(YControl& window, YSize size);
@@ -135,6 +136,8 @@ public:
     void Quit() { port->PostQuit(); }
     /// Wakes the GUI thread to run the posted events. Any thread; never throws.
     void SendForceExecuteEvents();
+    /// A message or a modal run is under way, and will return into this object. Any thread.
+    bool IsDispatching() const { return dispatches.Count() > 0; }
 
 private:
     struct NativeWindow;
@@ -147,6 +150,7 @@ private:
     /// Makes a call of the port, if the window has a native window.
     template <class Call>
     auto WithNative(const YControl& window, Call call);
+    void ReplaceHandle(NativeWindow& native);
     void MoveNativeWindow(YControl& window, const YRect& rect);
     void PaintWindow(YControl& window, YBitmap& picture);
     /// False if the message was to quit.
@@ -156,6 +160,7 @@ private:
     const platform::ThreadId guiThread;
     /// While it counts, whoever entered it runs the posted events.
     MessageLoopCounter loops;
+    MessageLoopCounter dispatches;
 
     /// Guards the list against other threads' reading.
     mutable YLock windowsLock;

@@ -221,6 +221,7 @@ private:
 };
 
 bool YWindowSystem::Receive(WindowHandle handle, WindowEvent& event) {
+    const auto dispatching = dispatches.Enter();
     const Paint* paint = std::get_if<Paint>(&event);
     const bool available = Guarded("YWindowProc", false, [&] {
         loops.CheckAvailable();

@@ -20,6 +20,7 @@ constexpr int kMostRoutineMessagesInARow = 11;
 }  // namespace
 
 int YWindowSystem::ProcessMessages() {
+    const auto dispatching = dispatches.Enter();
     int dispatched = 0;
     {
         const auto counted = loops.Enter();
@@ -41,6 +42,7 @@ bool YWindowSystem::WaitForMessage() {
 }
 
 bool YWindowSystem::RunModal(YControl& window) {
+    const auto dispatching = dispatches.Enter();
     const auto native = Find(window);
     if (!native) return true;
     while (native->window && !native->runEnded && window.GetModalResult() == YModalValue::None) {

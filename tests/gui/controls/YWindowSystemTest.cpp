@@ -32,6 +32,27 @@ TEST_F(NativeWindows, AControlWithoutOneGivesEmptyAnswers) {
     EXPECT_FALSE(windowSystem.IsVisible(unopened) || windowSystem.IsMaximized(unopened));
 }
 
+TEST_F(NativeWindows, OneThatAHostDestroyedWithItsOwnComesBackInTheNextHost) {
+    window.color = YColor::FromRgb(255, 0, 0);
+    window.StartTimer(50);
+    for (const YPoint corner : {YPoint{10, 20}, {60, 70}}) {
+        const WindowHandle host = port.Create(u"Host", YRect::FromSize(corner, {400, 300}), false);
+        port.Show(host, WindowPort::ShowState::Normal);
+        window.AttachToHostWindow(host);
+        window.ShowAsWindow();
+        window.ticks = 0;
+        Advance(100);
+        EXPECT_EQ(window.ticks, 2);
+        EXPECT_EQ(window.GetSize(), start.Size());
+        EXPECT_TRUE(port.GetBounds(host).Contains(windowSystem.GetWindowRect(window).TopLeft()));
+        EXPECT_EQ(PixelAt(window, {5, 5}), window.color);
+
+        port.Destroy(host);
+        window.HideWindow();
+        window.AttachToHostWindow(WindowHandle::None);
+    }
+}
+
 TEST_F(NativeWindows, MaximisingTwiceIsUndoneByRestoringOnce) {
     port.workArea = {0, 40, 799, 599};
     ShowWindow(window);

@@ -148,6 +148,12 @@ TYPED_TEST_P(PortContract, AnEmbeddedWindowPaintsInsideItsHost) {
     EXPECT_EQ(this->desk.PixelAt(window, {5, 69}), this->kOrange);
     EXPECT_EQ(this->desk.PixelAt(window, {50, 70}), this->kOrange) << "outside the invalid area";
 
+    // Controls rely on this: they do not report a change that lies between two that are waiting.
+    port.Invalidate(window, {20, 60, 21, 61});
+    port.Invalidate(window, {70, 74, 71, 75});
+    port.PaintNow(window);
+    EXPECT_EQ(this->desk.PixelAt(window, {50, 70}), blue);
+
     port.Destroy(host);
     EXPECT_TRUE(port.GetBounds(window).IsEmpty());
 }

@@ -7,7 +7,7 @@
 #include "product/Product.h"
 #include "product/ProductStyle.h"
 #include "support/common/FakeDesktop.h"
-#include "support/gui/OffScreenPort.h"
+#include "support/gui/OffScreenGui.h"
 
 namespace ondrima::Vst3 {
 namespace {
@@ -85,6 +85,28 @@ TEST_F(Vst3View, MayBeReleasedAfterThePluginAndWhileAttached) {
     adapter->release();
     EXPECT_EQ(view->release(), 0u);
     EXPECT_FALSE(YModule::Find());
+}
+
+TEST_F(Vst3View, TheLastInstanceMayBeRemovedFromUnderItsOwnMenu) {
+    YWindowSystem& windows = YWindows::Instance().GetWindowSystem();
+    auto& port = static_cast<OffScreenPort&>(windows.GetPort());
+    port.Show(WindowHandle{reinterpret_cast<std::uintptr_t>(parent)}, WindowPort::ShowState::Normal);
+    IPlugView* const view = adapter->createView("editor");
+    ASSERT_EQ(view->attached(parent, "HWND"), kResultOk);
+
+    port.Then([&] {
+        view->removed();
+        view->release();
+        adapter->release();
+    });
+    const YControl& areas = FindControl(*windows.GetWindows().front(), u"Areas");
+    port.Click(areas.GetScreenPosition() + areas.GetVisibleRect().Center());
+    port.Advance(200);
+    EXPECT_FALSE(port.HasSteps());
+    EXPECT_EQ(port.VisibleWindows().size(), 1u) << "Only the host's.";
+
+    (new YAudioPluginVST3Adapter(CreatePluginInstance))->release();
+    EXPECT_FALSE(YModule::Find()) << "The next instance takes the module with it.";
 }
 
 }  // namespace

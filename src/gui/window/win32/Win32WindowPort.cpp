@@ -24,6 +24,12 @@ bool IsDown(int key) {
     return GetAsyncKeyState(key) < 0;
 }
 
+/// The one in the system's library. `&DefWindowProcW` may be a stub in ours.
+WNDPROC SystemProcedure() {
+    const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), "DefWindowProcW");
+    return reinterpret_cast<WNDPROC>(reinterpret_cast<void*>(found));
+}
+
 bool IsMdiClient(HWND window) {
     wchar_t name[32] = {};
     GetClassNameW(window, name, std::size(name));
@@ -36,12 +42,14 @@ std::unique_ptr<WindowPort> CreateSystemWindowPort() {
     return std::make_unique<Win32WindowPort>();
 }
 
-// The address in the name keeps several libraries of this family in one process from sharing a class.
+// The address in the name keeps several libraries of this family in one process from sharing a class. The class
+// outlives the library if one of its windows does, and may meet a later port of that address, so it names no code of
+// ours.
 Win32WindowPort::Win32WindowPort()
     : className("YWindow" + YString::FromUnsigned(reinterpret_cast<std::uintptr_t>(this), 16, 16).ToUpper()) {
     const WNDCLASSEXW windowClass{.cbSize = sizeof windowClass,
                                   .style = CS_VREDRAW | CS_HREDRAW | CS_DBLCLKS | CS_PARENTDC,
-                                  .lpfnWndProc = YWindowProc,
+                                  .lpfnWndProc = SystemProcedure(),
                                   .hInstance = instance,
                                   .hIcon = LoadIconW(instance, MAKEINTRESOURCEW(1)),
                                   .hbrBackground = static_cast<HBRUSH>(GetStockObject(NULL_BRUSH)),
@@ -64,6 +72,7 @@ HWND Win32WindowPort::CreateNative(DWORD extendedStyle, DWORD style, const YStri
         throw YException(Translate("Could not create a window. ") + reason);
     }
     SetWindowLongPtrW(window, GWLP_USERDATA, reinterpret_cast<LONG_PTR>(this));
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(&YWindowProc));
     windows.insert(window);
     return window;
 }
@@ -80,8 +89,7 @@ void Win32WindowPort::Destroy(WindowHandle handle) {
     // lives on until its own thread closes it, and this library may be gone by then.
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     if (DestroyWindow(window)) return;
-    const auto systemProcedure = GetProcAddress(GetModuleHandleW(L"user32.dll"), "DefWindowProcW");
-    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(systemProcedure));
+    SetWindowLongPtrW(window, GWLP_WNDPROC, reinterpret_cast<LONG_PTR>(SystemProcedure()));
     PostMessageW(window, WM_CLOSE, 0, 0);
 }
 

@@ -106,6 +106,10 @@ std::optional<LRESULT> Win32WindowPort::Decode(HWND window, UINT message, WPARAM
 }
 
 void Win32WindowPort::Paint(HWND window) {
+    // Windows clips to the very rectangles that were invalidated. A control keeps only their bounding box, and does not
+    // report a change inside that, so all of the box must reach the screen.
+    if (RECT box; GetUpdateRect(window, &box, FALSE)) InvalidateRect(window, &box, FALSE);
+
     struct Painting : PAINTSTRUCT {
         explicit Painting(HWND window) : window(window) { BeginPaint(window, this); }
         ~Painting() { EndPaint(window, this); }
