@@ -48,7 +48,7 @@ endurance: plugin
 
 bench: setup
 	$(call build,bench,benches)
-	@for program in build/bench/bin/*_bench; do $$program || exit 1; done
+	@scripts/bench.py build/bench/bin/*_bench
 
 fuzz: setup
 	$(call build,fuzz,fuzzers)
