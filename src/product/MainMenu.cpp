@@ -135,7 +135,8 @@ void MainMenu::SetDefaultSettings(YControl& editor) {
 void MainMenu::ResetSizeAndStyle(YControl& editor) {
     const ControlRef alive(&editor);
     const YString question = Translate(u"Are you sure you want to reset the default editor size and style?");
-    if (!QuestionBox(question, &editor, false) || !alive) return;
+    const bool confirmed = !GetConfirmationEnabled() || QuestionBox(question, &editor, false);
+    if (!confirmed || !alive) return;
     ResetDefaultEditorSize(plugin);
     if (const YString path = StyleFilePath(); YFile::Exists(path)) YFile::Delete(path);
     InformationBox(Translate(u"Default editor size and style has successfuly been reverted to original settings. "

@@ -2,7 +2,6 @@
 
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "base/core/YException.h"
-#include "gui/controls/YWindows.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/dialogs/YProgressWindow.h"
 
@@ -30,7 +29,6 @@ void OutputGainRun::RunAGC() {
 }
 
 void OutputGainRun::Measure() {
-    const OverrideCursorScope busy(YStdCursor::Wait);
     YProgressWindow progress(CreateTextContent(Translate(u"Computing optimal output gain using AGC")), editor,
                              {.maximum = kMeasuringSteps});
     progress.Show();

@@ -97,6 +97,15 @@ TEST_F(MainMenuTest, KeepsTheStyleUntilItIsReset) {
     EXPECT_FALSE(YFile::Exists(StyleFilePath()));
 }
 
+TEST_F(MainMenuTest, ResetsWithoutAskingOnceConfirmationsAreOff) {
+    SaveUserStyle(*LoadUserStyle());
+    ASSERT_TRUE(YFile::Exists(StyleFilePath()));
+    SetConfirmationEnabled(false);
+    ThenDismissBox();
+    Choose(ResetSizeAndStyle);
+    EXPECT_FALSE(YFile::Exists(StyleFilePath()));
+}
+
 TEST_F(MainMenuTest, SettingsTakeEffectAsTheyAreClicked) {
     Choose(Settings);
     Screenshot(FrontWindow(), u"settings");

@@ -11,7 +11,6 @@
 #include "gui/controls/YPanel.h"
 #include "gui/controls/YPanelGradient.h"
 #include "gui/controls/YProgressBar.h"
-#include "gui/controls/YWindows.h"
 #include "gui/dialogs/MessageBoxes.h"
 
 namespace ondrima {

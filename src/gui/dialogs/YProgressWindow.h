@@ -4,6 +4,7 @@
 
 #include "gui/controls/YContentDataRef.h"
 #include "gui/controls/YWindow.h"
+#include "gui/controls/YWindows.h"
 
 namespace ondrima {
 
@@ -86,6 +87,7 @@ private:
     // Milliseconds on the window port's clock.
     std::int64_t startTime;
     std::optional<std::int64_t> lastPumpTime;
+    const OverrideCursorScope busy{YStdCursor::Wait};
 };
 
 }  // namespace ondrima

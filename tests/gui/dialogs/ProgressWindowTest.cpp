@@ -50,6 +50,13 @@ TEST_F(ProgressWindow, ARunOfAnInnerLevelIsOneUnitOfTheOuterOne) {
     EXPECT_FALSE(progress.windowFlags.IsResizable());
 }
 
+TEST_F(ProgressWindow, ForcesTheWaitCursorWhileItLives) {
+    Show({});
+    EXPECT_EQ(registry.GetOverrideCursor(), YStdCursor::Wait);
+    window.reset();
+    EXPECT_FALSE(registry.GetOverrideCursor());
+}
+
 TEST_F(ProgressWindow, EstimatesTheTimeFromTheFractionDone) {
     YProgressWindow& progress = Show({});
     Advance(30'000);
