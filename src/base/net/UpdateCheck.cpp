@@ -9,8 +9,8 @@ std::optional<YString> CheckForUpdate(const MakerServer& server, const YString& 
     try {
         YHTTPStream http(server.timeouts);
         http.OpenGet(server.UrlOf(kUpdateCheckPath), {{u"cmd", u"check"}, {u"product", product}});
-        http.ExchangeRequest();
-        if (http.LoadLine().ToUpper() != u"OK") return std::nullopt;
+        // An error page, or that of a hotel's network, says nothing about updates.
+        if (!http.ExchangeRequest() || !EqualsNoCase(http.LoadLine(), u"OK")) throw YException(u"Unexpected reply.");
         const YString newest = http.LoadLine();
         return EqualsNoCase(newest, version) ? std::nullopt : std::optional(newest);
     } catch (const YException& failure) {

@@ -56,15 +56,14 @@ TEST(MakerServer, IsUnsetUntilTheUserNamesIt) {
 TEST(UpdateCheck, TakesAnyOtherVersionForANewerOne) {
     const ScriptedServer server({ScriptedServer::Ok("ok\r\n7.10\r\n"),
                                  ScriptedServer::Ok("OK\n7.09"),
-                                 {"HTTP/1.0 500\n\nSorry\n8"},
+                                 {"HTTP/1.0 500\n\nOK\n8"},
+                                 ScriptedServer::Ok("<html>\n8"),
                                  ScriptedServer::Ok("OK\n"),
                                  {"HTTP/1.0 200\nContent-Length: 7\n\nOK\n7.1"}});
     const auto check = [&] { return CheckForUpdate(server.GetSettings(), "Ondrima", "7.10"); };
     EXPECT_EQ(check(), std::nullopt);
     EXPECT_EQ(check(), YString("7.09"));
-    EXPECT_EQ(check(), std::nullopt);
-    EXPECT_YEXCEPTION(check(), kNoConnection);
-    EXPECT_YEXCEPTION(check(), kNoConnection);
+    for (int faultyReply = 0; faultyReply < 4; ++faultyReply) EXPECT_YEXCEPTION(check(), kNoConnection);
     EXPECT_TRUE(server.Requests()[0].starts_with("GET /updatecheck.php?cmd=check&product=Ondrima HTTP/1.0\n"));
 }
 
