@@ -236,11 +236,13 @@ void YControl::RefreshWindow() {
     const auto lock = LockExclusive();
     const ControlRef self(this);
     const bool loadsState = windowFlags.autoSaveState && !std::exchange(Shared().stateLoaded, true);
+    YSize savedSize;
     {
         // Otherwise each of these steps would place and paint the window for itself.
         const FlagSuspension notYetOpen(*this, Shared().open);
         if (loadsState) LoadControlStateFile(*this);
         if (!self) return;
+        savedSize = GetSize();
         BuildTabOrder();
         PrepareSizes();
     }
@@ -248,8 +250,13 @@ void YControl::RefreshWindow() {
     ApplyWindowShape();
     MarkLayoutDirty();
 
-    const bool placed = IsAttachedToHostWindow() || (loadsState && windowFlags.positionRestored);
-    if (std::exchange(windowFlags.centerOnFirstShow, false) && !placed) MoveToScreenCenter();
+    const bool restored = loadsState && windowFlags.positionRestored;
+    const bool centers = std::exchange(windowFlags.centerOnFirstShow, false) && !restored;
+    if (!IsAttachedToHostWindow()) {
+        if (centers) MoveToScreenCenter();
+        // Windows of one name share their place, so it may be that of a smaller one.
+        if (restored && GetSize() != savedSize) MoveWindowOnScreen(GetPosition());
+    }
     Invalidate();
     UpdateCursorAtMouse();
 }

@@ -56,6 +56,20 @@ TEST_F(EditTextDialog, TheEnterThatChoseAMenuItemConfirmsNeitherItNorTheDialogBe
     EXPECT_TRUE(behind.IsWindowVisible());
 }
 
+TEST_F(EditTextDialog, TheFullKeyboardStaysOnTheScreenWhereTheNumberPadWasLeft) {
+    const YRect screen = YControl::GetWorkArea(nullptr);
+    YEditTextDialog numbers(nullptr, prompt, {}, {.filter = &YCharFilter::IntegerFilter});
+    numbers.Show();
+    numbers.MoveWindowOnScreen(screen.BottomRight());
+    numbers.Close();
+
+    YEditTextDialog names(nullptr, prompt, {});
+    names.Show();
+    Settle();
+    ASSERT_GT(names.GetSize().width, numbers.GetSize().width);
+    EXPECT_EQ(names.GetRectInParent().right, screen.right);
+}
+
 TEST_F(EditTextDialog, ItsOptionsDecideWhatItHolds) {
     YEditTextDialog dialog(nullptr, CreateTextContent({}), {},
                            {.withCancel = false, .filter = &YCharFilter::IntegerFilter, .password = true});
