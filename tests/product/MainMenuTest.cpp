@@ -221,6 +221,37 @@ TEST_F(MainMenuTest, OffersANewerVersionAndOpensTheMakersPages) {
     EXPECT_TRUE(opened[2].file.ends_with(u"/audiotutorials/"));
 }
 
+TEST_F(MainMenuTest, AServersTextCannotPushABoxOffTheScreen) {
+    const auto often = [](const std::string& piece) {
+        std::string text;
+        while (text.size() < 10000) text += piece;
+        return text;
+    };
+    const ScriptedServer server({ScriptedServer::Ok("OK\n" + often("8")), ScriptedServer::Ok("OK\n" + often("word ")),
+                                 ScriptedServer::Ok(often("<p>\n"))});
+    server.Configure();
+    std::vector<YSize> boxes;
+    const auto thenMeasureBox = [&] {
+        Then([&] {
+            boxes.push_back(FrontWindow().GetCurrentSize());
+            FrontWindow().EndModal(YModalValue::No);
+        });
+    };
+    for (int check = 0; check < 2; ++check) {
+        thenMeasureBox();
+        Choose(MainMenu::Command::CheckForUpdates);
+    }
+    Then([&] {
+        FindControl<YEdit>(FrontWindow(), u"text").SetText(u"Hello");
+        Click(InFront(u"okbutton"));
+    });
+    thenMeasureBox();
+    Choose(ContactSupport);
+
+    ASSERT_EQ(boxes.size(), 3u);
+    for (const YSize box : boxes) EXPECT_TRUE(box.width < 1280 && box.height < 720) << box.width << " x " << box.height;
+}
+
 TEST_F(MainMenuTest, PostsANoteAndRemembersOnlyTheAddress) {
     const ScriptedServer server({ScriptedServer::Ok("")});
     server.Configure();

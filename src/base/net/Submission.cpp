@@ -3,6 +3,7 @@
 #include "base/core/StringFormatter.h"
 #include "base/core/YDateTime.h"
 #include "base/core/YException.h"
+#include "base/net/ServerText.h"
 #include "base/net/YHTTPStream.h"
 #include "base/streams/YHexaStream.h"
 #include "base/streams/YMD5Stream.h"
@@ -39,7 +40,8 @@ void SubmitForm(const MakerServer& server, const Form& form) {
     YHTTPStream http(server.timeouts);
     http.OpenPost(server.UrlOf(u"/submitnoteprog.php"), pairs);
     const bool succeeded = http.ExchangeRequest();
-    if (const YString refusal = ReadStreamAsText(http, false); !refusal.IsEmpty()) throw YException(refusal);
+    if (const YString refusal = ReadStreamAsText(http, false); !refusal.IsEmpty())
+        throw YException(AbridgeServerText(refusal));
     if (!succeeded)
         throw YException(Format(Translate(u"The server did not accept the submission (status {0})."), http.GetStatus()),
                          YErrorCode::HttpReply);

@@ -1,6 +1,7 @@
 #include "base/net/UpdateCheck.h"
 
 #include "base/core/YException.h"
+#include "base/net/ServerText.h"
 #include "base/net/YHTTPStream.h"
 
 namespace ondrima {
@@ -12,7 +13,7 @@ std::optional<YString> CheckForUpdate(const MakerServer& server, const YString& 
         // An error page, or that of a hotel's network, says nothing about updates.
         if (!http.ExchangeRequest() || !EqualsNoCase(http.LoadLine(), u"OK")) throw YException(u"Unexpected reply.");
         const YString newest = http.LoadLine();
-        return EqualsNoCase(newest, version) ? std::nullopt : std::optional(newest);
+        return EqualsNoCase(newest, version) ? std::nullopt : std::optional(AbridgeServerText(newest));
     } catch (const YException& failure) {
         throw YException(Translate(u"Couldn't connect to Tavrinko server. Please check your internet connection."),
                          failure.Code());

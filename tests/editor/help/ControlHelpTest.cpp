@@ -1,5 +1,7 @@
 #include "editor/help/ControlHelp.h"
 
+#include <set>
+
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
 #include "editor/help/InstallHelp.h"
@@ -143,7 +145,7 @@ protected:
 TEST_F(EditorHelp, F1ExplainsEachControl) {
     std::vector<YControl*> controls;
     ListShown(Editor(), controls);
-    int explained = 0;
+    std::set<YString> unexplained;
     for (YControl* control : controls) {
         SCOPED_TRACE(control->GetParent() ? control->GetId().ToUTF8() : "the editor");
         MoveTo(*control);
@@ -162,9 +164,9 @@ TEST_F(EditorHelp, F1ExplainsEachControl) {
             });
         HitKey(YKey::F1);
         EXPECT_EQ(opened, help.IsEmpty() ? u"" : u"help");
-        explained += !opened.IsEmpty();
+        if (opened.IsEmpty()) unexplained.insert(control->GetId());
     }
-    EXPECT_GE(explained, 20);
+    EXPECT_EQ(unexplained, (std::set<YString>{u"qualityLabel", u"Help", CaptionButton(u"Bypass").GetId()}));
 
     for (const YString id : {u"AGC", u"presets", u"Morph"}) EXPECT_TRUE(Holds(Find(id).GetHelp(), u"<name>")) << id;
     for (const YString name : {u"presetbutton", u"ChannelMode", u"settings"})
