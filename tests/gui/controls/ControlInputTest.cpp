@@ -205,12 +205,13 @@ TEST_F(ControlInput, TheFirstFocusPassesOverWhatIsHidden) {
 TEST_F(ControlInput, WhatIsDisabledOrHiddenIsNotTypedIntoThoughItKeepsTheFocus) {
     panel.flags.focusable = second.flags.focusable = outer.flags.focusable = false;
     first.SetFocus();
-    for (const auto set : {&YControl::SetEnabled, &YControl::SetVisible}) {
-        (panel.*set)(false);
+    for (const bool hide : {false, true}) {
+        const auto set = [&](bool on) { hide ? panel.SetVisible(on) : panel.SetEnabled(on); };
+        set(false);
         ASSERT_TRUE(first.IsFocused());
         window.SendEvent({.type = Type::Character, .character = u'a'});
         HitKey(YKey::Enter);
-        (panel.*set)(true);
+        set(true);
     }
     EXPECT_EQ(first.Count(Type::KeyDown) + first.Count(Type::Character), 0);
 }
