@@ -1,4 +1,5 @@
 #include "OscillatorTest.h"
+#include "base/core/Random.h"
 #include "gui/controls/YLayoutGrid.h"
 #include "gui/lists/YMenu.h"
 #include "support/common/Throws.h"
@@ -93,6 +94,7 @@ TEST_F(SignalEditor, ConvertsTheShapeIntoHarmonicsThatCanBeDrawn) {
 }
 
 TEST_F(SignalEditor, RandomizesTheRecipeOnlySlightlyWithCtrl) {
+    SetRandomState(1);  // Some full draws leave the sample's own harmonics, so the shape would stay.
     ShowHarmonics();
     const HarmonicsRecipe before = generator.recipe;
     port.PressKey(YKey::Ctrl);
