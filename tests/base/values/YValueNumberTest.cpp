@@ -195,6 +195,30 @@ TEST(YValueNumber, EachTypeHasItsStoredText) {
     EXPECT_EQ(Saved(YValueNumber<std::int64_t>(-5'000'000'000, INT64_MIN, 0)), u"-5000000000");
 }
 
+TEST(YValueNumber, StoredTextIsReadUpToTheFirstOtherCharacterWithoutClamping) {
+    struct Case {
+        const char* text;
+        double real;
+        int integer;
+        std::int16_t shortInteger;
+    };
+    for (const Case& c : {Case{"1e3", 1000, 1, 1},
+                          {"12abc", 12, 12, 12},
+                          {"-", 0, 0, 0},
+                          {" 7", 7, 0, 0},
+                          {"70000", 70000, 70000, 32767},
+                          {"-70000", -70000, -70000, -32768}}) {
+        Real real(5, 0, 10);
+        Integer integer(5, 0, 10);
+        YValueNumber<std::int16_t> shortInteger(5, 0, 10);
+        for (YStorable* value : std::initializer_list<YStorable*>{&real, &integer, &shortInteger})
+            value->FromText(c.text);
+        EXPECT_EQ(std::tuple(real.variable.Get(), integer.variable.Get(), shortInteger.variable.Get()),
+                  std::tuple(c.real, c.integer, c.shortInteger))
+            << c.text;
+    }
+}
+
 TEST(YValueNumber, LoadingDoesNotClampAndResetsWithoutTheAttribute) {
     for (auto [text, real, integer] : {std::tuple{"150", 150, 150}, {"-7", -7, -7}, {"abc", 0, 9}, {"", 9, 9}}) {
         Real first(9, 0, 100);
