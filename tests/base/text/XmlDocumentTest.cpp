@@ -98,6 +98,14 @@ TEST(XmlWriter, WritesBothForms) {
               kDeclaration + "<settings Version=\"3\">\n\t<a/>\n\t<b>\n\t\thello\n\t\t<c/>\n\t</b>\n</settings>\n");
 }
 
+TEST(XmlWriter, StopsAtAnElementWithoutANameHavingPassedOnWhatCameBefore) {
+    YXmlItem root = ParseXmlText("<a><b/><c/><d/></a>");
+    root.GetSubItem(1).SetName("");
+    YMemoryStream stream;
+    EXPECT_YEXCEPTION(SaveXmlToStream(root, stream, XmlForm::Compact), u"XML entity cannot have empty name.");
+    EXPECT_EQ(stream.Chars(), kDeclaration + "<a><b/>\n");
+}
+
 TEST(XmlWriter, WrapsTextAtTheFirstSpaceFromColumnSixty) {
     const auto words = [](int count) { return Repeated("123456789 ", count); };
     const std::string sixty(60, 'x');
