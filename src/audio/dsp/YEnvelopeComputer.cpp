@@ -23,7 +23,7 @@ CurvePoint PlaceOf(const Point& point) {
     return {point.x, point.y};
 }
 
-/// The smooth types are flat for now: they depend on their neighbours.
+/// The smooth types start flat, and take their shape from their neighbours once all segments stand.
 ItemShape SegmentBetween(const Point& start, const Point& end) {
     const CurvePoint from = PlaceOf(start), to = PlaceOf(end);
     const ItemConstant flat{from.y};

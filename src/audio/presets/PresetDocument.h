@@ -30,7 +30,7 @@ int FindPresetIndex(YXmlItem& root, const YXmlItem& preset);
 
 bool IsPresetCompressed(const YXmlItem& preset);
 
-/// Compresses the presets below `root` that are not yet, and counts them. It stops at a preset without a name and
+/// Compresses the presets below `root` that are still plain, and counts them. It stops at a preset without a name and
 /// then returns 0, so a file of nameless presets stays readable as it is.
 int CompressPresets(YXmlItem& root);
 
