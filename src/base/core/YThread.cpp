@@ -50,16 +50,21 @@ void YThread::Terminate() {
 
 bool YThread::WaitForThread(int timeout) {
     if (!Exists()) return true;
-    if (IsLibraryUnloading()) {
-        if (Kill() && selfDelete.exchange(false)) delete this;
-        return true;
+    const bool unloading = IsLibraryUnloading();
+    {
+        const YTryLocker locker(mutex, unloading ? kNoTimeout : timeout);
+        if (!locker) return false;
+        if (!thread) return true;
+        // A thread that has ended may have left its identifier to the caller, so look before refusing.
+        if (id == platform::CurrentThreadId() && !thread->Wait(0)) return false;
+        if (unloading)
+            thread->Kill();
+        else if (!thread->Wait(timeout))
+            return false;
+        ForgetThread();
     }
-    const YTryLocker locker(mutex, timeout);
-    if (!locker) return false;
-    if (!thread) return true;
-    // A thread that has ended may have left its identifier to the caller, so look before refusing.
-    if (!thread->Wait(id == platform::CurrentThreadId() ? 0 : timeout)) return false;
-    ForgetThread();
+    // A killed thread never came to delete itself.
+    if (unloading && selfDelete.exchange(false)) delete this;
     return true;
 }
 
@@ -102,14 +107,6 @@ void YThread::PostCompletion() {
     if (!processor) return;
     OnCompleted.Post(*processor, {this});
     processor->Notify();
-}
-
-bool YThread::Kill() {
-    const YLocker locker(mutex);
-    if (!thread) return false;
-    thread->Kill();
-    ForgetThread();
-    return true;
 }
 
 void YThread::ForgetThread() {

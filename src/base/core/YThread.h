@@ -70,7 +70,6 @@ private:
     int Run();
     int RunBody();
     void PostCompletion();
-    bool Kill();
     void ForgetThread();
 
     /// Serialises creating, starting and joining, and guards `thread`.

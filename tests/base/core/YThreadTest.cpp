@@ -110,8 +110,13 @@ TEST(YThread, DeletesItselfWithoutJoiningItself) {
         explicit SelfDeleting(YSemaphore& gone) : Farewell{gone} { SetSelfDelete(true); }
     };
     static YSemaphore gone;
-    (new SelfDeleting(gone))->Start();
-    EXPECT_EQ(gone.Lock(60'000), LockResult::Acquired);
+    // While the library unloads, a join kills the thread, which must not be the caller itself.
+    for (const bool unloading : {false, true}) {
+        SetLibraryUnloading(unloading);
+        (new SelfDeleting(gone))->Start();
+        EXPECT_EQ(gone.Lock(60'000), LockResult::Acquired) << unloading;
+    }
+    SetLibraryUnloading(false);
 }
 
 }  // namespace
