@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
+#include <limits>
+
 #include "base/core/YString.h"
 #include "base/core/YStringList.h"
 #include "support/common/Printers.h"
+#include "support/common/Throws.h"
 
 namespace ondrima {
 namespace {
@@ -40,6 +43,12 @@ TEST(YString, CanBeItsOwnArgument) {
     text = u"ab";
     text.ReplaceChar(u'a', same);
     EXPECT_EQ(text, u"abb");
+}
+
+TEST(YString, ReportsExhaustedMemoryAndStaysWhole) {
+    YString text = u"kept";
+    EXPECT_YEXCEPTION(text.Reserve(std::numeric_limits<int>::max()), u"Out of memory.");
+    EXPECT_EQ(text, u"kept");
 }
 
 TEST(YString, ClampsStretches) {
