@@ -62,13 +62,23 @@ TEST(AGC, FollowsAFixedLoudnessWithoutInputs) {
 }
 
 TEST(AGC, FallsToItsLowestGainWhenTheInputStopsHoweverItsSumDrifts) {
+    // Until the window comes round, rounding can leave the sum of a silent input below 0: that is silence too.
+    constexpr int kWindow = 1600, kBlock = 100;
     for (unsigned seed = 1; seed <= 8; ++seed) {
-        AGCProcessor agc;
-        agc.Setup(4000, 2, 0);
-        std::vector<float> input = Noise(8000, seed);
-        std::fill(input.begin() + 2000, input.end(), 0.0f);
-        Match(agc, input, Noise(8000));
-        EXPECT_EQ(agc.GetGain(), 0.01) << seed;
+        for (const float loudness : {1.f, 1e3f}) {
+            AGCProcessor agc;
+            agc.Setup(4000, 1, 0);
+            std::vector<float> input = Noise(4 * kWindow, seed), output = Noise(4 * kWindow);
+            std::ranges::transform(input, input.begin(), [&](float x) { return x * loudness; });
+            std::fill(input.begin() + 1000, input.end(), 0.0f);
+            for (int at = 0; at < 4 * kWindow; at += kBlock) {
+                agc.MeasureInputLevel(std::array<const float*, 1>{&input[at]}, kBlock);
+                agc.MatchOutputLevel(std::array{&output[at]}, kBlock);
+                if (at >= 1000 + kWindow + 2 * kBlock) {
+                    ASSERT_EQ(agc.GetGain(), 0.01) << seed << " " << at;
+                }
+            }
+        }
     }
 }
 
