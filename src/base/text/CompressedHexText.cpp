@@ -22,9 +22,19 @@ YString Compress(YStream& source) {
     return YString::FromNarrow(digits.Chars());
 }
 
+/// The text as bytes for the digit filter. Narrowing would fold 'Á' into the digit 'A' and cut U+0141 down to it; no
+/// unit beyond ASCII may pass for a digit.
+std::string DigitBytes(const YString& text) {
+    constexpr char kNoDigit = '\x80';
+    std::string bytes(text.Length(), 0);
+    std::ranges::transform(text.View(), bytes.begin(),
+                           [](char16_t unit) { return unit < 0x80 ? char(unit) : kNoDigit; });
+    return bytes;
+}
+
 /// The chain of filters that reads compressed text.
 struct Decompressor {
-    explicit Decompressor(const YString& source) : text(source.ToNarrow()) {}
+    explicit Decompressor(const YString& source) : text(DigitBytes(source)) {}
 
     const std::string text;
     // The terminator is read too: it pairs with the last digit of a text of odd length, which makes that invalid.

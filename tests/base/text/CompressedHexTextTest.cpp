@@ -51,8 +51,15 @@ TEST(CompressedHexText, RejectsInvalidText) {
     const YString noDigit = u"Invalid character to be converted to a number.";
     const YString noZLib = u"Source compressed stream has invalid content.";
     const std::tuple<YString, bool, YString> cases[] = {
-        {u"01 FE", false, noDigit}, {u"0\u0141", false, noDigit},    {u"78DA0300000000011", true, noDigit},
-        {u"", true, noZLib},        {u"78DA03000000", true, noZLib}, {u"78DA030000000002", true, noZLib}};
+        {u"01 FE", false, noDigit},
+        {u"0\u0141", false, noDigit},
+        {u"78DA0300000000011", true, noDigit},
+        // The empty zlib stream with its A replaced by an accented A, or by a wide unit whose low byte is an A.
+        {u"78D\u00C1030000000001", true, noDigit},
+        {u"78D\u0141030000000001", true, noDigit},
+        {u"", true, noZLib},
+        {u"78DA03000000", true, noZLib},
+        {u"78DA030000000002", true, noZLib}};
     for (const auto& [text, compressed, message] : cases) {
         YMemoryStream target;
         const YXmlItem element(u"Data", text);
