@@ -61,7 +61,9 @@ YString EncodeHex(YStream& stream, bool rewind) {
     if (rewind) stream.Rewind();
     YMemoryStream digits;
     YHexaStream encoder(digits);
-    CopyStream(stream, encoder);
+    std::array<std::uint8_t, kPieceBytes> piece;
+    // Until nothing comes, since a stream that passes on what it receives may give less than asked before its end.
+    for (int count; (count = stream.Read(piece.data(), kPieceBytes)) > 0;) encoder.Write(piece.data(), count);
     return YString::FromNarrow(digits.Chars());
 }
 

@@ -33,6 +33,14 @@ TEST(YHexaStream, WritesUpperCaseAndReadsEither) {
     EXPECT_EQ(ReadChars(decoder, 1), "\xAB");
 }
 
+TEST(YHexaStream, EncodesAStreamThatGivesLessThanAsked) {
+    struct Trickle : BytesStream {
+        using BytesStream::BytesStream;
+        int Read(void* buffer, int count) override { return BytesStream::Read(buffer, std::min(count, 3)); }
+    } stream("\x01\x02\x03\x04\x05");
+    EXPECT_EQ(EncodeHex(stream, false), u"0102030405");
+}
+
 TEST(YHexaStream, RejectsWhatIsNoDigit) {
     BytesStream digits("0G");
     YHexaStream decoder(digits);
