@@ -86,7 +86,7 @@ public:
 protected:
     [[noreturn]] static void ThrowNotImplemented(const char* service);
 
-    /// The position that a seek asks for, not yet limited to the data.
+    /// The position that a seek asks for, before any limit of the data.
     std::int64_t GetSeekTarget(std::int64_t offset, SeekOrigin origin);
 
     static_assert(std::endian::native == std::endian::little);
