@@ -19,6 +19,13 @@ TEST(Format, ShapesNumbersByTheirOptions) {
     EXPECT_EQ(Format(u"{ 5}|{1;abc}|{2\u0178}", 1, 2, 255), u"    1|2|FF");
 }
 
+TEST(Format, MakesTheTextsThatStoredDocumentsAndDisplaysUse) {
+    EXPECT_EQ(Format(u"{0;.1} dB|{1.1}%|{2} Hz", 12.0, 99.95, 2.5), u"12.0 dB|100.0%|2.5000 Hz");
+    EXPECT_EQ(Format(u"{0x;02}{1x;02}{2x;02}{3x;02}", 255u, 0u, 10u, 128u), u"FF000A80");
+    EXPECT_EQ(Format(u"{0:04}-{1:02}-{2:02}", 2024, 3, 7), u"2024-03-07");
+    EXPECT_EQ(Format(u"{0}{1} ({2+} cents)", u"A", 4, 12), u"A4 (+12 cents)");
+}
+
 TEST(Format, TakesTextsAsTheyAre) {
     const char* nothing = nullptr;
     EXPECT_EQ(Format(u"{0 10}{1}{2}{3}{4}", "a", u"{1}", YString(u"c"), u'd', nothing), u"a{1}cd");
