@@ -26,7 +26,7 @@ YModule& ObtainInstance(const YString& parentsNameForUs) {
     const YLocker locker(instanceLock);
     if (!instance) {
         auto created = std::make_unique<Module>(libraryHandle);
-        created->SetFilePath(parentsNameForUs);  // It stands only if the system cannot name our file.
+        created->SetFilePath(parentsNameForUs);  // Initialize replaces it with the path of our own file.
         created->Initialize();
         instance = std::move(created);
     }
