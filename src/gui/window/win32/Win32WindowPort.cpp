@@ -24,7 +24,7 @@ bool IsDown(int key) {
     return GetAsyncKeyState(key) < 0;
 }
 
-/// The one in the system's library. `&DefWindowProcW` may be a stub in ours.
+/// The one in the system's library: `&DefWindowProcW` may name an import thunk of our own module instead.
 WNDPROC SystemProcedure() {
     const FARPROC found = GetProcAddress(GetModuleHandleW(L"user32.dll"), "DefWindowProcW");
     return reinterpret_cast<WNDPROC>(reinterpret_cast<void*>(found));
