@@ -1,5 +1,7 @@
 #include "FakePlugin.h"
 #include "audio/plugin/PluginConfiguration.h"
+#include "audio/plugin/YADSR.h"
+#include "audio/plugin/YCompoundParameterInfo.h"
 
 namespace ondrima {
 namespace {
@@ -124,6 +126,40 @@ TEST_F(PluginParameters, TemporaryOnesComeAndGoWithoutTheHostOrATrace) {
         plugin.SendEffectParameter(7);
         EXPECT_EQ(plugin.GetParameter(kParameterCount), 0);
     }
+}
+
+/// An effect with a note's envelope, which the equalizer never has.
+struct EnvelopedEffect : FakeEffect {
+    EnvelopedEffect() {
+        record.name = "Envelope";
+        record.object = &adsr;
+        info.compoundParameters = {&record};
+    }
+
+    YADSR adsr;
+    YCompoundParameterInfo record;
+};
+
+TEST_F(PluginParameters, AnADSRIsAutomatedAndRandomisedButForItsDelay) {
+    FakePlugin<EnvelopedEffect> plugin;
+    const YADSR& adsr = plugin.Fake().adsr;
+    constexpr int kDelayIndex = 6, kAttackIndex = 7, kReservedIndex = 16;
+    EXPECT_EQ(plugin.GetParameterCount(), kParameterCount + 11);
+    EXPECT_EQ(plugin.GetParameterID(kAttackIndex), u"Envelope - Attack");
+
+    plugin.SetParameter(kDelayIndex, 0.5, false);
+    plugin.SetParameter(kAttackIndex, 0.5, false);
+    EXPECT_EQ(plugin.Fake().TakeCalls(), "change change");
+    EXPECT_EQ(plugin.GetParameterValueName(kAttackIndex), u"625 ms");
+    EXPECT_DOUBLE_EQ(adsr.ends.attack, 1.25) << "the delay and the attack";
+    plugin.SetParameter(kReservedIndex, 0.25, false);
+    EXPECT_EQ(plugin.GetParameter(kReservedIndex), 0.25);
+    EXPECT_EQ(plugin.Fake().TakeCalls(), "") << "the reserved setting tells nobody";
+
+    plugin.GenerateRandomSettings(0);
+    EXPECT_EQ(adsr.delay, 0.625);
+    EXPECT_LE(adsr.attack, 0.1) << "even a random amount of 0 draws the envelope afresh";
+    EXPECT_DOUBLE_EQ(adsr.ends.attack, adsr.delay + adsr.attack);
 }
 
 TEST_F(PluginParameters, TheOutputGainTakesARatioInDecibels) {

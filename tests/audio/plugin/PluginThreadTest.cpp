@@ -1,6 +1,8 @@
 #include <thread>
 
 #include "FakePlugin.h"
+#include "audio/plugin/YADSR.h"
+#include "audio/plugin/YCompoundParameterInfo.h"
 #include "base/values/YVariable.h"
 
 namespace ondrima {
@@ -8,8 +10,27 @@ namespace {
 
 using PluginThreads = PluginTest;
 
+/// Reads a compound parameter while it plays, as an effect does under its synchronizer.
+struct EnvelopeReader : FakeEffect {
+    EnvelopeReader() {
+        record.name = "Envelope";
+        record.object = &adsr;
+        info.compoundParameters = {&record};
+    }
+    void Process(const YTransportInfo& transport, const float* const* inputs, float* const* outputs,
+                 int frames) override {
+        FakeEffect::Process(transport, inputs, outputs, frames);
+        const YLocker locker(adsr.lock);
+        EXPECT_GE(adsr.ends.release, adsr.attack);
+        EXPECT_FALSE(adsr.envelope.points.empty());
+    }
+
+    YADSR adsr;
+    YCompoundParameterInfo record;
+};
+
 TEST_F(PluginThreads, AudioAutomationStateAndEditorRunAtOnce) {
-    FakePlugin plugin;
+    FakePlugin<EnvelopeReader> plugin;
     plugin.Fake().recording = false;
     std::atomic<bool> done = false;
     const auto repeat = [&](auto step) {
@@ -27,7 +48,7 @@ TEST_F(PluginThreads, AudioAutomationStateAndEditorRunAtOnce) {
         for (const std::vector<float>& output : plugin.host.Play(input, 100)) ASSERT_LT(RootMeanSquare(output), 100);
     });
     std::thread automation = repeat([&](int round) {
-        const int index = round % 12;
+        const int index = round % 18;  // The effect's own, its envelope's and the first controller's
         plugin.SetParameter(index, round % 7 / 6.0, false);
         plugin.GetParameterValueName(index);
         plugin.GetLatency();
