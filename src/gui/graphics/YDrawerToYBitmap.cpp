@@ -26,6 +26,12 @@ YRect BoxAround(YPoint center, int radius) {
     return YRect::FromSize(center, {1, 1}).Grown(radius, radius);
 }
 
+/// The system refuses a transfer that reads past its source and draws nothing, where the kernels draw the part that
+/// the source has.
+bool SystemCanRead(const YBitmap& source, const YRect& from) {
+    return source.GetBounds().Contains(from);
+}
+
 }  // namespace
 
 void YDrawerToYBitmap::CreateBitmap(YBitmap& bitmap, YSize size) {
@@ -61,7 +67,8 @@ template <class Kernel>
 void YDrawerToYBitmap::Transfer(const YRect& to, const YBitmap& source, const YRect& from, Tiling tiling,
                                 std::uint8_t alpha, YColorOp op, Kernel kernel) {
     if (!PrepareBitmap(source)) return;
-    if (SystemSurface* surface = op == YColorOp::Alphablend ? SurfaceToDrawOn() : nullptr)
+    if (SystemSurface* surface =
+            op == YColorOp::Alphablend && SystemCanRead(source, from) ? SurfaceToDrawOn() : nullptr)
         return surface->AlphaBlend(GetClipRect(), to, *source.GetAlphaBitmap(), from, alpha, tiling);
     std::vector<YColor> expanded;
     kernel(source.SourceView(expanded));
@@ -102,7 +109,8 @@ void YDrawerToYBitmap::AlphaMask(const YRect& to, const YAlphaMask& mask, YPoint
 void YDrawerToYBitmap::StretchBlt(const YRect& to, const YBitmap& source, const YRect& from, std::uint8_t alpha,
                                   YColorOp op) {
     Guarded("YDrawerToYBitmap::StretchBlt", [&] {
-        if (SystemSurface* surface = SurfaceToDrawOn(); surface && op == YColorOp::Copy && source.GetSystemBitmap())
+        const bool bySystem = op == YColorOp::Copy && source.GetSystemBitmap() && SystemCanRead(source, from);
+        if (SystemSurface* surface = bySystem ? SurfaceToDrawOn() : nullptr)
             return surface->StretchCopy(GetClipRect(), to, *source.GetSystemBitmap(), from);
         Transfer(to, source, from, kNoTiling, alpha, op,
                  [&](ConstPixelView pixels) { StretchBltKernel(target->View(), to, pixels, from, alpha, op); });

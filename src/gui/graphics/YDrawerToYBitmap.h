@@ -6,8 +6,9 @@
 
 namespace ondrima {
 
-/// The software rasteriser. Into a bitmap in system storage it lets the system draw the alpha-blended transfers and the
-/// opaque rectangle outlines, which gives slightly other pixels than the kernels do.
+/// The software rasteriser. Into a bitmap in system storage it lets the system draw the alpha-blended transfers that
+/// read only inside their source, and the opaque rectangle outlines, which gives slightly other pixels than the kernels
+/// do.
 class YDrawerToYBitmap : public YDrawer {
 public:
     explicit YDrawerToYBitmap(YBitmap& target) : target(&target) {}

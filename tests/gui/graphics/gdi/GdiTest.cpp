@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "gui/graphics/ImageFiles.h"
 #include "gui/graphics/YAlphaMask.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
@@ -65,6 +67,38 @@ TEST(GdiDrawing, BlendsWithinRoundingOfTheKernels) {
     EXPECT_TRUE(std::ranges::equal(bySystem.Pixels(), byKernels.Pixels(), [](YColor a, YColor b) {
         return std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4;
     }));
+}
+
+TEST(GdiDrawing, LeavesTransfersThatReachPastTheSourceToTheKernels) {
+    const YBitmap source = FilledBitmap({5, 5}, kRed, BitmapStorage::System);
+    const auto draw = [&](BitmapStorage storage, auto primitive) {
+        YBitmap target = FilledBitmap({12, 12}, kOpaqueBlack, storage);
+        YDrawerToYBitmap drawer(target);
+        primitive(drawer);
+        return ColorsOf(target);
+    };
+    const std::function<void(YDrawer&)> primitives[] = {
+        [&](YDrawer& drawer) {
+            drawer.BitBlt({0, 0, 9, 9}, source, {2, 2}, 255, Alphablend);
+        },
+        [&](YDrawer& drawer) {
+            drawer.PatBlt({0, 0, 9, 9}, source, {3, 3, 6, 6}, 255, Alphablend);
+        },
+        [&](YDrawer& drawer) {
+            drawer.StretchBlt({0, 0, 9, 9}, source, {-2, -2, 6, 6}, 255, Alphablend);
+        },
+        [&](YDrawer& drawer) {
+            drawer.StretchBlt({0, 0, 9, 9}, source, {-2, -2, 6, 6}, 255, Copy);
+        },
+        [&](YDrawer& drawer) {
+            drawer.StretchBltH({0, 0, 9, 9}, source, {0, 3, 4, 6}, 255, Alphablend);
+        },
+    };
+    for (int i = 0; const auto& primitive : primitives) {
+        const std::vector<YColor> byKernels = draw(BitmapStorage::Memory, primitive);
+        EXPECT_NE(byKernels, draw(BitmapStorage::Memory, [](YDrawer&) {})) << i;
+        EXPECT_EQ(draw(BitmapStorage::System, primitive), byKernels) << i++;
+    }
 }
 
 TEST(GdiDrawing, SeesChangedPixelsAfterUpdateBitmap) {
