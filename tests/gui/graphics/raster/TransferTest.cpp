@@ -76,6 +76,7 @@ TEST(StretchTransfer, SamplesAndClipsEachAxisByItsOwnRule) {
         {StretchBltKernel, edge, {1, 0, 1, 0}, {1, 0, 1, 1}, {{0, 253, 0}}},
         {StretchBltKernel, {{0}, {255}}, {0, 0, 0, 2}, {0, 0, 0, 1}, {{0}, {126}, {254}}},
         {StretchBltKernel, {{200}}, {0, 0, 1, 0}, {7, 7, 7, 7}, {{199, 0}}},
+        {StretchBltKernel, {{200}}, {3, 0, 3, 0}, {7, 7, 7, 7}, {{0, 0}}},
         {StretchBltHKernel, rows, {0, -1, 0, 9}, {0, 1, 1, 3}, {{28}, {38}, {18}, {28}}},
         {StretchBltHKernel, rows, {0, 0, 0, 9}, {0, 2, 1, 8}, {{28}, {38}, {28}}},
         {StretchBltHKernel, rows, {0, 0, 0, 9}, {0, 4, 1, 8}, {{0}}},
