@@ -77,12 +77,17 @@ TEST_F(Vst3Protocol, AgreesOnlyToArrangementsThatItTakes) {
         SpeakerArrangement input, output;
         Result answer;
         SpeakerArrangement takenInput;
+        int inputBusses = 1;
     };
     for (Case wanted : {Case{kMono, kStereo, kResultOk, kMono},
                         {k51, k51, kResultFalse, kStereo},
                         {k80Music, k80Music, kResultFalse, kStereo},
-                        {kMono, kMono, kResultOk, kMono}}) {
-        EXPECT_EQ(plugin.Processor().setBusArrangements(&wanted.input, 1, &wanted.output, 1), wanted.answer);
+                        {kMono, kMono, kResultOk, kMono},
+                        {kStereo, kStereo, kResultFalse, kStereo, 2},
+                        {kStereo, kStereo, kResultFalse, kStereo, 0}}) {
+        SpeakerArrangement inputs[] = {wanted.input, wanted.input};
+        EXPECT_EQ(plugin.Processor().setBusArrangements(inputs, wanted.inputBusses, &wanted.output, 1), wanted.answer)
+            << wanted.inputBusses;
         SpeakerArrangement taken = 0;
         plugin.Processor().getBusArrangement(kInput, 0, &taken);
         EXPECT_EQ(taken, wanted.takenInput);
@@ -119,6 +124,7 @@ TEST_F(Vst3Protocol, KnowsItsIdentifiers) {
     for (const ParamId unknown : {282u, 9999u, 10130u, ~0u}) {
         EXPECT_EQ(controller.getParamStringByValue(unknown, 0.5, text), kResultFalse);
         EXPECT_EQ(controller.setParamNormalized(unknown, 0.5), kResultFalse);
+        EXPECT_EQ(controller.getParamNormalized(unknown), 0);
     }
 
     controller.setParamNormalized(0x7FFF, 1);
@@ -146,6 +152,33 @@ TEST_F(Vst3Protocol, ReportsAStreamThatFails) {
     EXPECT_EQ(component.setState(&stream), kResultFalse);
     EXPECT_EQ(stream.reads, 2);
     EXPECT_EQ(component.getState(nullptr), kResultFalse);
+}
+
+TEST_F(Vst3Protocol, ReadsAStateThatArrivesInSmallPieces) {
+    struct Piecemeal final : host::Lent<IBStream> {
+        Result read(void* buffer, int count, int* done) override {
+            const int piece = std::min({count, 300, static_cast<int>(bytes.size()) - position});
+            std::copy_n(bytes.begin() + position, piece, static_cast<std::uint8_t*>(buffer));
+            position += piece;
+            *done = piece;
+            return kResultOk;
+        }
+        Result write(const void*, int, int*) override { return kResultFalse; }
+        Result seek(std::int64_t, SeekMode, std::int64_t*) override { return kNotImplemented; }
+        Result tell(std::int64_t*) override { return kNotImplemented; }
+
+        host::Bytes bytes;
+        int position = 0;
+    } stream;
+    plugin.SetParameter(0, 0.25);
+    plugin.Process({}, {}, 0);
+    stream.bytes = plugin.SaveState();
+    ASSERT_GT(stream.bytes.size(), 2 * 300u);
+
+    host::Vst3Plugin other(installation.GetEntryPoints());
+    EXPECT_EQ(other.Component().setState(&stream), kResultOk);
+    EXPECT_EQ(other.Parameter(0), 0.25);
+    EXPECT_TRUE(other.SaveState() == stream.bytes);
 }
 
 TEST_F(Vst3Protocol, SurvivesBlocksWithMissingParts) {

@@ -147,8 +147,9 @@ SpeakerArrangement YAudioPluginVST3Adapter::Propose(BusDirection direction,
     return plugin->channelsPerGroup == 2 ? kStereo : k80Music;
 }
 
+// A host that offers more or fewer busses than we have is told so, and reads back what we took.
 bool YAudioPluginVST3Adapter::HasArrangements(BusDirection direction, std::span<const SpeakerArrangement> wanted) {
-    return std::ssize(wanted) <= getBusCount(kAudio, direction) &&
+    return std::ssize(wanted) == getBusCount(kAudio, direction) &&
            std::ranges::count(wanted, ArrangementOf(direction)) == std::ssize(wanted);
 }
 
