@@ -1,4 +1,5 @@
 #include "host/HostTest.h"
+#include "host/Vst3Services.h"
 
 namespace ondrima {
 namespace {
@@ -56,6 +57,28 @@ TEST(Instances, OfBothKindsLiveAndDieInAnyOrder) {
             for (const auto& survivor : instances) EXPECT_TRUE(!survivor || survivor->LoadState(survivor->SaveState()));
         }
     } while (std::ranges::next_permutation(order).found);
+}
+
+// A host may make its instances well before it initialises them.
+TEST(Instances, ThatAreNotYetInitialisedKeepWhatAllShare) {
+    using namespace Vst3;
+    const Installation installation;
+    const host::Reference<IPluginFactory> factory(installation.GetEntryPoints().GetPluginFactory());
+    PClassInfo info{};
+    void* object = nullptr;
+    ASSERT_EQ(factory->getClassInfo(0, &info), kResultOk);
+    ASSERT_EQ(factory->createInstance(&info.cid, &IComponent::kIid, &object), kResultOk);
+    const host::Reference<IComponent> waiting(static_cast<IComponent*>(object));
+
+    installation.Create(Interface::Vst2).reset();
+    installation.Create(Interface::Vst3).reset();
+    host::Lent<FUnknown> context;
+    ASSERT_EQ(waiting->initialize(&context), kResultOk);
+    host::ByteStream state;
+    EXPECT_EQ(waiting->getState(&state), kResultOk);
+    state.position = 0;
+    EXPECT_EQ(waiting->setState(&state), kResultOk);
+    waiting->terminate();
 }
 
 }  // namespace

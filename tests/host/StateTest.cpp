@@ -56,6 +56,16 @@ TEST_P(State, ThatCannotBeReadIsRefusedAndChangesNothing) {
     }
 }
 
+TEST_P(State, IgnoresWhatFollowsTheCompressedDocument) {
+    Load(R"(parametergain="6")");
+    const host::Bytes saved = plugin->SaveState();
+    host::Bytes followed = saved;
+    followed.insert(followed.end(), {'<', 'x', 0, 0x78, 0xDA});
+    Load(R"(parametergain="0")");
+    EXPECT_TRUE(plugin->LoadState(followed));
+    EXPECT_TRUE(plugin->SaveState() == saved);
+}
+
 TEST_P(State, WithAbsurdNumbersGivesFiniteAudio) {
     Load(
         R"(parameterRange="1e999" parametergain="1e300" parameterphase="-1e999" parameterquality="99" MaxLFOBlockSize="-5")",
