@@ -1,7 +1,9 @@
-// Any bytes as a host's state: they are refused, or the plug-in then plays finite audio and can save its state again.
+// Any bytes as a host's state: they are refused and change nothing, or the plug-in then plays finite audio and can save
+// its state again.
 
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 #include "base/platform/Desktop.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
@@ -30,6 +32,13 @@ void PlayBeyondTheLatency(AEffect* effect) {
     }
 }
 
+std::vector<std::uint8_t> SaveState(AEffect* effect) {
+    std::uint8_t* chunk = nullptr;
+    const std::int64_t size = effect->dispatcher(effect, effGetChunk, 0, 0, &chunk, 0);
+    if (size <= 0 || !chunk) std::abort();
+    return {chunk, chunk + size};
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
@@ -38,10 +47,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         return opcode == audioMasterVersion ? kVstVersion : 0;
     };
     AEffect* const effect = CreateVst2Plugin(host, CreatePluginInstance);
+    const std::vector<std::uint8_t> before = SaveState(effect);
     if (effect->dispatcher(effect, effSetChunk, 0, size, const_cast<std::uint8_t*>(data), 0)) {
         PlayBeyondTheLatency(effect);
-        void* saved = nullptr;
-        effect->dispatcher(effect, effGetChunk, 0, 0, &saved, 0);
+        SaveState(effect);
+    } else if (SaveState(effect) != before) {
+        std::abort();
     }
     effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
     return 0;
