@@ -20,6 +20,10 @@ bool DismissPopups();
 struct Resources {
     static Resources InUse();
 
+    /// Wine keeps a cache of device contexts, each with its last clip region, that grows with the windows that
+    /// happen to paint at once. It is no leak of ours, and a leak in what a test repeats hundreds of times exceeds it.
+    static constexpr int kSystemDeviceContextCache = 16;
+
     std::int64_t heapBytes;
     int gdiObjects;
     int kernelHandles;

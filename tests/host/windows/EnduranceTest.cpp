@@ -120,10 +120,7 @@ TEST(Endurance, SixteenInstancesStayFiniteAndGiveBackWhatTheyTook) {
     std::cout << blocks << " blocks; from " << before << " to " << after << std::endl;
     EXPECT_GT(blocks, 0);
     EXPECT_LT(after.heapBytes - before.heapBytes, 1 << 20);
-    // Wine keeps a cache of device contexts, each with its last clip region, that grows with the windows that
-    // happen to paint at once. It is no leak of ours, and a leak in what thousands of gestures do would exceed it.
-    constexpr int kSystemDeviceContextCache = 16;
-    EXPECT_LE(after.gdiObjects, before.gdiObjects + kSystemDeviceContextCache);
+    EXPECT_LE(after.gdiObjects, before.gdiObjects + Resources::kSystemDeviceContextCache);
     EXPECT_LE(after.kernelHandles, before.kernelHandles);
     EXPECT_LE(after.threads, before.threads);
 }
