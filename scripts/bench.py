@@ -42,13 +42,21 @@ def verdict(value, aim):
     return f"(aim {aim}){'' if value <= aim else '  MISSED'}"
 
 
+def not_measured(what):
+    print(f"{what:36}not measured in this run")
+
+
 results = {name: result for program in sys.argv[1:] for name, result in run(program).items()}
 print()
+# Any subset of the programs may be given, and a program may skip a benchmark that its machine cannot run.
 for what, ours, yardstick, theirs, aim in RATIOS:
-    if ours not in results:
-        print(f"{what:36}not measured on this machine")
+    if ours not in results or theirs not in results:
+        not_measured(what)
         continue
     time, other = microseconds(results[ours]), microseconds(results[theirs])
     print(f"{what:36}{time:8.1f} us   {yardstick:15}{other:8.1f} us   x{time / other:.2f} {verdict(time / other, aim)}")
 for what, name, field, unit, aim in LIMITS:
+    if field not in results.get(name, {}):
+        not_measured(what)
+        continue
     print(f"{what:36}{results[name][field]:8.1f} {unit}   {verdict(results[name][field], aim)}")
