@@ -64,6 +64,7 @@ TEST_P(Sound, MatchesTheFormulasAtEveryQualityAndPhase) {
 TEST_P(Sound, BypassedIsTheInputDelayedByTheLatency) {
     for (int quality = 0; quality < 5; ++quality) {
         Load("Bypass=\"1\" parameterquality=\"" + std::to_string(quality) + "\"", kSlope);
+        EXPECT_EQ(plugin->Latency(), kLatencies[quality]);
         const Signal input = host::MakeNoise(2, 3000);
         EXPECT_TRUE(host::Render(*plugin, input) == input) << quality;
     }
