@@ -68,7 +68,8 @@ bool YMIDIProcessor::Decode(int sampleOffset, const MIDIMessage& message) {
             ProcessNotePerform({sampleOffset, position, channel, first, Fraction(std::max(second - 1, 0)),
                                 status == NoteOn && message[2] != 0});
             return true;
-        case KeyPressure: ProcessAftertouch(sampleOffset, position, channel, message[1], Fraction(second)); return true;
+        // A key is never taken for the whole channel.
+        case KeyPressure: ProcessAftertouch(sampleOffset, position, channel, first, Fraction(second)); return true;
         case ControlChange: return ProcessMIDIController(sampleOffset, position, channel, first, Fraction(second));
         case ProgramChange: ProcessProgramChange(sampleOffset, position, channel, message[1]); return false;
         case ChannelPressure:
@@ -197,10 +198,12 @@ void YMIDIProcessor::ProcessPitchBend(int sampleOffset, double position, int cha
                     [&](YMIDIProcessor& child) { child.ProcessPitchBend(sampleOffset, position, channel, value); });
 }
 
+// A channel or key beyond MIDI's would make another message, so only their low bits are sent.
 void YMIDIProcessor::GenerateNote(int sampleOffset, int channel, int note, double velocity, bool on) {
     const auto byte = [](int number) { return static_cast<std::uint8_t>(number); };
-    GenerateMIDIEvent(sampleOffset, {byte((on ? NoteOn : NoteOff) | channel), byte(note),
-                                     byte(SaturatingInt(velocity * kLargestData)), 1});
+    const int data = Limited(SaturatingInt(velocity * kLargestData), 0, kLargestData);
+    GenerateMIDIEvent(sampleOffset,
+                      {byte((on ? NoteOn : NoteOff) | (channel & 0x0F)), byte(note & kLargestData), byte(data), 1});
 }
 
 }  // namespace ondrima

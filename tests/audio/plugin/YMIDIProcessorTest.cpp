@@ -56,6 +56,7 @@ struct MIDIProcessor : testing::Test {
 TEST_F(MIDIProcessor, DecodesEachKindOfMessage) {
     const std::tuple<MIDIMessage, bool, const char*> cases[]{
         {{0xA3, 61, 127}, true, "pressure 3 61 1; "},
+        {{0xA3, 255, 127}, true, "pressure 3 127 1; "},
         {{0xD3, 127}, true, "pressure 3 255 1; "},
         {{0xC2, 9}, false, "program 2 9; "},
         {{0xB0, 1, 5}, false, "cc 1; "},
@@ -126,11 +127,23 @@ TEST_F(MIDIProcessor, AChildHearsItsChannelsWhileItIsEnabledAndAllNotesOffAlways
     EXPECT_EQ(choosy.log.str(), "program 3 2; silence; ");
 }
 
-TEST_F(MIDIProcessor, GeneratesNotes) {
-    child.GenerateNote(0, 3, 60, 0.5, true);
-    EXPECT_EQ(child.generated, (MIDIMessage{0x93, 60, 63, 1}));
-    child.GenerateNote(0, 0, 61, 1, false);
-    EXPECT_EQ(child.generated, (MIDIMessage{0x80, 61, 127, 1}));
+TEST_F(MIDIProcessor, GeneratesNotesThatAreNeverOtherMessages) {
+    struct Case {
+        int channel, note;
+        double velocity;
+        bool on;
+        MIDIMessage sent;
+    };
+    for (const Case& test : {
+             Case{3, 60, 0.5, true, {0x93, 60, 63, 1}},
+             {0, 61, 1, false, {0x80, 61, 127, 1}},
+             {16, 200, 3, false, {0x80, 72, 127, 1}},
+             {-1, 60, -0.5, true, {0x9F, 60, 0, 1}},
+             {2, 60, NAN, false, {0x82, 60, 0, 1}},
+         }) {
+        child.GenerateNote(0, test.channel, test.note, test.velocity, test.on);
+        EXPECT_EQ(child.generated, test.sent) << test.channel << ' ' << test.note << ' ' << test.velocity;
+    }
 }
 
 }  // namespace
