@@ -1,0 +1,133 @@
+// Any document as the MIDI assignments: loading gives settings in their ranges and targets that exist, a save of them
+// loads back to the same save, and MIDI then moves the targets to finite values only.
+
+#include <cmath>
+#include <vector>
+
+#include "Fuzzing.h"
+#include "audio/plugin/AutomationOwner.h"
+#include "audio/plugin/MIDIControllers.h"
+#include "audio/plugin/ParameterFactory.h"
+#include "audio/plugin/YPlugin.h"
+
+namespace ondrima {
+namespace {
+
+/// A plug-in with a few parameters whose names invite every way of finding them.
+class Owner final : public AutomationOwner {
+public:
+    Owner() {
+        for (const char* name : {"Gain", "Band 1 Width", "Band 2 - Gain", "Low - Band 2 - Gain", "LFO - Shape - Shape"})
+            records.push_back(YParameterInfo::Float(name, {}, 0, 1, 0));
+        effect.GetInfo().parameters = records;
+        CreateAutomationAdapters(*this, effect, &panel);
+        midi.CreateControllerLists();
+    }
+
+    void AddAutomationAdapter(AutomationAdapterPtr adapter) override {
+        adapter->firstIndex = GetValueCount();
+        byIndex.insert(byIndex.end(), adapter->count, adapter.get());
+        adapters.push_back(std::move(adapter));
+    }
+    int GetValueCount() const override { return static_cast<int>(byIndex.size()); }
+    void SendAutomation(int, double) override {}
+    void NeedUpdateEditor(AutomationAdapter&) override {}
+
+    void SetParameter(int index, double value, bool quiet) override {
+        Require(index >= 0 && index < GetValueCount() && std::isfinite(value));
+        At(index).SetParameter(In(index), value, quiet);
+    }
+    double GetParameter(int index) const override { return At(index).GetParameter(In(index)); }
+    YString GetParameterID(int index) const override {
+        const YString path = YString::JoinWithDash(At(index).prefix, At(index).GetParameterGroupName(In(index)));
+        return YString::JoinWithDash(path, At(index).GetParameterName(In(index)));
+    }
+
+    bool ProcessMIDIController(int offset, double position, int channel, int controller, double value) override {
+        YMIDIProcessor::ProcessMIDIController(offset, position, channel, controller, value);
+        midi.ProcessMIDIController(channel, controller, value);
+        return true;
+    }
+    void ProcessAftertouch(int, double, int channel, int, double value) override {
+        midi.ProcessAftertouch(channel, value);
+    }
+    void ProcessPitchBend(int offset, double position, int channel, double value) override {
+        YMIDIProcessor::ProcessPitchBend(offset, position, channel, value);
+        midi.ProcessPitchBend(channel, value);
+    }
+    void ProcessNote(const YMIDINoteEvent& event) override { midi.ProcessNote(event); }
+
+    void Store(YXmlStore store) {
+        midi.StoreSwitches(store);
+        midi.StoreControllers(store);
+    }
+
+    MIDIControllers midi{*this, [](int step) { Require(step == -1 || step == 1); }};
+
+private:
+    AutomationAdapter& At(int index) const { return *byIndex.at(index); }
+    int In(int index) const { return index - At(index).firstIndex; }
+
+    std::vector<YParameterInfo> records;
+    YPlugin effect;
+    ParameterPanel* panel = nullptr;
+    AutomationAdapters adapters;
+    std::vector<AutomationAdapter*> byIndex;
+};
+
+void RequireUnit(const YParameterInfo& record) {
+    const double value = record.real.value;
+    Require(std::isfinite(value) && value >= 0 && value <= 1);
+}
+
+void RequireSound(const Owner& owner, const MIDIAssignment& assignment) {
+    RequireUnit(assignment.value);
+    RequireUnit(assignment.maxValue);
+    const int target = assignment.target.GetIndex();
+    Require(target >= 0 && target < owner.GetValueCount());
+}
+
+std::vector<std::uint8_t> Saved(Owner& owner) {
+    YXmlItem element("settings");
+    owner.Store(YXmlStore::Saving(element));
+    YMemoryStream stream;
+    SaveXmlToStream(element, stream);
+    const std::span<const std::uint8_t> bytes = stream.Bytes();
+    return {bytes.begin(), bytes.end()};
+}
+
+/// Every kind of message on two channels, with the pedal, so that each source and mode is met.
+void Play(Owner& owner) {
+    for (const std::uint8_t channel : {0, 4}) {
+        for (const std::uint8_t status : {0x90, 0xA0, 0xB0, 0xD0, 0xE0, 0x80}) {
+            for (const std::uint8_t first : {0, 1, 7, 48, 60, 64, 127}) {
+                for (const std::uint8_t second : {0, 1, 64, 127})
+                    owner.ProcessMIDIEvent(0, {static_cast<std::uint8_t>(status | channel), first, second});
+            }
+        }
+    }
+}
+
+}  // namespace
+}  // namespace ondrima
+
+extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
+    using namespace ondrima;
+    YXmlItem document = ParseAsFarAsPossible(data, size);
+    Owner owner;
+    owner.Store(YXmlStore::Loading(document));
+    for (const YController& controller : owner.midi.controllers) {
+        RequireSound(owner, controller);
+        RequireUnit(controller.range);
+    }
+    for (const YNoteController& controller : owner.midi.noteControllers) RequireSound(owner, controller);
+
+    const std::vector<std::uint8_t> saved = Saved(owner);
+    YXmlItem again = ParseAsFarAsPossible(saved.data(), saved.size());
+    Owner reloaded;
+    reloaded.Store(YXmlStore::Loading(again));
+    Require(Saved(reloaded) == saved);
+
+    Play(owner);
+    return 0;
+}
