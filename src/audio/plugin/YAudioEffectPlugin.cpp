@@ -6,15 +6,19 @@ std::int64_t YAudioEffectPlugin::Command(EffectCommand command, YCommandArgument
     const auto number = [&](int cell) { return static_cast<int>(arguments[cell].AsInteger()); };
     switch (command) {
         case EffectCommand::SetProcessingFormat: {
-            const int status = SetProcessingFormat(number(0), *arguments[1].AsPointer<const double>());
+            const double* sampleRate = arguments[1].AsPointer<const double>();
+            if (!sampleRate) return kUnknownCommand;
+            const int status = SetProcessingFormat(number(0), *sampleRate);
             OnParametersChanged();
             CommitParameterValues();
             return status;
         }
         case EffectCommand::Process: {
             const auto* transport = arguments[0].AsPointer<const YTransportInfo>();
-            Process(transport ? *transport : YTransportInfo{}, arguments[1].AsPointer<const float* const>(),
-                    arguments[2].AsPointer<float* const>(), number(3));
+            const auto* inputs = arguments[1].AsPointer<const float* const>();
+            auto* outputs = arguments[2].AsPointer<float* const>();
+            if (!inputs || !outputs) return 0;
+            Process(transport ? *transport : YTransportInfo{}, inputs, outputs, number(3));
             return 0;
         }
         case EffectCommand::ProcessingQuery: return ProcessingQuery();

@@ -33,11 +33,15 @@ std::int64_t YPlugin::Command(EffectCommand command, YCommandArguments& argument
         case EffectCommand::ParameterChanged: HandleParameterChange(static_cast<int>(first.AsInteger())); return 0;
         case EffectCommand::OpenEditor: CreateEditor(first.AsPointer<EffectEditorAreas>()); return 0;
         case EffectCommand::CloseEditor: DestroyEditor(first.AsPointer<EffectEditorAreas>()); return 0;
-        case EffectCommand::SaveState: return SaveState(*first.AsPointer<YXmlItem>());
-        case EffectCommand::LoadState: return LoadState(*first.AsPointer<YXmlItem>());
+        // The interface function is exported, so a command may come without the object that it needs.
+        case EffectCommand::SaveState: return first.AsPointer<YXmlItem>() && SaveState(*first.AsPointer<YXmlItem>());
+        case EffectCommand::LoadState: return first.AsPointer<YXmlItem>() && LoadState(*first.AsPointer<YXmlItem>());
         case EffectCommand::Notify: NotifyPlugin(); return 0;
         case EffectCommand::Query: return QueryPlugin(first.AsInteger());
-        case EffectCommand::RandomSettings: return GenerateRandomSettings(*first.AsPointer<const double>());
+        case EffectCommand::RandomSettings: {
+            const double* amount = first.AsPointer<const double>();
+            return amount ? GenerateRandomSettings(*amount) : kUnknownCommand;
+        }
         case EffectCommand::Extended: return ExtendedCommand(first.AsInteger(), arguments[1].AsInteger());
         default: return kUnknownCommand;
     }

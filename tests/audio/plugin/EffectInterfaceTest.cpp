@@ -40,7 +40,7 @@ TEST_F(EffectInterface, AFailedLoadSaysWhyAndLeavesNothing) {
     EXPECT_FALSE(loaded);
 }
 
-TEST_F(EffectInterface, NumbersReachTheirOperations) {
+TEST_F(EffectInterface, NumbersReachTheirOperationsAndMissingObjectsAreRefused) {
     struct Case {
         int command, argument, answer;
         const char* calls;
@@ -50,6 +50,11 @@ TEST_F(EffectInterface, NumbersReachTheirOperations) {
                              {4, -1, 0, "change update"},
                              {4, 7, 0, "change update"},
                              {9, 0, -1, ""},
+                             {11, 0, 0, ""},
+                             {12, 0, 0, ""},
+                             {15, 0, -1, ""},
+                             {100, 1, -1, ""},
+                             {101, 0, 0, ""},
                              {13, 0, 0, ""},
                              {14, 0, -1, ""},
                              {105, 0, 100, ""},
