@@ -5,74 +5,28 @@
 #include <vector>
 
 #include "Fuzzing.h"
-#include "audio/plugin/AutomationOwner.h"
-#include "audio/plugin/MIDIControllers.h"
-#include "audio/plugin/ParameterFactory.h"
-#include "audio/plugin/YPlugin.h"
+#include "audio/plugin/ParameterRig.h"
 
 namespace ondrima {
 namespace {
 
-/// A plug-in with a few parameters whose names invite every way of finding them.
-class Owner final : public AutomationOwner {
-public:
+/// A plug-in with a few parameters whose names invite every way of finding them. It minds what MIDI gives them.
+struct Owner final : ParameterRig {
     Owner() {
-        for (const char* name : {"Gain", "Band 1 Width", "Band 2 - Gain", "Low - Band 2 - Gain", "LFO - Shape - Shape"})
-            records.push_back(YParameterInfo::Float(name, {}, 0, 1, 0));
-        effect.GetInfo().parameters = records;
-        CreateAutomationAdapters(*this, effect, &panel);
+        Load({UnitParameter("Gain"), UnitParameter("Band 1 Width"), UnitParameter("Band 2 - Gain"),
+              UnitParameter("Low - Band 2 - Gain"), UnitParameter("LFO - Shape - Shape")});
         midi.CreateControllerLists();
     }
 
-    void AddAutomationAdapter(AutomationAdapterPtr adapter) override {
-        adapter->firstIndex = GetValueCount();
-        byIndex.insert(byIndex.end(), adapter->count, adapter.get());
-        adapters.push_back(std::move(adapter));
-    }
-    int GetValueCount() const override { return static_cast<int>(byIndex.size()); }
-    void SendAutomation(int, double) override {}
-    void NeedUpdateEditor(AutomationAdapter&) override {}
-
     void SetParameter(int index, double value, bool quiet) override {
         Require(index >= 0 && index < GetValueCount() && std::isfinite(value));
-        At(index).SetParameter(In(index), value, quiet);
+        ParameterRig::SetParameter(index, value, quiet);
     }
-    double GetParameter(int index) const override { return At(index).GetParameter(In(index)); }
-    YString GetParameterID(int index) const override {
-        const YString path = YString::JoinWithDash(At(index).prefix, At(index).GetParameterGroupName(In(index)));
-        return YString::JoinWithDash(path, At(index).GetParameterName(In(index)));
-    }
-
-    bool ProcessMIDIController(int offset, double position, int channel, int controller, double value) override {
-        YMIDIProcessor::ProcessMIDIController(offset, position, channel, controller, value);
-        midi.ProcessMIDIController(channel, controller, value);
-        return true;
-    }
-    void ProcessAftertouch(int, double, int channel, int, double value) override {
-        midi.ProcessAftertouch(channel, value);
-    }
-    void ProcessPitchBend(int offset, double position, int channel, double value) override {
-        YMIDIProcessor::ProcessPitchBend(offset, position, channel, value);
-        midi.ProcessPitchBend(channel, value);
-    }
-    void ProcessNote(const YMIDINoteEvent& event) override { midi.ProcessNote(event); }
 
     void Store(YXmlStore store) {
         midi.StoreSwitches(store);
         midi.StoreControllers(store);
     }
-
-    MIDIControllers midi{*this, [](int step) { Require(step == -1 || step == 1); }};
-
-private:
-    AutomationAdapter& At(int index) const { return *byIndex.at(index); }
-    int In(int index) const { return index - At(index).firstIndex; }
-
-    std::vector<YParameterInfo> records;
-    YPlugin effect;
-    ParameterPanel* panel = nullptr;
-    AutomationAdapters adapters;
-    std::vector<AutomationAdapter*> byIndex;
 };
 
 void RequireUnit(const YParameterInfo& record) {

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "ParameterRig.h"
 #include "base/core/Random.h"
 

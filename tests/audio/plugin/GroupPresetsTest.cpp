@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "ParameterRig.h"
 #include "audio/plugin/YPresetManagerPluginGroupBase.h"
 #include "audio/presets/YPresetManager.h"

@@ -1,3 +1,5 @@
+#include <gtest/gtest.h>
+
 #include "ParameterRig.h"
 #include "audio/plugin/ParameterFinder.h"
 #include "support/common/AllocationCounter.h"

@@ -1,5 +1,7 @@
 #include "audio/plugin/ScalarParameters.h"
 
+#include <gtest/gtest.h>
+
 #include "ParameterRig.h"
 #include "base/core/Random.h"
 #include "base/values/YValueNumber.h"
