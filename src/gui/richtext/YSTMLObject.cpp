@@ -31,7 +31,16 @@ void YSTMLObject::Paint(const YSTMLContext& context, const YRect& rect, bool inv
     PaintObject(context, Place(context, rect), inverted);
 }
 
+YSize YSTMLObject::Measure(const YSTMLContext& context, int) const {
+    // Measuring must agree with the layout, or a text sized by it would lose its last rows.
+    return {GetNaturalSize(context).width, GetBlockHeight(context)};
+}
+
 int YSTMLObject::Arrange(const YSTMLContext& context, YSize) {
+    return GetBlockHeight(context);
+}
+
+int YSTMLObject::GetBlockHeight(const YSTMLContext& context) const {
     const int natural = GetNaturalSize(context).height;
     return heightSpec.IsFixed() ? std::max(natural, heightSpec.ResolveY(context.drawer)) : natural;
 }

@@ -6,15 +6,15 @@
 
 namespace ondrima {
 
-/// An item that shows no text. It measures as its natural size; the markup's width and height only make it larger,
-/// within the room that it is painted in.
+/// An item that shows no text. It measures as its natural size, but as high as a height in pixels or a metric makes
+/// it. Otherwise the markup's width and height only make it larger, within the room that it is painted in.
 class YSTMLObject : public YSTMLItem {
 public:
     virtual YSize GetNaturalSize(const YSTMLContext&) const { return {1, 1}; }
 
-    YSize Measure(const YSTMLContext& context, int) const final { return GetNaturalSize(context); }
+    YSize Measure(const YSTMLContext& context, int) const final;
     int GetMinimalWidth(const YSTMLContext& context) const final { return GetNaturalSize(context).width; }
-    int GetMinimalHeight(const YSTMLContext& context) const final { return GetNaturalSize(context).height; }
+    int GetMinimalHeight(const YSTMLContext& context) const final { return GetBlockHeight(context); }
     bool IsMultiLine() const final { return false; }
     void Paint(const YSTMLContext& context, const YRect& rect, bool inverted) const final;
 
@@ -26,6 +26,8 @@ protected:
     virtual void PaintObject(const YSTMLContext& context, const YRect& rect, bool inverted) const = 0;
 
 private:
+    /// Between other items, where a percentage has no room to take its share of.
+    int GetBlockHeight(const YSTMLContext& context) const;
     YRect Place(const YSTMLContext& context, const YRect& room) const;
 
     YSTMLSize widthSpec;

@@ -116,7 +116,8 @@ TEST_F(RichText, MeasuresParagraphsRowsAndObjects) {
              {"a <img bitmap=yes>", 40, {32, 42}},
              {"a<img number=5><img>", 100, {6, 10}},
              {"a<hline>b", 100, {13, 33}},
-             {"a<rectangle height=20>b", 100, {12, 11}},  // The paragraph above the box goes on.
+             {"a<rectangle height=20>b", 100, {12, 30}},  // The paragraph above the box goes on.
+             {"<indicator height=50% width=40>", 100, {1, 1}},
              {"<tr padding=3 border=1>dropped</tr>", 100, {8, 8}},
              {"<tr><td width=25%>aa<td>a</tr>", 200, {64, 14}},
              {"<tr height=50><td width=30>a</tr>", 100, {34, 50}},
@@ -136,6 +137,7 @@ TEST_F(RichText, FindsTheNarrowestWidthForAHeight) {
     EXPECT_EQ(text.FindWidthForHeight(drawer, 15, YStdFont::Bold), 72);
     EXPECT_EQ(YSTML().FindWidthForHeight(drawer, 10), 0);
     EXPECT_EQ(Parse("<tr padding=1><td>a<p><b>b<td>c</tr><hline>").MeasureMinimalHeight(drawer), 31 + 13);
+    EXPECT_EQ(Parse("<rectangle height=12><indicator height=50%>").MeasureMinimalHeight(drawer), 12 + 1);
 }
 
 TEST_F(RichText, WrapsOnlyWhereTheDocumentOrTheParagraphAllowsIt) {
