@@ -244,6 +244,13 @@ TEST_F(RichText, FindsItsImagesAndFadesThemWhenDisabled) {
     EXPECT_EQ(drawing.imageAlpha, 100);
 }
 
+TEST_F(RichText, RefusesAnImageBeyondItsTable) {
+    YSTML text;
+    for (std::uint32_t key = 1; key <= 65; ++key) text.AddImage(key, YStdIcon::Ok);
+    EXPECT_EQ(text.FindImage(64, drawer), &style.GetStdIcon(YStdIcon::Ok));
+    EXPECT_EQ(text.FindImage(65, drawer), nullptr);
+}
+
 TEST_F(RichText, DrawsRulesAndBoxes) {
     const Drawing drawing = Paint("<hline><hline alpha=0><rectangle width=25% height=8 align=right bordercolor=0>"
                                   "<rectangle width=500 height=50%>");
