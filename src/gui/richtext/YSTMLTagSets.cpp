@@ -23,16 +23,16 @@ bool YSTMLTagSets::Define(const YSTMLTag& tag) {
 
 void YSTMLTagSets::Replay(const YSTMLTag& tag, const Handler& handle) {
     if (replayDepth++ == 0) replaysLeft = kMaxReplays;
-    for (TagSet& set : sets)
+    for (YSTMLTagSet& set : sets)
         if (!set.isBeingReplayed && tag.Is(set.name)) ReplaySet(set, tag.isEnd, handle);
     --replayDepth;
 }
 
-void YSTMLTagSets::ReplaySet(TagSet& set, bool isEnd, const Handler& handle) {
+void YSTMLTagSets::ReplaySet(YSTMLTagSet& set, bool isEnd, const Handler& handle) {
     set.isBeingReplayed = true;
     const std::size_t count = set.elements.size();
     for (std::size_t i = 0; i < count && replaysLeft > 0; ++i) {
-        const Element& element = set.elements[isEnd ? count - 1 - i : i];
+        const YSTMLTagSetElement& element = set.elements[isEnd ? count - 1 - i : i];
         if (isEnd && element.isEnd) continue;
         --replaysLeft;
         handle({element.name, YSTMLAttributes(element.attributes), isEnd || element.isEnd});

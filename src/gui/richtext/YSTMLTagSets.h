@@ -16,6 +16,20 @@ struct YSTMLTag {
     bool isEnd = false;
 };
 
+/// A tag as a definition recorded it, with copies of its name and attributes.
+struct YSTMLTagSetElement {
+    YString name;
+    std::vector<YAttribute> attributes;
+    bool isEnd;
+};
+
+/// One definition: the tag that it makes, and what that stands for.
+struct YSTMLTagSet {
+    YString name;
+    std::vector<YSTMLTagSetElement> elements{};
+    bool isBeingReplayed = false;
+};
+
 /// The tags that a text defines for itself, each standing for a sequence of others:
 /// `<tagset name=warning><b><cred></tagset>`.
 class YSTMLTagSets {
@@ -30,21 +44,9 @@ public:
     void Replay(const YSTMLTag& tag, const Handler& handle);
 
 private:
-    struct Element {
-        YString name;
-        std::vector<YAttribute> attributes;
-        bool isEnd;
-    };
+    void ReplaySet(YSTMLTagSet& set, bool isEnd, const Handler& handle);
 
-    struct TagSet {
-        YString name;
-        std::vector<Element> elements{};
-        bool isBeingReplayed = false;
-    };
-
-    void ReplaySet(TagSet& set, bool isEnd, const Handler& handle);
-
-    std::vector<TagSet> sets;
+    std::vector<YSTMLTagSet> sets;
     bool isRecording = false;  // Into the last set.
     int replayDepth = 0;
     int replaysLeft = 0;  // For the tag of the text that is being replayed.
