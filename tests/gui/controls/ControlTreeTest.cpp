@@ -47,6 +47,10 @@ TEST_F(ControlTree, ADeletedControlIsForgottenEverywhere) {
         EXPECT_EQ(link, nullptr);
     Release();
     HitKey(YKey::Enter);
+    for (const YControl* next : {&panel, &other}) {
+        HitKey(YKey::Tab);
+        EXPECT_TRUE(next->IsFocused()) << "The tab order closes over the gap.";
+    }
     other.SetCollapsed(true);
     EXPECT_TRUE(panel.IsCollapsed());
 }
