@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <complex>
+#include <numbers>
+
 #include "support/common/Signals.h"
 
 namespace ondrima {
@@ -53,12 +56,29 @@ TEST(AGC, ComparesTheOutputWithTheInputThatCausedIt) {
     EXPECT_LT(LargestDifference(matched, output), 1e-6);
 }
 
-TEST(AGC, FollowsAFixedLoudnessWithoutInputs) {
-    // K-weighting raises 997 Hz by 0.691 dB.
-    AGCProcessor agc;
-    agc.Setup(48000, 2, 0);
-    Match(agc, {}, Sine(48000, 997. / 48000));
-    EXPECT_NEAR(20 * std::log10(agc.GetGain()), 10 * std::log10(0.05 / 0.5) - 0.691, 0.02);
+/// In decibels, at 48 kHz: the loudness weighting as ITU-R BS.1770 gives its two sections for that rate.
+double PublishedKWeighting(double frequency) {
+    const std::complex<double> z = std::polar(1.0, -2 * std::numbers::pi * frequency / 48000);
+    const auto section = [&](double b0, double b1, double b2, double a1, double a2) {
+        return (b0 + z * (b1 + z * b2)) / (1.0 + z * (a1 + z * a2));
+    };
+    const std::complex<double> shelf =
+        section(1.53512485958697, -2.69169618940638, 1.19839281085285, -1.69065929318241, 0.73248077421585);
+    const std::complex<double> highPass = section(1, -2, 1, -1.99004745483398, 0.99007225036621);
+    return 20 * std::log10(std::abs(shelf * highPass));
+}
+
+TEST(AGC, FollowsAFixedLoudnessWithoutInputsAsTheStandardWeightsIt) {
+    // Below 100 Hz the standard's high-pass is a little other than the one designed for any rate.
+    for (const auto& [frequency, tolerance] :
+         {std::pair(30., 0.03), {100., 0.005}, {997., 0.005}, {3000., 0.005}, {10000., 0.005}}) {
+        AGCProcessor agc;
+        agc.Setup(48000, 2, 0);
+        Match(agc, {}, Sine(3 * 48000, frequency / 48000));
+        EXPECT_NEAR(20 * std::log10(agc.GetGain()), 10 * std::log10(0.05 / 0.5) - PublishedKWeighting(frequency),
+                    tolerance)
+            << frequency;
+    }
 }
 
 TEST(AGC, FallsToItsLowestGainWhenTheInputStopsHoweverItsSumDrifts) {
@@ -117,6 +137,13 @@ TEST(Delay, HoldsSamplesBackWhateverTheBlocksAndStretchesThemToANewLength) {
     delay.SetLength(5);
     delay.Process(samples, samples);
     EXPECT_EQ(samples, (std::vector<float>{2, 3, 4, 6, 8}));
+
+    // Seven samples through five leave the oldest of them in the middle of the ring.
+    std::vector<float> ramp{1, 2, 3, 4, 5, 6, 7}, squeezed(3);
+    delay.Process(ramp, ramp);
+    delay.SetLength(3);
+    delay.Process(squeezed, squeezed);
+    EXPECT_EQ(squeezed, (std::vector<float>{3, 5, 7}));
 }
 
 TEST(MovingSum, AveragesTheLatestValuesAlsoOfABlockLongerThanItself) {
