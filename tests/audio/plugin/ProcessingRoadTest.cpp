@@ -63,7 +63,8 @@ TEST_F(ProcessingRoad, StereoModesGiveTheirMatrixInTime) {
         EXPECT_EQ(plugin.Fake().channels, test.effectChannels);
         EXPECT_EQ(plugin.Fake().GetInfo().context->midSide, test.mode >= Mode::Mid && test.mode <= Mode::MidAndSide);
 
-        const Channels input = NoiseChannels(2);
+        Channels input = NoiseChannels(2);
+        std::fill_n(input[1].begin(), 20, 0.0f);  // Where a guard against denormal numbers would show.
         Channels given = input, output = input;
         // Crosswise in place for the left input, and apart for the right.
         ASSERT_TRUE(
@@ -80,6 +81,7 @@ TEST_F(ProcessingRoad, SurroundChannelsThatTheEffectDoesNotGetStayInTime) {
         Mode mode;
         const char* enabled;
         std::vector<double> levels;
+        bool bypassed = false;
     };
     for (const Case& test : {Case{Mode::Surround, "11111111", {.5, .5, .5, .5, .5, .5, .5, .5}},
                              {Mode::Surround, "10100111", {.5, 1, .5, 1, 1, .5}},
@@ -87,13 +89,15 @@ TEST_F(ProcessingRoad, SurroundChannelsThatTheEffectDoesNotGetStayInTime) {
                              {Mode::Surround, "00000011", {1, 1, 1, 1, 1, 1}},
                              {Mode::Surround, "01111111", {1, .5}},
                              {Mode::LeftAndRight, "11111111", {.5, .5, 1, 1, 1, 1, 1, 1}},
-                             {Mode::Right, "11111111", {1, .5, 1, 1, 1, 1}}}) {
+                             {Mode::Right, "11111111", {1, .5, 1, 1, 1, 1}},
+                             {Mode::LeftAndRight, "11111111", {1, 1, 1, 1, 1, 1}, true}}) {
         SCOPED_TRACE(test.enabled);
         const int count = static_cast<int>(test.levels.size());
         FakePlugin plugin;
         for (int channel = 0; channel < 8; ++channel) plugin.surroundChannels[channel] = test.enabled[channel] == '1';
         plugin.SetChannelCounts(count, count);
         SetMode(plugin, test.mode);
+        plugin.bypass = test.bypassed;
 
         const Channels input = NoiseChannels(count);
         ExpectLevels(plugin.host.Play(input), input, test.levels);
