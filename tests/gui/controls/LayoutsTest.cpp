@@ -40,20 +40,28 @@ protected:
 
 using Grid = Layouts;
 
+// A stack and the columns of a grid share out the same way: 100 pixels are left once the spacing of 4 is taken.
 TEST_F(Layouts, TheLastShareTakesUpTheRounding) {
     struct Case {
-        std::array<int, 3> ratios, heights;
+        std::array<int, 3> ratios, lengths;
     };
     constexpr int kHuge = std::numeric_limits<int>::max();
-    for (const auto& [ratios, heights] : {Case{{100, 100, 100}, {33, 33, 34}},
+    for (const auto& [ratios, lengths] : {Case{{100, 100, 100}, {33, 33, 34}},
                                           {{kHuge, kHuge, kHuge}, {33, 33, 34}},
                                           {{100, 0, 300}, {22, 10, 68}},
                                           {{100, -100, 0}, {80, 10, 10}}}) {
         auto& column = owner.AddLayout<YLayoutVertical>();
-        for (const int ratio : ratios) Put(column, {10, 10}, {100, ratio});
+        auto& grid = owner.AddLayout<YLayoutGrid>(3);
+        for (const int ratio : ratios) {
+            Put(column, {10, 10}, {100, ratio});
+            Put(grid, {10, 10}, {ratio, 100});
+        }
         EXPECT_EQ(column.Arrange({0, 0, 49, 107}), YRect{});
-        for (int index = 0; index < 3; ++index)
-            EXPECT_EQ(column.GetControls()[index]->GetSize(), (YSize{50, heights[index]})) << ratios[1];
+        grid.Arrange({0, 0, 107, 49});
+        for (int index = 0; index < 3; ++index) {
+            EXPECT_EQ(column.GetControls()[index]->GetSize(), (YSize{50, lengths[index]})) << ratios[1];
+            EXPECT_EQ(grid.GetControls()[index]->GetSize(), (YSize{lengths[index], 10})) << ratios[1];
+        }
     }
 }
 
@@ -304,6 +312,46 @@ TEST_F(Grid, TheCursorStaysInsideWhenCellsGo) {
     grid.Arrange(kArea);
     EXPECT_EQ(last.GetRectInParent(), (YRect{0, 14, 0, 23}));
     EXPECT_YEXCEPTION(grid.SetRowCount(-1), u"Index out of range.");
+}
+
+TEST_F(Grid, AControlPutIntoAFilledCellTakesItsPlace) {
+    auto& grid = owner.AddLayout<YLayoutGrid>(2);
+    auto& first = Put(grid, {1, 10});
+    auto& displaced = Put(grid, {1, 10});
+    Put(grid, {1, 10}).Delete();
+    ASSERT_EQ(grid.GetRowCount(), 1);
+
+    // The cursor went up with the row, to the second cell of the first.
+    auto& taker = Put(grid, {1, 10});
+    EXPECT_FALSE(displaced.GetOwnerLayout());
+    EXPECT_EQ(grid.GetControls().Count(), 2);
+    EXPECT_EQ(grid.GetRowCount(), 1);
+    grid.Arrange(kArea);
+    EXPECT_EQ(first.GetRectInParent(), (YRect{0, 0, 97, 9}));
+    EXPECT_EQ(taker.GetRectInParent(), (YRect{102, 0, 199, 9}));
+}
+
+TEST_F(Grid, ARowWithoutHeightTakesNoRoom) {
+    auto& grid = owner.AddLayout<YLayoutGrid>(1);
+    auto& above = Put(grid, {10, 10});
+    auto& hidden = Put(grid, {10, 10});
+    auto& below = Put(grid, {10, 10});
+    hidden.SetVisible(false);
+    hidden.StoreSize({10, 0});
+
+    EXPECT_EQ(grid.Arrange(kArea), (YRect{0, 28, 199, 99}));
+    EXPECT_EQ(above.GetRectInParent().top, 0);
+    EXPECT_EQ(below.GetRectInParent().top, 14);
+    LayoutSums sums;
+    grid.GetMinimalSize(sums);
+    EXPECT_EQ(std::tuple(sums.usedHeight, sums.clientWidth), std::tuple(28, 10));
+
+    // Only rigid rows ask for room; plastic ones are still placed.
+    for (YControl* control : {&above, &below}) control->flags.plastic = true;
+    LayoutSums none;
+    grid.GetMinimalSize(none);
+    EXPECT_EQ(none, LayoutSums{});
+    EXPECT_EQ(grid.Arrange(kArea).top, 100 + 4 + 100 + 4);
 }
 
 TEST_F(Layouts, TheStandardButtonsEndADialog) {
