@@ -142,6 +142,39 @@ TEST_F(ControlWindow, APopupEndsWhenTheFocusLeavesButNotForItsOwnDialog) {
     EXPECT_EQ(popup.ShowModal(&main), YModalValue::Cancel);
 }
 
+/// Keeps the left half of a window.
+struct HalvingStyle : FixedMetricStyle {
+    void GetWindowShape(const YControl& window, YAlphaMask& shape) const override {
+        shape.Create(window.GetSize());
+        for (int y = 0; y < shape.GetHeight(); ++y)
+            for (int x = 0; x < shape.GetWidth() / 2; ++x) shape.SetCoverage(x, y, 255);
+    }
+};
+
+TEST_F(ControlWindow, TakesTheShapeThatItsStyleGivesUnlessItShowsABitmap) {
+    auto& behind = main.Add<Probe>(YPoint{150, 40});
+    main.Refresh();
+    HalvingStyle halving;
+    const YBitmap background({200, 100});
+    for (const bool withBitmap : {false, true}) {
+        PlainWindow shaped;
+        shaped.SetStyle(&halving);
+        if (withBitmap) shaped.SetWindowBitmap(&background);
+        ShowWindow(shaped);
+        Click(behind);
+        EXPECT_EQ(behind.Count(YSystemEvent::Type::LeftButtonDown), 1) << withBitmap;
+    }
+}
+
+TEST_F(ControlWindow, AModalRunKeepsItsOwnerOrDropsItAsAsked) {
+    dialog.SetOwner(&main);
+    for (const bool dropsOwner : {false, true}) {
+        Then([&] { dialog.EndModal(YModalValue::Ok); });
+        dropsOwner ? dialog.ShowModal(nullptr) : dialog.ShowModal();
+        EXPECT_EQ(dialog.GetOwnerWindow(), dropsOwner ? nullptr : &main) << dropsOwner;
+    }
+}
+
 TEST_F(ControlWindow, FindsTheEdgesOfItsFrame) {
     main.Add<Probe>(YPoint{0, 60});
     main.Refresh();
