@@ -2,7 +2,11 @@
 
 #include <thread>
 
+#include "base/core/StringFormatter.h"
+#include "gui/controls/Layouts.h"
 #include "gui/controls/YContentDataRef.h"
+#include "gui/controls/YStatic.h"
+#include "support/gui/GuiTest.h"
 
 namespace ondrima {
 namespace {
@@ -18,6 +22,31 @@ TEST(SharedContent, IsCopiedSafelyWhileAnotherThreadChangesOrDropsItsShare) {
         EXPECT_TRUE(mine->GetText() == "shared");
         other.join();
     }
+}
+
+using ContentControl = GuiTest;
+
+// As the texts of a progress window change while its work goes on.
+TEST_F(ContentControl, TakesContentsFromAnotherThreadWhileItIsMeasuredAndPainted) {
+    YWindow window(u"Progress", {.size = {200, 60}});
+    auto& label = window.AddLayout<YLayoutTop>().Add<YStatic>(u"label", CreateTextContent(u"0"));
+    ShowWindow(window);
+    constexpr int kContents = 300;
+    std::atomic<int> given = 0;
+    std::jthread worker([&] {
+        while (given < kContents) {
+            label.SetContent(CreateTextContent(Format(u"{0}", given + 1)));
+            label.EditContent([](YContentData& content) { content.fontId = YStdFont::Bold; });
+            ++given;
+        }
+    });
+    while (given < kContents) {
+        label.Invalidate();
+        port.Settle();
+        EXPECT_GT(label.GetContentSize().height, 0);
+    }
+    worker.join();
+    EXPECT_EQ(label.GetContent()->GetText(), Format(u"{0}", kContents));
 }
 
 }  // namespace
