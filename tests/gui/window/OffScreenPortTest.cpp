@@ -7,10 +7,11 @@ namespace ondrima {
 struct OffScreenDesk {
     WindowPort& Port() { return port; }
     void Settle() { port.Settle(); }
-    void Sleep(int milliseconds) {
-        port.Then([this, milliseconds] { port.Advance(milliseconds); });
-    }
+    void Sleep(int milliseconds) { port.Wait(milliseconds); }
+    void MovePointer(YPoint position) { port.MovePointer(position); }
     void Click(YPoint position) { port.Click(position); }
+    void DoubleClick(YPoint position) { port.DoubleClick(position); }
+    void TurnWheel(int notches) { port.TurnWheel(notches); }
     void TypeLetter(char16_t letter) { port.Type({&letter, 1}); }
     YColor PixelAt(WindowHandle window, YPoint point) { return port.GetPicture(window).ColorAt(point.x, point.y); }
 

@@ -7,6 +7,7 @@
 #include <thread>
 
 #include "base/text/YXmlItem.h"
+#include "gui/graphics/YAlphaMask.h"
 #include "gui/graphics/YBitmap.h"
 #include "gui/window/Clipboard.h"
 #include "gui/window/WindowPort.h"
@@ -90,6 +91,7 @@ TYPED_TEST_P(PortContract, TheQueueGoesPostedPaintTimer) {
     this->desk.Sleep(40);
     while (this->template Received<window_event::Timer>(window).empty()) port.Pump(true);
     port.SetTimer(window, 7, 0);
+    const auto ticks = this->template Received<window_event::Timer>(window).size();
 
     std::erase_if(this->received,
                   [](auto& entry) { return std::holds_alternative<window_event::MouseMove>(entry.second); });
@@ -98,6 +100,28 @@ TYPED_TEST_P(PortContract, TheQueueGoesPostedPaintTimer) {
     EXPECT_EQ(this->received[0].first, WindowHandle::None);
     EXPECT_EQ(std::get<window_event::Paint>(this->received[1].second).area, (YRect{10, 10, 39, 39}));
     EXPECT_EQ(std::get<window_event::Timer>(this->received[2].second).id, 7u);
+
+    this->desk.Sleep(40);
+    this->desk.Settle();
+    EXPECT_EQ(this->template Received<window_event::Timer>(window).size(), ticks) << "The timer was stopped.";
+}
+
+// ProcessMessages leaves a window that paints or ticks for ever after a run of these.
+TYPED_TEST_P(PortContract, PaintsTimersAndWakeUpsAreRoutine) {
+    using enum WindowPort::Pumped;
+    auto& port = this->port;
+    const WindowHandle window = this->Open();
+    port.SetTimer(window, 3, 10);
+    this->desk.Sleep(20);
+    port.Post(WindowHandle::None, {window_event::Posted::Kind::WakeUp});
+    port.Post(window, {window_event::Posted::Kind::Invalidate, 1});
+    port.Invalidate(window, {0, 0, 9, 9});
+    std::vector<WindowPort::Pumped> pumped;
+    for (WindowPort::Pumped each; (each = port.Pump(false)) != Nothing && pumped.size() < 10;) {
+        pumped.push_back(each);
+        if (!this->template Received<window_event::Timer>(window).empty()) port.SetTimer(window, 3, 0);
+    }
+    EXPECT_EQ(pumped, (std::vector{Routine, Other, Routine, Routine}));
 }
 
 TYPED_TEST_P(PortContract, QuitIsReportedOnce) {
@@ -120,6 +144,55 @@ TYPED_TEST_P(PortContract, ClicksAndKeysReachTheWindow) {
     EXPECT_EQ(buttons[1].action, window_event::Button::Action::Up);
     EXPECT_EQ(this->template Received<window_event::Key>(window).at(0).key, KeyOf(u'Q'));
     EXPECT_EQ(this->template Received<window_event::Character>(window).at(0).unit, u'q');
+}
+
+TYPED_TEST_P(PortContract, ADoubleClickAndTheWheelArriveInWindowCoordinates) {
+    const WindowHandle window = this->Open();
+    this->desk.DoubleClick({230, 150});
+    this->desk.TurnWheel(-1);
+    this->desk.Settle();
+
+    using enum window_event::Button::Action;
+    std::vector<window_event::Button::Action> actions;
+    for (const auto& button : this->template Received<window_event::Button>(window)) {
+        actions.push_back(button.action);
+        EXPECT_EQ(button.position, (YPoint{30, 50}));
+    }
+    EXPECT_EQ(actions, (std::vector{Down, Up, DoubleClick, Up}));
+    const auto wheel = this->template Received<window_event::Wheel>(window);
+    ASSERT_EQ(wheel.size(), 1u);
+    EXPECT_EQ(wheel[0].delta, -kWheelNotch);
+    EXPECT_EQ(wheel[0].position, (YPoint{30, 50}));
+}
+
+TYPED_TEST_P(PortContract, TheMouseLeavingIsReportedOncePerRequest) {
+    const WindowHandle window = this->Open();
+    this->desk.MovePointer({250, 150});
+    this->desk.Settle();
+    this->port.TrackMouseLeave(window);
+    this->desk.Settle();
+    EXPECT_TRUE(this->template Received<window_event::MouseLeave>(window).empty()) << "The pointer is still inside.";
+
+    for (const YPoint point : {YPoint{500, 500}, {250, 150}, {500, 500}}) {
+        this->desk.MovePointer(point);
+        this->desk.Settle();
+    }
+    EXPECT_EQ(this->template Received<window_event::MouseLeave>(window).size(), 1u);
+}
+
+TYPED_TEST_P(PortContract, AShapedWindowTakesClicksOnlyWhereItIsKept) {
+    const WindowHandle window = this->Open();
+    YAlphaMask mask(this->kBounds.Size());
+    for (int y = 0; y < mask.GetHeight(); ++y)
+        for (int x = 0; x < mask.GetWidth(); ++x) mask.SetCoverage(x, y, x < 60 ? 100 : 99);
+    this->port.SetShape(window, mask, 100);
+    this->desk.Settle();
+    this->desk.Click({290, 120});
+    this->desk.Click({230, 120});
+    this->desk.Settle();
+    const auto buttons = this->template Received<window_event::Button>(window);
+    ASSERT_FALSE(buttons.empty());
+    for (const auto& button : buttons) EXPECT_EQ(button.position, (YPoint{30, 20}));
 }
 
 TYPED_TEST_P(PortContract, TheCaptureTakesClicksOutsideTheWindow) {
@@ -172,11 +245,18 @@ TYPED_TEST_P(PortContract, TextAndDocumentsCrossTheClipboard) {
     clipboard.SaveXmlToClipboard("OndrimaTest", YXmlItem("Curve"));
     clipboard.LoadXmlFromClipboard("OndrimaTest", pasted);
     EXPECT_EQ(pasted.GetName(), u"Curve");
-    EXPECT_THROW(clipboard.GetClipboardText(), YException);
+    try {
+        clipboard.GetClipboardText();
+        ADD_FAILURE() << "There is no text.";
+    } catch (const YException& failure) {
+        EXPECT_TRUE(failure.Message().StartsWith(u"No data present in clipboard. ")) << failure.Message();
+    }
 }
 
 REGISTER_TYPED_TEST_SUITE_P(PortContract, SizeFocusAndCaptureReportAtOnce, TheQueueGoesPostedPaintTimer,
-                            QuitIsReportedOnce, ClicksAndKeysReachTheWindow, TheCaptureTakesClicksOutsideTheWindow,
+                            PaintsTimersAndWakeUpsAreRoutine, QuitIsReportedOnce, ClicksAndKeysReachTheWindow,
+                            ADoubleClickAndTheWheelArriveInWindowCoordinates, TheMouseLeavingIsReportedOncePerRequest,
+                            AShapedWindowTakesClicksOnlyWhereItIsKept, TheCaptureTakesClicksOutsideTheWindow,
                             AnEmbeddedWindowPaintsInsideItsHost, TextAndDocumentsCrossTheClipboard);
 
 }  // namespace ondrima

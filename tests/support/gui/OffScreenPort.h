@@ -63,6 +63,8 @@ public:
     void Settle();
     /// Lets time pass, settling at each timer that falls due.
     void Advance(int milliseconds);
+    /// Lets time pass and handles nothing, as when the program is busy.
+    void Wait(int milliseconds) { now += milliseconds; }
 
     // What the user sees.
     /// Front to back.

@@ -14,11 +14,17 @@ struct Win32Desk {
         } while (MsgWaitForMultipleObjects(0, nullptr, FALSE, 200, QS_ALLINPUT) != WAIT_TIMEOUT);
     }
     void Sleep(int milliseconds) { ::Sleep(milliseconds); }
+    void MovePointer(YPoint position) { port->SetPointer(position); }
     void Click(YPoint position) {
         port->SetPointer(position);
         mouse_event(MOUSEEVENTF_LEFTDOWN, 0, 0, 0, 0);
         mouse_event(MOUSEEVENTF_LEFTUP, 0, 0, 0, 0);
     }
+    void DoubleClick(YPoint position) {
+        Click(position);
+        Click(position);
+    }
+    void TurnWheel(int notches) { mouse_event(MOUSEEVENTF_WHEEL, 0, 0, notches * kWheelNotch, 0); }
     void TypeLetter(char16_t letter) {
         keybd_event(std::toupper(letter), 0, 0, 0);
         keybd_event(std::toupper(letter), 0, KEYEVENTF_KEYUP, 0);
