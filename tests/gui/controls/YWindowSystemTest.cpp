@@ -166,6 +166,19 @@ TEST_F(MessageLoops, TheFirstResultStaysAndDoesNotEndTheNextRun) {
     EXPECT_EQ(window.ShowModal(), YModalValue::None);
 }
 
+TEST_F(MessageLoops, WhatArrivesAsARunEndsIsStillHandled) {
+    WitnessWindow other({500, 100, 599, 199});
+    ShowWindow(other);
+    other.painted.clear();
+    Then([&] {
+        windowSystem.PostInvalidate(other);
+        window.EndModal(YModalValue::Yes);
+    });
+    EXPECT_EQ(window.ShowModal(), YModalValue::Yes);
+    Settle();
+    EXPECT_EQ(other.painted, std::vector<YRect>{YRect::FromSize(other.GetSize())});
+}
+
 TEST_F(MessageLoops, AnOuterRunThatIsEndedWaitsForTheInnerOne) {
     WitnessWindow inner({0, 0, 49, 49}, &window);
     YModalValue innerResult{};
