@@ -62,7 +62,6 @@ struct YWindowFlags {
     bool closeOnEscape = true;
     bool confirmClose = false;
     bool endModalOnFocusLoss = false;
-    bool reclaimsFocus = true;     ///< A popup takes the focus back from a host's mixer window, and so stays open.
     bool focusOnAnyClick = false;  ///< Any mouse event gives it the focus, not only a press.
     bool helpOnF1 = true;
 

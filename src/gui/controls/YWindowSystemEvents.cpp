@@ -192,7 +192,7 @@ private:
 
     /// The mixer windows of some hosts take the focus by themselves, which would close every menu that opens over one.
     bool IsPopupOverMixer() {
-        return window.IsShownAsWindow() && window.windowFlags.endModalOnFocusLoss && window.windowFlags.reclaimsFocus &&
+        return window.IsShownAsWindow() && window.windowFlags.endModalOnFocusLoss &&
                port.GetTitleAt(port.GetPointer()).FindNoCase(u"mixer") >= 0;
     }
 
