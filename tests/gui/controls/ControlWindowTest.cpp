@@ -31,6 +31,19 @@ TEST_F(ControlWindow, OpeningScalesTheSizeAndGivesTheLookOfAWindow) {
     EXPECT_THROW(panel.OpenWindow(), YException);
 }
 
+TEST_F(ControlWindow, OpeningTakesTheStyleOfAnOwnerThatHasOneOfItsOwn) {
+    FixedMetricStyle large;
+    large.resources.scaleX = 3;
+    PlainWindow owner;
+    owner.SetStyle(&large);
+    const YWindow styled(u"Styled", {.owner = &owner, .size = {100, 10}});
+    const YWindow plain(u"Plain", {.owner = &main, .size = {100, 10}});
+    EXPECT_EQ(styled.GetOwnStyle(), &large);
+    EXPECT_EQ(Bounds(styled).Width(), 300) << "scaled by the style that it took";
+    EXPECT_EQ(plain.GetOwnStyle(), nullptr);
+    EXPECT_EQ(Bounds(plain).Width(), 100);
+}
+
 TEST_F(ControlWindow, AModalRunTakesTheOwnersInputAndGivesTheFocusBack) {
     auto& below = main.Add<Probe>(YPoint{});
     main.Refresh();
