@@ -210,6 +210,8 @@ TEST_F(Button, OfAStandardKindEndsTheRunWithItsValue) {
         process.Delete();
         button.Delete();
     }
+    const auto& unknown = row.Add<YButton>("unknown", static_cast<YButton::StandardKind>(6));
+    EXPECT_TRUE(unknown.GetContent()->GetText().IsEmpty() && unknown.modalValue == None);
 }
 
 TEST_F(Button, OkCancelRowComesFirstAndEnterMeansOk) {
@@ -220,6 +222,15 @@ TEST_F(Button, OkCancelRowComesFirstAndEnterMeansOk) {
     EXPECT_EQ(window.ShowModal(), YModalValue::Ok);
     Then([&] { Click(FindControl(window, "buttoncancel")); });
     EXPECT_EQ(window.ShowModal(), YModalValue::Cancel);
+}
+
+TEST_F(Button, OkCancelRowWithoutDefaultButtonsLeavesEnterToTheFocus) {
+    row.Add<YControl>("focused");
+    window.CreateOkCancelButtons(true);
+    YControl& ok = FindControl(window, "buttonok");
+    Then([&] { HitKey(YKey::Enter); });  // The run would end here and leave the next step.
+    Then([&] { ok.SetFocus(), HitKey(YKey::Enter); });
+    EXPECT_EQ(window.ShowModal(), YModalValue::Ok);
 }
 
 TEST_F(Button, WithInfoKeepsTheIconColumnEvenWithoutAnIcon) {
