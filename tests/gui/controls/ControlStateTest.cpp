@@ -71,6 +71,38 @@ TEST_F(ControlState, AWindowComesBackAsItWasLeft) {
     EXPECT_FALSE(FindControl(dialog, u"private").IsCollapsed());
 }
 
+TEST_F(ControlState, AWindowReadsItsFileOnlyOnItsFirstShowing) {
+    Dialog dialog;
+    ShowWindow(dialog);
+    dialog.SetWindowRectangle({10, 20, 409, 319});
+    dialog.HideWindow();
+    WriteFile(R"(<s windowposx="50" windowposy="60"/>)");
+    ShowWindow(dialog);
+    EXPECT_EQ(windowSystem.GetWindowRect(dialog), (YRect{10, 20, 409, 319}));
+}
+
+TEST_F(ControlState, CaptionButtonsAreWrittenWithoutTheChildrenButReadOnlyWithThem) {
+    const auto addButtons = [](Dialog& dialog) {
+        dialog.flags.saveSubControlState = false;
+        dialog.AddCaptionButton(std::make_unique<YCaptionButton>(u"plain", CreateTextContent(u"x"), false));
+        return &dialog.AddCaptionButton(std::make_unique<YCaptionButton>(u"pin", CreateTextContent(u"x"), true));
+    };
+    Dialog dialog;
+    addButtons(dialog)->switched.Set(true);
+    ASSERT_TRUE(SaveControlStateFile(dialog));
+    const YXmlItem state = ParseXmlText(ReadWholeFile(path));
+    EXPECT_EQ(state.GetAttributeDefault(u"pin"), u"1");
+    EXPECT_EQ(state.FindAttribute(u"plain"), nullptr);
+
+    Dialog back;
+    const YCaptionButton* pin = addButtons(back);
+    ASSERT_TRUE(LoadControlStateFile(back));
+    EXPECT_FALSE(pin->switched.Get());
+    back.flags.saveSubControlState = true;
+    LoadControlStateFile(back);
+    EXPECT_TRUE(pin->switched.Get());
+}
+
 TEST_F(ControlState, AMaximisedWindowComesBackMaximisedAndACollapsedOneCollapsed) {
     {
         Dialog dialog;
