@@ -39,12 +39,17 @@ YSplitter::YSplitter(YControl* parent, const YString& id, bool withBackground) :
 
 void YSplitter::SetGridSize(int columnCount, int rowCount) {
     const auto lock = LockExclusive();
-    dragged = {};
-    columns.tracks.resize(std::max(columnCount, 0));
-    rows.tracks.resize(std::max(rowCount, 0));
-    cells.resize(rows.Count());
-    for (auto& row : cells) row.resize(columns.Count());
+    ResizeGrid(std::max(columnCount, 0), std::max(rowCount, 0));
     if (IsWindowOpen()) Refresh();
+}
+
+void YSplitter::ResizeGrid(int columnCount, int rowCount) {
+    if (columnCount == columns.Count() && rowCount == rows.Count()) return;
+    dragged = {};  // The bar may be gone.
+    columns.tracks.resize(columnCount);
+    rows.tracks.resize(rowCount);
+    cells.resize(rowCount);
+    for (auto& row : cells) row.resize(columnCount);
 }
 
 void YSplitter::SetCell(int column, int row, YControl* control) {

@@ -17,7 +17,7 @@ class YSplitter : public YPanel {
 public:
     YSplitter(YControl* parent, const YString& id, bool withBackground = false);
 
-    /// Ends a drag. The controls of cells that go stay children.
+    /// A change of size ends a drag. The controls of cells that go stay children.
     void SetGridSize(int columnCount, int rowCount);
     /// The control, a child or null, is measured now, so it should be complete. Its layout ratios become the weights of
     /// its column and row. Throws "Index out of range." for a cell outside the grid.
@@ -50,6 +50,7 @@ private:
         bool Any() const { return column || row; }
     };
 
+    void ResizeGrid(int columnCount, int rowCount);
     void ComputeMinimums();
     Bars HitTestBars(YPoint local) const;
     void BeginDrag(YPoint local);

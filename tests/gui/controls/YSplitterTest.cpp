@@ -71,8 +71,12 @@ TEST_F(Splitter, ADraggedBarIsMarkedUntilTheCaptureIsLost) {
     EXPECT_EQ(first.GetSize().width, 100);
 }
 
-TEST_F(Splitter, SurvivesLosingCellsInADrag) {
+TEST_F(Splitter, ADragOutlivesTheSameGridButNotTheLossOfItsBar) {
     Press(splitter, YPoint{101, 51});
+    splitter.SetGridSize(2, 2);
+    MoveTo(splitter, YPoint{121, 41});
+    EXPECT_EQ(first.GetSize(), (YSize{120, 40}));
+
     first.Delete();
     splitter.SetGridSize(1, 1);
     MoveTo(splitter, YPoint{150, 20});
