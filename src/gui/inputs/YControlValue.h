@@ -68,6 +68,7 @@ private:
     void ApplyText(const YString& text, bool onMaximum);
     void ShowPlainMenu(std::span<const YValueContent> items);
     void RunColumnWindow(std::span<const YValueContent> items, std::span<const int> columnStarts);
+    void OnValueMenuChoice();
     void ChooseItem(int index);
 
     YValuePointer value;

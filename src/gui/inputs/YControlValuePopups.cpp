@@ -45,7 +45,7 @@ void YControlValue::ShowPlainMenu(std::span<const YValueContent> items) {
             rows.Append(std::make_unique<YMenuItem>(CreateValueContent(item), rows.Count()));
     });
     if (const int columns = value->GetMenuColumnCount(); columns > 0) popupMenu->SetColumnCount(columns);
-    popupMenu->OnClose.Connect(this, [this] { ChooseItem(SaturatingInt(popupMenu->GetResult())); });
+    popupMenu->OnClose.Connect(this, &YControlValue::OnValueMenuChoice);
     popupMenu->Show(this);
 }
 
@@ -66,6 +66,10 @@ void YControlValue::RunColumnWindow(std::span<const YValueContent> items, std::s
     const ControlRef self(this);
     const int chosen = static_cast<int>(popup.ShowModal(this)) - kFirstItemResult;
     if (self) ChooseItem(chosen);
+}
+
+void YControlValue::OnValueMenuChoice() {
+    if (popupMenu) ChooseItem(SaturatingInt(popupMenu->GetResult()));
 }
 
 void YControlValue::ChooseItem(int index) {

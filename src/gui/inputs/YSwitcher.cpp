@@ -13,15 +13,15 @@ YSwitcher::YSwitcher(YControl* parent, const YString& id, YValuePointer value)
     SetControlType(YControlType::Switcher);
     layoutHints.ratio.y = 0;
     SetDefaultSize();
-    AddArrow(u"Up", YStdIcon::Right, 1);
-    AddArrow(u"Down", YStdIcon::Left, -1);
+    AddArrow(u"Up", YStdIcon::Right, &YSwitcher::OnUpClick);
+    AddArrow(u"Down", YStdIcon::Left, &YSwitcher::OnDownClick);
 }
 
-void YSwitcher::AddArrow(const YString& id, YStdIcon icon, int direction) {
+void YSwitcher::AddArrow(const YString& id, YStdIcon icon, void (YSwitcher::*onClick)()) {
     auto& arrow = AddLayout<YLayoutRight>().Add<YButton>(id, CreateIconContent(icon));
     arrow.SetControlType(YControlType::NoBackground);
     arrow.flags.useParentHelp = true;
-    arrow.OnClick.Connect(this, [this, direction] { StepOnce(direction); });
+    arrow.OnClick.Connect(this, onClick);
 }
 
 void YSwitcher::StepOnce(int direction) {

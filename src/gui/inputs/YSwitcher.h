@@ -16,7 +16,9 @@ public:
     YMouseCursor GetMouseCursor(YPoint local) override;
 
 private:
-    void AddArrow(const YString& id, YStdIcon icon, int direction);
+    void AddArrow(const YString& id, YStdIcon icon, void (YSwitcher::*onClick)());
+    void OnUpClick() { StepOnce(1); }
+    void OnDownClick() { StepOnce(-1); }
     void StepOnce(int direction);
     bool ProcessKey(const YSystemEvent& event);
 };
