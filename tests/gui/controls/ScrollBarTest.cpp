@@ -24,6 +24,9 @@ protected:
 };
 
 TEST_F(ScrollBar, KeepsItsPageInsideAnyRange) {
+    bar.SetRange(0, 100, 0, 10);
+    bar.ToEnd(false);
+    EXPECT_EQ(Position(), 91);
     struct Case {
         int minimum, maximum, position, page;
         int keptPosition, keptPage;

@@ -3,7 +3,9 @@
 #include "base/module/Configuration.h"
 #include "base/values/YValueList.h"
 #include "base/values/YValueNumber.h"
+#include "gui/controls/YScrollBar.h"
 #include "gui/controls/YXmlLoader.h"
+#include "gui/controls/YZoomer.h"
 #include "gui/inputs/ItemColumns.h"
 #include "gui/inputs/ValueControls.h"
 #include "gui/inputs/YComboEdit.h"
@@ -350,6 +352,8 @@ TEST_F(ValueControls, EveryInputSurvivesRandomEventsAndBeingDeletedAmidThem) {
         values.Add<YValueButton>(u"", Number(number));
         values.Add<YValueButton>(u"", std::make_unique<YValueList>(&other, few));
         values.Add<YSwitcher>(u"", std::make_unique<YValueList>(&index, names));
+        values.Add<YZoomer>(u"", YDirection::Horizontal, 20, 20000, YZoomer::Buttons::All(), 10);
+        values.Add<YScrollBar>(u"", YDirection::Vertical, 0, 100, 20, 30, 7);
         auto& empty = window.AddLayout<YLayoutTop>();
         empty.Add<YKnob>(u""), empty.Add<YTracker>(u""), empty.Add<YValueButton>(u""), empty.Add<YSwitcher>(u"");
         auto& edits = window.AddLayout<YLayoutTop>();
