@@ -19,6 +19,7 @@
 #include "gui/controls/YStatic.h"
 #include "gui/controls/YZoomer.h"
 #include "gui/inputs/YComboEdit.h"
+#include "gui/inputs/YKeyboardControl.h"
 #include "gui/inputs/YKnob.h"
 #include "gui/inputs/YRotator.h"
 #include "gui/inputs/YSwitcher.h"
@@ -282,6 +283,21 @@ TEST_P(GalleryTest, MenuMarksTheRowUnderTheMouse) {
         HitKey(YKey::Escape);
     });
     EXPECT_EQ(menu.Run(), YMenu::kNoChoice);
+}
+
+TEST_P(GalleryTest, KeyboardUnderItsEdit) {
+    YWindow window(u"keyboard", {.caption = u"Keyboard"});
+    auto& edit = window.AddLayout<YLayoutTop>().Add<YMultiLineEdit>(u"edit", u"Low shelf, then air.", false);
+    auto& keyboard = YKeyboardControl::CreateForEdit(edit, window);
+    window.AddLayout<YLayoutTop>().AddControl(keyboard);
+    ShowWindow(window);
+    TakePicture(window, u"keyboard");
+
+    // Each row of keys is as wide as its keys need: too wide a key shows as a key that leaves its row.
+    for (const char16_t* row : {u"QWERTYUIOP", u"ASDFGHJKL", u"789", u"<>()~"})
+        for (const YControl* key : FindControl(keyboard, row).GetChildren())
+            EXPECT_TRUE(YRect::FromSize(key->GetParent()->GetSize()).Contains(key->GetRectInParent()))
+                << key->GetId().ToUTF8();
 }
 
 INSTANTIATE_TEST_SUITE_P(StyleSize, GalleryTest, testing::Values(1.0, 1.5));
