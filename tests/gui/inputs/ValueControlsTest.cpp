@@ -80,7 +80,7 @@ class DraggedControl : public ValueControls {};
 using DraggedKinds = testing::Types<YKnob, YRotator, YValueButton>;
 TYPED_TEST_SUITE(DraggedControl, DraggedKinds);
 
-TYPED_TEST(DraggedControl, MovesFourStepsAPixelOrOneWithCtrlUnderAPinnedPointer) {
+TYPED_TEST(DraggedControl, MovesFourStepsAPixelOrOneWithCtrlOrTheMiddleButtonUnderAPinnedPointer) {
     auto& control = this->template Show<TypeParam>(kRoom, Number(this->number));
     this->Press(control, kOnDial);
     this->MoveBy({3, -10});
@@ -96,6 +96,12 @@ TYPED_TEST(DraggedControl, MovesFourStepsAPixelOrOneWithCtrlUnderAPinnedPointer)
     EXPECT_EQ(this->number, 530);
     EXPECT_EQ(this->notifications, 2);
     EXPECT_EQ(control.GetContent()->GetText(), u"530.0");
+
+    this->port.ReleaseKey(Ctrl);
+    this->Press(control, kOnDial);
+    this->Press(control, kOnDial, Button::Middle);
+    this->MoveBy({0, -10});
+    EXPECT_EQ(this->number, 540) << "The middle button held as well makes it fine.";
 }
 
 TYPED_TEST(DraggedControl, AnswersTheKeysTheWheelAndTheRightButton) {
