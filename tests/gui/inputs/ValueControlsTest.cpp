@@ -199,6 +199,27 @@ TEST_F(ValueControls, EscapeUndoesEveryKindOfTrackerDragAndTheReleaseEndsIt) {
     }
 }
 
+TEST_F(ValueControls, ATrackerMovesFourIncrementsANotchButOneAPixelWithCtrl) {
+    auto& tracker = Show<YTracker>(kRoom, Number(number));
+    auto& knob = Show<YKnob>(kRoom, Number(number));
+    const struct {
+        YControl& control;
+        int delta, moved;
+    } cases[] = {{tracker, 60, 4}, {tracker, -240, -8}, {knob, 60, 1}, {knob, -240, -2}};
+    for (const auto& [control, delta, moved] : cases) {
+        number = 500;
+        YSystemEvent wheel{.type = YSystemEvent::Type::MouseWheel, .wheel = delta};
+        EXPECT_TRUE(control.ProcessEvent(wheel));
+        EXPECT_EQ(number, 500 + moved) << delta;
+    }
+
+    number = 500;
+    port.PressKey(Ctrl);
+    Press(tracker, OnTrack(tracker, 0.8));
+    MoveBy({-30, -7});
+    EXPECT_EQ(number, 507);
+}
+
 TEST_F(ValueControls, ATrackerLetsGoWhenTheCaptureIsLost) {
     auto& tracker = Show<YTracker>(kRoom, Number(number));
     Press(tracker, OnTrack(tracker, 0.2));
