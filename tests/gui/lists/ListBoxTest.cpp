@@ -158,6 +158,22 @@ TEST_F(ListBox, GivesSpareRoomToTheMeasuredItemsBeforeTheFirst) {
     EXPECT_EQ(list.GetFirstVisibleIndex(), 2);
 }
 
+TEST_F(ListBox, RedrawMovesTheSelectionOffDisabledItemsWhereAsked) {
+    Fill(5);
+    for (const int index : {1, 2, 4}) list.GetItem(index).flags.enabled = false;
+    Show({120, 100});
+    struct Case {
+        bool skip;
+        int chosen, settled;
+    };
+    for (const auto [skip, chosen, settled] : {Case{true, 1, 3}, {true, 4, 4}, {true, 0, 0}, {false, 2, 2}}) {
+        list.listFlags.skipDisabledItems = skip;
+        list.SetSelectedIndex(chosen);
+        list.Redraw();
+        EXPECT_EQ(list.GetSelectedIndex(), settled) << chosen;
+    }
+}
+
 TEST_F(ListBox, KeysMoveTheSelectionButNeverPastAnEnd) {
     Fill(10);
     Show({120, 40});  // Two rows and a half.
@@ -329,6 +345,12 @@ TEST_F(ListBox, SavesAndRestoresMarksByTheTextsOfItsItems) {
     EXPECT_EQ(Checked(), "B");
     EXPECT_EQ(Selected(), "B");
     EXPECT_EQ(TakeEvents(), "sBs");
+
+    // Without checks and multiple selection nothing is read, and yet nothing stays marked.
+    list.listFlags = {};
+    list.GetItem(0).flags.check = YCheckBoxState::On;
+    list.LoadXmlState(ParseXmlText(R"(<list><item id="a" check="1" selected="1"/></list>)"));
+    EXPECT_EQ(Checked() + Selected(), "");
 }
 
 TEST_F(ListBox, ItsHelpNamesOnlyTheGesturesThatItHas) {

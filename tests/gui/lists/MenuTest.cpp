@@ -162,6 +162,18 @@ TEST_F(Menu, IsAsLargeAsItsRowsAndWrapsThemToStayOnTheScreen) {
     }
 }
 
+TEST_F(Menu, ASubmenuThatFindsNoRoomToTheRightCoversItsParent) {
+    port.workArea = YRect::FromSize({900, 700});
+    MoveTo(window, YPoint{880, 50});
+    menu->Show(&window);
+    Hover(*menu, 2);
+    EXPECT_EQ(Bounds(*menu).right, 899);
+    EXPECT_EQ(Bounds(*more).right, 899);
+    EXPECT_EQ(Bounds(*more).top, Bounds(*menu).top + menu->GetItemRect(2).top);
+    HitKey(YKey::Escape);
+    EXPECT_EQ(CountOpenMenus(), 0);
+}
+
 TEST_F(Menu, KeepsColumnsForTheIconsAndTheArrows) {
     const YBitmap red = FilledBitmap({8, 8}, YColor::FromRgb(255, 0, 0));
     menu->AddMenuItem(u"Drive", red, 8);
