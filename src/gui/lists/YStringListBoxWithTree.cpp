@@ -8,7 +8,8 @@ namespace ondrima {
 
 YStringListBoxWithTree::YStringListBoxWithTree(YControl* parent, const YString& id, const YString& rootCaption)
     : YContainer(parent, id) {
-    tree.CreateRoot().content = CreateTextContent(rootCaption);
+    // Into the root's own content, which is laid out as every row is.
+    tree.CreateRoot().content.Edit().SetText(rootCaption);
     tree.OnSelect.Connect(this, &YStringListBoxWithTree::Redraw);
     list.SetItemList(rows);
     singleList.SetItemList(rows);

@@ -30,6 +30,8 @@ TEST_F(StringListBoxWithTree, ListsTheEntriesOfTheSelectedGroup) {
     selector.AddItem({}, 15);
     EXPECT_YEXCEPTION(selector.SetSelectedItem(15), u"Unknown item to set.");
     selector.SetSelectedItem(11);
+    EXPECT_EQ(tree.GetRootNode()->content->GetText(), u"Global");
+    EXPECT_EQ(tree.GetRootNode()->content->alignment, tree.GetNodeAt(1)->GetContent(tree)->alignment);
 
     Then([&] {
         EXPECT_FALSE(single.IsShown());
