@@ -84,8 +84,9 @@ bool YTreeControlBase::SaveItemState(YTreeNode& node, YXmlItem& element) const {
         const YString text = child->GetText();
         if (text.IsEmpty()) continue;
         YXmlItem item("item");
-        // Saving must not set off a search through all that has never been listed.
-        if (!(child->IsListed() ? SaveItemState(*child, item) : SaveItemCheck(*child, item))) continue;
+        // Saving must not set off a search through all that has never been listed, but what is open stays open.
+        const bool walk = child->IsListed() || child->IsOpen();
+        if (!(walk ? SaveItemState(*child, item) : SaveItemCheck(*child, item))) continue;
         element.AddSubItem(std::move(item)).SetAttribute("id", text);
         saved = true;
     }

@@ -300,6 +300,14 @@ TEST_F(TreeControl, AnEndlessTreeIsListedOnlyWhereItIsOpen) {
     EXPECT_EQ(RowsOf(lazy), " a b ba bb bc c ");
     EXPECT_EQ(TextOf(lazy.GetSelectedItem()), "ba");
 
+    // What a state opens is listed only once it shows, and is kept until then.
+    lazy.LoadXmlState(ParseXmlText(R"(<lazy open="1"><item id="c" open="1"/></lazy>)"));
+    lazy.SaveXmlState(state);
+    const YXmlItem* opened = state.FindSubItem("item");
+    ASSERT_TRUE(opened);
+    EXPECT_EQ(opened->GetAttributeDefault("id"), u"c");
+    EXPECT_TRUE(opened->GetAttributeBool("open"));
+
     lazy.SetDefaultItemContent(CreateTextContent(u"Root"));
     EXPECT_EQ(lazy.GetRootNode()->GetContent(lazy)->GetText(), u"Root");
     FeedRandomEvents(3, 1500);
