@@ -201,6 +201,18 @@ TEST_F(TreeControl, ClosingANodeTakesTheSelectionAndTheTopRowOutOfIt) {
     }
 }
 
+TEST_F(TreeControl, AnOwnerThatClosesANodeAroundTheTopRowLeavesTheFirstNodeOnTop) {
+    for (const int rows : {2, 4}) {
+        ShowAnimals(rows);
+        Node({"Dogs"}).SetOpen(false);
+        tree.SetFirstVisibleNode(&Node({"Birds", "Owl"}));
+        Node({"Birds"}).SetOpen(false);
+        tree.Redraw();
+        EXPECT_EQ(Top(), "Birds") << rows;
+        EXPECT_EQ(Bar().GetScrollPosition(), 0) << rows;
+    }
+}
+
 TEST_F(TreeControl, OpeningShowsTheChildrenAndEnsureVisibleOpensTheWay) {
     ShowAnimals(4);
     tree.ToggleNode(Node({"Cats"}));
