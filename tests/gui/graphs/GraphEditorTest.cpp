@@ -1,3 +1,5 @@
+#include <map>
+
 #include "base/text/YXmlItem.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/graphs/AxisKinds.h"
@@ -192,6 +194,47 @@ TEST_F(GraphEditor, CursorLabelShowsTheValuesAndStaysInsideThePlot) {
         const YRect box = editor.PlaceLabel(anchor, {40, 24});
         EXPECT_TRUE(editor.GetPlotArea().Contains(box) && !box.Contains(anchor));
     }
+}
+
+TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
+    std::map<std::string, std::vector<double>> labelled;
+    const auto record = [&](const char* side) {
+        return [&labelled, side](double value) { return labelled[side].push_back(value), YString(); };
+    };
+    editor.options.rightLabels = true;
+    editor.xAxis.range = {0, 600};
+    editor.yAxis.range = {-24, 24};
+    editor.rightAxis.range = {-60, 0};
+    editor.SetXValueTextFunction(record("bottom"));
+    editor.SetYValueTextFunction(record("left"));
+    editor.SetRightValueTextFunction(record("right"));
+    ShowPlot({601, 121});
+    labelled.clear();
+    editor.Invalidate();
+    Settle();
+
+    // The two edges, then every 60 pixels across and every 30 up.
+    EXPECT_EQ(labelled["bottom"],
+              (std::vector{0.0, 600.0, 60.0, 120.0, 180.0, 240.0, 300.0, 360.0, 420.0, 480.0, 540.0}));
+    EXPECT_EQ(labelled["left"], (std::vector{-24.0, 24.0, -12.0, 0.0, 12.0}));
+    EXPECT_EQ(labelled["right"], (std::vector{-60.0, 0.0, -45.0, -30.0, -15.0}));
+}
+
+TEST_F(GraphEditor, AGraphsLabelTakesThePlaceOfTheValuesUnderThePointer) {
+    struct Labelling : YGraph {
+        void Paint(YGraphEditor& editor, YDrawer&) override { editor.SetLabel(u"point", {}); }
+    } graph;
+    int formatted = 0;
+    editor.options.cursorLabel = true;
+    editor.SetValueFormatter([&](double, double) { return ++formatted, YString(u"values"); });
+    ShowPlot();
+    MoveTo(editor, At(50, 50));
+    EXPECT_GT(formatted, 0);
+
+    editor.AddGraph(graph);
+    formatted = 0;
+    MoveTo(editor, At(60, 60));
+    EXPECT_EQ(formatted, 0);
 }
 
 TEST_F(GraphEditor, StateHoldsTheZoomAndEachGraph) {
