@@ -169,6 +169,7 @@ void AddTabs(YControl& group) {
                                                        YStdIcon::Delete);
     auto& notes = group.AddLayout<YLayoutVertical>().Add<YMultiLineEdit>(u"notes", u"Cut the mud at 300 Hz.\nAdd air.");
     notes.SetSelection(4, 11);
+    notes.layoutHints.minClientSize.height = 36;  // Both lines, at every size, although the lists set the height.
 }
 
 void AddPictures(YControl& group) {
