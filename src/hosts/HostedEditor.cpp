@@ -66,7 +66,7 @@ std::optional<EditorSize> HostedEditor::GetMinimumSize() const {
 bool HostedEditor::SetSize(EditorSize size) {
     YEditor* const editor = FindReadyEditor();
     if (!editor) return false;
-    editor->SetSize({size.width, size.height});
+    editor->TakeHostSize({size.width, size.height});
     editor->Invalidate();
     return true;
 }

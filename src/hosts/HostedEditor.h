@@ -29,7 +29,7 @@ public:
     // These make no editor, and fail without one.
 
     std::optional<EditorSize> GetMinimumSize() const;
-    /// The host has resized its window.
+    /// The host has resized its window, and is not asked for that size again.
     bool SetSize(EditorSize size);
     /// Resizes the host's windows around the editor, for a host that refuses to.
     bool ResizeHostWindows(EditorSize size);

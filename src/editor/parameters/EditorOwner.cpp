@@ -95,7 +95,7 @@ void EditorOwner::DestroyEditor() {
 
 bool EditorOwner::ResizeEditor(EditorSize size) {
     if (!editor || !plugin.hostAdapter || !plugin.hostAdapter->ChangeEditorSize(size)) return false;
-    editor->SetSize({size.width, size.height});
+    editor->TakeHostSize({size.width, size.height});
     return true;
 }
 

@@ -1,5 +1,7 @@
 #include "editor/parameters/YEditor.h"
 
+#include <utility>
+
 #include "audio/plugin/YAudioPlugin.h"
 #include "gui/controls/WindowState.h"
 
@@ -39,6 +41,15 @@ YEditor::YEditor(const YString& name, YAudioPlugin& owner) : YWindow(name), plug
     StartTimer(kTickPeriod);
 }
 
+void YEditor::TakeHostSize(YSize size) {
+    struct Taking {
+        bool& flag;
+        const bool was;
+        ~Taking() { flag = was; }
+    } taking{takingHostSize, std::exchange(takingHostSize, true)};
+    SetSize(size);
+}
+
 void YEditor::CancelDialogs() {
     CancelDialogsOver(*this);
 }
@@ -54,7 +65,7 @@ void YEditor::ShowSettings() {
 
 void YEditor::OnResized(YSize, YSize newSize) {
     // A host that does not show the editor yet asks for the size by itself.
-    if (plugin.hostAdapter && plugin.IsEditorOpen())
+    if (!takingHostSize && plugin.hostAdapter && plugin.IsEditorOpen())
         plugin.hostAdapter->ChangeEditorSize({newSize.width, newSize.height});
 }
 

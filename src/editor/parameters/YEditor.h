@@ -20,6 +20,9 @@ public:
     /// The editor as the plug-in sees it, from any thread.
     PluginEditor& GetLink() { return link; }
 
+    /// Takes a size that the host has given or agreed to, without asking the host for it once more.
+    void TakeHostSize(YSize size);
+
     /// Ends the menus and dialogs that run over it. Hidden with it, they would keep their callers waiting for ever.
     void CancelDialogs();
 
@@ -46,6 +49,7 @@ private:
 
     YAudioPlugin& plugin;
     Link link{*this};
+    bool takingHostSize = false;
 };
 
 }  // namespace ondrima

@@ -71,14 +71,10 @@ public:
     }
 
     Result onSize(ViewRect* rect) override {
-        // The editor asks for every size that it takes, but the host has this one already.
-        const bool wasResizing = std::exchange(resizing, true);
-        const Result result = Answer("YAudioPluginVST3Adapter::YEditor::onSize", [&] {
+        return Answer("YAudioPluginVST3Adapter::YEditor::onSize", [&] {
             return rect && editor.SetSize({SaturatingDifference(rect->right, rect->left),
                                            SaturatingDifference(rect->bottom, rect->top)});
         });
-        resizing = wasResizing;
-        return result;
     }
 
     Result canResize() override { return kResultTrue; }
