@@ -164,6 +164,28 @@ TEST_F(FileDialog, ADeletedFolderLeavesTheSelectionOnTheRowAbove) {
     EXPECT_EQ(Edit(u"path").GetText(), u"sub");
 }
 
+TEST_F(FileDialog, ClosingAFolderAroundTheSelectionMovesTheListToIt) {
+    Open(FileDialogMode::Open);
+    EnterPath(u"sub/deep");
+    Tree().ToggleNode(*Tree().FindPathNode(u"sub", false));
+    Settle();
+    EXPECT_EQ(Edit(u"path").GetText(), u"sub");
+    EXPECT_EQ(List().GetPath(), folder.Path(u"sub"));
+}
+
+TEST_F(FileDialog, ANameLeftAsItWasRenamesNothing) {
+    Open(FileDialogMode::Open, YFileFilterList{{u"Wave", {u"wav", u"flac"}}});
+    EnterPath(u"sub");
+    // No error box may come up: the test has no step to answer it.
+    ThenEnter(u"sub");
+    Click(FindControl(Tree(), u"rename"));
+    List().SelectByName(u"b.wav");
+    ThenEnter(u"b.wav");
+    Click(FindControl(List(), u"rename"));
+    EXPECT_EQ(dialog->GetSelectedPath(), folder.Path(u"sub/b.wav"));
+    EXPECT_EQ(Edit(u"path").GetText(), u"sub");
+}
+
 TEST_F(FileDialog, FilesAreRenamedAndDeleted) {
     Open(FileDialogMode::Open);
     ThenEnter(u"zulu");

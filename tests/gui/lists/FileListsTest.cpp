@@ -1,3 +1,4 @@
+#include "base/core/StringFormatter.h"
 #include "base/streams/YFile.h"
 #include "base/text/YXmlItem.h"
 #include "gui/lists/YDirectoryTreeControl.h"
@@ -67,6 +68,29 @@ TEST_F(FileLists, FoldersComeLastAndAreNoSelectedFile) {
     EXPECT_EQ(list.GetSelectedIndex(), 2);
     EXPECT_EQ(list.GetSelectedListItemName(), u"a");
     EXPECT_EQ(list.GetSelectedListItemPath(), u"");
+}
+
+TEST_F(FileLists, AReloadKeepsTheRowInRangeAndASavedStateFindsAFileRenamedInCase) {
+    for (int index = 0; index < 10; ++index) folder.Write(Format(u"{0}.wav", index), "");
+    auto& list = window.Add<YFileListBox>(u"list", false, false);
+    window.SetClientControl(&list);
+    ShowWindow(window);
+    list.LoadDirectory(folder.Path(), {});
+    list.SetSelectedIndex(7);
+    for (int index = 3; index < 10; ++index) YFile::Delete(folder.Path(Format(u"{0}.wav", index)));
+    list.LoadDirectory(folder.Path(), {});
+    EXPECT_EQ(list.GetSelectedIndex(), 2);
+
+    folder.Write(u"Kick.wav", "");
+    list.LoadDirectory(folder.Path(), {});
+    list.SelectByName(u"Kick.wav");
+    YXmlItem state;
+    list.SaveXmlState(state);
+    YFile::Rename(folder.Path(u"Kick.wav"), folder.Path(u"kick.wav"));
+    list.LoadDirectory(folder.Path(), {});
+    list.SetSelectedIndex(0);
+    list.LoadXmlState(state);
+    EXPECT_EQ(list.GetSelectedListItemText(), u"kick.wav");
 }
 
 TEST_F(FileLists, AFolderIsReadAgainOnlyAfterItWasClosed) {

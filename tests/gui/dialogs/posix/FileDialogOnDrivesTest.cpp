@@ -1,6 +1,7 @@
 // The dialog that spans all drives. Only here can those be fakes, on which anything may be deleted.
 
 #include <filesystem>
+#include <functional>
 
 #include "../FileDialogTest.h"
 #include "base/core/StringFormatter.h"
@@ -108,6 +109,15 @@ TEST_F(FileDialogOnDrives, TakesRandomEvents) {
                        YFileFilterList{{u"Wave", {u"wav"}}, kPresetFilter[0]});
         dialog->SetPath(u"D:/a/b");
         FeedRandomEvents(seed, 500, reopen);
+
+        // Whatever the state that it left, the next showing ends by either way of refusing.
+        if (dialog->IsWindowVisible()) dialog->Close();
+        for (const auto& refuse : {std::function([&] { HitKey(YKey::Escape); }),
+                                   std::function([&] { Click(FindControl(*dialog, u"cancel")); })}) {
+            Then(refuse);
+            EXPECT_EQ(dialog->ShowModal(nullptr), YModalValue::Cancel) << seed;
+            EXPECT_FALSE(dialog->IsWindowVisible());
+        }
     }
 }
 
