@@ -17,11 +17,15 @@ void ExpectUnclipped(YControl& control) {
     for (YControl* child : control.GetChildren()) ExpectUnclipped(*child);
 }
 
-TEST_F(FileDialogLook, NothingIsClippedEvenAtTheLeastSize) {
-    TemporaryFolder folder;
+void WriteSamples(TemporaryFolder& folder) {
     for (const YString name :
          {u"Music/Drums/Kick.ypresets", u"Music/Drums/Snare.ypresets", u"Music/Vocals/x", u"Work/x"})
         folder.Write(name, "");
+}
+
+TEST_F(FileDialogLook, NothingIsClippedEvenAtTheLeastSize) {
+    TemporaryFolder folder;
+    WriteSamples(folder);
     for (const FileDialogMode mode : {FileDialogMode::Open, FileDialogMode::Save}) {
         const YString name = mode == FileDialogMode::Open ? u"open" : u"save";
         YFileDialog dialog(name, mode, u"Preset directory", YFileFilterList{{u"Preset directories", {u"ypresets"}}});
@@ -34,6 +38,20 @@ TEST_F(FileDialogLook, NothingIsClippedEvenAtTheLeastSize) {
         Screenshot(dialog, Format(u"file-dialog-{0}-resized", name));
         ExpectUnclipped(dialog);
     }
+}
+
+TEST_F(FileDialogLook, ASelectorOfItsOwnShowsItsCaptionsUnclipped) {
+    TemporaryFolder folder;
+    WriteSamples(folder);
+    YWindow window(u"selector", {.caption = u"File selector", .size = {520, 360}});
+    auto& selector =
+        window.Add<YFileSelector>(u"fileselector", folder.Path(), std::nullopt, YFileSelectorOptions{.captions = true});
+    window.SetClientControl(&selector);
+    selector.GoTo(u"Music/Drums", u"Snare.ypresets");
+    ShowWindow(window);
+    Screenshot(window, u"file-selector");
+    EXPECT_EQ(selector.GetTree().GetCaption(), u"Directory tree");
+    ExpectUnclipped(window);
 }
 
 }  // namespace
