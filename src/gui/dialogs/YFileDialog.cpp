@@ -148,6 +148,7 @@ void YFileDialog::SelectFilter(int index) {
 }
 
 void YFileDialog::ShowFilterMenu() {
+    if (CountFilters() < 2) return;  // The button is disabled then, but a click can still be fired.
     YMenu menu(nullptr, u"FilterMenu");
     for (int index = 0; index < CountFilters(); ++index)
         menu.AddMenuItem(FormatNameAndDetail((*filters)[index]), index);

@@ -87,6 +87,15 @@ TEST_F(FileDialog, ATypedPathLeadsOnlyToFoldersBelowTheRoot) {
     }
 }
 
+TEST_F(FileDialog, OneFilterLeavesNothingToChoose) {
+    Open(FileDialogMode::Open);
+    auto& button = FindControl<YButton>(*dialog, u"filter");
+    EXPECT_FALSE(button.IsEnabled());
+    EXPECT_EQ(button.GetContent()->GetText(), u"Presets (ypresets)");
+    button.OnClick.Fire({});  // A menu would wait for a choice, which this test never makes.
+    Settle();
+}
+
 TEST_F(FileDialog, RemembersFolderFilterAndFileUnlessCancelled) {
     Open(FileDialogMode::Open, twoFilters);
     EnterPath(u"sub");
