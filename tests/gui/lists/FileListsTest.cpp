@@ -70,7 +70,7 @@ TEST_F(FileLists, FoldersComeLastAndAreNoSelectedFile) {
     EXPECT_EQ(list.GetSelectedListItemPath(), u"");
 }
 
-TEST_F(FileLists, AReloadKeepsTheRowInRangeAndASavedStateFindsAFileRenamedInCase) {
+TEST_F(FileLists, AReloadKeepsTheRowInRangeAndASavedStateFindsAFileWhoseCaseChanged) {
     for (int index = 0; index < 10; ++index) folder.Write(Format(u"{0}.wav", index), "");
     auto& list = window.Add<YFileListBox>(u"list", false, false);
     window.SetClientControl(&list);
@@ -86,7 +86,8 @@ TEST_F(FileLists, AReloadKeepsTheRowInRangeAndASavedStateFindsAFileRenamedInCase
     list.SelectByName(u"Kick.wav");
     YXmlItem state;
     list.SaveXmlState(state);
-    YFile::Rename(folder.Path(u"Kick.wav"), folder.Path(u"kick.wav"));
+    YFile::Delete(folder.Path(u"Kick.wav"));
+    folder.Write(u"kick.wav", "");
     list.LoadDirectory(folder.Path(), {});
     list.SetSelectedIndex(0);
     list.LoadXmlState(state);
