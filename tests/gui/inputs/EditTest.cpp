@@ -75,6 +75,11 @@ struct StringModel {
         text.replace(From(), Selected(), fitting);
         Move(From() + fitting.size(), false);
     }
+    void Paste(bool multiLine) {
+        std::u16string pasted = clipboard;
+        if (!multiLine) std::ranges::replace(pasted, u'\t', u' ');
+        Replace(pasted);
+    }
     void Type(char16_t character) {
         if (text.size() < kMaxLength) Replace({character});
     }
@@ -113,7 +118,7 @@ TEST_P(EditOfEitherKind, AgreesWithAPlainStringUnderRandomEdits) {
                 HitKey(KeyOf(u'C'), kCtrl);
                 if (model.Selected()) model.clipboard = model.text.substr(model.From(), model.Selected());
                 break;
-            case 6: HitKey(KeyOf(u'V'), kCtrl), model.Replace(model.clipboard); break;
+            case 6: HitKey(KeyOf(u'V'), kCtrl), model.Paste(multiLine); break;
             case 7:
                 if (random() % 8 == 0) HitKey(KeyOf(u'A'), kCtrl), model.anchor = 0, model.cursor = model.text.size();
                 break;
@@ -125,6 +130,7 @@ TEST_P(EditOfEitherKind, AgreesWithAPlainStringUnderRandomEdits) {
             case 9:
                 if (multiLine) HitKey(Enter), model.Type(u'\n');
                 break;
+            case 10: HitKey(Tab, kCtrl), model.Type(u'\t'); break;
             default:
                 const char16_t character = u"abcDE \u00e9"[random() % 7];
                 Type({&character, 1}), model.Type(character);
@@ -210,6 +216,8 @@ TEST_F(Edit, WorksWithoutAnyRoomForText) {
         for (const YKey key : {PageDown, Down, End, PageUp, Enter, Backspace}) HitKey(key);
         EXPECT_EQ(edit.GetText(), u"one\ntwo");
     }
+    EXPECT_LT(edit.GetTextRect().right, edit.GetTextRect().left);
+    EXPECT_EQ(edit.GetLines().Count(), 2);
 }
 
 TEST_F(Edit, PaintsTheSelectionTheBlinkingCaretAndTheHint) {
