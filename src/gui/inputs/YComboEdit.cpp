@@ -8,6 +8,10 @@
 namespace ondrima {
 
 YComboEdit::YComboEdit(YControl* parent, const YString& id) : YEdit(parent, id) {
+    CreateMenuButton();
+}
+
+void YComboEdit::CreateMenuButton() {
     auto& button = AddLayout<YLayoutRight>().Add<YButton>(u"Menu", CreateIconContent(YStdIcon::Down));
     button.flags.useParentHelp = true;
     button.OnClick.Connect(this, &YComboEdit::ShowMenu);

@@ -25,6 +25,7 @@ public:
     bool ProcessEvent(YSystemEvent& event) override;
 
 private:
+    void CreateMenuButton();
     void OnItemChosen();
 
     YMenu menu;

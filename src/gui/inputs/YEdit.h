@@ -142,6 +142,8 @@ private:
     void PaintMarks(YDrawer& drawer, const YRect& row, std::u16string_view shown, int start) const;
     void StartCaret();
     void StopCaret();
+    /// Each tick of the timer shows or hides it, and paints at once.
+    void ToggleCaret();
 
     bool ProcessMouse(YSystemEvent& event);
     bool PressCursorKey(const YSystemEvent& event);

@@ -197,6 +197,10 @@ void YEdit::StopCaret() {
 }
 
 void YEdit::RepaintNow() {
+    ToggleCaret();
+}
+
+void YEdit::ToggleCaret() {
     caretVisible = !caretVisible && IsTimerRunning();
     YControl::RepaintNow();
 }
