@@ -45,7 +45,7 @@ bool ShowPresetMenu(YPresetManager& manager, YControl& control, const YString& e
     ShowingFailure(control, [&] {
         if (choice == kAddId)
             manager.AddCurrentAsPreset(PromptOver(control));
-        else
+        else if (choice < kEditId)  // The ids from there on are the commands', so later presets cannot be chosen.
             manager.LoadPresetItem(*presets[choice]);
     });
     return false;

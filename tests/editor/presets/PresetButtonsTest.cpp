@@ -95,6 +95,20 @@ TEST_F(PresetButtons, TheMenuListsTheTopLevelAndLoadsAddsOrEdits) {
     EXPECT_EQ(FrontWindow().GetId(), u"Numberpresets");
 }
 
+TEST_F(PresetButtons, TheMenuNamesTopLevelPresetsOfAnyLetterCaseByTheirCaptions) {
+    WriteFile(path, R"(<presets><PRESET name="Loud" v="7"/><preset name="" v="8"/><preset v="9"/></presets>)");
+    ShowAsMenu(manager);
+    Then([&] {
+        auto& menu = dynamic_cast<YMenu&>(FrontWindow());
+        std::vector<YString> captions;
+        for (int row = 0; row < 3; ++row) captions.push_back(menu.GetItem(row).content->GetText());
+        EXPECT_EQ(captions, (std::vector<YString>{u"Loud", u"Unnamed preset", u""}));
+    });
+    ThenChoose(0, 6);
+    ClickCaptionButton(u"presetbutton");
+    EXPECT_EQ(owner.value, 7);
+}
+
 TEST_F(PresetButtons, WithoutAReadableFileTheWindowOpensInPlaceOfTheMenu) {
     ShowAsMenu(manager);
     for (const char* file : {static_cast<const char*>(nullptr), " ", "<presets><preset name=></presets>"}) {
