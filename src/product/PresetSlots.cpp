@@ -15,7 +15,10 @@ void PresetSlots::Initialize() {
 void PresetSlots::Store(YXmlStore store) {
     int stored = current;
     store.Attribute("PresetIndex", stored);
-    if (store.IsLoading()) MakeCurrent(stored >= 0 && stored < kCount ? stored : GetCurrent());
+    if (store.IsLoading()) {
+        ++stateLoads;
+        MakeCurrent(stored >= 0 && stored < kCount ? stored : GetCurrent());
+    }
 
     for (int slot = 0; slot < kCount; ++slot) {
         if (slot == current) continue;
@@ -33,7 +36,7 @@ void PresetSlots::Store(YXmlStore store) {
 void PresetSlots::SwitchTo(int slot) {
     Guarded("OnChangePreset", [&] {
         YAudioPlugin::StateLocker locker(plugin);
-        if (slot == current) return;
+        if (slot == current || morphing) return;
         StoreCurrent();
         previous = GetCurrent();
         MakeCurrent(slot);
@@ -41,6 +44,11 @@ void PresetSlots::SwitchTo(int slot) {
         locker.Release();  // Blocks are dropped while it is held, and hosts take their time.
         plugin.SendAllAutomation();
     });
+}
+
+void PresetSlots::SetMorphing(bool on) {
+    const YLocker locker(plugin.pluginLock);
+    morphing = on;
 }
 
 void PresetSlots::MakeCurrent(int slot) {

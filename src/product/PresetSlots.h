@@ -29,7 +29,7 @@ public:
     /// The one that was left last, or B before any switch.
     int GetPrevious() const { return previous; }
 
-    /// Leaves the current slot for another, and sends its parameters to the host.
+    /// Leaves the current slot for another, and sends its parameters to the host. Not while a morph runs.
     void SwitchTo(int slot);
     /// Hands the live settings over to another slot, storing and loading nothing.
     void MakeCurrent(int slot);
@@ -37,6 +37,11 @@ public:
     void StoreCurrent();
     /// As they were when the slot was last left or stored.
     YXmlItem GetSettings(int slot) const;
+
+    /// While a morph runs, its corners and its current slot stay: a program change switches nothing.
+    void SetMorphing(bool on);
+    /// How many times the host's state has been loaded, which replaces the live settings and the slots.
+    int GetStateLoads() const { return stateLoads; }
 
     /// What the editor's selector shows and writes. It differs from the current slot only until SwitchTo.
     std::atomic<int> requested = 0;
@@ -48,6 +53,8 @@ private:
     std::array<YXmlItem, kCount> slots;
     std::atomic<int> current = 0;
     std::atomic<int> previous = 1;
+    bool morphing = false;
+    std::atomic<int> stateLoads = 0;
 };
 
 }  // namespace ondrima

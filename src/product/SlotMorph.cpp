@@ -12,8 +12,8 @@ constexpr double kSmallestMove = 1e-5;
 
 }  // namespace
 
-SlotMorph::SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots& slots)
-    : plugin(owner), values(plugin.GetParameterCount()) {
+SlotMorph::SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots& presetSlots)
+    : plugin(owner), slots(presetSlots), values(plugin.GetParameterCount()) {
     // Each corner is read by loading it. Nobody may hear or save the plug-in until its own settings are back.
     const YAudioPlugin::StateLocker locker(plugin);
     slots.StoreCurrent();
@@ -24,6 +24,14 @@ SlotMorph::SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots&
         for (int index = 0; index < std::ssize(values); ++index) values[index][corner] = plugin.GetParameter(index);
     }
     plugin.StoreSettings(YXmlStore::Loading(savedSettings));
+    // A program change amid the morph would store its blend as the slot being left, and Cancel would then bring the
+    // settings from before into another slot.
+    slots.SetMorphing(true);
+    stateLoadsBefore = slots.GetStateLoads();
+}
+
+SlotMorph::~SlotMorph() {
+    slots.SetMorphing(false);
 }
 
 SlotMorph::Position SlotMorph::PositionOf(int slot) {
@@ -57,6 +65,7 @@ std::vector<int> SlotMorph::SetParameters(Position position) {
 }
 
 void SlotMorph::Cancel() {
+    if (slots.GetStateLoads() != stateLoadsBefore) return;  // The host's state has replaced them, and the slots too.
     plugin.StoreSettings(YXmlStore::Loading(savedSettings));
     plugin.SendAllAutomation();
 }

@@ -22,15 +22,19 @@ public:
         double y = 0.5;
     };
 
-    /// Stores the live settings in the current slot, and reads the corners as they are then.
-    SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots& slots);
+    /// Stores the live settings in the current slot, and reads the corners as they are then. The slots stay until the
+    /// morph ends.
+    SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots& presetSlots);
+    ~SlotMorph();
+    SlotMorph(const SlotMorph&) = delete;
+    SlotMorph& operator=(const SlotMorph&) = delete;
 
     /// The slot's corner, or the middle for one that has none.
     static Position PositionOf(int slot);
 
     /// Sets the parameters, without ramps, and sends those that move to the host.
     void ApplyMorph(Position position);
-    /// Brings back the settings from before, for the host too.
+    /// Brings back the settings from before, for the host too, unless the host has loaded a state of its own since.
     void Cancel();
 
 private:
@@ -40,7 +44,9 @@ private:
     std::vector<int> SetParameters(Position position);
 
     YAudioEffectPluginToAudioPluginAdapter& plugin;
+    PresetSlots& slots;
     YXmlItem savedSettings;
+    int stateLoadsBefore = 0;
     std::vector<Corners> values;  ///< By parameter.
 };
 

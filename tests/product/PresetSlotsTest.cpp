@@ -69,6 +69,8 @@ TEST_F(PresetSlotsTest, MorphingBlendsTheCornersAndCancelRestoresForTheHostToo) 
     FillCorners();
     Then([&] {
         EXPECT_EQ(Pad().GetSize(), (YSize{300, 300}));
+        const YRect pad = Pad().GetClientRect();
+        EXPECT_EQ(Pad().GetHandleCenter(), (YPoint{pad.right - 7, pad.bottom - 7})) << "At D, which is current.";
         EXPECT_EQ(Gain(), 12);
         host.automation.clear();
         ClickInPad(0.25, 0.5);
@@ -113,6 +115,34 @@ TEST_F(PresetSlotsTest, AMorphThatIsKeptMayMoveToSlotE) {
     });
     Click(Find(u"Morph"));
     EXPECT_NEAR(Gain(), 8, 1e-9);
+}
+
+TEST_F(PresetSlotsTest, AMorphKeepsItsSlotsAmidProgramChangesAndCancelsNoStateThatTheHostLoaded) {
+    Value(Equalizer::Gain) = 7;
+    const YXmlItem loud = SaveState();
+    FillCorners();
+    Then([&] {
+        ClickInPad(0, 0);
+        plugin.ProcessMIDIEvent(0, {0xC0, 5, 0, 0});
+        EXPECT_EQ(plugin.GetSlots().GetCurrent(), D);
+        HitKey(YKey::Escape);
+    });
+    Click(Find(u"Morph"));
+    EXPECT_EQ(Selector().GetSelectedItem(), D);
+    EXPECT_EQ(Gain(), 12);
+    Select(F);
+    EXPECT_EQ(Gain(), 0);
+    Select(D);
+    EXPECT_EQ(Gain(), 12);
+
+    Then([&] {
+        ClickInPad(0, 0);
+        LoadState(loud);
+        HitKey(YKey::Escape);
+    });
+    Click(Find(u"Morph"));
+    EXPECT_EQ(Selector().GetSelectedItem(), A);
+    EXPECT_EQ(Gain(), 7);
 }
 
 TEST_F(PresetSlotsTest, ClosingTheEditorCancelsAMorph) {
