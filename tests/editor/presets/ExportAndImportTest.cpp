@@ -34,6 +34,32 @@ TEST_F(ExportAndImport, AFolderTakesTheContentsOfAnotherAndKeepsItsName) {
     EXPECT_EQ(Tree().CountVisibleNodes(), 4);
 }
 
+// The top level's attributes are the exchange's marks, which another folder's contents must not wipe.
+TEST_F(ExportAndImport, TheTopLevelLeavesWithItsAttributesAndKeepsThemWhenItTakesOtherContents) {
+    Open(R"(<presets ExchangeIndex="5"><preset name="Air" v="1"/><Directory Name="Drums"><preset name="Kick" v="3"/>)"
+         R"(</Directory></presets>)");
+    ClickFolder(0);
+    ThenChoose(u"all");
+    Click(FolderButton(u"export"));
+    EXPECT_TRUE(drive.Read(u"all.ypresets")
+                    .starts_with("<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<presets ExchangeIndex=\"5\">\n"));
+
+    ClickFolder(1);
+    ThenChoose(u"all.ypresets");
+    ThenAnswer(true);
+    Click(FolderButton(u"import"));
+    EXPECT_EQ(Stored(), "Air=1 Drums(Air=1 Drums(Kick=3))");
+
+    drive.Write(u"empty.ypresets", "<nothing/>");
+    ClickFolder(0);
+    ThenChoose(u"empty.ypresets");
+    ThenAnswer(true);
+    Click(FolderButton(u"import"));
+    EXPECT_EQ(Stored(), "");
+    EXPECT_EQ(Shown(), "Default:");
+    EXPECT_EQ(OpenPresetsFile(path, u"none").GetAttributeDefault(u"ExchangeIndex"), u"5");
+}
+
 TEST_F(ExportAndImport, ABadFileGetsItsMessageInPlaceOfTheQuestionAndChangesNothing) {
     Open(kPresets);
     for (const auto& [file, message] :
