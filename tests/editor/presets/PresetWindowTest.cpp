@@ -199,22 +199,35 @@ TEST_F(PresetWindowTest, GoesWithTheControlThatOpenedItEvenUnderADialog) {
     }
 }
 
-TEST_F(PresetWindowTest, ShowsWhatADueExchangeBringsAndKeepsItsMarks) {
+// Even one that failed is the last exchange, which the next save must not undo.
+TEST_F(PresetWindowTest, ShowsWhatADueExchangeBringsAndKeepsItsMarksWhateverItsOutcome) {
     std::string reply;
     for (const char letter : std::string_view(R"(<p><preset name="Shared" v="6" ExchangeIndex="0"/></p>)"))
         reply += {"0123456789ABCDEF"[letter >> 4], "0123456789ABCDEF"[letter & 15]};
-    const ScriptedServer server({ScriptedServer::Ok(reply), ScriptedServer::Ok("OK\n")});
-    server.Configure();
-    SetOnlinePresetExchange(manager, true);
+    struct Case {
+        std::vector<ScriptedServer::Reply> script;
+        std::string shown, stored;
+        std::size_t requests;
+    };
+    for (const auto& [script, shown, stored, requests] :
+         {Case{{ScriptedServer::Ok(reply), ScriptedServer::Ok("OK\n")},
+               "Default: *Air Shared",
+               "Air=1 Shared=6 Keys()",
+               2},
+          {{ScriptedServer::Ok("<html>")}, "Default: *Air", "Air=1 Keys()", 1}}) {
+        const ScriptedServer server(script);
+        server.Configure();
+        SetOnlinePresetExchange(manager, true);
 
-    Open(R"(<presets LastOnlineExchange="never"><preset name="Air" v="1"/></presets>)");
-    EXPECT_EQ(Shown(), "Default: *Air Shared");
-    EXPECT_EQ(&FrontWindow(), &Window());
-    ThenEnter(u"New folder ", u"Keys");
-    Click(FolderButton(u"add"));
-    Open();
-    EXPECT_EQ(Stored(), "Air=1 Shared=6 Keys()");
-    EXPECT_EQ(server.Requests().size(), 2u) << "The save has undone the record of the exchange.";
+        Open(R"(<presets LastOnlineExchange="never"><preset name="Air" v="1"/></presets>)");
+        EXPECT_EQ(Shown(), shown);
+        EXPECT_EQ(&FrontWindow(), &Window());
+        ThenEnter(u"New folder ", u"Keys");
+        Click(FolderButton(u"add"));
+        Open();
+        EXPECT_EQ(Stored(), stored);
+        EXPECT_EQ(server.Requests().size(), requests) << "The save has undone the record of the exchange.";
+    }
 }
 
 TEST_F(PresetWindowTest, TakesRandomEvents) {
