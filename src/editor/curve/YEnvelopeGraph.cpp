@@ -5,6 +5,7 @@
 #include "base/values/ValueTexts.h"
 #include "editor/curve/EnvelopePainter.h"
 #include "editor/curve/EnvelopePen.h"
+#include "editor/curve/EnvelopeScale.h"
 #include "gui/controls/UsageHelp.h"
 #include "gui/graphics/FramedDrawing.h"
 #include "gui/graphs/YGraphEditor.h"
@@ -17,6 +18,13 @@ YAxisRenderer* LabelUnits(YAxisRendererIntegers& renderer, int units) {
     if (units < YEnvelopeGraph::kFewestUnits || units > YEnvelopeGraph::kMostUnits) return nullptr;
     renderer.BuildMarks(1, units, 1);
     return &renderer;
+}
+
+/// The editor's value texts count in its axes' ranges, which need not be the envelope's: the equalizer's curve runs
+/// from -1 to 1 under an axis of decibels.
+YPointF ToEditorValue(const YGraphEditor& editor, const YEnvelope& envelope, YPointF value) {
+    const GraphRanges own = RangesOf(envelope);
+    return {editor.xAxis.range.At(own.x.FractionOf(value.x)), editor.yAxis.range.At(own.y.FractionOf(value.y))};
 }
 
 }  // namespace
@@ -99,15 +107,18 @@ void YEnvelopeGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
 }
 
 YString YEnvelopeGraph::DescribePoint(const YGraphEditor& editor, const YEnvelope::Point& point) const {
-    return valueTextFunction ? valueTextFunction(point) : editor.FormatValue(point.x, point.y);
+    if (valueTextFunction) return valueTextFunction(point);
+    const YPointF value = ToEditorValue(editor, plot.GetEnvelope(), {point.x, point.y});
+    return editor.FormatValue(value.x, value.y);
 }
 
 YString YEnvelopeGraph::DescribeDrag(const YGraphEditor& editor) const {
     using Kind = EnvelopeDrag::Kind;
     if (drag->kind == Kind::Rectangle) {
-        return Format(u"{0}, {1}\n{2}, {3}", editor.xAxis.TextOf(drag->rectStart.x),
-                      editor.yAxis.TextOf(drag->rectStart.y), editor.xAxis.TextOf(drag->rectEnd.x),
-                      editor.yAxis.TextOf(drag->rectEnd.y));
+        const YPointF start = ToEditorValue(editor, plot.GetEnvelope(), drag->rectStart),
+                      end = ToEditorValue(editor, plot.GetEnvelope(), drag->rectEnd);
+        return Format(u"{0}, {1}\n{2}, {3}", editor.xAxis.TextOf(start.x), editor.yAxis.TextOf(start.y),
+                      editor.xAxis.TextOf(end.x), editor.yAxis.TextOf(end.y));
     }
     const std::optional<int> index = IndexOf(plot.GetEnvelope(), drag->point);
     if (!index) return {};

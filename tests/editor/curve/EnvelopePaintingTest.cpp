@@ -1,3 +1,5 @@
+#include <set>
+
 #include "CurveTest.h"
 #include "editor/curve/EnvelopePainter.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
@@ -85,6 +87,26 @@ TEST_F(EnvelopePainting, LabelsTheDraggedPointOutsideTheLock) {
     editor.Redraw();
     Release();
     EXPECT_EQ(labelled, (std::vector{50.0, 60.0}));
+}
+
+TEST_F(EnvelopePainting, LabelsAGestureInTheUnitsOfTheEditorsAxes) {
+    ShowCurve({{50, 150}});
+    editor.yAxis.range = {-24, 24};  // As the equalizer shows its curve of -1 to 1 in decibels.
+    std::multiset<double> texts;     // In whatever order the arguments of the label's format are worked out
+    editor.SetXValueTextFunction([&](double x) { return texts.insert(x), YString(u"x"); });
+    editor.SetYValueTextFunction([&](double y) { return texts.insert(y), YString(u"y"); });
+    const auto labelled = [&] {
+        texts.clear();
+        Picture();
+        return texts;
+    };
+    Press(editor, At(50, 150));
+    EXPECT_EQ(labelled(), (std::multiset{12.0, 50.0}));
+    Release();
+    Press(editor, At(25, 50));
+    MoveTo(editor, At(150, 100));
+    EXPECT_EQ(labelled(), (std::multiset{-12.0, 0.0, 25.0, 150.0}));
+    Release();
 }
 
 TEST(ShapeDescription, NamesWhatTheCurvatureMeans) {
