@@ -1,6 +1,7 @@
 #include "audio/plugin/PluginConfiguration.h"
 #include "audio/presets/OnlineExchange.h"
 #include "base/module/Configuration.h"
+#include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
 #include "editor/colour/YColorEditor.h"
 #include "gui/controls/YButton.h"
@@ -26,6 +27,9 @@ class MainMenuTest : public EditorTest {
 protected:
     void Choose(MainMenu::Command command) {
         Click(CaptionButton(u"settings"));
+        ChooseInMenu(command);
+    }
+    void ChooseInMenu(MainMenu::Command command) {
         auto& menu = dynamic_cast<YMenu&>(FrontWindow());
         for (int index = 0; index < menu.GetItemCount(); ++index)
             if (menu.GetItem(index).id == static_cast<int>(command))
@@ -106,6 +110,18 @@ TEST_F(MainMenuTest, ResetsWithoutAskingOnceConfirmationsAreOff) {
     EXPECT_FALSE(YFile::Exists(StyleFilePath()));
 }
 
+TEST_F(MainMenuTest, ReportsAStyleFileThatCannotBeDeleted) {
+    SetConfirmationEnabled(false);
+    const YString folder = StyleFilePath();
+    YFile::CreatePath(folder);
+    SaveFileSafely(YFile::JoinPath(folder, u"inside"), [](YStream&) {});
+    YString box;
+    ThenReadBox(*this, box);
+    Choose(ResetSizeAndStyle);
+    EXPECT_TRUE(box.StartsWith(u"Error: ")) << box;
+    EXPECT_TRUE(YFile::Exists(folder));
+}
+
 TEST_F(MainMenuTest, SettingsTakeEffectAsTheyAreClicked) {
     Choose(Settings);
     Screenshot(FrontWindow(), u"settings");
@@ -127,6 +143,15 @@ TEST_F(MainMenuTest, SettingsTakeEffectAsTheyAreClicked) {
 
     ThenDismissBox();  // No server is configured.
     Click(InFront(u"onlinepresetexchangenow"));
+}
+
+TEST_F(MainMenuTest, KeepsOneSettingsWindow) {
+    Choose(Settings);
+    const ControlRef first(&FrontWindow());
+    plugin.ShowMainMenu();  // The window lies over the button.
+    ChooseInMenu(Settings);
+    EXPECT_FALSE(first);
+    EXPECT_NE(&FrontWindow(), &Editor());
 }
 
 TEST_F(MainMenuTest, SettingsFitOnALowScreen) {
@@ -167,7 +192,15 @@ TEST_F(MainMenuTest, TheHostMayEndTheEditorUnderAnyWindow) {
 }
 
 TEST_F(MainMenuTest, ItsWindowsTakeRandomEvents) {
+    SetSurroundSettings(true);
     std::uint32_t seed = 1;
+    const auto thenShake = [&](int count) {
+        Then([&, count] {
+            YControl& window = FrontWindow();
+            FeedRandomEvents(seed++, count);
+            window.Close();
+        });
+    };
     for (const auto command : {Settings, MIDISettings}) {
         Choose(command);
         FeedRandomEvents(seed++, 250);
@@ -175,13 +208,54 @@ TEST_F(MainMenuTest, ItsWindowsTakeRandomEvents) {
         OpenEditor();
         Settle();
     }
+    Choose(Settings);
+    thenShake(150);
+    Click(InFront(u"SurroundSettings"));
+    HitKey(YKey::Escape);
+
+    thenShake(100);
+    Choose(Style);
     Then([&] {
-        YControl& window = FrontWindow();
-        FeedRandomEvents(seed, 100);
-        window.Close();
+        thenShake(150);
+        Click(InFront(u"maincoloreditor0"));
+        Click(InFront(u"cancel"));
     });
     Choose(Style);
     TabletMode() = false;
+}
+
+TEST_F(MainMenuTest, ItsWindowsCloseByEscapeOrCancel) {
+    SetSurroundSettings(true);
+    const auto expectEditorInFront = [&](const char* window) {
+        Settle();
+        EXPECT_EQ(&FrontWindow(), &Editor()) << window;
+    };
+    for (const auto command : {Settings, MIDISettings}) {
+        Choose(command);
+        ASSERT_NE(&FrontWindow(), &Editor());
+        HitKey(YKey::Escape);
+        expectEditorInFront(command == Settings ? "settings" : "MIDI settings");
+    }
+
+    // A modal window that does not close leaves its run without a step, and fails the test.
+    Choose(Settings);
+    Then([&] { HitKey(YKey::Escape); });
+    Click(InFront(u"SurroundSettings"));
+    HitKey(YKey::Escape);
+    expectEditorInFront("surround settings");
+
+    for (const auto& closeStyle :
+         {std::function([&] { HitKey(YKey::Escape); }), std::function([&] { Click(InFront(u"cancel")); })}) {
+        Then([&] {
+            Then([&] { HitKey(YKey::Escape); });
+            Click(InFront(u"maincoloreditor0"));
+            Then([&] { Click(InFront(u"buttoncancel")); });
+            Click(InFront(u"maincoloreditor1"));
+            closeStyle();
+        });
+        Choose(Style);
+        expectEditorInFront("style");
+    }
 }
 
 TEST_F(MainMenuTest, OpensNothingWithoutAServer) {

@@ -156,5 +156,21 @@ TEST_F(StyleConfiguration, LoadsAndSavesDefinitions) {
     EXPECT_EQ(reloaded.GetResources().GetIndex().GetAttributeDefault(u"iconcolor"), u"00FF00FF");
 }
 
+TEST_F(StyleConfiguration, CancelsAfterAnIncompleteDefinition) {
+    // Out of the styles folder, where the style would take it for want of its own file.
+    const YString broken = YFile::JoinPath(ExtractFileDirectory(style.GetStylesFolder()), u"Broken.yrf");
+    YFile::Rename(InstallIncompleteStyle(u"Broken"), broken);
+    const YColor icon = style.GetIconColor();
+    Then([&] {
+        Then([&] { ChooseFile(*this, broken); });
+        ThenDismissError();
+        ClickButton(u"loaddef");
+        EXPECT_NE(style.GetResources().GetIndex().FindAttribute(u"iconcolor"), nullptr) << "The old package is back.";
+        EXPECT_EQ(style.GetIconColor(), icon);
+        ClickButton(u"cancel");
+    });
+    EXPECT_TRUE(YBaseStyleConfiguration(nullptr, style).Run());
+}
+
 }  // namespace
 }  // namespace ondrima
