@@ -55,6 +55,21 @@ TEST_F(MainMenuTest, RunsNothingWhenDismissed) {
     EXPECT_EQ(&FrontWindow(), &Editor());
 }
 
+TEST_F(MainMenuTest, OffersADefaultSizeOnlyForAnEditorThatCanBeResized) {
+    const auto offered = [&] {
+        Click(CaptionButton(u"settings"));
+        auto& menu = dynamic_cast<YMenu&>(FrontWindow());
+        bool found = false;
+        for (int index = 0; index < menu.GetItemCount(); ++index)
+            found = found || menu.GetItem(index).id == static_cast<int>(SetDefaultSize);
+        HitKey(YKey::Escape);
+        return found;
+    };
+    EXPECT_TRUE(offered());
+    Editor().windowFlags.resizableHorizontally = Editor().windowFlags.resizableVertically = false;
+    EXPECT_FALSE(offered());
+}
+
 TEST_F(MainMenuTest, ChangesTheEditorModeAtOnceAndForNewInstances) {
     Choose(Sliders);
     EXPECT_NE(TryFindControl<YTracker>(Editor(), u"gain"), nullptr);
