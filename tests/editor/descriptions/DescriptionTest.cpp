@@ -189,5 +189,53 @@ TEST_F(Description, ValuesReadTheirElements) {
                       u"Invalid YAlignment identifier to parse (middle).");
 }
 
+TEST_F(Description, EnumerationsTakeTheirValueAsDefaultUnlessGivenOne) {
+    const struct {
+        std::string attributes;
+        YString text, defaultText;
+    } cases[] = {
+        {"type='stdcursor' value='MOVE'", u"move", u"move"},
+        {"type='stdcursor' default='wait' value='move'", u"move", u"wait"},
+        {"type='stdcursor' default='wait'", u"wait", u"wait"},
+        {"type='checkboxstate' value='grayed'", u"grayed", u"grayed"},
+    };
+    for (const auto& [attributes, text, defaultText] : cases) {
+        SCOPED_TRACE(attributes);
+        const std::unique_ptr<YValue> value = Create(attributes);
+        EXPECT_EQ(value->ToText(), text);
+        value->ResetToDefault();
+        EXPECT_EQ(value->ToText(), defaultText);
+    }
+}
+
+TEST_F(Description, AStepDoubleSnapsToItsStep) {
+    for (const auto& [attributes, snapped] : {std::pair{"step='0.5' value='1.3'", 1.5}, {"value='1.234'", 1.23}}) {
+        const std::unique_ptr<YValue> value = Create(std::string("type='stepdouble' ") + attributes);
+        value->ResetToDefault();
+        EXPECT_DOUBLE_EQ(dynamic_cast<YValueStepDouble&>(*value).variable.Get(), snapped) << attributes;
+    }
+}
+
+TEST_F(Description, ControlsStartFromTheirClassesDefaults) {
+    window.LoadXml(Parse("<w><scrollbar id='bar'/><edit/><edit/><multilineedit id='lines'/><comboedit id='combo'/>"
+                         "<checkbox id='box'/><knob id='knob'/><switcher id='switcher'/><tracker id='tracker'/>"
+                         "<rotator id='rotator'/></w>"));
+    const auto& bar = FindControl<YScrollBar>(window, u"bar");
+    EXPECT_FALSE(bar.IsHorizontal());
+    EXPECT_EQ(
+        std::tuple(bar.GetMinimum(), bar.GetMaximum(), bar.GetScrollPosition(), bar.GetPageSize(), bar.GetIncrease()),
+        std::tuple(0, 100, 0, 10, 1));
+    EXPECT_NE(window.GetChildren()[1]->GetId(), window.GetChildren()[2]->GetId());
+
+    const auto& lines = FindControl<YMultiLineEdit>(window, u"lines");
+    EXPECT_TRUE(lines.IsMultiLine());
+    EXPECT_EQ(lines.layoutHints.ratio.y, 100);
+    EXPECT_TRUE(TryFindControl<YButton>(FindControl(window, u"combo"), u"Menu"));
+    EXPECT_EQ(FindControl<YCheckBox>(window, u"box").GetCheck(), YCheckBoxState::Off);
+    EXPECT_EQ(FindControl(window, u"rotator").GetControlType(), YControlType::Rotator);
+    for (const YString id : {u"knob", u"switcher", u"tracker", u"rotator"})
+        EXPECT_EQ(FindControl<YControlValue>(window, id).GetValue(), nullptr) << id;
+}
+
 }  // namespace
 }  // namespace ondrima
