@@ -90,6 +90,37 @@ TEST_F(Documentation, IsExactToTheByte) {
     EXPECT_EQ(Generate().find("Control specification"), html.npos);
 }
 
+TEST_F(Documentation, OnlyAContainerOrGroupOfSomeSizeHeadsAChapter) {
+    const struct {
+        YString id;
+        YControlType type;
+        YSize size;
+        bool group;
+        std::string heading;
+    } cases[] = {
+        {u"tiny", YControlType::Panel, {7, 7}, false, "\n\n<h3><img src=\"images/W_tiny.png\" />\ntiny</h3>"},
+        {u"flat",
+         YControlType::Panel,
+         {8, 1},
+         false,
+         "\n\n<h2>flat</h2>\n<img src=\"images/W_flat.png\" align=\"center\" />\n"},
+        {u"group",
+         YControlType::Button,
+         {30, 20},
+         true,
+         "\n\n<h2>group</h2>\n<img src=\"images/W_group.png\" align=\"center\" />\n"},
+        {u"button", YControlType::Button, {30, 20}, false, "\n\n<h3><img src=\"images/W_button.png\" />\nbutton</h3>"},
+    };
+    for (const auto& made : cases) {
+        auto& control = window.Add<Gadget>(made.id, u"<name>" + made.id + u"</name>");
+        control.SetControlType(made.type);
+        control.StoreSize(made.size);
+        control.flags.helpThroughContent = made.group;
+    }
+    const std::string html = Generate();
+    for (const auto& made : cases) EXPECT_NE(html.find(made.heading), html.npos) << made.id.ToUTF8();
+}
+
 TEST_F(Documentation, DeletesOnlyItsOwnOldPictures) {
     for (const YString name : {u"images/W.png", u"images/controls/old.png", u"images/holiday.png", u"images/logo.png",
                                u"images/notes.txt", u"outside.png"})
