@@ -1,6 +1,7 @@
 #include "gui/controls/ControlState.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <limits>
 #include <optional>
 
@@ -30,8 +31,10 @@ bool IsStorableName(const YString& name) {
     return !name.IsEmpty() && std::ranges::none_of(name.View(), spoils);
 }
 
+/// A stored state is a byte, so "-1" reads as on and "256" as off.
 void LoadSwitchState(YCaptionButton& button, const YXmlItem& element) {
-    button.switched.Set(element.GetAttributeBool(button.name, button.switched.Get()));
+    const auto state = static_cast<std::uint8_t>(element.GetAttributeInt64(button.name, button.switched.Get()));
+    button.switched.Set(state != 0);
 }
 
 bool SaveCollapsed(const YControl& control, YXmlItem& element) {

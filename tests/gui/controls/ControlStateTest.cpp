@@ -103,6 +103,26 @@ TEST_F(ControlState, CaptionButtonsAreWrittenWithoutTheChildrenButReadOnlyWithTh
     EXPECT_TRUE(pin->switched.Get());
 }
 
+TEST_F(ControlState, ASwitchStateIsReadAsAByteAndAMissingOneKeepsTheSwitch) {
+    struct Case {
+        const char* state;
+        bool before, after;
+    };
+    for (const auto& [state, before, after] : {Case{R"(<s pin="1"/>)", false, true},
+                                               {R"(<s pin="-1"/>)", false, true},
+                                               {R"(<s pin="256"/>)", true, false},
+                                               {R"(<s pin="0"/>)", true, false},
+                                               {"<s/>", true, true},
+                                               {"<s/>", false, false}}) {
+        Dialog dialog;
+        YCaptionButton& pin =
+            dialog.AddCaptionButton(std::make_unique<YCaptionButton>(u"pin", CreateTextContent(u"x"), true));
+        pin.switched.Set(before);
+        dialog.LoadXmlState(ParseXmlText(state));
+        EXPECT_EQ(pin.switched.Get(), after) << state << before;
+    }
+}
+
 TEST_F(ControlState, AMaximisedWindowComesBackMaximisedAndACollapsedOneCollapsed) {
     {
         Dialog dialog;
