@@ -291,6 +291,15 @@ TEST_F(RichText, SurvivesMarkupThatWouldNeverEnd) {
     EXPECT_THROW(Parse(Repeated("<li>", 100000)), YException);
 }
 
+TEST_F(RichText, AnotherTextStartsAfreshBelowTheItemsOfTheFirst) {
+    YSTML text;
+    text.SetText("<right><b><cred><ci><tagset name=x><cblue></tagset>a");
+    text.SetText("b<x>c");
+    const Drawing drawing = Paint(text, {21, 100});
+    EXPECT_EQ(drawing.glyphs, (Points{{13, 0}, {0, 15}, {6, 15}}));
+    EXPECT_EQ(std::vector(drawing.glyphColors.begin() + 1, drawing.glyphColors.end()), std::vector(2, kOpaqueBlack));
+}
+
 TEST_F(RichText, KeepsWhatCameBeforeAnError) {
     YSTML text;
     EXPECT_YEXCEPTION(text.SetText("a</li>b"), u"Index out of range.");
