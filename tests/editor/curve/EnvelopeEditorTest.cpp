@@ -47,6 +47,22 @@ TEST_F(EnvelopeEditor, IsDisabledWithoutAnEnvelopeAndLabelsTheOneItGets) {
     EXPECT_EQ(control.view.yLabels.GetMarks().size(), 11u);
 }
 
+TEST_F(EnvelopeEditor, WithoutAnEnvelopeItEditsAnEmptyOneOfItsOwnAndPassesTheFocusOn) {
+    YWindow window(u"Host");
+    auto& control = window.Add<YEnvelopeEditorControl>(u"Curve", &curve);
+    auto& next = window.Add<YEnvelopeEditorControl>(u"Next", &curve);
+    ShowWindow(window);
+    control.view.editor.SetFocus();
+    ASSERT_TRUE(control.HasFocus());
+    for (int time = 0; time < 2; ++time) {
+        control.SetEnvelope(nullptr);
+        EXPECT_FALSE(control.IsEnabled());
+        EXPECT_TRUE(next.HasFocus());
+        EXPECT_EQ(control.view.graph.WithEnvelope([](const YEnvelope& own) { return own; }), YEnvelope());
+    }
+    EXPECT_EQ(curve.points.size(), 2u);
+}
+
 TEST_F(EnvelopeEditor, ListsOnlyThePresetsOfItsOwnRanges) {
     YEnvelope unipolar;
     const YEnvelope original = curve;
