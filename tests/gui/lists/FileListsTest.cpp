@@ -118,6 +118,16 @@ TEST_F(FileLists, AFolderIsReadAgainOnlyAfterItWasClosed) {
     EXPECT_EQ(Rows(tree), u"Root inner later");
 }
 
+TEST_F(FileLists, RelativePathsCountFromBelowTheRootAndNoSelectionIsTheRoot) {
+    MakeFolders({u"b/inner"});
+    YDirectoryTreeControl& tree = ShowTree();
+    tree.SetSelectedItem(nullptr, false);
+    EXPECT_EQ(tree.GetSelectedPath(), folder.Path());
+    for (const auto& [path, relative] : {std::pair{u"", u""}, {u"b", u"b"}, {u"b/inner", u"b/inner"}})
+        EXPECT_EQ(tree.GetNodeRelativePath(tree.FindPathNode(path, false)), relative) << YString(path).ToUTF8();
+    EXPECT_EQ(tree.GetNodeRelativePath(nullptr), u"");
+}
+
 TEST_F(FileLists, AFolderChoosesTheFontOfItsOwnRow) {
     folder.Write(u"bold/.dirsettings", R"(<any FONT="BOLD"/>)");
     folder.Write(u"odd/.dirsettings", R"(<any font="gothic"/>)");
