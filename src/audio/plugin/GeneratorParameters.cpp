@@ -128,9 +128,9 @@ private:
     const Viewer viewer;
 };
 
-class ParameterSignalGenerator final : public GeneratorParameter {
+class ParameterSignalGeneratorT final : public GeneratorParameter {
 public:
-    explicit ParameterSignalGenerator(Links links) : GeneratorParameter(links, 4, u"", Viewer::Waveform) {}
+    explicit ParameterSignalGeneratorT(Links links) : GeneratorParameter(links, 4, u"", Viewer::Waveform) {}
 
 private:
     Setting SettingAt(int index) const override {
@@ -157,9 +157,9 @@ private:
     }
 };
 
-class ParameterSignalGeneratorStepSequencer final : public GeneratorParameter {
+class ParameterSignalGeneratorStepSequencerT final : public GeneratorParameter {
 public:
-    explicit ParameterSignalGeneratorStepSequencer(Links links)
+    explicit ParameterSignalGeneratorStepSequencerT(Links links)
         : GeneratorParameter(links, StepSequence::kMaxSteps, u"Step sequencer", Viewer::StepSequencer) {}
 
 private:
@@ -170,9 +170,9 @@ private:
     void ConnectEvents(GeneratorEditor& editor) override { ReconnectItems(editor.OnStepValueChange, 0, 1); }
 };
 
-class ParameterSignalGeneratorStepSequencerTypes final : public GeneratorParameter {
+class ParameterSignalGeneratorStepSequencerTypesT final : public GeneratorParameter {
 public:
-    explicit ParameterSignalGeneratorStepSequencerTypes(Links links)
+    explicit ParameterSignalGeneratorStepSequencerTypesT(Links links)
         : GeneratorParameter(links, StepSequence::kMaxSteps, u"Step sequencer", Viewer::StepSequencer) {}
 
 private:
@@ -187,9 +187,9 @@ private:
     }
 };
 
-class ParameterSignalGeneratorTransformations final : public GeneratorParameter {
+class ParameterSignalGeneratorTransformationsT final : public GeneratorParameter {
 public:
-    explicit ParameterSignalGeneratorTransformations(Links links)
+    explicit ParameterSignalGeneratorTransformationsT(Links links)
         : GeneratorParameter(links, 4, u"Transformations", Viewer::Waveform) {}
 
 private:
@@ -214,9 +214,9 @@ private:
 };
 
 /// Levels and phases in turn.
-class ParameterSignalGeneratorShapeHarmonics final : public GeneratorParameter {
+class ParameterSignalGeneratorShapeHarmonicsT final : public GeneratorParameter {
 public:
-    explicit ParameterSignalGeneratorShapeHarmonics(Links links)
+    explicit ParameterSignalGeneratorShapeHarmonicsT(Links links)
         : GeneratorParameter(links, 2 * ShapeOperations::kAddedHarmonicCount, u"Shape harmonics", Viewer::Waveform) {}
 
 private:
@@ -236,9 +236,9 @@ private:
 };
 
 /// The recipe, then levels and phases in turn.
-class ParameterSignalGeneratorHarmonics final : public GeneratorParameter {
+class ParameterSignalGeneratorHarmonicsT final : public GeneratorParameter {
 public:
-    explicit ParameterSignalGeneratorHarmonics(Links links)
+    explicit ParameterSignalGeneratorHarmonicsT(Links links)
         : GeneratorParameter(links, kRecipeCount + 2 * kAutomatedHarmonics, u"", Viewer::Harmonics) {}
 
 private:
@@ -300,12 +300,12 @@ AutomationAdapters CreateGeneratorAdapters(YCompoundParameterInfo& record, YPlug
     // The many details go behind the parameters that most users look for.
     constexpr int kEarliestDetailKey = 78;
     const int detailKey = std::max(record.orderKey, kEarliestDetailKey);
-    add(new ParameterSignalGenerator(links), record.orderKey);
-    add(new ParameterSignalGeneratorStepSequencer(links), detailKey);
-    add(new ParameterSignalGeneratorStepSequencerTypes(links), detailKey);
-    add(new ParameterSignalGeneratorTransformations(links), detailKey);
-    add(new ParameterSignalGeneratorShapeHarmonics(links), detailKey);
-    if (record.exposesHarmonics) add(new ParameterSignalGeneratorHarmonics(links), detailKey);
+    add(new ParameterSignalGeneratorT(links), record.orderKey);
+    add(new ParameterSignalGeneratorStepSequencerT(links), detailKey);
+    add(new ParameterSignalGeneratorStepSequencerTypesT(links), detailKey);
+    add(new ParameterSignalGeneratorTransformationsT(links), detailKey);
+    add(new ParameterSignalGeneratorShapeHarmonicsT(links), detailKey);
+    if (record.exposesHarmonics) add(new ParameterSignalGeneratorHarmonicsT(links), detailKey);
     return adapters;
 }
 
