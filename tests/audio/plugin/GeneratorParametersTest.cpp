@@ -148,6 +148,25 @@ TEST_F(GeneratorParameters, RandomizeTheShapeAndTheRecipeWithinTheirRanges) {
     EXPECT_GT(LargestDifference(generator.GetCycle(), GetSignalShape(kDefaultSignalShape)), 0.01);
 }
 
+TEST_F(GeneratorParameters, RandomizeTheShapeByTheAmountButTheCustomMorphAlwaysAnew) {
+    // From state 1 the draws are 41, 18467 and 6334 out of 32767.
+    const double first = 41 / 32767.0, second = 18467 / 32767.0, third = 6334 / 32767.0;
+    struct Case {
+        double amount, shape, stepDepth;
+    };
+    for (const Case test : {Case{0, 12, 0.3},
+                            {0.5, 15 * (0.8 + (first - 0.5) * 2 * 0.5), 0.3 + (third - 0.5) * 0.25},
+                            {1, 0, std::pow(third, 20)}}) {
+        generator.shapePosition = 12;
+        generator.steps.depth = 0.3;
+        SetRandomState(1);
+        rig.At(0).Randomize(test.amount);
+        EXPECT_NEAR(generator.shapePosition, test.shape, 1e-12) << test.amount;
+        EXPECT_DOUBLE_EQ(generator.envelopeDepth, second) << test.amount;
+        EXPECT_NEAR(generator.steps.depth, test.stepDepth, 1e-12) << test.amount;
+    }
+}
+
 TEST_F(GeneratorParameters, AreMixedFromPresetsByChance) {
     generator.smoothness = 0.5;
     for (int count = 0; count < 3; ++count)
