@@ -23,10 +23,12 @@ std::vector<float> YSignalGeneratorViewer::SampleCycle(int count) const {
     std::vector<float> values(count);
     const YLocker locker(generator->GetLock());
     const YSignalGenerator::Table& table = generator->GetTable();
+    const double columnWidth = 1.0 / count;
     for (int column = 0; column < count; ++column) {
-        const double position = static_cast<double>(column) / count * kCycleLength;
-        const int index = static_cast<int>(position);
-        values[column] = std::lerp(table[index], table[index + 1], static_cast<float>(position - index));
+        const double position = column * columnWidth * kCycleLength;
+        const int index = static_cast<int>(position) % kCycleLength;
+        const auto fraction = static_cast<float>(position - static_cast<int>(position));
+        values[column] = (1 - fraction) * table[index] + fraction * table[index + 1];
     }
     return values;
 }

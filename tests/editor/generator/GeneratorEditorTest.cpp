@@ -1,9 +1,11 @@
 #include "OscillatorTest.h"
 #include "base/core/Random.h"
 #include "gui/controls/YLayoutGrid.h"
+#include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/lists/YMenu.h"
 #include "support/common/Throws.h"
 #include "support/common/XmlText.h"
+#include "support/gui/Pictures.h"
 
 namespace ondrima {
 namespace {
@@ -53,6 +55,39 @@ TEST_F(SignalEditor, TheViewerShiftsThePhaseWithoutLettingThePointerGo) {
     EXPECT_EQ(generator.operations.phase, -1);
     DoubleClick(viewer);
     EXPECT_EQ(generator.operations.phase, 0);
+}
+
+TEST_F(SignalEditor, TheViewerFillsFromTheZeroLineToTheCurve) {
+    YControl& viewer = Find(u"Viewer");
+    const YRect content = viewer.GetContentRect();
+    const int zeroRow = (content.top + content.bottom) / 2;
+    const int top = content.bottom - 5 - 2 * ((content.bottom - content.top - 9) / 2);  // Where +1 is drawn.
+    const auto inkOf = [&](const std::function<void()>& setUp) {
+        setUp();
+        generator.Compute();
+        YBitmap picture = FilledBitmap(viewer.GetSize(), {});
+        YDrawerUsingStyle drawer(picture, style, {});
+        viewer.PaintText(drawer);
+        return InkBounds(picture);
+    };
+
+    const YRect silence = inkOf([&] {
+        generator.mode = SignalGeneratorMode::Harmonics;
+        generator.harmonics.count = 0;
+    });
+    EXPECT_NEAR(silence.left, content.left + 5, 1);
+    EXPECT_NEAR(silence.right, content.right - 5, 1);
+    EXPECT_LE(silence.Height(), 3);
+    EXPECT_TRUE(silence.Contains(YRect{silence.left, zeroRow, silence.right, zeroRow}));
+
+    const YRect full = inkOf([&] {
+        generator.mode = SignalGeneratorMode::Normal;
+        generator.steps.values.fill(1);
+        generator.steps.depth = 1;
+    });
+    EXPECT_NEAR(full.top, top, 1);
+    EXPECT_NEAR(full.bottom, zeroRow, 1);
+    EXPECT_EQ(std::pair(full.left, full.right), std::pair(silence.left, silence.right));
 }
 
 TEST_F(SignalEditor, ItsMenuChoosesAShape) {
