@@ -5,6 +5,7 @@
 
 #include "audio/presets/PresetDocument.h"
 #include "audio/presets/PresetMerging.h"
+#include "base/core/NameHashTable.h"
 #include "base/core/Numbers.h"
 #include "base/core/YException.h"
 #include "base/net/HttpReplyHeader.h"
@@ -58,6 +59,15 @@ bool IsWorthOffering(const YXmlItem& preset) {
     return !name.IsEmpty() && name.FindNoCase(u"preset") < 0;
 }
 
+/// Names that are missing are left out: a file saved meanwhile has not been checked.
+NameHashTable<const YXmlItem*> IndexByName(const YXmlItem& folder, const YString& element,
+                                           const YString& nameAttribute) {
+    NameHashTable<const YXmlItem*> index;
+    for (const YXmlItem& item : folder.SubItems(element))
+        if (const YString* name = item.FindAttribute(nameAttribute)) index.Add(*name, &item);
+    return index;
+}
+
 }  // namespace
 
 YXmlItem ReadReceivedPresets(YStream& digits) {
@@ -95,6 +105,20 @@ std::optional<YXmlItem> ChoosePresetsToOffer(const YXmlItem& local) {
     for (YXmlTreeIterator walk(offer); const YXmlItem* item = walk.Next();)
         if (item->IsNamed(kPresetFolderElement) && IsBare(*item)) walk.RemoveCurrent();
     return offer;
+}
+
+void MarkOfferedPresets(YXmlItem& current, const YXmlItem& chosen) {
+    const auto presets = IndexByName(chosen, kPresetElement, kPresetNameAttribute);
+    for (YXmlItem& preset : current.SubItems(kPresetElement)) {
+        const YString* name = preset.FindAttribute(kPresetNameAttribute);
+        if (!name || preset.FindAttribute(kExchangeIndexAttribute)) continue;
+        if (const YXmlItem* const* then = presets.Find(*name); then && !(*then)->FindAttribute(kExchangeIndexAttribute))
+            preset.SetAttribute(kExchangeIndexAttribute, u"0");
+    }
+    const auto folders = IndexByName(chosen, kPresetFolderElement, kPresetFolderNameAttribute);
+    for (YXmlItem& folder : current.SubItems(kPresetFolderElement))
+        if (const YString* name = folder.FindAttribute(kPresetFolderNameAttribute))
+            if (const YXmlItem* const* then = folders.Find(*name)) MarkOfferedPresets(folder, **then);
 }
 
 }  // namespace ondrima

@@ -24,4 +24,8 @@ int DropKnownPresets(YXmlItem& received, int localIndex);
 /// nothing if there are none. Throws a YException for one without a name attribute.
 std::optional<YXmlItem> ChoosePresetsToOffer(const YXmlItem& local);
 
+/// Marks as offered each preset of `current` that `chosen`, the document the offer was chosen from, held without a mark
+/// in the same folder. A preset saved since then stays to be offered the next time.
+void MarkOfferedPresets(YXmlItem& current, const YXmlItem& chosen);
+
 }  // namespace ondrima

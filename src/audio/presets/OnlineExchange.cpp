@@ -50,8 +50,9 @@ public:
         Report(4);
         if (offer) {
             Send(*offer);
+            const YXmlItem chosen = std::move(merged.document);
             merged = MergeIntoFile(*received);
-            SetExchangeIndex(merged.document, false, u"0");
+            MarkOfferedPresets(merged.document, chosen);
         }
         merged.document.SetAttributeInt(kExchangeIndexAttribute, merged.nextIndex);
         WritePresetsFile(merged.document, path);

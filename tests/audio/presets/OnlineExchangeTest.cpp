@@ -143,13 +143,20 @@ TEST_F(OnlineExchange, LeavesTheFileAloneWhenItFailsOtherwise) {
     }
 }
 
+// It is offered the next time, for it was not in this upload.
 TEST_F(OnlineExchange, KeepsAPresetThatIsSavedWhileItWaits) {
-    WriteFile("<p><preset name='Mine'/></p>");
+    WriteFile("<p><preset name='Mine'/><Directory Name='D'><preset name='Too'/></Directory></p>");
     Reply accepted = ScriptedServer::Ok("OK");
-    accepted.before = [&] { WriteFile("<p><preset name='Mine'/><preset name='Later'/></p>"); };
+    accepted.before = [&] {
+        WriteFile("<p><preset name='Mine'/><preset name='Later'/>"
+                  "<Directory Name='d'><preset name='TOO'/><preset name='Also later'/></Directory></p>");
+    };
     const ScriptedServer server({Offering("<r><preset name='A' ExchangeIndex='0'/></r>"), accepted});
     EXPECT_EQ(Run(server), 1);
-    EXPECT_EQ(manager.GetPresetCount(), 3);
+    EXPECT_EQ(ReadStampedFile(),
+              Quoted("<p ExchangeIndex='1'><preset ExchangeIndex='0' name='Mine'/><preset name='Later'/>"
+                     "<Directory Name='d'><preset ExchangeIndex='0' name='TOO'/><preset name='Also later'/></Directory>"
+                     "<preset ExchangeIndex='1' name='A'/></p>"));
 }
 
 TEST_F(OnlineExchange, DoesNothingWithoutAServer) {
