@@ -1,9 +1,11 @@
 #include "audio/plugin/PluginConfiguration.h"
 #include "audio/presets/OnlineExchange.h"
 #include "base/module/Configuration.h"
+#include "base/net/YSocketStream.h"
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
 #include "editor/colour/YColorEditor.h"
+#include "editor/presets/ShowPresetWindow.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YLayout.h"
 #include "gui/controls/YStyle.h"
@@ -274,6 +276,7 @@ TEST_F(MainMenuTest, ItsWindowsCloseByEscapeOrCancel) {
 }
 
 TEST_F(MainMenuTest, OpensNothingWithoutAServer) {
+    const int sockets = YSocketStream::CountSocketsCreated();
     YString box;
     for (const auto& [command, message] : {std::pair{Home, u"Error: No server is set."},
                                            {Tutorials, u"Error: No server is set."},
@@ -284,7 +287,18 @@ TEST_F(MainMenuTest, OpensNothingWithoutAServer) {
         Choose(command);
         EXPECT_TRUE(box.StartsWith(message)) << box;
     }
+    EXPECT_THROW(ondrima::SubmitPreset(plugin, Editor()), YException);
     EXPECT_TRUE(module.desktop.launches.empty());
+
+    Choose(Settings);
+    Click(InFront(u"enableonlinepresetexchange"));
+    ThenReadBox(*this, box);
+    Click(InFront(u"onlinepresetexchangenow"));
+    EXPECT_EQ(box, u"Error: Could not access the preset exchange server.");
+    HitKey(YKey::Escape);
+    ShowPresetWindow(plugin.GetPresetManager(), Editor());
+    EXPECT_NE(&FrontWindow(), &Editor());
+    EXPECT_EQ(YSocketStream::CountSocketsCreated(), sockets);
 }
 
 TEST_F(MainMenuTest, OffersANewerVersionAndOpensTheMakersPages) {

@@ -16,6 +16,7 @@ namespace {
 }  // namespace
 
 void YSocketStream::CreateSocket() {
+    ++socketsCreated;
     CloseSocket();
     failed = false;
     if (!layer || !layer->IsStarted()) layer.emplace();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <optional>
 
 #include "base/net/NetTimeouts.h"
@@ -26,12 +27,17 @@ public:
     /// Whether reading stopped for an error or a time-out, and not because the peer had finished.
     bool HasFailed() const { return failed; }
 
+    /// How many times this process has asked for a socket. It stays 0 until the user names a server.
+    static int CountSocketsCreated() { return socketsCreated; }
+
 protected:
     bool ConnectSocket(std::uint32_t address, std::uint16_t port);
 
 private:
     /// The longest that the next wait may take; 0 or less once the connection's time is up.
     int GetPatience() const;
+
+    static inline std::atomic<int> socketsCreated = 0;
 
     NetTimeouts timeouts;
     std::optional<platform::SocketLayer> layer;
