@@ -4,6 +4,7 @@
 #include "base/net/YSocketStream.h"
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
+#include "base/streams/YHexaStream.h"
 #include "editor/colour/YColorEditor.h"
 #include "editor/presets/ShowPresetWindow.h"
 #include "gui/controls/YButton.h"
@@ -16,6 +17,7 @@
 #include "product/MainMenu.h"
 #include "product/OnlineCommands.h"
 #include "product/ProductStyle.h"
+#include "support/common/Bytes.h"
 #include "support/common/ScriptedServer.h"
 #include "support/editor/EditorTest.h"
 #include "support/gui/BoxReading.h"
@@ -169,6 +171,25 @@ TEST_F(MainMenuTest, KeepsOneSettingsWindow) {
     ChooseInMenu(Settings);
     EXPECT_FALSE(first);
     EXPECT_NE(&FrontWindow(), &Editor());
+}
+
+// The second time, the server's presets are below the index that the first has stored.
+TEST_F(MainMenuTest, ExchangesNowEvenWhileTheAutomaticExchangeIsOff) {
+    BytesStream document(R"(<r><preset name="Shared" ExchangeIndex="0"/></r>)");
+    const auto offer = ScriptedServer::Ok(EncodeHex(document, true).ToUTF8());
+    const ScriptedServer server({offer, offer});
+    server.Configure();
+    Choose(Settings);
+    YString box;
+    for (const char16_t* result :
+         {u"Information: 1 presets have been added.", u"Information: There are no new presets available."}) {
+        ThenReadBox(*this, box);
+        Click(InFront(u"onlinepresetexchangenow"));
+        EXPECT_TRUE(box.StartsWith(result)) << box;
+    }
+    EXPECT_FALSE(IsOnlinePresetExchangeOn());
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(plugin.GetPresetManager().GetPresetCount(), 1);
 }
 
 TEST_F(MainMenuTest, SettingsFitOnALowScreen) {
