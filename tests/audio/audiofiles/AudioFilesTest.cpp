@@ -65,29 +65,33 @@ YString Sample(const std::string& name) {
 }
 
 TEST(AudioFiles, AgreeWithTheDecodersOfSoxFlacAndLame) {
+    // Both sides are brought back to the integers of the file: ours by what we divide by, theirs by 2^(bits - 1).
+    // 32-bit integers, which a float cannot hold, are compared in their top 24 bits, and floats to 2^-30.
     struct Case {
         std::string name;
         int channels;
         double rate;
-        double tolerance;  // They divide by 2^(bits - 1), and we by one less.
-        int delay = 0;     // The frames that lame leaves out at the start.
+        double ourStep, theirStep;
+        int steps = 0;              // How far apart the two may be.
+        int delay = 0;              // The frames that lame leaves out at the start.
+        bool offsetBinary = false;  // 8-bit WAV: 0 stands for -1.
     };
-    constexpr double k8 = 2.0 / 127, k16 = 1.0 / 32767, k24 = 3e-7;
-    for (const Case& file : {Case{"pcm8.wav", 2, 44100, k8},
-                             {"pcm16.wav", 2, 44100, k16},
-                             {"pcm24.wav", 2, 44100, k24},
-                             {"pcm32.wav", 2, 44100, k24},
-                             {"mono32.wav", 1, 48000, k24},
-                             {"float.wav", 6, 96000, 1e-7},
-                             {"pcm8.aiff", 2, 22050, k8 / 2},
-                             {"pcm16.aiff", 2, 22050, k16},
-                             {"pcm24.aiff", 2, 22050, k24},
-                             {"pcm32.aiff", 2, 22050, k24},
-                             {"stereo16.flac", 2, 44100, k24},
-                             {"mono24.flac", 1, 96000, k24},
-                             {"constant.mp3", 2, 44100, 2 * k16, 529},
-                             {"variable.mp3", 2, 48000, 2 * k16, 1105},
-                             {"mpeg25.mp3", 1, 8000, 2 * k16, 529}}) {
+    constexpr double k16 = 32767, k24 = 8388607, kFloat = 0x1p30, kFlac16 = 0x1p15 * k24 / 0x1p23;
+    for (const Case& file : {Case{"pcm8.wav", 2, 44100, 127, 128, 0, 0, true},
+                             {"pcm16.wav", 2, 44100, k16, 0x1p15},
+                             {"pcm24.wav", 2, 44100, k24, 0x1p23},
+                             {"pcm32.wav", 2, 44100, 2147483520 / 256.0, 0x1p23, 1},
+                             {"mono32.wav", 1, 48000, k24, 0x1p23, 1},
+                             {"float.wav", 6, 96000, kFloat, kFloat},
+                             {"pcm8.aiff", 2, 22050, 127, 128},
+                             {"pcm16.aiff", 2, 22050, k16, 0x1p15},
+                             {"pcm24.aiff", 2, 22050, k24, 0x1p23},
+                             {"pcm32.aiff", 2, 22050, 2147483520 / 256.0, 0x1p23, 1},
+                             {"stereo16.flac", 2, 44100, kFlac16, 0x1p15},
+                             {"mono24.flac", 1, 96000, k24, 0x1p23},
+                             {"constant.mp3", 2, 44100, k16, 0x1p15, 1, 529},
+                             {"variable.mp3", 2, 48000, k16, 0x1p15, 1, 1105},
+                             {"mpeg25.mp3", 1, 8000, k16, 0x1p15, 1, 529}}) {
         SCOPED_TRACE(file.name);
         YAudioFileData record;
         LoadAudioFile(record, Sample(file.name));
@@ -100,12 +104,15 @@ TEST(AudioFiles, AgreeWithTheDecodersOfSoxFlacAndLame) {
         const int frames = static_cast<int>(expected.size()) / file.channels;
         ASSERT_GE(frames, 0.4 * file.rate);
         ASSERT_TRUE(file.delay ? record.FrameCount() >= frames + file.delay : record.FrameCount() == frames);
-        float worst = 0;
+        const auto integer = [&](double value, double step) {
+            return std::llround((file.offsetBinary ? value + 1 : value) * step);
+        };
+        long long worst = 0;
         for (int index = 0; index < std::ssize(expected); ++index) {
             const float sample = record.Samples(index % file.channels)[file.delay + index / file.channels];
-            worst = std::max(worst, std::abs(sample - expected[index]));
+            worst = std::max(worst, std::abs(integer(sample, file.ourStep) - integer(expected[index], file.theirStep)));
         }
-        EXPECT_LE(worst, file.tolerance);
+        EXPECT_LE(worst, file.steps);
     }
 }
 
