@@ -60,8 +60,9 @@ private:
 }  // namespace
 
 void LoadMPEGAudio(YAudioFileData& record, YStream& stream) {
-    const SampleBytes audio = UnwrapMPEGAudio(ReadAllBytes(stream));
-    if (!StartsWithMPEGFrame(audio)) ThrowInvalidFile("Error initializing MPEG decoder.");
+    constexpr char kNoFrame[] = "Error initializing MPEG decoder.";
+    const SampleBytes audio = UnwrapMPEGAudio(ReadOrRefuse(stream, stream.GetSize() - stream.GetPosition(), kNoFrame));
+    if (!StartsWithMPEGFrame(audio)) ThrowInvalidFile(kNoFrame);
     MPEGDecoder decoder(audio);
     ConvertSamplesToFloat(record, decoder.DecodeAll(), 16, decoder.channels, false);
     record.sampleRate = static_cast<double>(decoder.sampleRate);

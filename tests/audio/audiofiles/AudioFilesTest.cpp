@@ -201,6 +201,19 @@ TEST(MPEGAudio, GoesOnAfterALongStretchOfDamage) {
               2 * Load(LoadMPEGAudio, audio).FrameCount());
 }
 
+TEST(MPEGAudio, RefusesAFileTooLargeToHoldBeforeReadingIt) {
+    struct : YStream {
+        std::int64_t GetSize() override { return std::int64_t{3} << 30; }
+        std::int64_t GetPosition() override { return 0; }
+        int Read(void*, int) override {
+            ADD_FAILURE() << "Read";
+            return 0;
+        }
+    } huge;
+    YAudioFileData record;
+    EXPECT_YEXCEPTION(LoadMPEGAudio(record, huge), u"Out of memory.");
+}
+
 TEST(MPEGAudio, KeepsTheRateAndTheChannelsOfItsFirstFrame) {
     const std::string stereo = ReadWholeFile(Sample("constant.mp3")), mono = ReadWholeFile(Sample("mpeg25.mp3"));
     const auto seconds = [](const YAudioFileData& record) { return record.FrameCount() / record.sampleRate; };
