@@ -161,6 +161,7 @@ TEST(AudioFiles, RefuseDamageWithTheirMessages) {
         {LoadAIFF, kForm + Comm(9, 16) + Ssnd(frame), badFormat},
         {LoadAIFF, kForm + Comm(1, 16, 0x7FFF) + Ssnd(frame), badFormat},
         {LoadAIFF, kForm + Comm(1, 16, 0x400E, 2) + Ssnd(frame), badLength},
+        {LoadAIFF, kForm + "NAME" + Big(-2) + Comm(1, 16) + Ssnd(frame), badLength},
         {LoadAIFF, kForm + Comm(1, 16) + Ssnd(frame, 5), badLength},
         {LoadAIFF, kForm + Comm(1, 16) + "SSND" + Big(0x7FFFFFFF) + Big(0, 8), "Could not load AIFF samples."},
         {LoadYAF, "YAF1", "No YAF header found."},
