@@ -60,6 +60,16 @@ int CountThreads() {
     return count;
 }
 
+/// Of this process, visible, and made by the plug-in.
+bool IsPluginWindow(HWND window) {
+    DWORD process = 0;
+    GetWindowThreadProcessId(window, &process);
+    wchar_t kind[32] = {};
+    GetClassNameW(window, kind, std::size(kind));
+    return process == GetCurrentProcessId() && IsWindowVisible(window) &&
+           std::wstring_view(kind).starts_with(L"YWindow");
+}
+
 }  // namespace
 
 void MovePointer(YPoint onScreen) {
@@ -79,19 +89,32 @@ void TurnWheel(int notches) {
 bool DismissPopups() {
     bool found = false;
     const WNDENUMPROC dismiss = [](HWND window, LPARAM any) {
-        DWORD process = 0;
-        GetWindowThreadProcessId(window, &process);
-        wchar_t kind[32] = {};
-        GetClassNameW(window, kind, std::size(kind));
-        if (process != GetCurrentProcessId() || !IsWindowVisible(window) ||
-            !std::wstring_view(kind).starts_with(L"YWindow"))
-            return TRUE;
+        if (!IsPluginWindow(window)) return TRUE;
         PostMessageW(window, WM_CLOSE, 0, 0);
         *reinterpret_cast<bool*>(any) = true;
         return FALSE;  // The front one first.
     };
     EnumWindows(dismiss, reinterpret_cast<LPARAM>(&found));
     return found;
+}
+
+std::optional<YRect> FindPluginWindow(std::wstring_view title) {
+    struct Search {
+        std::wstring_view title;
+        std::optional<YRect> found;
+    } search{title, std::nullopt};
+    const WNDENUMPROC match = [](HWND window, LPARAM any) {
+        auto& search = *reinterpret_cast<Search*>(any);
+        wchar_t text[128] = {};
+        if (!IsPluginWindow(window) || GetWindowTextW(window, text, std::size(text)) == 0 || search.title != text)
+            return TRUE;
+        RECT rect{};
+        GetWindowRect(window, &rect);
+        search.found = YRect{rect.left, rect.top, rect.right - 1, rect.bottom - 1};
+        return FALSE;
+    };
+    EnumWindows(match, reinterpret_cast<LPARAM>(&search));
+    return search.found;
 }
 
 Resources Resources::InUse() {

@@ -4,6 +4,8 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <optional>
+#include <string_view>
 
 #include "gui/graphics/raster/Geometry.h"
 
@@ -16,6 +18,8 @@ void TurnWheel(int notches);
 
 /// Asks every window of the process but the host's own to close. False if there was none.
 bool DismissPopups();
+/// Where the front window of the plug-in's with that title lies on the screen, if one is shown.
+std::optional<YRect> FindPluginWindow(std::wstring_view title);
 
 struct Resources {
     static Resources InUse();
