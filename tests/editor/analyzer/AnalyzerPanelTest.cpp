@@ -59,6 +59,27 @@ TEST_F(AnalyzerPanel, SwitchesAreTheSettingsAndPutThemIntoEffect) {
     EXPECT_TRUE(analyzer->IsSonogramShown());
 }
 
+TEST_F(AnalyzerPanel, ItsSettingsWindowTakesRandomUseAndClosesByEscape) {
+    ShowPanel();
+    for (const std::uint32_t seed : {0, 1, 2}) {
+        std::optional<YModalValue> escaped;
+        Then([&] {
+            const ControlRef dialog(&FrontWindow());
+            ASSERT_EQ(dialog->GetId(), u"AnalyzerSettings");
+            if (seed > 0) FeedRandomEvents(seed, 150);
+            if (!dialog || dialog->GetModalResult() != YModalValue::None) return;
+            dialog->SetFocus();  // The user may have switched away.
+            HitKey(YKey::Escape);
+            escaped = dialog->GetModalResult();
+        });
+        Click(Button(u"Settings"));
+        EXPECT_EQ(&FrontWindow(), &window);
+        if (escaped || seed == 0) {
+            EXPECT_EQ(escaped, YModalValue::Cancel) << seed;
+        }
+    }
+}
+
 TEST_F(AnalyzerPanel, ResetRestartsTheInfiniteMaximum) {
     EnableOnly({MaximumInfinite});
     ShowPanel();

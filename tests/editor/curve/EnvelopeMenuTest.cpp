@@ -155,6 +155,29 @@ TEST_F(EnvelopeMenu, MakesAStaircaseOfTheStepsUnlessTheyAreCancelled) {
     EXPECT_EQ(Points(), "0,200 50,0 100,50 150,7");
 }
 
+TEST_F(EnvelopeMenu, TheStepSequencerTakesRandomUseAndClosesByEscape) {
+    ShowCurve();
+    for (const std::uint32_t seed : {0, 1, 2}) {
+        std::optional<YModalValue> escaped;
+        InMenuAt(At(20, 20), [&] {
+            Then([&] {
+                const ControlRef sequencer(&FrontWindow());
+                ASSERT_EQ(sequencer->GetId(), u"EnvelopeStepSequencerEditor");
+                if (seed > 0) FeedRandomEvents(seed, 150);
+                if (!sequencer || sequencer->GetModalResult() != YModalValue::None) return;
+                sequencer->SetFocus();  // The user may have switched away.
+                HitKey(YKey::Escape);
+                escaped = sequencer->GetModalResult();
+            });
+            ClickOn(u"StepSequencer");
+        });
+        if (escaped || seed == 0) {
+            EXPECT_EQ(escaped, YModalValue::Cancel) << seed;
+            EXPECT_EQ(Points(), "0,100 200,100");
+        }
+    }
+}
+
 TEST_F(EnvelopeMenu, StepPresetsKeepTheCountInItsRange) {
     int count = 40;
     YStepSequencerEditor::Values values{0.25, 0.5};

@@ -168,6 +168,25 @@ TEST_F(AreasEditor, APresetFromTheMenuReplacesTheAreasWithoutOpeningTheWindow) {
     EXPECT_NE(PixelAt(Graph(), GraphPoint(60, -0.98)), clear);
 }
 
+TEST_F(AreasEditor, OpenedFromItsMenuItTakesRandomUseAndClosesByEscape) {
+    for (const std::uint32_t seed : {0, 1, 2}) {
+        std::optional<YModalValue> escaped;
+        Choose(-2, [&] {
+            const ControlRef dialog(&FrontWindow());
+            ASSERT_EQ(dialog->GetId(), u"YEqualizerAreasEditor");
+            if (seed > 0) FeedRandomEvents(seed, 150);
+            if (!dialog || dialog->GetModalResult() != YModalValue::None) return;
+            dialog->SetFocus();  // The user may have switched away.
+            HitKey(YKey::Escape);
+            escaped = dialog->GetModalResult();
+        });
+        EXPECT_EQ(&FrontWindow(), &Editor().GetWindow());
+        if (escaped || seed == 0) {
+            EXPECT_EQ(escaped, YModalValue::Cancel) << seed;
+        }
+    }
+}
+
 TEST_F(AreasEditor, SurvivesRandomUse) {
     plugin.DestroyEditor();
     for (const std::uint32_t seed : {1, 2, 3}) {
