@@ -132,6 +132,19 @@ TEST_F(ControllerEditorTest, ShowsWhatPresetsAndStatesBring) {
     EXPECT_EQ(Shown(u"Controllers", u"Parameter"), u"Gain");
 }
 
+TEST_F(ControllerEditorTest, ShowsWhatTheHostAutomates) {
+    Open();
+    ChooseTarget(u"Controllers", u"Gain");
+    const auto& list = FindControl<AssignmentListBox>(*window, u"Controllers");
+    const YPoint checkBox = list.GetCheckBoxRect(0).Center();
+    const YColor unchecked = PixelAt(list, checkBox);
+
+    Automate(midi.controllers[0].value.adapter->firstIndex, 0.75);
+    Automate(midi.controllers[0].enabled.adapter->firstIndex, 1);
+    EXPECT_EQ(In<YControlValue>(u"Controllers", u"Value").GetValue()->GetDisplayText(), u"+12.00 dB");
+    EXPECT_NE(PixelAt(list, checkBox), unchecked);
+}
+
 TEST_F(ControllerEditorTest, MayCloseUnderTheParameterSelector) {
     Open();
     Then([&] { hostedEditor.Close(); });
