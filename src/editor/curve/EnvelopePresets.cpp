@@ -1,8 +1,10 @@
 #include "editor/curve/EnvelopePresets.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "audio/dsp/YEnvelopeComputer.h"
+#include "base/core/NumberText.h"
 #include "editor/curve/YEnvelopeGraph.h"
 #include "gui/controls/YStyle.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
@@ -64,8 +66,11 @@ void EnvelopePresets::PresetChanged() {
 YContentDataRef EnvelopePresets::GetPresetContent(const YXmlItem& preset, YControl& control) {
     const auto [x, y] = graph.GetRanges();
     YEnvelope shown{.points = {}, .minX = x.minimum, .maxX = x.maximum, .minY = y.minimum, .maxY = y.maximum};
-    for (const auto& [name, bound] : kBounds)
-        if (preset.GetAttributeDouble(name, shown.*bound) != shown.*bound) return {};
+    for (const auto& [name, bound] : kBounds) {
+        // A preset that lacks a range is taken to have the current one, as it reads when written with 6 decimals.
+        const double unstored = TextToDouble(YString::FromDouble(shown.*bound, 6));
+        if (std::abs(preset.GetAttributeDouble(name, unstored) - shown.*bound) >= 1e-50) return {};
+    }
 
     YXmlItem document = preset;  // A store takes an element that it could write to.
     shown.Store(YXmlStore::Loading(document));

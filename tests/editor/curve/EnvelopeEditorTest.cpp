@@ -74,6 +74,13 @@ TEST_F(EnvelopeEditor, ListsOnlyThePresetsOfItsOwnRanges) {
     EXPECT_TRUE(presets.GetPresetContent(preset, window));
     EXPECT_FALSE(other.view.presets.GetPresetContent(preset, other));
 
+    YXmlItem rangeless = preset;
+    for (const char16_t* range : {u"minx", u"maxx", u"miny", u"maxy"}) rangeless.RemoveAttribute(range);
+    EXPECT_TRUE(presets.GetPresetContent(rangeless, window));
+    unipolar.maxY = 1 + 1e-7;  // Not the range that "1.000000" stands for.
+    YEnvelopeEditor finer(u"Finer", {}, unipolar);
+    EXPECT_FALSE(finer.view.presets.GetPresetContent(rangeless, finer));
+
     int changes = 0;
     window.OnNotify.Connect(this, [&] { ++changes; });
     curve.points.clear();
