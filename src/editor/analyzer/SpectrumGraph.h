@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "editor/analyzer/SpectrumPlot.h"
@@ -20,9 +22,19 @@ public:
     bool stripFills = false;  ///< The strip reaches the top of the plot, half as opaque.
     int stripIndex = 0;       ///< So many strips lie below its own.
 
+    /// A peak's label as it is painted, in the editor's pixels.
+    struct PeakLabel {
+        YPoint peak;
+        YRect box;
+        YString text;
+    };
+    /// The labels of the peaks that fit, the highest first. Each stays clear of those before it.
+    std::vector<PeakLabel> LayOutPeakLabels(const YGraphEditor& editor) const;
+
     void Paint(YGraphEditor& editor, YDrawer& drawer) override;
 
 private:
+    std::vector<PeakLabel> LayOutPeakLabels(const YGraphEditor& editor, const SpectrumPlot& plot) const;
     void PaintPeakLabels(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const;
     double EstimateFrequency(const SpectrumPlot& plot, int peak) const;
     void PaintStrip(const YRect& area, YDrawer& drawer, const SpectrumPlot& plot) const;
@@ -34,5 +46,9 @@ private:
 /// The points that get a label, the highest first: at most four, each above two neighbours on either side and less
 /// than 20 dB below the highest point.
 std::vector<int> FindLabelledPeaks(const DisplaySpectrum& spectrum);
+
+/// Where a label that wants to be at `wanted` goes so that it keeps a gap to each of `placed`: there, or straight below
+/// or above, as near as it can be, within the rows of `area`. None if it fits nowhere in that column.
+std::optional<YRect> PlaceClearOf(const YRect& wanted, std::span<const YRect> placed, const YRect& area);
 
 }  // namespace ondrima

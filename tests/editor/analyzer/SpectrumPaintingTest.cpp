@@ -54,6 +54,26 @@ TEST(PeakLabels, GoToTheFourHighestTruePeaksWithin20Decibels) {
     EXPECT_EQ(FrequencyToNoteName(0), u"");
 }
 
+TEST(PeakLabels, MoveStraightBelowOrAboveThosePlacedBeforeAndKeepAGap) {
+    const YRect wanted{10, 40, 49, 59}, first{30, 35, 69, 54}, below{10, 57, 49, 76}, above{10, 13, 49, 32};
+    struct Case {
+        std::vector<YRect> placed;
+        YRect area;
+        std::optional<YRect> box;
+    };
+    const Case cases[]{
+        {{}, {0, 0, 99, 99}, wanted},
+        {{{60, 40, 89, 59}}, {0, 0, 99, 99}, wanted},  // Beside it.
+        {{first}, {0, 0, 99, 99}, below},
+        {{first}, {0, 0, 99, 70}, above},
+        {{first, {0, 60, 20, 79}}, {0, 0, 99, 99}, above},  // Below the first lies another.
+        {{{10, 61, 49, 80}}, {0, 0, 99, 99}, wanted.Moved({0, -1})},
+        {{{0, 30, 99, 50}}, {0, 30, 99, 70}, std::nullopt},
+    };
+    for (const auto& [placed, area, box] : cases)
+        EXPECT_EQ(PlaceClearOf(wanted, placed, area), box) << placed.size() << " " << area.bottom;
+}
+
 class SpectrumPainting : public AnalyzerViewTest {
 protected:
     SpectrumPainting() {
@@ -108,6 +128,26 @@ TEST_F(SpectrumPainting, TheLoudestPeakIsLabelledWhenNormalisingPutsItOnTheTopEd
         Feed(Sine(24000, 2000 / rate, amplitude));
         Repaint();
         EXPECT_NE(PlotPixel(226, 117), background) << amplitude;
+    }
+}
+
+TEST_F(SpectrumPainting, LabelsOfPeaksCloseTogetherCoverNoneAndLeaveOutWhatHasNoRoom) {
+    settings.enabled = false;
+    settings.comparison.enabled = settings.comparison.peaks = true;
+    settings.comparisonSpectrum = Flat(0.01f);
+    // Four peaks within a few pixels, where the right edge pushes every label to the left of its peak.
+    for (auto [point, magnitude] : {std::pair{900, 0.5f}, {903, 0.45f}, {906, 0.4f}, {909, 0.35f}})
+        settings.comparisonSpectrum[point] = magnitude;
+
+    for (auto [height, count] : {std::pair{121, 4}, {61, 2}, {40, 1}}) {
+        ShowPlot({301, height});
+        const auto labels = Graph(0).LayOutPeakLabels(*editor);
+        ASSERT_EQ(std::ssize(labels), count) << height;
+        for (std::size_t first = 0; first < labels.size(); ++first) {
+            EXPECT_TRUE(editor->GetPlotArea().Contains(labels[first].box)) << height << " " << first;
+            for (std::size_t second = first + 1; second < labels.size(); ++second)
+                EXPECT_FALSE(labels[first].box.Intersects(labels[second].box)) << height << " " << first << second;
+        }
     }
 }
 
