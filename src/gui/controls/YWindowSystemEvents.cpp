@@ -74,13 +74,13 @@ public:
     }
 
     bool operator()(const Key& key) {
-        YSystemEvent event = AtPointer(key.down ? Type::KeyDown : Type::KeyUp);
+        YSystemEvent event = AtPointer(key.down ? Type::KeyDown : Type::KeyUp, key.modifiers);
         event.key = key.key;
         return SendKey(event);
     }
 
     bool operator()(const Character& character) {
-        YSystemEvent event = AtPointer(Type::Character);
+        YSystemEvent event = AtPointer(Type::Character, character.modifiers);
         event.character = character.unit;
         return SendKey(event);
     }
@@ -163,7 +163,8 @@ public:
     }
 
 private:
-    YSystemEvent AtPointer(Type type) { return {type, window.GetCursorPosition(), port.GetModifiers()}; }
+    YSystemEvent AtPointer(Type type, YModifiers modifiers) { return {type, window.GetCursorPosition(), modifiers}; }
+    YSystemEvent AtPointer(Type type) { return AtPointer(type, port.GetModifiers()); }
 
     bool SendKey(const YSystemEvent& event) {
         // A key that is shut out, or whose handler fails, must not get the system's meaning instead.

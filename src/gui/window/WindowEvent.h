@@ -44,13 +44,17 @@ struct MouseLeave {};
 
 struct CaptureLost {};
 
+/// The modifiers are those of the moment the key went, which may lie well before the port reports it.
 struct Key {
     bool down;
     YKey key;
+    YModifiers modifiers;
 };
 
+/// With the modifiers of the key that made it.
 struct Character {
     char16_t unit;
+    YModifiers modifiers;
 };
 
 struct FocusGained {};

@@ -76,6 +76,7 @@ public:
     /// On the screen.
     virtual YPoint GetPointer() = 0;
     virtual void SetPointer(YPoint position) = 0;
+    /// Held now, which may be ahead of the input still waiting in the queue; events bring their own.
     virtual YModifiers GetModifiers() = 0;
     /// A cursor without an image is the system's arrow.
     virtual void SetCursor(const YCursor& cursor) = 0;

@@ -30,6 +30,24 @@ TEST_F(WindowInput, MouseAndKeysArriveWithThePointerInWindowCoordinates) {
     EXPECT_EQ(witness.Last(MouseWheel).wheel, -240);
 }
 
+// A busy host handles a quick Ctrl+V after Ctrl is up, or a key typed just before Ctrl after it is down.
+TEST_F(WindowInput, KeysAndCharactersBringTheModifiersOfTheirMessage) {
+    Click(witness);
+    const WindowHandle handle = windowSystem.GetNativeHandle(window);
+    port.QueueEvent(handle, window_event::Key{true, KeyOf(u'V'), {.ctrl = true}});
+    port.QueueEvent(handle, window_event::Character{u'\x16', {.ctrl = true}});
+    Settle();
+    EXPECT_TRUE(witness.Last(KeyDown).modifiers.ctrl);
+    EXPECT_TRUE(witness.Last(Character).modifiers.ctrl);
+
+    port.PressKey(YKey::Shift);
+    port.QueueEvent(handle, window_event::Character{u'x'});
+    port.QueueEvent(handle, window_event::Key{false, KeyOf(u'X')});
+    Settle();
+    EXPECT_EQ(witness.Last(Character).modifiers, YModifiers{});
+    EXPECT_EQ(witness.Last(KeyUp).modifiers, YModifiers{});
+}
+
 TEST_F(WindowInput, ADoubleClickThatNobodyUsesIsASecondPress) {
     DoubleClick(witness);
     EXPECT_EQ(witness.Count(LeftButtonDown), 2);

@@ -13,6 +13,11 @@ struct OffScreenDesk {
     void DoubleClick(YPoint position) { port.DoubleClick(position); }
     void TurnWheel(int notches) { port.TurnWheel(notches); }
     void TypeLetter(char16_t letter) { port.Type({&letter, 1}); }
+    void TypeWithCtrl(char16_t letter) {
+        port.PressKey(YKey::Ctrl);
+        TypeLetter(letter);
+        port.ReleaseKey(YKey::Ctrl);
+    }
     YColor PixelAt(WindowHandle window, YPoint point) { return port.GetPicture(window).ColorAt(point.x, point.y); }
 
     OffScreenPort port;

@@ -1,6 +1,7 @@
 #pragma once
 
-// What every window port must do. A `Desk` brings the port, and a user who can point, click and type.
+// What every window port must do. A `Desk` brings the port, and a user who can point, click and type. The user is
+// quick: all that a call of the desk does has happened before the port reads the first of it.
 
 #include <gtest/gtest.h>
 
@@ -146,6 +147,24 @@ TYPED_TEST_P(PortContract, ClicksAndKeysReachTheWindow) {
     EXPECT_EQ(this->template Received<window_event::Character>(window).at(0).unit, u'q');
 }
 
+// A busy host reads the keys of a quick Ctrl+V only after Ctrl is up again.
+TYPED_TEST_P(PortContract, KeysBringTheModifiersOfTheirOwnMoment) {
+    const WindowHandle window = this->Open();
+    this->desk.TypeWithCtrl(u'v');
+    this->desk.Settle();
+
+    const auto keys = this->template Received<window_event::Key>(window);
+    ASSERT_EQ(keys.size(), 4u);
+    EXPECT_TRUE(keys[0].down && keys[0].modifiers.ctrl);
+    EXPECT_EQ(keys[1].key, KeyOf(u'V'));
+    EXPECT_TRUE(keys[1].down && keys[1].modifiers.ctrl);
+    EXPECT_TRUE(keys[2].modifiers.ctrl);
+    EXPECT_FALSE(keys[3].down || keys[3].modifiers.ctrl);
+    for (const auto& character : this->template Received<window_event::Character>(window))
+        EXPECT_TRUE(character.modifiers.ctrl) << static_cast<int>(character.unit);
+    EXPECT_FALSE(this->port.GetModifiers().ctrl);
+}
+
 TYPED_TEST_P(PortContract, ADoubleClickAndTheWheelArriveInWindowCoordinates) {
     const WindowHandle window = this->Open();
     this->desk.DoubleClick({230, 150});
@@ -255,8 +274,9 @@ TYPED_TEST_P(PortContract, TextAndDocumentsCrossTheClipboard) {
 
 REGISTER_TYPED_TEST_SUITE_P(PortContract, SizeFocusAndCaptureReportAtOnce, TheQueueGoesPostedPaintTimer,
                             PaintsTimersAndWakeUpsAreRoutine, QuitIsReportedOnce, ClicksAndKeysReachTheWindow,
-                            ADoubleClickAndTheWheelArriveInWindowCoordinates, TheMouseLeavingIsReportedOncePerRequest,
-                            AShapedWindowTakesClicksOnlyWhereItIsKept, TheCaptureTakesClicksOutsideTheWindow,
-                            AnEmbeddedWindowPaintsInsideItsHost, TextAndDocumentsCrossTheClipboard);
+                            KeysBringTheModifiersOfTheirOwnMoment, ADoubleClickAndTheWheelArriveInWindowCoordinates,
+                            TheMouseLeavingIsReportedOncePerRequest, AShapedWindowTakesClicksOnlyWhereItIsKept,
+                            TheCaptureTakesClicksOutsideTheWindow, AnEmbeddedWindowPaintsInsideItsHost,
+                            TextAndDocumentsCrossTheClipboard);
 
 }  // namespace ondrima

@@ -82,7 +82,7 @@ void OffScreenPort::SendKey(YKey key, bool down) {
             if (key == YKey::Alt) modifiers.alt = down;
             if (key == YKey::Shift) modifiers.shift = down;
         }
-        if (Find(focus)) Deliver(focus, Key{down, key});
+        if (Find(focus)) Deliver(focus, Key{down, key, modifiers});
     });
 }
 
@@ -101,7 +101,7 @@ void OffScreenPort::HitKey(YKey key) {
     PressKey(key);
     if (key == YKey::Backspace || key == YKey::Tab || key == YKey::Enter || key == YKey::Escape || key == YKey::Space) {
         input.push_back([this, target, key] {
-            if (Find(*target)) Deliver(*target, Character{static_cast<char16_t>(key)});
+            if (Find(*target)) Deliver(*target, Character{static_cast<char16_t>(key), modifiers});
         });
     }
     ReleaseKey(key);
@@ -112,7 +112,7 @@ void OffScreenPort::Type(std::u16string_view text) {
         const bool hasKey = unit < 128 && (std::isalnum(unit) || unit == u' ');
         if (hasKey) PressKey(KeyOf(std::toupper(unit)));
         input.push_back([this, unit] {
-            if (Find(focus)) Deliver(focus, Character{unit});
+            if (Find(focus)) Deliver(focus, Character{unit, modifiers});
         });
         if (hasKey) ReleaseKey(KeyOf(std::toupper(unit)));
     }

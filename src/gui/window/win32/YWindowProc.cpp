@@ -27,6 +27,18 @@ YModifiers ModifiersOf(WPARAM wParam) {
             .shift = (wParam & MK_SHIFT) != 0};
 }
 
+/// The keys and buttons as of the message being handled. The thread's key state follows its messages, so a key that
+/// has long been let go, as in a host that keeps the thread busy, still counts here.
+YModifiers QueuedModifiers() {
+    const auto held = [](int key) { return GetKeyState(key) < 0; };
+    return {.left = held(VK_LBUTTON),
+            .middle = held(VK_MBUTTON),
+            .right = held(VK_RBUTTON),
+            .ctrl = held(VK_CONTROL),
+            .alt = held(VK_MENU),
+            .shift = held(VK_SHIFT)};
+}
+
 // The nine messages go left, right, middle, and within each button down, up, double click.
 Button ButtonOf(UINT message, WPARAM wParam, LPARAM lParam) {
     const int index = message - WM_LBUTTONDOWN;
@@ -82,10 +94,10 @@ std::optional<LRESULT> Win32WindowPort::Decode(HWND window, UINT message, WPARAM
         case WM_MOUSELEAVE: return notify(MouseLeave{});
         case WM_CAPTURECHANGED: return notify(CaptureLost{});
         case WM_KEYDOWN:
-        case WM_SYSKEYDOWN: return offer(Key{true, static_cast<YKey>(wParam)});
+        case WM_SYSKEYDOWN: return offer(Key{true, static_cast<YKey>(wParam), QueuedModifiers()});
         case WM_KEYUP:
-        case WM_SYSKEYUP: return offer(Key{false, static_cast<YKey>(wParam)});
-        case WM_CHAR: return offer(Character{static_cast<char16_t>(wParam)});
+        case WM_SYSKEYUP: return offer(Key{false, static_cast<YKey>(wParam), QueuedModifiers()});
+        case WM_CHAR: return offer(Character{static_cast<char16_t>(wParam), QueuedModifiers()});
         case WM_SETFOCUS: return notify(FocusGained{});
         case WM_KILLFOCUS: return notify(FocusLost{WindowHandle{wParam}});
         case WM_SIZE:

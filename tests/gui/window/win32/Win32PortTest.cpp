@@ -29,6 +29,11 @@ struct Win32Desk {
         keybd_event(std::toupper(letter), 0, 0, 0);
         keybd_event(std::toupper(letter), 0, KEYEVENTF_KEYUP, 0);
     }
+    void TypeWithCtrl(char16_t letter) {
+        keybd_event(VK_CONTROL, 0, 0, 0);
+        TypeLetter(letter);
+        keybd_event(VK_CONTROL, 0, KEYEVENTF_KEYUP, 0);
+    }
     YColor PixelAt(WindowHandle handle, YPoint point) {
         const auto window = reinterpret_cast<HWND>(handle);
         const HDC context = GetDC(window);
