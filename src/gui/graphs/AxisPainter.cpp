@@ -11,7 +11,6 @@ constexpr std::uint8_t kLabelAlpha = 150, kMajorGridAlpha = 120, kMinorGridAlpha
 /// In a view of this much of an axis or less, a renderer's marks are too few to tell where one is.
 constexpr double kLeastViewForMarks = 0.1;
 constexpr int kLabelGap = 10;
-constexpr int kSideLabelDistance = 4;
 constexpr int kSideLabelHalfHeight = 10;
 
 }  // namespace
@@ -56,8 +55,8 @@ int AxisPainter::PixelOfPart(int index, int count) const {
 YRect AxisPainter::GetLabelRect() const {
     const YRect& client = editor.GetClientRect();
     if (IsHorizontal()) return {plot.left, plot.bottom + 1, plot.right, client.bottom};
-    if (side == Side::Left) return {client.left, plot.top, plot.left - kSideLabelDistance, plot.bottom};
-    return {plot.right + kSideLabelDistance, plot.top, client.right, plot.bottom};
+    if (side == Side::Left) return {client.left, plot.top, plot.left - YGraphEditor::kSideLabelDistance, plot.bottom};
+    return {plot.right + YGraphEditor::kSideLabelDistance, plot.top, client.right, plot.bottom};
 }
 
 YRect AxisPainter::GetClipRect() const {

@@ -79,7 +79,8 @@ void YGraphEditor::UpdateDrawArea() {
 
 YRect YGraphEditor::GetOverlayRect() const {
     if (plotArea.IsEmpty()) return {};
-    return {plotArea.left - 2, GetClientRect().top, GetClientRect().right, plotArea.bottom + 2};
+    const int right = options.rightLabels ? plotArea.right + kMarkerReach : GetClientRect().right;
+    return {plotArea.left - kMarkerReach, GetClientRect().top, right, plotArea.bottom + kMarkerReach};
 }
 
 GraphRanges YGraphEditor::GetVisibleWindow() const {

@@ -76,7 +76,11 @@ public:
     YPoint ScaleWithText(YPoint room) const;
     const YRect& GetPlotArea() const { return plotArea; }
     YRect GetFrameRect() const { return plotArea.Grown(1, 1); }
-    /// As far as markers may reach beyond the plot area.
+    /// Markers, such as a point's handle, may reach so far beside and below the plot area.
+    static constexpr int kMarkerReach = 2;
+    /// From the plot area to the labels at its sides, which keeps a column clear of the markers.
+    static constexpr int kSideLabelDistance = kMarkerReach + 2;
+    /// As far as markers may reach beyond the plot area: up to the top, and where there are no labels, to the right.
     YRect GetOverlayRect() const;
     /// The fractions at the edges of the plot area.
     GraphRanges GetVisibleWindow() const;

@@ -1,5 +1,6 @@
 #include <thread>
 
+#include "base/core/StringFormatter.h"
 #include "editor/curve/YEnvelopeGraph.h"
 #include "gui/graphics/TextLayout.h"
 #include "gui/inputs/YControlValue.h"
@@ -25,6 +26,19 @@ struct EqualizerEditorTest : EditorTest {
         return values;
     }
     const std::vector<double> initialValues = Values();
+
+    YBaseStyle& ResizeStyle(int percentX, int percentY) {
+        auto& style = dynamic_cast<YBaseStyle&>(Editor().GetStyle());
+        YXmlItem settings;
+        style.SaveSettings(settings);
+        settings.SetAttributeDouble(u"ResizeX", percentX / 100.0);
+        settings.SetAttributeDouble(u"ResizeY", percentY / 100.0);
+        style.YBaseStyle::LoadSettings(settings);
+        style.LoadDefinition(registry);
+        registry.RefreshStyleWindows(&style);
+        Settle();
+        return style;
+    }
 };
 
 TEST_F(EqualizerEditorTest, WhatIsDrawnIsHeardAndSentToTheHostUntilReset) {
@@ -62,17 +76,8 @@ TEST_F(EqualizerEditorTest, TheGainAxisFollowsRangeFromTheStart) {
 }
 
 TEST_F(EqualizerEditorTest, TheAxisLabelsHaveRoomAtEverySizeOfTheStyle) {
-    auto& style = dynamic_cast<YBaseStyle&>(Editor().GetStyle());
     for (const auto& [x, y] : {std::pair{100, 100}, {150, 150}, {80, 200}, {200, 80}, {80, 80}}) {
-        YXmlItem settings;
-        style.SaveSettings(settings);
-        settings.SetAttributeDouble(u"ResizeX", x / 100.0);
-        settings.SetAttributeDouble(u"ResizeY", y / 100.0);
-        style.YBaseStyle::LoadSettings(settings);
-        style.LoadDefinition(registry);
-        registry.RefreshStyleWindows(&style);
-        Settle();
-
+        const YBaseStyle& style = ResizeStyle(x, y);
         const YSize label = MeasureText(style.GetStdFont(YStdFont::Small), u"-24 dB");
         const YRect client = Graph().GetClientRect(), plot = Graph().GetPlotArea();
         EXPECT_GT(plot.left - client.left, label.width) << x << " by " << y;
@@ -98,6 +103,24 @@ TEST_F(EqualizerEditorTest, LongAxisLabelsStopShortOfTheEdges) {
     equalizer.GetAnalyzer().settings.resolutiondB = -60;
     Graph().GetZoomerY().SetVisibleRange(0.85, 0.05, true);
     expectFreeEdges(u"axes-zoomed");
+}
+
+TEST_F(EqualizerEditorTest, PointsAtTheEdgesKeepAColumnClearOfTheSideLabels) {
+    // The flat curve ends at both edges, level with "0 dB" on the left and "-30 dB" on the right. Only the points
+    // mode shows the handles.
+    ASSERT_EQ(equalizer.GetCurve().points.size(), 2u);
+    equalizer.GetCurve().drawingMode = 0;
+    for (const int size : {100, 150}) {
+        ResizeStyle(size, size);
+        Screenshot(Editor(), Format(u"curve-at-the-edges-{0}", size));
+        const YRect client = Graph().GetClientRect(), plot = Graph().GetPlotArea();
+        for (const int x : {plot.left - YGraphEditor::kMarkerReach - 1, plot.right + YGraphEditor::kMarkerReach + 1}) {
+            const YColor paper = PixelAt(Graph(), {x, client.bottom});
+            int inked = 0;
+            for (int y = plot.top; y <= plot.bottom; ++y) inked += PixelAt(Graph(), {x, y}) != paper;
+            EXPECT_EQ(inked, 0) << "column " << x - plot.left << " at size " << size;
+        }
+    }
 }
 
 TEST_F(EqualizerEditorTest, APointIsDescribedInHertzAndDecibels) {
