@@ -5,10 +5,12 @@ source "$(dirname "$0")/common.sh"
 
 export ONDRIMA_WINE_PREFIX=$ROOT/build/wine-run
 
-# The help texts go where a user puts them: %APPDATA%\Tavrinko\Data\DocEffects.
+# The help texts and the style go where a user puts them: %APPDATA%\Tavrinko\Data\DocEffects and
+# %APPDATA%\Tavrinko\YTexturedStyles. Without the style file the style window offers no style to choose.
 "$ROOT/scripts/wine.sh" --prepare
 for data in "$ONDRIMA_WINE_PREFIX"/drive_c/users/*/AppData/Roaming; do
     install -D -m 644 -t "$data/Tavrinko/Data/DocEffects" "$ROOT"/dist/DocEffects/*.txt
+    install -D -m 644 -t "$data/Tavrinko/YTexturedStyles" "$ROOT"/dist/*.yrf
 done
 
 host=("$ROOT/scripts/wine.sh" "$ROOT/build/windows/bin/OndrimaHost.exe" --plugin "$ROOT/dist/Ondrima.dll" "$@")
