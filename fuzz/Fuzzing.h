@@ -28,3 +28,12 @@ inline YXmlItem ParseAsFarAsPossible(const std::uint8_t* data, std::size_t size)
 }
 
 }  // namespace ondrima
+
+/// Makes the entry point of a fuzzer of documents from `void function(YXmlItem& document)` in ondrima, which takes what
+/// the input parses to, as far as it parses.
+#define ONDRIMA_DOCUMENT_FUZZER(function)                                               \
+    extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) { \
+        ondrima::YXmlItem document = ondrima::ParseAsFarAsPossible(data, size);         \
+        ondrima::function(document);                                                    \
+        return 0;                                                                       \
+    }

@@ -21,15 +21,10 @@ void Feed(YSpectralAnalyzerAdvanced& analyzer) {
     analyzer.FeedInput(std::array<const float*, 2>{samples.data(), samples.data()}, smallest ? 1040 : 2060);
 }
 
-}  // namespace
-}  // namespace ondrima
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace ondrima;
-    YXmlItem element = ParseAsFarAsPossible(data, size);
+void FuzzDocument(YXmlItem& document) {
     YSpectralAnalyzerAdvanced analyzer;
     try {
-        analyzer.StoreSettings(YXmlStore::Loading(element));
+        analyzer.StoreSettings(YXmlStore::Loading(document));
     } catch (const YException&) {
         // A damaged comparison; the settings before it have been taken.
     }
@@ -45,6 +40,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Check(analyzer.curves.GetComparisonCurve());
     const DisplaySpectrum row = analyzer.curves.GetSonogramRow(analyzer.sonogram.CollectFrames().oldestRow);
     Check(&row);
-    analyzer.StoreSettings(YXmlStore::Saving(element));
-    return 0;
+    analyzer.StoreSettings(YXmlStore::Saving(document));
 }
+
+}  // namespace
+}  // namespace ondrima
+
+ONDRIMA_DOCUMENT_FUZZER(FuzzDocument)

@@ -33,17 +33,16 @@ void CheckCurve(const YEnvelope& envelope) {
     for (const float value : values) Require(std::isfinite(value));
 }
 
-}  // namespace
-}  // namespace ondrima
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace ondrima;
-    YXmlItem element = ParseAsFarAsPossible(data, size);
+void FuzzDocument(YXmlItem& document) {
     for (const bool storeRanges : {false, true}) {
         YEnvelope envelope{.minX = 1.3, .maxX = 4.3, .minY = -1, .maxY = 1, .storeRanges = storeRanges};
-        envelope.Store(YXmlStore::Loading(element));
+        envelope.Store(YXmlStore::Loading(document));
         CheckPoints(envelope);
         CheckCurve(envelope);
     }
-    return 0;
 }
+
+}  // namespace
+}  // namespace ondrima
+
+ONDRIMA_DOCUMENT_FUZZER(FuzzDocument)

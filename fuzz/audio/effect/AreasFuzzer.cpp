@@ -5,17 +5,22 @@
 #include "Fuzzing.h"
 #include "audio/effect/FrequencyAreas.h"
 
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace ondrima;
-    YXmlItem element = ParseAsFarAsPossible(data, size);
+namespace ondrima {
+namespace {
+
+void FuzzDocument(YXmlItem& document) {
     FrequencyAreas areas, copy;
-    areas.Store(YXmlStore::Loading(element));
+    areas.Store(YXmlStore::Loading(document));
     Require(std::isfinite(areas.alpha));
     for (const FrequencyAreas::Item& item : areas.items)
         Require(std::isfinite(item.minimum) && std::isfinite(item.maximum));
 
-    areas.Store(YXmlStore::Saving(element));
-    copy.Store(YXmlStore::Loading(element));
+    areas.Store(YXmlStore::Saving(document));
+    copy.Store(YXmlStore::Loading(document));
     Require(copy.items.size() == areas.items.size());
-    return 0;
 }
+
+}  // namespace
+}  // namespace ondrima
+
+ONDRIMA_DOCUMENT_FUZZER(FuzzDocument)

@@ -40,31 +40,30 @@ struct Samples {
     std::vector<float> recording;
 };
 
-}  // namespace
-}  // namespace ondrima
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace ondrima;
-    YXmlItem element = ParseAsFarAsPossible(data, size);
+void FuzzDocument(YXmlItem& document) {
     YSignalGenerator generator;
     generator.customSample.values = GetSignalShape(14);
     generator.loadedSample.SetSampleFormat(1, 44100, 3, true);
     std::ranges::copy(std::array{0.25f, -0.5f, 1.0f}, generator.loadedSample.Samples(0).begin());
     const Samples before(generator);
     try {
-        generator.LoadSettings(element);
+        generator.LoadSettings(document);
     } catch (const YException&) {
         generator.Compute();  // What was read until then must be usable too.
     }
     Check(generator);
     const Samples after(generator);
     Require(after.recording == before.recording);
-    Require(after.custom == before.custom || HoldsWholeSample(element));
+    Require(after.custom == before.custom || HoldsWholeSample(document));
 
     generator.AnalyzeSample();
     YXmlItem saved("G");
     generator.SaveSettings(saved);
     generator.LoadSettings(saved);
     Check(generator);
-    return 0;
 }
+
+}  // namespace
+}  // namespace ondrima
+
+ONDRIMA_DOCUMENT_FUZZER(FuzzDocument)

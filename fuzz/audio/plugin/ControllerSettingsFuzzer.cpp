@@ -62,12 +62,7 @@ void Play(Owner& owner) {
     }
 }
 
-}  // namespace
-}  // namespace ondrima
-
-extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    using namespace ondrima;
-    YXmlItem document = ParseAsFarAsPossible(data, size);
+void FuzzDocument(YXmlItem& document) {
     Owner owner;
     owner.Store(YXmlStore::Loading(document));
     for (const YController& controller : owner.midi.controllers) {
@@ -83,5 +78,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     Require(Saved(reloaded) == saved);
 
     Play(owner);
-    return 0;
 }
+
+}  // namespace
+}  // namespace ondrima
+
+ONDRIMA_DOCUMENT_FUZZER(FuzzDocument)
