@@ -9,8 +9,6 @@ class PluginEditor {
 public:
     /// Has every value shown anew. Comes on the thread that has changed the settings.
     virtual void Refresh() = 0;
-    /// Marks the whole editor for painting. Any thread.
-    virtual void Invalidate() = 0;
     /// The outer size. User-interface thread.
     virtual EditorSize GetSize() const = 0;
 

@@ -44,10 +44,6 @@ void YAudioPlugin::SetEditor(PluginEditor* newEditor) {
     editor = newEditor;
 }
 
-void YAudioPlugin::InvalidateEditor() {
-    WithEditor(std::mem_fn(&PluginEditor::Invalidate));
-}
-
 void YAudioPlugin::NeedUpdateEditor(AutomationAdapter& adapter) {
     Guarded("YAudioPlugin::NeedUpdateEditor", [&] {
         const YLocker locker(pendingUpdatesLock);

@@ -106,7 +106,6 @@ public:
 
     /// Gives the processing rate. Waits for the next InitProcessing.
     double SetSampleRate(double rate);
-    double GetHostSampleRate() const { return hostSampleRate; }
     /// Lets the next InitProcessing size the buffers, which otherwise grow with the first long block.
     void SetMaxBlockSize(int frames);
     /// Of one group; -1 for unknown. Calls InitProcessing if the larger of the two has changed.
@@ -179,7 +178,6 @@ public:
         const YLocker locker(editorLock);
         if (PluginEditor* const current = editor) use(*current);
     }
-    void InvalidateEditor();
 
     /// Whether the host shows the editor.
     virtual void SetEditorOpen(bool open) { editorOpen = open; }

@@ -23,8 +23,7 @@ void CancelDialogsOver(YControl& window) {
 
 }  // namespace
 
-YEditor::Link::Link(YEditor& shown)
-    : window(shown), refresh([&shown] { shown.ShowSettings(); }), invalidate([&shown] { shown.Invalidate(); }) {}
+YEditor::Link::Link(YEditor& shown) : window(shown), refresh([&shown] { shown.ShowSettings(); }) {}
 
 EditorSize YEditor::Link::GetSize() const {
     const YSize size = window.GetCurrentSize();

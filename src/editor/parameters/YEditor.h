@@ -36,12 +36,11 @@ private:
         explicit Link(YEditor& shown);
 
         void Refresh() override { refresh.Request(); }
-        void Invalidate() override { invalidate.Request(); }
         EditorSize GetSize() const override;
 
     private:
         YEditor& window;
-        DeferredCall refresh, invalidate;
+        DeferredCall refresh;
     };
 
     void ShowSettings();

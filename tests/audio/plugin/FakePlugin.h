@@ -53,7 +53,6 @@ public:
 class FakeEditor final : public PluginEditor {
 public:
     void Refresh() override { ++refreshes; }
-    void Invalidate() override {}
     EditorSize GetSize() const override { return {640, 480}; }
 
     int refreshes = 0;
