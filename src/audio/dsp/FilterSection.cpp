@@ -53,25 +53,6 @@ TransferFunction TransferFunctionOf(FilterType type, double w, double q, double 
 
 }  // namespace
 
-const FilterTypeNames& GetFilterTypeNames(FilterType type) {
-    static constexpr FilterTypeNames kNames[] = {
-        {u"Peak", u"Peak", u"peak"},
-        {u"LowShelf", u"Low-shelf", u"lowshelf"},
-        {u"HighShelf", u"High-shelf", u"highshelf"},
-        {u"LowPass", u"Low-pass", u"lowpass"},
-        {u"HighPass", u"High-pass", u"highpass"},
-        {u"LowPass6", u"Low-pass", u"lowpass"},
-        {u"HighPass6", u"High-pass", u"highpass"},
-        {u"BandPass", u"Band-pass", u"bandpass"},
-        {u"Notch", u"Notch", u"notch"},
-        {u"AllPass", u"All-pass", u"allpass"},
-        {u"AllPass", u"All-pass", u"allpass"},
-    };
-    const auto index = static_cast<std::size_t>(type);
-    if (index >= std::size(kNames)) ThrowInvalidType();
-    return kNames[index];
-}
-
 template <std::floating_point Real>
 FilterSection<Real> FilterSection<Real>::Design(FilterType type, double gain, double frequency, double sampleRate,
                                                 double q) {

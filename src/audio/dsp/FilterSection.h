@@ -2,7 +2,6 @@
 
 #include <concepts>
 #include <span>
-#include <string_view>
 
 namespace ondrima {
 
@@ -19,13 +18,6 @@ enum class FilterType {
     AllPass,
     AllPass6,  ///< First order
 };
-
-struct FilterTypeNames {
-    std::u16string_view identifier, display, lowerCase;
-};
-
-/// Throws for an invalid type.
-const FilterTypeNames& GetFilterTypeNames(FilterType type);
 
 /// What a section remembers of one signal; all zero for silence. It carries on when the section is designed anew.
 struct FilterState {

@@ -135,11 +135,6 @@ const PointTypeInfo& GetPointTypeInfo(YEnvelope::PointType type) {
     return kInfo[index];
 }
 
-std::u16string_view GetSmoothingTypeDescription(YEnvelope::SmoothingType type) {
-    return type == YEnvelope::SmoothingType::Mode1 ? u"Slower, but usually gives less unnecessary curving."
-                                                   : u"Faster, but can give unnecessary curving.";
-}
-
 const EnumNameTable& NamesOf(YEnvelope::PointType) {
     static const EnumNameTable names{u"Mode 1",   u"Mode 2", u"Mode 3", u"Free 1", u"Double 1",  u"Smooth 1",
                                      u"Smooth 2", u"Stairs", u"Pulses", u"Saw",    u"Triangles", u"Sines"};

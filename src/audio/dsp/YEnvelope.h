@@ -80,7 +80,6 @@ struct YEnvelope {
 
     /// Appends a point of fixed x at each end of the range.
     void AddFlatLine(double startValue, double endValue);
-    void CopyPoints(const YEnvelope& source) { points = source.points; }
 
     /// Brings the points into the ranges and into order; call it after changing an x. A point that has reached its
     /// neighbour is set back beside it, or deleted if there is no room. Does not allocate.
@@ -126,7 +125,6 @@ struct PointTypeInfo {
 
 /// Throws for an invalid type.
 const PointTypeInfo& GetPointTypeInfo(YEnvelope::PointType type);
-std::u16string_view GetSmoothingTypeDescription(YEnvelope::SmoothingType type);
 
 /// The names under which the types are shown and stored.
 const EnumNameTable& NamesOf(YEnvelope::PointType);
