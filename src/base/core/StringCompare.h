@@ -22,10 +22,6 @@ inline bool EqualsNoCase(std::u16string_view a, std::u16string_view b) {
     return CompareNoCase(a, b) == 0;
 }
 
-inline bool EqualsIgnoringAccents(std::u16string_view a, std::u16string_view b) {
-    return CompareCase(a, b) == 0;
-}
-
 inline bool StartsWithNoCase(std::u16string_view text, std::u16string_view prefix) {
     return CompareNoCase(text, prefix, static_cast<int>(prefix.size())) == 0;
 }

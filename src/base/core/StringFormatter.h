@@ -30,7 +30,6 @@ public:
     explicit StringFormatter(const YString& format);
 
     StringFormatter& ArgString(std::u16string_view text);
-    StringFormatter& ArgText(const char* text) { return ArgString(YString(text)); }
     StringFormatter& ArgInt64(std::int64_t value);
     StringFormatter& ArgUInt64(std::uint64_t value);
     StringFormatter& ArgDouble(double value);

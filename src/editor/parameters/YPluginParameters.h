@@ -33,8 +33,6 @@ public:
     /// Builds the controls for that effect, which must outlive them; null removes them. The effect may call its host
     /// on any thread, but not during this.
     void SetPluginHost(YPluginHost* newHost, bool advanced = false);
-    /// Null unless a parameter asks for one.
-    YPluginParameters* GetAdvancedEditor() const { return advancedEditor.get(); }
 
     /// Shows which parameters are enabled now.
     void RefreshAll();

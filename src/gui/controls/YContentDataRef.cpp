@@ -90,9 +90,4 @@ YContentDataRef CreateTextBitmapContent(YString text, const YBitmap& bitmap, Ima
     return WithText(CreateBitmapContent(bitmap), std::move(text), arrangement);
 }
 
-YContentDataRef CreateTextMaskContent(YString text, const YAlphaMask& mask, YStdColor tint,
-                                      ImageArrangement arrangement) {
-    return WithText(CreateMaskContent(mask, tint), std::move(text), arrangement);
-}
-
 }  // namespace ondrima

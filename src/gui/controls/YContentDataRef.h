@@ -66,7 +66,5 @@ YContentDataRef CreateTextIconContent(YString text, YStdIcon icon,
                                       ImageArrangement arrangement = ImageArrangement::Left);
 YContentDataRef CreateTextBitmapContent(YString text, const YBitmap& bitmap,
                                         ImageArrangement arrangement = ImageArrangement::Left);
-YContentDataRef CreateTextMaskContent(YString text, const YAlphaMask& mask, YStdColor tint,
-                                      ImageArrangement arrangement = ImageArrangement::Left);
 
 }  // namespace ondrima

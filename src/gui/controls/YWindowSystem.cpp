@@ -70,11 +70,6 @@ WindowHandle YWindowSystem::GetNativeHandle(const YControl& window) const {
     return native ? native->handle.load() : WindowHandle::None;
 }
 
-void YWindowSystem::SetParentWindow(YControl& window, const YControl* parent) {
-    const WindowHandle parentHandle = parent ? GetNativeHandle(*parent) : WindowHandle::None;
-    WithNative(window, [&](NativeWindow& native) { port->SetParent(native.handle, parentHandle); });
-}
-
 void YWindowSystem::SetNativeParent(YControl& window, WindowHandle host) {
     WithNative(window, [&](NativeWindow& native) {
         if (host != WindowHandle::None && port->GetBounds(native.handle).IsEmpty()) ReplaceHandle(native);

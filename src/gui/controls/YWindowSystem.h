@@ -52,8 +52,6 @@ public:
     /// Any thread.
     WindowHandle GetNativeHandle(const YControl& window) const;
 
-    /// Confines it to the other window, from whose corner its position then counts.
-    void SetParentWindow(YControl& window, const YControl* parent);
     /// Makes it a part of a host's window, or with `None` a window of its own again. If an earlier host
     /// has destroyed the native window with its own, there is a new one afterwards.
     void SetNativeParent(YControl& window, WindowHandle host);

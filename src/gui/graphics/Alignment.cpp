@@ -20,14 +20,6 @@ const EnumNameTable& NamesOf(YAlignment) {
     return names;
 }
 
-YHorizontalObjectLayout ParseHorizontalObjectLayout(std::u16string_view name) {
-    return ParseEnum<YHorizontalObjectLayout>(name);
-}
-
-YVerticalObjectLayout ParseVerticalObjectLayout(std::u16string_view name) {
-    return ParseEnum<YVerticalObjectLayout>(name);
-}
-
 YAlignment ParseAlignment(std::u16string_view name) {
     return ParseEnumStrictly<YAlignment>(name, u"YAlignment");
 }

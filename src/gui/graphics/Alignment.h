@@ -28,9 +28,6 @@ const EnumNameTable& NamesOf(YHorizontalObjectLayout);
 const EnumNameTable& NamesOf(YVerticalObjectLayout);
 const EnumNameTable& NamesOf(YAlignment);
 
-/// Both give the first value for an unknown name.
-YHorizontalObjectLayout ParseHorizontalObjectLayout(std::u16string_view name);
-YVerticalObjectLayout ParseVerticalObjectLayout(std::u16string_view name);
 /// Center for the empty text; throws for an unknown one.
 YAlignment ParseAlignment(std::u16string_view name);
 

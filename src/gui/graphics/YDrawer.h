@@ -130,8 +130,6 @@ public:
     YClipRectangleSaver& operator=(const YClipRectangleSaver&) = delete;
     ~YClipRectangleSaver() { drawer.SetClipRect(saved); }
 
-    const YRect& GetSavedRect() const { return saved; }
-
 private:
     YDrawer& drawer;
     YRect saved;

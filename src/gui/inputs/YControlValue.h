@@ -37,7 +37,6 @@ public:
     void ResetToDefault();
     /// Takes a text as the user would type it. These post OnNotify even if nothing changes.
     void ApplyValueText(const YString& text) { ApplyText(text, false); }
-    void ApplyMaxValueText(const YString& text) { ApplyText(text, true); }
 
     // ---- Popups (YControlValuePopups.cpp) ----
 

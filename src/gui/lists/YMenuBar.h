@@ -41,7 +41,6 @@ public:
     YEvent<YOnMenuParams> OnMenu;
 
     Item& AddTitle(YContentDataRef content, MenuHolder menu = {}, bool enabled = true);
-    int GetTitleCount() const { return titles.Count(); }
     /// Throws for an invalid index.
     Item& GetTitle(int index) const { return *titles.At(index); }
 
