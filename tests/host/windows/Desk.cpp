@@ -1,9 +1,11 @@
 #include "host/windows/Desk.h"
 
 #include <algorithm>
+#include <map>
 #include <ostream>
 #include <span>
 #include <string_view>
+#include <utility>
 
 // Last, because of its macros.
 #include <windows.h>
@@ -29,7 +31,8 @@ std::int64_t CountHeapBytes() {
 
 // Wine answers GetGuiResources and GetProcessHandleCount with 0, so both are counted by hand.
 
-int CountGdiObjects() {
+/// By the system's number of each kind, for a message that says which kind grew.
+std::map<int, int> CountGdiObjects() {
     struct Entry {
         void* object;
         std::uint32_t owner;
@@ -40,7 +43,10 @@ int CountGdiObjects() {
     constexpr int kTableOffset = 0xF8, kEntries = 0x10000;
     const auto* process = static_cast<const char*>(RtlGetCurrentPeb());
     const std::span table(*reinterpret_cast<const Entry* const*>(process + kTableOffset), kEntries);
-    return static_cast<int>(std::ranges::count_if(table, [](const Entry& entry) { return entry.type != 0; }));
+    std::map<int, int> kinds;
+    for (const Entry& entry : table)
+        if (entry.type != 0) ++kinds[entry.type];
+    return kinds;
 }
 
 int CountKernelHandles() {
@@ -86,6 +92,23 @@ void TurnWheel(int notches) {
     mouse_event(MOUSEEVENTF_WHEEL, 0, 0, notches * WHEEL_DELTA, 0);
 }
 
+void PressKey(YKey key, YModifiers held) {
+    const auto send = [](YKey which, bool down) {
+        const auto code = static_cast<BYTE>(which);
+        keybd_event(code, MapVirtualKeyW(code, MAPVK_VK_TO_VSC), down ? 0 : KEYEVENTF_KEYUP, 0);
+    };
+    const std::pair<bool, YKey> modifiers[] = {
+        {held.ctrl, YKey::Ctrl}, {held.alt, YKey::Alt}, {held.shift, YKey::Shift}};
+    for (const auto& [wanted, modifier] : modifiers)
+        if (wanted) send(modifier, true);
+    send(key, true);
+    send(key, false);
+    // The window reads the modifiers as it handles the key, which may be a while after it was pressed.
+    Sleep(20);
+    for (const auto& [wanted, modifier] : modifiers)
+        if (wanted) send(modifier, false);
+}
+
 bool DismissPopups() {
     bool found = false;
     const WNDENUMPROC dismiss = [](HWND window, LPARAM any) {
@@ -118,12 +141,17 @@ std::optional<YRect> FindPluginWindow(std::wstring_view title) {
 }
 
 Resources Resources::InUse() {
-    return {CountHeapBytes(), CountGdiObjects(), CountKernelHandles(), CountThreads()};
+    const std::map<int, int> kinds = CountGdiObjects();
+    int gdiObjects = 0;
+    for (const auto& [kind, count] : kinds) gdiObjects += count;
+    return {CountHeapBytes(), gdiObjects, kinds, CountKernelHandles(), CountThreads()};
 }
 
 std::ostream& operator<<(std::ostream& stream, const Resources& resources) {
-    return stream << resources.heapBytes << " bytes of heap, " << resources.gdiObjects << " GDI objects, "
-                  << resources.kernelHandles << " handles, " << resources.threads << " threads";
+    stream << resources.heapBytes << " bytes of heap, " << resources.gdiObjects << " GDI objects (";
+    for (const auto& [kind, count] : resources.gdiKinds)
+        stream << std::hex << "0x" << kind << std::dec << ": " << count << " ";
+    return stream << "by kind), " << resources.kernelHandles << " handles, " << resources.threads << " threads";
 }
 
 }  // namespace ondrima

@@ -4,10 +4,12 @@
 
 #include <cstdint>
 #include <iosfwd>
+#include <map>
 #include <optional>
 #include <string_view>
 
 #include "gui/graphics/raster/Geometry.h"
+#include "gui/window/Input.h"
 
 namespace ondrima {
 
@@ -15,6 +17,8 @@ namespace ondrima {
 void MovePointer(YPoint onScreen);
 void SetButton(bool down, bool right = false);
 void TurnWheel(int notches);
+/// Presses and releases the key, with those of `held` that are keys around it, for the window that has the focus.
+void PressKey(YKey key, YModifiers held = {});
 
 /// Asks every window of the process but the host's own to close. False if there was none.
 bool DismissPopups();
@@ -30,6 +34,7 @@ struct Resources {
 
     std::int64_t heapBytes;
     int gdiObjects;
+    std::map<int, int> gdiKinds;  ///< By the system's number of each kind.
     int kernelHandles;
     int threads;
 };

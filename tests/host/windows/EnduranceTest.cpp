@@ -18,17 +18,28 @@ namespace {
 using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
-constexpr int kLargestBlock = 2048;
 constexpr YRect kEditorArea = YRect::FromSize({100, 100}, {600, 540});
 
 struct Dice : std::minstd_rand {
     using std::minstd_rand::minstd_rand;
     int Below(int limit) { return static_cast<int>((*this)() % limit); }
+    template <typename T, std::size_t N>
+    T Among(const T (&choices)[N]) {
+        return choices[Below(N)];
+    }
 };
 
 struct Track {
+    void Open(const Installation& installation, Interface through) {
+        plugin = installation.Create(through);
+        parameters = plugin->ParameterCount();
+        largestBlock = 1024;  // What a new instance is started with.
+    }
+
     std::unique_ptr<HostedPlugin> plugin;
-    std::mutex running;  // A host changes the format only between blocks.
+    int parameters = 0;
+    int largestBlock = 0;
+    std::mutex running;  // A host changes the format, or the instance, only between blocks.
 };
 
 void PlayAtRandom(std::stop_token stop, std::span<Track> tracks, unsigned seed, std::atomic<long>& blocks) {
@@ -36,16 +47,26 @@ void PlayAtRandom(std::stop_token stop, std::span<Track> tracks, unsigned seed, 
         Track& track = tracks[dice.Below(tracks.size())];
         const std::lock_guard lock(track.running);
         if (dice.Below(3) == 0)
-            track.plugin->SetParameter(dice.Below(dice.Below(2) ? 4 : 282), dice.Below(101) / 100.0);
+            track.plugin->SetParameter(dice.Below(dice.Below(2) ? 4 : track.parameters), dice.Below(101) / 100.0);
         if (dice.Below(3) == 0)
             track.plugin->SendMidi(
                 {std::uint8_t(0x80 + dice.Below(0x70)), std::uint8_t(dice.Below(128)), std::uint8_t(dice.Below(128))});
-        const int frames = 1 + dice.Below(kLargestBlock);
+        const int frames = 1 + dice.Below(track.largestBlock);
         const Signal output =
             host::Play(*track.plugin, Signal(2, Noise(frames, dice())), {[=] { return frames; }, dice.Below(2) == 0});
         for (const host::Channel& channel : output) ASSERT_TRUE(std::isfinite(RootMeanSquare(channel)));
         ++blocks;
     }
+}
+
+void PressAnyKey(Dice& dice) {
+    constexpr YKey kKeys[] = {YKey::Backspace, YKey::Tab,      YKey::Enter, YKey::Escape, YKey::Space,
+                              YKey::PageUp,    YKey::PageDown, YKey::End,   YKey::Home,   YKey::Left,
+                              YKey::Up,        YKey::Right,    YKey::Down,  YKey::Insert, YKey::Delete,
+                              YKey::Add,       YKey::Subtract, YKey::F1,    YKey::F2,     YKey::F5};
+    const YKey key =
+        dice.Below(3) ? dice.Among(kKeys) : KeyOf(dice.Below(2) ? u'0' + dice.Below(10) : u'A' + dice.Below(26));
+    PressKey(key, {.ctrl = dice.Below(4) == 0, .shift = dice.Below(4) == 0});
 }
 
 // Whatever opens is dismissed before the next gesture: Wine's file dialog could reach real files.
@@ -64,27 +85,49 @@ void UseAtRandom(std::stop_token stop, unsigned seed) {
             MovePointer(anywhere());
         }
         SetButton(false, right);
+        if (dice.Below(4) == 0) PressAnyKey(dice);
     }
 }
 
-void ManageAtRandom(std::span<Track> tracks, Dice& dice, Clock::time_point end) {
+void ManageAtRandom(const Installation& installation, std::span<Track> tracks, Dice& dice, Clock::time_point end) {
     std::optional<host::EditorWindow> window;
+    const Track* shown = nullptr;
     while (Clock::now() < end) {
         Track& track = tracks[dice.Below(tracks.size())];
-        switch (dice.Below(8)) {
+        switch (dice.Below(12)) {
             case 0:
                 window.reset();
                 window.emplace(*track.plugin, kEditorArea.TopLeft());
+                shown = &track;
                 break;
-            case 1: {
-                constexpr double kRates[] = {22050, 44100, 48000, 96000, 192000};
+            case 1: window.reset(); break;
+            case 2: {
+                constexpr double kRates[] = {22050, 44100, 48000, 88200, 96000, 192000};
+                constexpr int kBlocks[] = {32, 256, 512, 1024, 2048, 4096};
                 const std::lock_guard lock(track.running);
-                track.plugin->Start(kRates[dice.Below(std::size(kRates))], kLargestBlock);
+                track.largestBlock = dice.Among(kBlocks);
+                track.plugin->Start(dice.Among(kRates), track.largestBlock);
                 break;
             }
-            case 2: EXPECT_TRUE(tracks[dice.Below(tracks.size())].plugin->LoadState(track.plugin->SaveState())); break;
-            case 3: track.plugin->SaveState(); break;
+            case 3: EXPECT_TRUE(tracks[dice.Below(tracks.size())].plugin->LoadState(track.plugin->SaveState())); break;
+            case 4: track.plugin->SaveState(); break;
+            case 5:
+                // As a host passes on a key that its own window received.
+                if (window) shown->plugin->SendKey(u'a' + dice.Below(26), 0);
+                break;
+            case 6:
+                if (window) window->Resize({200 + dice.Below(800), 150 + dice.Below(600)});
+                break;
+            case 7: {
+                // The user removes a track and adds another in its place.
+                if (shown == &track) window.reset();
+                const std::lock_guard lock(track.running);
+                track.plugin.reset();
+                track.Open(installation, dice.Below(2) ? Interface::Vst2 : Interface::Vst3);
+                break;
+            }
         }
+        if (window && !window->IsWanted()) window.reset();
         host::PumpMessages(dice.Below(200));
     }
 }
@@ -93,14 +136,14 @@ void ManageAtRandom(std::span<Track> tracks, Dice& dice, Clock::time_point end) 
 long RunProject(const Installation& installation, std::chrono::milliseconds duration, unsigned seed) {
     std::array<Track, 16> tracks;
     for (std::size_t index = 0; index < tracks.size(); ++index)
-        tracks[index].plugin = installation.Create(index % 2 ? Interface::Vst2 : Interface::Vst3);
+        tracks[index].Open(installation, index % 2 ? Interface::Vst2 : Interface::Vst3);
 
     std::atomic<long> blocks = 0;
     const std::jthread first(PlayAtRandom, std::span(tracks).first(8), seed, std::ref(blocks));
     const std::jthread second(PlayAtRandom, std::span(tracks).last(8), seed + 100, std::ref(blocks));
     const std::jthread user(UseAtRandom, seed + 200);
     Dice dice(seed + 300);
-    ManageAtRandom(tracks, dice, Clock::now() + duration);
+    ManageAtRandom(installation, tracks, dice, Clock::now() + duration);
     return blocks;
 }
 
