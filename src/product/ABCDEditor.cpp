@@ -130,10 +130,14 @@ void ABCDEditor::PaintCorners(YDrawer& drawer) const {
 
 void ABCDEditor::PaintHandle(YDrawer& drawer) const {
     const YPoint center = GetHandleCenter();
-    const YColor color = drawer.GetColor(YStdColor::Shape);
+    const YColor color = drawer.GetColor(YStdColor::Shape).WithAlpha(255);
+    // A dark ring alone vanishes on a corner's box, and a light one on the pad: the handle has both.
+    const YColor halo = drawer.GetColor(YStdColor::Light).WithAlpha(255);
     drawer.FillCircle(center, kHandleRadius, ScaledAlpha(color, 60), kBlend);
-    drawer.Circle(center, kHandleRadius, color.WithAlpha(255), kBlend);
-    drawer.FillCircle(center, 2, color.WithAlpha(255), kBlend);
+    drawer.Circle(center, kHandleRadius + 1, halo, kBlend);
+    drawer.Circle(center, kHandleRadius, color, kBlend);
+    drawer.Circle(center, kHandleRadius - 1, halo, kBlend);
+    drawer.FillCircle(center, 2, color, kBlend);
 }
 
 void RunMorphing(YAudioEffectPluginToAudioPluginAdapter& plugin, PresetSlots& slots, YControl& editor) {

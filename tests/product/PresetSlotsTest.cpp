@@ -2,6 +2,7 @@
 
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
+#include "gui/graphics/ColorArithmetic.h"
 #include "product/ABCDEditor.h"
 #include "support/editor/EditorTest.h"
 
@@ -36,6 +37,19 @@ struct PresetSlotsTest : EditorTest {
                             top + 8 + static_cast<int>(std::lround(y * (bottom - top - 15)))});
     }
     void Confirm() { Click(FindControl(Pad(), u"okbutton")); }
+
+    /// How far the handle's upper left part, where a slot's letter does not reach, stands out in lightness from what
+    /// lies under it, on a scale of 0 to 255.
+    int HandleContrast(YColor under) {
+        const YPoint center = Pad().GetHandleCenter();
+        const YRect part =
+            YRect{center.x - 9, center.y - 9, center.x - 2, center.y - 2}.Intersection(Pad().GetClientRect());
+        int contrast = 0;
+        for (int y = part.top; y < part.bottom; ++y)
+            for (int x = part.left; x < part.right; ++x)
+                contrast = std::max(contrast, std::abs(Luminance(PixelAt(Pad(), {x, y})) - Luminance(under)));
+        return contrast;
+    }
 };
 
 TEST_F(PresetSlotsTest, EachSlotKeepsItsSettingsAndABTogglesTheLastTwo) {
@@ -89,6 +103,24 @@ TEST_F(PresetSlotsTest, MorphingBlendsTheCornersAndCancelRestoresForTheHostToo) 
     Click(Find(u"Morph"));
     EXPECT_EQ(Gain(), 12);
     EXPECT_EQ(HostsGain(), 12);
+}
+
+TEST_F(PresetSlotsTest, TheMorphHandleStandsOutOnTheCornersAndOnThePad) {
+    Then([&] {
+        const YRect pad = Pad().GetClientRect();
+        const YColor cornerBox = PixelAt(Pad(), pad.TopLeft());
+        EXPECT_EQ(Pad().GetHandleCenter(), (YPoint{pad.left + 8, pad.top + 8})) << "At A, which is current.";
+        EXPECT_GE(HandleContrast(cornerBox), 100);
+
+        // Between the diagonal and the middle, away from the guides.
+        const YPoint free{pad.left + pad.Width() * 15 / 100, pad.top + pad.Height() * 30 / 100};
+        const YColor paper = PixelAt(Pad(), free);
+        Click(Pad(), free);
+        EXPECT_EQ(Pad().GetHandleCenter(), free);
+        EXPECT_GE(HandleContrast(paper), 100);
+        HitKey(YKey::Escape);
+    });
+    Click(Find(u"Morph"));
 }
 
 TEST_F(PresetSlotsTest, AMorphThatIsKeptMayMoveToSlotE) {
