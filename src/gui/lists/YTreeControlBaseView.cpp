@@ -59,9 +59,12 @@ void YTreeControlBase::PaintItem(YDrawer& drawer, const YRect& rect, YTreeNode& 
     drawState.enabled = drawState.enabled && node.enabled;
     const DrawStateScope rowState(drawer, drawState);
 
+    // The highlight begins in the gap before the node, so that it leaves its lines and expander clear.
     const bool isSelected = &node == selected;
+    const YRect highlight{GetIndentX(node) - kLineGap / 2, rect.top, rect.right, rect.bottom};
     GetStyle().DrawItemBackground(
-        *this, drawer, rect, {.enabled = node.enabled, .selected = isSelected && node.enabled, .cursor = isSelected});
+        *this, drawer, highlight,
+        {.enabled = node.enabled, .selected = isSelected && node.enabled, .cursor = isSelected});
     PaintConnectors(drawer, rect, node);
 
     const YRect checkBox = GetCheckBoxRect(node, rect.top);
@@ -75,7 +78,9 @@ void YTreeControlBase::PaintConnectors(YDrawer& drawer, const YRect& rect, YTree
     YStyle& style = GetStyle();
     const int indent = GetIndentX(node);
     const YPoint joint{indent - kIndentation + kLineOffset, rect.Center().y};
-    style.DrawTreeLine(*this, drawer, {joint.x, rect.top}, {joint.x, node.GetNextSibling() ? rect.bottom : joint.y});
+    // Nothing lies above the first row for its line to come from.
+    const int lineTop = &node == GetFirstNode() ? joint.y : rect.top;
+    style.DrawTreeLine(*this, drawer, {joint.x, lineTop}, {joint.x, node.GetNextSibling() ? rect.bottom : joint.y});
     style.DrawTreeLine(*this, drawer, joint, {indent - kLineGap, joint.y});
     if (!node.IsLeaf()) {
         const YPoint corner = joint - YPoint{kExpandBoxSize / 2, kExpandBoxSize / 2};

@@ -1,4 +1,6 @@
+#include <algorithm>
 #include <random>
+#include <vector>
 
 #include "gui/controls/YScrollBar.h"
 #include "gui/lists/YTreeControl.h"
@@ -337,6 +339,39 @@ TEST_F(TreeControl, PaintsTheSelectionAndTheLinesThatPassARow) {
     HitKey(YKey::Down);
     EXPECT_FALSE(isInked(InRow(0, 120)));
     EXPECT_TRUE(isInked(InRow(1, 120)));
+}
+
+TEST_F(TreeControl, TheSelectionLeavesTheLinesAndExpandersOfItsRowClear) {
+    // Without texts, a row shows only its lines and its expander, and the highlight when it is selected.
+    YTreeControlItem& root = tree.CreateRoot();
+    YTreeControlItem& inner = root.AddItem({});
+    YTreeControlItem& leaf = inner.AddItem({});
+    Show(tree, 4);
+    const YColor paper = PixelAt(tree, InRow(3, 100));
+    for (YTreeControlItem* row : {&root, &inner}) {
+        const YRect rect = *tree.GetItemRect(row);
+        const auto columns = [&] {  // Of the left half, where the lines are.
+            std::vector<std::vector<YColor>> found;
+            for (int x = rect.left; x < rect.left + 100; ++x) {
+                found.emplace_back();
+                for (int y = rect.top; y < rect.bottom; ++y) found.back().push_back(PixelAt(tree, {x, y}));
+            }
+            return found;
+        };
+        tree.SetSelectedItem(&leaf, false);
+        const auto plain = columns();
+        int inkedUpTo = 0;
+        for (int x = 0; x < std::ssize(plain); ++x)
+            if (std::ranges::count(plain[x], paper) != std::ssize(plain[x])) inkedUpTo = x;
+        ASSERT_GT(inkedUpTo, 10) << "The lines reach past the expander.";
+
+        tree.SetSelectedItem(row, false);
+        const auto selected = columns();
+        int changedFrom = 0;
+        while (changedFrom < std::ssize(plain) && selected[changedFrom] == plain[changedFrom]) ++changedFrom;
+        EXPECT_GT(changedFrom, inkedUpTo + 1) << "Row " << tree.GetNodeIndex(row);
+        EXPECT_LT(changedFrom, std::ssize(plain)) << "The highlight shows.";
+    }
 }
 
 TEST_F(TreeControl, RandomUseKeepsTheScrollBarInStepWithTheRows) {
