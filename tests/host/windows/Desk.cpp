@@ -4,6 +4,7 @@
 #include <map>
 #include <ostream>
 #include <span>
+#include <sstream>
 #include <string_view>
 #include <utility>
 
@@ -145,6 +146,23 @@ Resources Resources::InUse() {
     int gdiObjects = 0;
     for (const auto& [kind, count] : kinds) gdiObjects += count;
     return {CountHeapBytes(), gdiObjects, kinds, CountKernelHandles(), CountThreads()};
+}
+
+std::string GdiObjectsBeyondTheSystemCache(const Resources& before, const Resources& after) {
+    constexpr int kDeviceContext = 0x1, kRegion = 0x4, kBitmap = 0x5;
+    const auto count = [](const Resources& resources, int kind) {
+        const auto found = resources.gdiKinds.find(kind);
+        return found == resources.gdiKinds.end() ? 0 : found->second;
+    };
+    const int cached =
+        std::clamp(count(after, kDeviceContext) - count(before, kDeviceContext), 0, Resources::kSystemDeviceContexts);
+    std::ostringstream grown;
+    for (const auto& [kind, number] : after.gdiKinds) {
+        const bool partOfTheCache = kind == kDeviceContext || kind == kRegion || kind == kBitmap;
+        const int allowed = count(before, kind) + (partOfTheCache ? cached : 0);
+        if (number > allowed) grown << std::hex << "0x" << kind << std::dec << " by " << number - allowed << " ";
+    }
+    return grown.str();
 }
 
 std::ostream& operator<<(std::ostream& stream, const Resources& resources) {

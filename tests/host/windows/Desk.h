@@ -6,6 +6,7 @@
 #include <iosfwd>
 #include <map>
 #include <optional>
+#include <string>
 #include <string_view>
 
 #include "gui/graphics/raster/Geometry.h"
@@ -28,9 +29,10 @@ std::optional<YRect> FindPluginWindow(std::wstring_view title);
 struct Resources {
     static Resources InUse();
 
-    /// Wine keeps a cache of device contexts, each with its last clip region, that grows with the windows that
-    /// happen to paint at once. It is no leak of ours, and a leak in what a test repeats hundreds of times exceeds it.
-    static constexpr int kSystemDeviceContextCache = 16;
+    /// Wine keeps up to this many device contexts of windows in a cache, each with a bitmap and a clip region of its
+    /// own. While there are fewer, a window that asks for one when none is free, nor was its own, gets a new one, and
+    /// all are kept for good: the count grows with the windows that ever painted, and is no leak of ours.
+    static constexpr int kSystemDeviceContexts = 64;
 
     std::int64_t heapBytes;
     int gdiObjects;
@@ -40,5 +42,9 @@ struct Resources {
 };
 
 std::ostream& operator<<(std::ostream& stream, const Resources& resources);
+
+/// What kinds of GDI objects grew from `before` to `after` beyond what the system's cache of device contexts explains;
+/// empty if none did.
+std::string GdiObjectsBeyondTheSystemCache(const Resources& before, const Resources& after);
 
 }  // namespace ondrima

@@ -153,7 +153,7 @@ TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
             SCOPED_TRACE(testing::Message() << "from " << cold << " over " << warm << " to " << later);
             EXPECT_TRUE(warm.heapBytes > cold.heapBytes && warm.threads > cold.threads && warm.gdiObjects > 0);
             EXPECT_LT(later.heapBytes - warm.heapBytes, 32 * 1024);
-            EXPECT_LE(later.gdiObjects, warm.gdiObjects + Resources::kSystemDeviceContextCache);
+            EXPECT_EQ(GdiObjectsBeyondTheSystemCache(warm, later), "");
             EXPECT_LE(later.kernelHandles, warm.kernelHandles);
             EXPECT_LE(later.threads, warm.threads);
         }

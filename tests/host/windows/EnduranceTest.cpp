@@ -163,7 +163,7 @@ TEST(Endurance, SixteenInstancesStayFiniteAndGiveBackWhatTheyTook) {
     std::cout << blocks << " blocks; from " << before << " to " << after << std::endl;
     EXPECT_GT(blocks, 0);
     EXPECT_LT(after.heapBytes - before.heapBytes, 1 << 20);
-    EXPECT_LE(after.gdiObjects, before.gdiObjects + Resources::kSystemDeviceContextCache);
+    EXPECT_EQ(GdiObjectsBeyondTheSystemCache(before, after), "");
     EXPECT_LE(after.kernelHandles, before.kernelHandles);
     EXPECT_LE(after.threads, before.threads);
 }
