@@ -4,6 +4,7 @@
 
 #include "gui/controls/YScrollBar.h"
 #include "gui/controls/YStyle.h"
+#include "gui/lists/ScrollBarBesideRows.h"
 #include "gui/lists/YListBoxBase.h"
 
 namespace ondrima {
@@ -64,6 +65,7 @@ YSize YListBoxBase::GetContentSize() {
 void YListBoxBase::Arrange() {
     const auto lock = LockExclusive();
     YControl::Arrange();
+    FitScrollBarBesideRows(scrollBar, GetClientRect());
     Redraw();
 }
 

@@ -4,6 +4,7 @@
 
 #include "base/core/YList.h"
 #include "gui/controls/YScrollBar.h"
+#include "gui/lists/ScrollBarBesideRows.h"
 #include "gui/lists/YTreeControlBase.h"
 
 namespace ondrima {
@@ -139,6 +140,7 @@ void YTreeControlBase::Redraw() {
 void YTreeControlBase::Arrange() {
     const auto lock = LockExclusive();
     YControl::Arrange();
+    FitScrollBarBesideRows(scrollBar, GetClientRect());
     UpdateScrollBar();
 }
 

@@ -17,6 +17,20 @@ void ExpectUnclipped(YControl& control) {
     for (YControl* child : control.GetChildren()) ExpectUnclipped(*child);
 }
 
+/// The scroll bars of the selector's tree and list end where their rows do, above the buttons below them.
+void ExpectScrollBarAboveButtons(YControl& rows) {
+    const YControl& bar = FindControl(rows, u"VScrollBar");
+    const YRect barRect = bar.GetRectInParent();
+    EXPECT_EQ(barRect.bottom, rows.GetClientRect().bottom) << rows.GetId().ToUTF8();
+    int buttons = 0;
+    for (YControl* child : rows.GetChildren()) {
+        if (child == &bar || !child->IsShown()) continue;
+        ++buttons;
+        EXPECT_GT(child->GetRectInParent().top, barRect.bottom) << child->GetId().ToUTF8();
+    }
+    EXPECT_GT(buttons, 0) << rows.GetId().ToUTF8();
+}
+
 void WriteSamples(TemporaryFolder& folder) {
     for (const YString name :
          {u"Music/Drums/Kick.ypresets", u"Music/Drums/Snare.ypresets", u"Music/Vocals/x", u"Work/x"})
@@ -37,6 +51,8 @@ TEST_F(FileDialogLook, NothingIsClippedEvenAtTheLeastSize) {
         dialog.SetSize(mode == FileDialogMode::Open ? dialog.GetMinimumSize() : YSize{900, 800});
         Screenshot(dialog, Format(u"file-dialog-{0}-resized", name));
         ExpectUnclipped(dialog);
+        ExpectScrollBarAboveButtons(dialog.GetSelector().GetTree());
+        ExpectScrollBarAboveButtons(dialog.GetSelector().GetList());
     }
 }
 
