@@ -149,7 +149,7 @@ Resources Resources::InUse() {
 }
 
 std::string GdiObjectsBeyondTheSystemCache(const Resources& before, const Resources& after) {
-    constexpr int kDeviceContext = 0x1, kRegion = 0x4, kBitmap = 0x5;
+    constexpr int kDeviceContext = 0x1, kRegion = 0x4, kSurface = 0x5;
     const auto count = [](const Resources& resources, int kind) {
         const auto found = resources.gdiKinds.find(kind);
         return found == resources.gdiKinds.end() ? 0 : found->second;
@@ -158,7 +158,7 @@ std::string GdiObjectsBeyondTheSystemCache(const Resources& before, const Resour
         std::clamp(count(after, kDeviceContext) - count(before, kDeviceContext), 0, Resources::kSystemDeviceContexts);
     std::ostringstream grown;
     for (const auto& [kind, number] : after.gdiKinds) {
-        const bool partOfTheCache = kind == kDeviceContext || kind == kRegion || kind == kBitmap;
+        const bool partOfTheCache = kind == kDeviceContext || kind == kRegion || kind == kSurface;
         const int allowed = count(before, kind) + (partOfTheCache ? cached : 0);
         if (number > allowed) grown << std::hex << "0x" << kind << std::dec << " by " << number - allowed << " ";
     }

@@ -29,9 +29,9 @@ std::optional<YRect> FindPluginWindow(std::wstring_view title);
 struct Resources {
     static Resources InUse();
 
-    /// Wine keeps up to this many device contexts of windows in a cache, each with a bitmap and a clip region of its
-    /// own. While there are fewer, a window that asks for one when none is free, nor was its own, gets a new one, and
-    /// all are kept for good: the count grows with the windows that ever painted, and is no leak of ours.
+    /// Wine keeps up to this many device contexts of windows in a cache, each with a drawing surface and a clip region
+    /// of its own. While there are fewer, a window that asks for one when none is free, nor was its own, gets a new
+    /// one, and all are kept for good: the count grows with the windows that ever painted, and is no leak of ours.
     static constexpr int kSystemDeviceContexts = 64;
 
     std::int64_t heapBytes;
