@@ -4,7 +4,7 @@
 #include "base/core/StringFormatter.h"
 #include "base/core/YException.h"
 #include "base/net/Submission.h"
-#include "base/net/UpdateCheck.h"
+#include "base/net/VersionCheck.h"
 #include "editor/help/YNoteWindow.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "product/Product.h"
@@ -44,7 +44,7 @@ void PostUserNote(YControl& editor) {
     const MakerServer server = RequireServer();
     YNoteWindow form(&editor, u"note", {}, CreateNoticeContent(Translate(kNoteInfo)));
     if (!RunForm(form, editor)) return;
-    SubmitNote(server, kProductName, form.GetEmail(), form.GetNote());
+    CheckNoteText(server, kProductName, form.GetEmail(), form.GetNote());
     InformationBox(Translate(u"Your note has successfully been posted."), &editor);
 }
 

@@ -296,17 +296,19 @@ TEST_F(MainMenuTest, ItsWindowsCloseByEscapeOrCancel) {
     }
 }
 
-TEST_F(MainMenuTest, OpensNothingWithoutAServer) {
+TEST_F(MainMenuTest, NamesTheSettingThatEachOnlineCommandLacks) {
     const int sockets = YSocketStream::CountSocketsCreated();
     YString box;
-    for (const auto& [command, message] : {std::pair{Home, u"Error: No server is set."},
-                                           {Tutorials, u"Error: No server is set."},
-                                           {ContactSupport, u"Error: No server is set."},
-                                           {MainMenu::Command::CheckForUpdates, u"Error: Couldn't connect"},
-                                           {MailSupport, u"Information: Could not open your mail client."}}) {
+    const YString noHost = u"Error: No server is set. Add \"ServerHost\" to YPluginConfiguration.xml.";
+    for (const auto& [command, message] :
+         {std::pair{Home, noHost},
+          {Tutorials, noHost},
+          {ContactSupport, noHost},
+          {MainMenu::Command::CheckForUpdates, noHost},
+          {MailSupport, u"Error: No support address is set. Add \"SupportAddress\" to YPluginConfiguration.xml."}}) {
         ThenReadBox(*this, box);
         Choose(command);
-        EXPECT_TRUE(box.StartsWith(message)) << box;
+        EXPECT_EQ(box, message);
     }
     EXPECT_THROW(ondrima::SubmitPreset(plugin, Editor()), YException);
     EXPECT_TRUE(module.desktop.launches.empty());
@@ -315,11 +317,17 @@ TEST_F(MainMenuTest, OpensNothingWithoutAServer) {
     Click(InFront(u"enableonlinepresetexchange"));
     ThenReadBox(*this, box);
     Click(InFront(u"onlinepresetexchangenow"));
-    EXPECT_EQ(box, u"Error: Could not access the preset exchange server.");
+    EXPECT_EQ(box, noHost);
     HitKey(YKey::Escape);
     ShowPresetWindow(plugin.GetPresetManager(), Editor());
     EXPECT_NE(&FrontWindow(), &Editor());
     EXPECT_EQ(YSocketStream::CountSocketsCreated(), sockets);
+
+    ChangePluginConfiguration([](YXmlItem& settings) { settings.SetAttribute("SupportAddress", "help@maker.test"); });
+    module.desktop.launchResult.reset();
+    ThenReadBox(*this, box);
+    Choose(MailSupport);
+    EXPECT_TRUE(box.StartsWith(u"Information: Could not open your mail client.")) << box;
 }
 
 TEST_F(MainMenuTest, OffersANewerVersionAndOpensTheMakersPages) {
@@ -340,9 +348,9 @@ TEST_F(MainMenuTest, OffersANewerVersionAndOpensTheMakersPages) {
 
     const auto& opened = module.desktop.launches;
     ASSERT_EQ(opened.size(), 3u);
-    EXPECT_TRUE(opened[0].file.ends_with(u"/updatecheck.php?cmd=redirect&product=Ondrima"));
-    EXPECT_TRUE(opened[1].file.ends_with(u"/plugins/product.php?id=Ondrima"));
-    EXPECT_TRUE(opened[2].file.ends_with(u"/audiotutorials/"));
+    EXPECT_TRUE(opened[0].file.ends_with(u"/update?cmd=redirect&product=Ondrima"));
+    EXPECT_TRUE(opened[1].file.ends_with(u"/product?id=Ondrima"));
+    EXPECT_TRUE(opened[2].file.ends_with(u"/tutorials/"));
 }
 
 TEST_F(MainMenuTest, AServersTextCannotPushABoxOffTheScreen) {

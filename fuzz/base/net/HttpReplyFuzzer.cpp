@@ -15,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
 
         const YString location = header.GetField(u"Location");
         Require(SplitUrl(location).port != 0);
-        const Url next = ResolveLocation({u"server", u"/dir/a.php?x"}, location);
+        const Url next = ResolveLocation({u"server", u"/dir/a.html?x"}, location);
         Require(next.port != 0 && next.path.StartsWith(u"/") && !next.host.Contains(u'\n'));
         Require(std::ranges::all_of(UrlEncodePath(next.path), [](char16_t c) { return c > u' '; }));
     } catch (const YException& refusal) {

@@ -18,7 +18,7 @@
 namespace ondrima {
 namespace {
 
-constexpr char16_t kExchangePath[] = u"/yonlinepresetexchange.php";
+constexpr char16_t kExchangePath[] = u"/exchange";
 constexpr char16_t kLastExchangeAttribute[] = u"LastOnlineExchange";
 constexpr char16_t kSwitchKey[] = u"OnlinePresetExchange";
 constexpr char16_t kNewRootName[] = u"presets";
@@ -147,7 +147,7 @@ void StoreSwitch(bool on) {
 
 int RunOnlinePresetExchange(const YPresetManager& manager, const MakerServer& server,
                             const ExchangeProgress& progress) {
-    if (server.host.IsEmpty()) ThrowServerInaccessible();
+    server.RequireHost();
     return Exchange(manager, server, progress).Run();
 }
 

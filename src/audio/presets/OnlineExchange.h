@@ -19,7 +19,7 @@ using ExchangeProgress = std::function<void(int step, const YString& text)>;
 /// offered, and gives the number of presets added. Whoever holds the document must read it again, whatever the outcome.
 ///
 /// A failure throws a YException and leaves the file as it was, except that an exchange which the server did not answer
-/// properly still counts as the last one. Without a host nothing at all is done.
+/// properly still counts as the last one. Without a host nothing at all is done, and the YException names the setting.
 int RunOnlinePresetExchange(const YPresetManager& manager, const MakerServer& server,
                             const ExchangeProgress& progress = {});
 

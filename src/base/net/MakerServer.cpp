@@ -2,12 +2,23 @@
 
 #include <utility>
 
+#include "base/core/StringFormatter.h"
 #include "base/core/YException.h"
 #include "base/module/Configuration.h"
 #include "base/streams/YFile.h"
 #include "base/text/YXmlItem.h"
 
 namespace ondrima {
+namespace {
+
+/// Said before anything is opened, so that the user knows what to add instead of blaming the connection.
+void RequireSetting(const YString& value, const char16_t* what, const char16_t* key) {
+    if (value.IsEmpty())
+        throw YException(
+            Format(Translate(u"No {0} is set. Add \"{1}\" to YPluginConfiguration.xml."), Translate(what), key));
+}
+
+}  // namespace
 
 MakerServer MakerServer::Load() {
     const YXmlItem settings = LoadPluginConfiguration();
@@ -22,10 +33,11 @@ MakerServer MakerServer::Load() {
 }
 
 void MakerServer::RequireHost() const {
-    if (host.IsEmpty())
-        throw YException(
-            Translate(u"No server is set. Its name belongs in \"ServerHost\" of YPluginConfiguration.xml."),
-            YErrorCode::Network);
+    RequireSetting(host, u"server", u"ServerHost");
+}
+
+void MakerServer::RequireSupportAddress() const {
+    RequireSetting(supportAddress, u"support address", u"SupportAddress");
 }
 
 Url MakerServer::UrlOf(const YString& path) const {
@@ -39,19 +51,19 @@ YString MakerServer::AddressOf(const YString& path) const {
 }
 
 void MakerServer::OpenProductPage(const YString& product) const {
-    YFile::ExecuteWWW(AddressOf(u"/plugins/product.php?id=" + UrlEncode(product)));
+    YFile::ExecuteWWW(AddressOf(u"/product?id=" + UrlEncode(product)));
 }
 
 void MakerServer::OpenTutorialsPage() const {
-    YFile::ExecuteWWW(AddressOf(u"/audiotutorials/"));
+    YFile::ExecuteWWW(AddressOf(u"/tutorials/"));
 }
 
 void MakerServer::OpenDownloadPage(const YString& product) const {
-    YFile::ExecuteWWW(AddressOf(kUpdateCheckPath) + u"?cmd=redirect&product=" + UrlEncode(product));
+    YFile::ExecuteWWW(AddressOf(kUpdatePath) + u"?cmd=redirect&product=" + UrlEncode(product));
 }
 
 bool MakerServer::OpenMailToMaker(const YString& product) const {
-    if (supportAddress.IsEmpty()) return false;
+    RequireSupportAddress();
     try {
         YFile::ExecuteMail(supportAddress, product);
         return true;

@@ -13,8 +13,9 @@ struct MakerServer {
     /// From the attributes "ServerHost", "ServerPort", "SupportAddress" and "SubmissionMultiplier", read anew.
     static MakerServer Load();
 
-    /// Throws a YException that says what to set if there is no host.
+    // Each throws a YException that names the attribute to set if it is missing.
     void RequireHost() const;
+    void RequireSupportAddress() const;
     /// Both require a host. The path starts with a slash.
     Url UrlOf(const YString& path) const;
     YString AddressOf(const YString& path) const;
@@ -24,8 +25,8 @@ struct MakerServer {
     void OpenTutorialsPage() const;
     void OpenDownloadPage(const YString& product) const;
 
-    /// Opens a new message to the support address. False if there is none, or no mail client; the user is then told
-    /// kNoMailClientMessage.
+    /// Opens a new message to the support address, which it requires. False if there is no mail client; the user is
+    /// then told kNoMailClientMessage.
     bool OpenMailToMaker(const YString& product) const;
 
     YString host;
@@ -35,7 +36,7 @@ struct MakerServer {
     NetTimeouts timeouts;
 };
 
-inline constexpr char16_t kUpdateCheckPath[] = u"/updatecheck.php";
+inline constexpr char16_t kUpdatePath[] = u"/update";
 
 inline constexpr char16_t kNoMailClientMessage[] =
     u"Could not open your mail client. There is probably none configured in your system.";

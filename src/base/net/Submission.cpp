@@ -20,12 +20,8 @@ struct Form {
 };
 
 YString HashOf(const Form& form, const MakerServer& server) {
-    const YString code = MakeSubmissionCode(YDateTime::NowUTC().date.year, server.submissionMultiplier);
-    const std::string bytes = (code + form.subject + form.email).ToNarrow();
-    YMD5Stream hash;
-    hash.Write(bytes.data(), static_cast<int>(bytes.size()));
-    hash.Finish();
-    return DigestToHex(hash);
+    return HashSubmission(MakeSubmissionCode(YDateTime::NowUTC().date.year, server.submissionMultiplier), form.subject,
+                          form.email);
 }
 
 void SubmitForm(const MakerServer& server, const Form& form) {
@@ -38,7 +34,7 @@ void SubmitForm(const MakerServer& server, const Form& form) {
     }
 
     YHTTPStream http(server.timeouts);
-    http.OpenPost(server.UrlOf(u"/submitnoteprog.php"), pairs);
+    http.OpenPost(server.UrlOf(u"/submit"), pairs);
     const bool succeeded = http.ExchangeRequest();
     if (const YString refusal = ReadStreamAsText(http, false); !refusal.IsEmpty())
         throw YException(AbridgeServerText(refusal));
@@ -66,7 +62,7 @@ YString ComposePresetText(const PresetAuthor& author) {
 
 }  // namespace
 
-void SubmitNote(const MakerServer& server, const YString& product, const YString& email, const YString& note) {
+void CheckNoteText(const MakerServer& server, const YString& product, const YString& email, const YString& note) {
     if (note.IsEmpty()) throw YException(Translate(u"You did not specify any note."));
     SubmitForm(server, {.subject = (product + u" (prog)").ToUpper(), .text = note, .email = email});
 }
@@ -90,6 +86,14 @@ void SubmitPresetDocument(const MakerServer& server, const YString& product, con
 
 YString MakeSubmissionCode(int year, std::int32_t multiplier) {
     return YString::FromInteger(static_cast<std::int32_t>(std::int64_t{year} * multiplier));
+}
+
+YString HashSubmission(const YString& code, const YString& subject, const YString& email) {
+    const std::string bytes = (code + subject + email).ToNarrow();
+    YMD5Stream hash;
+    hash.Write(bytes.data(), static_cast<int>(bytes.size()));
+    hash.Finish();
+    return DigestToHex(hash);
 }
 
 }  // namespace ondrima

@@ -8,8 +8,8 @@
 
 namespace ondrima {
 
-/// Only the note is required.
-void SubmitNote(const MakerServer& server, const YString& product, const YString& email, const YString& note);
+/// Sends the note, which is the one thing required.
+void CheckNoteText(const MakerServer& server, const YString& product, const YString& email, const YString& note);
 
 /// Any of these may be empty.
 struct PresetAuthor {
@@ -22,5 +22,7 @@ void SubmitPresetDocument(const MakerServer& server, const YString& product, con
 
 /// The proof of origin, which changes with the year. It goes into a submission's hash and is never sent itself.
 YString MakeSubmissionCode(int year, std::int32_t multiplier);
+/// The "hash" that vouches for a submission: MD5 of the 8-bit form of the three, in upper-case hexadecimal digits.
+YString HashSubmission(const YString& code, const YString& subject, const YString& email);
 
 }  // namespace ondrima

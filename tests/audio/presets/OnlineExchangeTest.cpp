@@ -5,6 +5,7 @@
 #include "audio/presets/YPresetManager.h"
 #include "base/core/YDateTime.h"
 #include "base/module/Configuration.h"
+#include "base/net/YSocketStream.h"
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YHexaStream.h"
@@ -81,7 +82,7 @@ TEST_F(OnlineExchange, MergesNewPresetsAndUploadsOursOnce) {
         "</Directory></p>");
     EXPECT_EQ(ReadStampedFile(), merged);
 
-    EXPECT_TRUE(server.Requests()[0].starts_with("POST /yonlinepresetexchange.php HTTP/1.0\n"));
+    EXPECT_TRUE(server.Requests()[0].starts_with("POST /exchange HTTP/1.0\n"));
     EXPECT_TRUE(server.Requests()[0].ends_with("\n\nid=Test%20EQ&cmd=receive"));
     EXPECT_NE(server.Requests()[1].find("\n\nid=Test%20EQ&cmd=send&data=78DA"), std::string::npos);
     BytesStream data(server.FormField(1, "data"));
@@ -160,10 +161,13 @@ TEST_F(OnlineExchange, KeepsAPresetThatIsSavedWhileItWaits) {
 }
 
 TEST_F(OnlineExchange, DoesNothingWithoutAServer) {
+    const int sockets = YSocketStream::CountSocketsCreated();
     SetOnlinePresetExchange(manager, true);
     EXPECT_FALSE(RunExchangeIfDue(manager));
-    EXPECT_YEXCEPTION(RunOnlinePresetExchange(manager, MakerServer::Load(), [](auto&&...) { FAIL(); }), kInaccessible);
+    EXPECT_YEXCEPTION(RunOnlinePresetExchange(manager, MakerServer::Load(), [](auto&&...) { FAIL(); }),
+                      u"No server is set. Add \"ServerHost\" to YPluginConfiguration.xml.");
     EXPECT_FALSE(YFile::Exists(path));
+    EXPECT_EQ(YSocketStream::CountSocketsCreated(), sockets);
 }
 
 TEST_F(OnlineExchange, RunsByItselfOnlyWhenSwitchedOnAndDue) {

@@ -16,7 +16,7 @@ std::string HeaderEnd(const ScriptedServer& server) {
 
 YString Post(const ScriptedServer& server) {
     YHTTPStream http(server.GetSettings().timeouts);
-    http.OpenPost(server.GetSettings().UrlOf("/dir/a.php"), {{"email", "me"}});
+    http.OpenPost(server.GetSettings().UrlOf("/dir/a.html"), {{"email", "me"}});
     http.ExchangeRequest();
     return ReadStreamAsText(http, false);
 }
@@ -56,7 +56,7 @@ TEST(TcpClient, GivesUpOnAPeerThatTakesNothing) {
 
 TEST(HttpStream, SendsItsRequestsToTheByte) {
     const ScriptedServer server(std::vector(3, ScriptedServer::Ok("")));
-    const Url url = server.GetSettings().UrlOf("/my dir/a.php");
+    const Url url = server.GetSettings().UrlOf("/my dir/a.html");
     YHTTPStream http;
     http.OpenGet(url, {{"cmd", "check"}, {"product", "A-1"}});
     EXPECT_TRUE(http.ExchangeRequest());
@@ -66,9 +66,9 @@ TEST(HttpStream, SendsItsRequestsToTheByte) {
     http.ExchangeRequest();
 
     EXPECT_EQ(server.Requests(),
-              (std::vector{"GET /my%20dir/a.php?cmd=check&product=A%2D1 HTTP/1.0\n" + HeaderEnd(server),
-                           "GET /my%20dir/a.php HTTP/1.0\n" + HeaderEnd(server),
-                           "POST /my%20dir/a.php HTTP/1.0\nContent-Type: application/x-www-form-urlencoded\n"
+              (std::vector{"GET /my%20dir/a.html?cmd=check&product=A%2D1 HTTP/1.0\n" + HeaderEnd(server),
+                           "GET /my%20dir/a.html HTTP/1.0\n" + HeaderEnd(server),
+                           "POST /my%20dir/a.html HTTP/1.0\nContent-Type: application/x-www-form-urlencoded\n"
                            "Content-Length: 20\n" +
                                HeaderEnd(server) + "a=&b=%26%3D%25%C3%A9"}));
 }
@@ -85,16 +85,16 @@ TEST(HttpStream, LeavesTheBodyOfAnyStatusToBeRead) {
 }
 
 TEST(HttpStream, FollowsOneRedirect) {
-    const ScriptedServer server({ScriptedServer::RedirectTo("/b.php"), ScriptedServer::Ok("done"),
-                                 ScriptedServer::RedirectTo("b.php"), ScriptedServer::RedirectTo("c.php")});
+    const ScriptedServer server({ScriptedServer::RedirectTo("/b.html"), ScriptedServer::Ok("done"),
+                                 ScriptedServer::RedirectTo("b.html"), ScriptedServer::RedirectTo("c.html")});
     EXPECT_EQ(Post(server), u"done");
-    EXPECT_TRUE(server.Requests()[1].starts_with("POST /b.php "));
+    EXPECT_TRUE(server.Requests()[1].starts_with("POST /b.html "));
     EXPECT_EQ(server.FormField(1, "email"), "me");
 
     YHTTPStream http;
-    http.OpenGet(server.GetSettings().UrlOf("/dir/a.php"), {{"lost", "1"}});
+    http.OpenGet(server.GetSettings().UrlOf("/dir/a.html"), {{"lost", "1"}});
     EXPECT_FALSE(http.ExchangeRequest());
-    EXPECT_EQ(server.Requests().back(), "GET /dir/b.php HTTP/1.0\n" + HeaderEnd(server));
+    EXPECT_EQ(server.Requests().back(), "GET /dir/b.html HTTP/1.0\n" + HeaderEnd(server));
 }
 
 TEST(HttpStream, RefusesABadReply) {

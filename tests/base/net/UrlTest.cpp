@@ -10,7 +10,7 @@ YString Text(const Url& url) {
 }
 
 TEST(Url, SplitsIntoHostPortAndPath) {
-    for (const auto& [url, parts] : {std::pair{"scheme://server:8080/a/b.php?x=1", u"server|8080|/a/b.php?x=1"},
+    for (const auto& [url, parts] : {std::pair{"scheme://server:8080/a/b.html?x=1", u"server|8080|/a/b.html?x=1"},
                                      {"server", u"server|80|/"},
                                      {"server:0/x", u"server|80|/x"},
                                      {"server:/x:9", u"server|80|/x:9"},
@@ -38,7 +38,7 @@ TEST(Url, ResolvesALocationAgainstItsBase) {
                                            {"g?u=https://x", u"a|81|/b/c/g?u=https://x"},
                                            {"HTTP://h:82?x", u"h|82|/?x"}})
         EXPECT_EQ(Text(ResolveLocation(base, location)), target) << location;
-    EXPECT_EQ(ResolveLocation({"a", "/a.php"}, "b.php").path, u"/b.php");
+    EXPECT_EQ(ResolveLocation({"a", "/a.html"}, "b.html").path, u"/b.html");
     EXPECT_YEXCEPTION(ResolveLocation(base, "https://a/"), u"Cannot follow a redirect to \"https://a/\".");
 }
 

@@ -1,4 +1,4 @@
-#include "base/net/UpdateCheck.h"
+#include "base/net/VersionCheck.h"
 
 #include "base/core/YException.h"
 #include "base/net/ServerText.h"
@@ -7,9 +7,10 @@
 namespace ondrima {
 
 std::optional<YString> CheckForUpdate(const MakerServer& server, const YString& product, const YString& version) {
+    const Url url = server.UrlOf(kUpdatePath);  // Without a server, that is what the user must hear.
     try {
         YHTTPStream http(server.timeouts);
-        http.OpenGet(server.UrlOf(kUpdateCheckPath), {{u"cmd", u"check"}, {u"product", product}});
+        http.OpenGet(url, {{u"cmd", u"check"}, {u"product", product}});
         // An error page, or that of a hotel's network, says nothing about updates.
         if (!http.ExchangeRequest() || !EqualsNoCase(http.LoadLine(), u"OK")) throw YException(u"Unexpected reply.");
         const YString newest = http.LoadLine();
