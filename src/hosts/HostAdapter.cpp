@@ -78,6 +78,16 @@ void HostAdapter::ProcessBlock(const InputChannelTable& inputs, const ChannelTab
         if (output && std::ranges::find(inputs, output) == inputs.end()) std::fill_n(output, frames, 0.0f);
 }
 
+void HostAdapter::SetMaxBlockSize(int frames) {
+    constexpr int kEveryKey = 128, kMostMessages = 65536;  // The plug-in prepares for no longer block either.
+    plugin->SetMaxBlockSize(frames);
+    if (!plugin->producesMIDIOutput) return;
+    outgoingMIDIRoom = std::clamp(frames, kEveryKey, kMostMessages);
+    const YLocker locker(midiOutLock);
+    midiOutEvents.reserve(outgoingMIDIRoom);
+    takenMIDI.reserve(outgoingMIDIRoom);
+}
+
 void HostAdapter::GenerateMIDIEvent(int offset, const MIDIMessage& message) {
     const YLocker locker(midiOutLock);
     midiOutEvents.push_back({offset, message});

@@ -64,7 +64,13 @@ protected:
     /// If the plug-in is busy and drops the block, outputs that are not also inputs become silent.
     void ProcessBlock(const InputChannelTable& inputs, const ChannelTable& outputs, int frames);
 
-    /// Valid until the next call. Audio thread.
+    /// Tells the plug-in of the longest block to come, and makes room for as many messages as such a block can send.
+    /// Set-up only, never amid a block.
+    void SetMaxBlockSize(int frames);
+    /// The messages that a block can send without taking memory: one a frame, with room for a note-off on every key
+    /// at least. None for a plug-in that sends no MIDI.
+    std::size_t OutgoingMIDIRoom() const { return outgoingMIDIRoom; }
+    /// Valid until the next call. Audio thread; takes no memory while the messages fit into the room.
     std::span<const OutgoingMIDI> TakeOutgoingMIDI();
 
     /// Tells the host of a change. Some hosts hand it straight back, and that echo is not to be applied again.
@@ -90,6 +96,7 @@ private:
     std::atomic<int> sendingAutomation = kNoParameter;
     YLock midiOutLock;
     std::vector<OutgoingMIDI> midiOutEvents, takenMIDI;
+    std::size_t outgoingMIDIRoom = 0;
 };
 
 /// Some hosts announce a rate of 0 before they know the real one.

@@ -181,6 +181,42 @@ TEST_F(Vst3Protocol, ReadsAStateThatArrivesInSmallPieces) {
     EXPECT_TRUE(other.SaveState() == stream.bytes);
 }
 
+TEST_F(Vst3Protocol, HandsOverTheWholeStateOrSaysThatItCouldNot) {
+    struct ShortWriter final : host::Lent<IBStream> {
+        Result read(void*, int, int*) override { return kResultFalse; }
+        // Each write takes at most the next of the pieces, the last of which repeats; a negative one fails.
+        Result write(const void* buffer, int count, int* done) override {
+            const int piece = pieces[std::min(writes++, pieces.size() - 1)];
+            if (piece < 0) return kResultFalse;
+            const auto* from = static_cast<const std::uint8_t*>(buffer);
+            bytes.insert(bytes.end(), from, from + std::min(count, piece));
+            if (done) *done = std::min(count, piece);
+            return kResultOk;
+        }
+        Result seek(std::int64_t, SeekMode, std::int64_t*) override { return kNotImplemented; }
+        Result tell(std::int64_t*) override { return kNotImplemented; }
+
+        std::vector<int> pieces;
+        std::size_t writes = 0;
+        host::Bytes bytes;
+    };
+    plugin.SetParameter(0, 0.25);
+    plugin.Process({}, {}, 0);
+    const host::Bytes whole = plugin.SaveState();
+    ASSERT_GT(whole.size(), 2 * 300u);
+
+    const struct {
+        std::vector<int> pieces;
+        Result answer;
+    } cases[] = {{{300}, kResultOk}, {{300, 0}, kResultFalse}, {{300, -1}, kResultFalse}, {{0}, kResultFalse}};
+    for (const auto& [pieces, answer] : cases) {
+        ShortWriter stream;
+        stream.pieces = pieces;
+        EXPECT_EQ(component.getState(&stream), answer) << testing::PrintToString(pieces);
+        EXPECT_TRUE(answer != kResultOk || stream.bytes == whole);
+    }
+}
+
 TEST_F(Vst3Protocol, SurvivesBlocksWithMissingParts) {
     float samples[64] = {};
     float* channels[20];

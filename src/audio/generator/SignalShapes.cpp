@@ -111,7 +111,7 @@ public:
         AddWobbles();
     }
 
-    const NamedStepShape& operator[](int type) const { return shapes[std::clamp(type, 0, kStepShapeCount - 1)]; }
+    const NamedStepShape& operator[](int type) const { return shapes[IsFlatStepType(type) ? 0 : type]; }
 
 private:
     StepShape& Append(std::u16string_view name) {

@@ -24,7 +24,12 @@ inline constexpr int kStepShapeLength = 1024;
 /// The course of one step of the sequencer, within 0 to 1.
 using StepShape = std::array<float, kStepShapeLength>;
 
-/// Both limit `type` to the shapes that exist. Some shapes share a name.
+/// A step of type 0 keeps its level, and so does one of a type that has no shape, which documents may still hold.
+constexpr bool IsFlatStepType(int type) {
+    return type <= 0 || type >= kStepShapeCount;
+}
+
+/// Both give the flat "Default" for a type that has no shape, since that is how it sounds. Some shapes share a name.
 const StepShape& GetStepShape(int type);
 std::u16string_view GetStepShapeName(int type);
 

@@ -63,7 +63,7 @@ void RenderSteps(CycleSpan result, const StepSequence& steps, double depth) {
         const int length = (step + 1) * kCycleLength / count - start;
         const std::span samples = result.subspan(start, length);
         const double level = steps.values[step] * depth;
-        if (steps.types[step] == 0 || steps.types[step] >= kStepShapeCount) {
+        if (IsFlatStepType(steps.types[step])) {
             std::ranges::fill(samples, static_cast<float>(level));
             continue;
         }

@@ -9,6 +9,10 @@
 namespace ondrima::Vst2 {
 namespace {
 
+// A VstEvents of any length, as words: the count and a spare one, the addresses, and the two that it always has room
+// for.
+constexpr std::size_t kEventListHead = 2, kEventListSpare = 2;
+
 // No call gives the size of its buffer. These are the sizes that every host allows, with the final zero.
 constexpr int kParameterTextSize = 25;
 constexpr int kEffectNameSize = 32;
@@ -109,7 +113,7 @@ std::int64_t YAudioPluginVSTAdapter::Dispatch(int opcode, int index, std::int64_
     switch (opcode) {
         case effClose: delete this; return 1;
         case effSetSampleRate: setSampleRate(option); return 0;
-        case effSetBlockSize: plugin->SetMaxBlockSize(SaturatingInt(value)); return 0;
+        case effSetBlockSize: setBlockSize(SaturatingInt(value)); return 0;
         case effMainsChanged:
             if (value) resume();
             return 0;
@@ -167,6 +171,12 @@ void YAudioPluginVSTAdapter::setSampleRate(float rate) {
     if (!IsUsableSampleRate(rate)) return;
     plugin->SetSampleRate(rate);
     plugin->InitProcessing();
+}
+
+void YAudioPluginVSTAdapter::setBlockSize(int frames) {
+    SetMaxBlockSize(frames);
+    midiOutRecords.reserve(OutgoingMIDIRoom());
+    midiOutList.reserve(kEventListHead + OutgoingMIDIRoom() + kEventListSpare);
 }
 
 int YAudioPluginVSTAdapter::canDo(std::string_view text) const {
@@ -266,19 +276,17 @@ std::optional<HostTransport> YAudioPluginVSTAdapter::GetTransport(int wanted) {
 void YAudioPluginVSTAdapter::SendPendingMIDIEvents() {
     const auto pending = TakeOutgoingMIDI();
     if (pending.empty()) return;
-    std::vector<VstMidiEvent> events;
+    midiOutRecords.clear();
     for (const auto& [offset, message] : pending)
-        events.push_back({.type = kVstMidiType,
-                          .byteSize = sizeof(VstMidiEvent),
-                          .deltaFrames = offset,
-                          .midiData = {message[0], message[1], message[2], message[3]}});
+        midiOutRecords.push_back({.type = kVstMidiType,
+                                  .byteSize = sizeof(VstMidiEvent),
+                                  .deltaFrames = offset,
+                                  .midiData = {message[0], message[1], message[2], message[3]}});
 
-    // A VstEvents of any length, as words: the count, a spare one, the addresses, and the two that it always has room
-    // for.
-    std::vector<std::intptr_t> block{std::ssize(events), 0};
-    for (VstMidiEvent& event : events) block.push_back(reinterpret_cast<std::intptr_t>(&event));
-    block.resize(block.size() + 2);
-    AskHost(audioMasterProcessEvents, 0, 0, block.data());
+    midiOutList.assign({std::ssize(midiOutRecords), 0});
+    for (VstMidiEvent& event : midiOutRecords) midiOutList.push_back(reinterpret_cast<std::intptr_t>(&event));
+    midiOutList.resize(midiOutList.size() + kEventListSpare);
+    AskHost(audioMasterProcessEvents, 0, 0, midiOutList.data());
 }
 
 void YAudioPluginVSTAdapter::SendAutomation(int index, double value) {

@@ -32,6 +32,7 @@ private:
     std::int64_t Dispatch(int opcode, int index, std::int64_t value, void* data, float option);
     void resume();
     void setSampleRate(float rate);
+    void setBlockSize(int frames);
     int canDo(std::string_view text) const;
     bool setSpeakerArrangement(const VstSpeakerArrangement* input, const VstSpeakerArrangement* output);
     bool GetPinProperties(const std::vector<YString>& names, int index, VstPinProperties* properties) const;
@@ -51,6 +52,9 @@ private:
     // The host reads these after the call that gave them has returned.
     std::vector<std::uint8_t> chunkBlock;
     ERect editorRect{};
+    // The outgoing MIDI of a block, and the VstEvents that lists it, with room from the set-up. Audio thread.
+    std::vector<VstMidiEvent> midiOutRecords;
+    std::vector<std::intptr_t> midiOutList;
 };
 
 }  // namespace ondrima::Vst2

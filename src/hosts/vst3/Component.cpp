@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <array>
 #include <bit>
+#include <limits>
+#include <span>
 
 #include "base/core/Guarded.h"
 #include "base/core/Numbers.h"
@@ -21,6 +23,19 @@ std::vector<std::uint8_t> ReadAll(IBStream& stream) {
         if (count <= 0) return bytes;
         bytes.insert(bytes.end(), piece.begin(), piece.begin() + std::min<std::size_t>(count, piece.size()));
     }
+}
+
+/// A stream may take the block in several pieces. False once one takes nothing or fails: the host would keep a cut
+/// state, and refuse it when the project is loaded.
+bool WriteAll(IBStream& stream, std::span<const std::uint8_t> bytes) {
+    while (!bytes.empty()) {
+        const auto piece =
+            static_cast<std::int32_t>(std::min<std::size_t>(bytes.size(), std::numeric_limits<std::int32_t>::max()));
+        std::int32_t written = 0;
+        if (stream.write(bytes.data(), piece, &written) != kResultOk || written <= 0 || written > piece) return false;
+        bytes = bytes.subspan(written);
+    }
+    return true;
 }
 
 YString AudioBusName(BusDirection direction, int index, int count) {
@@ -92,10 +107,8 @@ Result YAudioPluginVST3Adapter::setState(IBStream* state) {
 }
 
 Result YAudioPluginVST3Adapter::getState(IBStream* state) {
-    return Guarded("YAudioPluginVSTAdapter::getState", kResultFalse, [&] {
-        const std::vector<std::uint8_t> block = WriteStateBlock();
-        return state ? state->write(block.data(), static_cast<std::int32_t>(block.size()), nullptr) : kResultFalse;
-    });
+    return Guarded("YAudioPluginVSTAdapter::getState", kResultFalse,
+                   [&] { return state && WriteAll(*state, WriteStateBlock()) ? kResultOk : kResultFalse; });
 }
 
 std::int32_t YAudioPluginVST3Adapter::getBusCount(MediaType media, BusDirection direction) {
@@ -178,7 +191,7 @@ Result YAudioPluginVST3Adapter::getBusArrangement(BusDirection direction, std::i
 Result YAudioPluginVST3Adapter::setupProcessing(ProcessSetup* setup) {
     if (!setup) return kInvalidArgument;
     return Guarded("YAudioPluginVST3Adapter::setupProcessing", kResultFalse, [&] {
-        plugin->SetMaxBlockSize(setup->maxSamplesPerBlock);
+        SetMaxBlockSize(setup->maxSamplesPerBlock);
         if (IsUsableSampleRate(setup->sampleRate)) {
             plugin->SetSampleRate(RoundHalfUp(setup->sampleRate));
             plugin->InitProcessing();

@@ -76,7 +76,9 @@ TEST(StepShapes, StandInTheirStoredOrder) {
                                                   {21, u"Wobble 1", 341, std::pow(1 / 3.0, 1.6)},
                                                   {26, u"Wobble 2", 682, std::pow(1 / 3.0, 0.625) * 14 / 15},
                                                   {33, u"Wobble 1 mirror", 682, std::pow(1 / 3.0, 0.625)},
-                                                  {200, u"Wobble 4 mirror", 1023, 0}}) {
+                                                  {36, u"Wobble 4 mirror", 1023, 0},
+                                                  {37, u"Default", 1023, 1},
+                                                  {-1, u"Default", 0, 1}}) {
         EXPECT_EQ(YString(GetStepShapeName(type)), name);
         EXPECT_NEAR(GetStepShape(type)[index], value, 1e-6) << type;
     }
@@ -216,6 +218,20 @@ TEST(StepSequencer, SharesTheCycleAndShapesEachStep) {
     generator.steps.baseLowest = false;
     generator.RenderStepSequencer(steps, 1);
     EXPECT_EQ((std::array{steps[5461], steps[8191]}), (std::array{0.0f, 0.5f}));
+}
+
+TEST(StepSequencer, SoundsAsItsShapeIsDrawn) {
+    YSignalGenerator generator;
+    generator.steps.count = 1;
+    generator.steps.values[0] = 0.5;
+    for (const int type : {1, 36, 37, 255}) {
+        generator.steps.types[0] = static_cast<std::uint8_t>(type);
+        Cycle steps;
+        generator.RenderStepSequencer(steps, 1);
+        const StepShape& drawn = GetStepShape(type);
+        for (const int n : {0, 4096, 8191})  // From the lowest value, 0 and 1 of the shape span -1 to the step's.
+            EXPECT_NEAR(steps[n], drawn[n * kStepShapeLength / kCycleLength] * 1.5 - 1, 1e-6) << type << " " << n;
+    }
 }
 
 TEST(HarmonicsFromWaveform, GiveBackWhatWasRendered) {

@@ -72,7 +72,7 @@ TEST_F(Documentation, IsExactToTheByte) {
         html,
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
         "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
-        "<head>\n<title>Tavrinko Ondrima</title>\n\n"
+        "<head>\n<meta charset=\"utf-8\">\n<title>Tavrinko Ondrima</title>\n\n"
         "<link rel=\"stylesheet\" href=\"styles.css\" type=\"text/css\" />\n</head>\n<body>\n\n"
         "\n\n<h1>W</h1>\n<img src=\"images/W.png\" align=\"center\" />\n"
         "\n\n<h3><img src=\"images/W_go.png\" />\nGo</h3>\n<p>\n<span class=\"name\">Go</span> goes.\n</p>"

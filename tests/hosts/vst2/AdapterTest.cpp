@@ -5,6 +5,7 @@
 #include "audio/plugin/PluginConfiguration.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 #include "product/Product.h"
+#include "support/common/AllocationCounter.h"
 #include "support/common/FakeDesktop.h"
 
 namespace ondrima::Vst2 {
@@ -72,6 +73,33 @@ TEST_F(Vst2Adapter, HandsOutgoingMidiOverAfterTheBlock) {
     float* channels[] = {samples, samples};
     effect->processReplacing(effect, channels, channels, 8);
     EXPECT_EQ(offsets, (std::vector{5, 1, 3}));
+}
+
+TEST_F(Vst2Adapter, SteadyBlocksThatSendMidiTakeNoMemory) {
+    constexpr int kFrames = 256;
+    static int received;
+    received = 0;
+    YAudioPlugin& plugin = Open([](AEffect*, int opcode, int, std::int64_t, void* data, float) {
+        if (opcode == audioMasterProcessEvents) received += static_cast<VstEvents*>(data)->numEvents;
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    plugin.producesMIDIOutput = true;
+    effect->dispatcher(effect, effSetSampleRate, 0, 0, nullptr, 48000);
+    effect->dispatcher(effect, effSetBlockSize, 0, kFrames, nullptr, 0);
+    effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0);
+
+    std::vector<float> samples(kFrames);
+    float* channels[] = {samples.data(), samples.data()};
+    const auto play = [&](int messages) {
+        for (int offset = 0; offset < messages; ++offset) plugin.GenerateMIDIEvent(offset, {0x90, 60, 100});
+        effect->processReplacing(effect, channels, channels, kFrames);
+    };
+    play(0);  // The first block works out the filter.
+    const auto steady = [&] {
+        for (const int messages : {1, 0, 128, 3, kFrames}) play(messages);
+    };
+    EXPECT_EQ(CountAllocations(steady), 0);
+    EXPECT_EQ(received, 1 + 128 + 3 + kFrames);
 }
 
 }  // namespace
