@@ -7,6 +7,7 @@
 #include "editor/colour/ColorCells.h"
 #include "editor/colour/YColorSelectButton.h"
 #include "editor/presets/PresetButtons.h"
+#include "gui/controls/LayoutArithmetic.h"
 #include "gui/controls/Layouts.h"
 #include "gui/controls/YStatic.h"
 #include "gui/controls/YWindows.h"
@@ -44,6 +45,7 @@ YBaseStyleConfiguration::YBaseStyleConfiguration(YControl* over, YBaseStyle& con
       style(configured) {
     flags.saveSubControlState = false;
     style.SaveSettings(savedSettings);
+    NoteWindowSizes();
 }
 
 YBaseStyleConfiguration::YBaseStyleConfiguration(YControl* over, YBaseStyle& configured)
@@ -134,10 +136,22 @@ void YBaseStyleConfiguration::OnCancel() {
     try {
         style.LoadSettings(savedSettings);
         ShowChange();
+        RestoreWindowSizes();
     } catch (const YException&) {
         ReportBadDefinition();  // The old style's file has been damaged meanwhile. The user can still leave.
     }
     EndModal(YModalValue::Cancel);
+}
+
+void YBaseStyleConfiguration::NoteWindowSizes() {
+    for (YControl* window : YWindows::Instance().GetWindowSystem().GetWindows())
+        if (window != this && &window->GetStyle() == &style) savedSizes.push_back({window, window->GetCurrentSize()});
+}
+
+// A definition loaded meanwhile stays, and may need more room than the window had.
+void YBaseStyleConfiguration::RestoreWindowSizes() {
+    for (const auto& [window, size] : savedSizes)
+        if (window) window->SetSize(Larger(size, window->GetMinimumSize()));
 }
 
 // ---- Presets ----

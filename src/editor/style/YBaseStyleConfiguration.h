@@ -1,8 +1,11 @@
 #pragma once
 
+#include <vector>
+
 #include "audio/presets/YPresetManager.h"
 #include "base/text/YXmlItem.h"
 #include "editor/presets/PresetContent.h"
+#include "gui/controls/ControlRef.h"
 #include "gui/controls/YWindow.h"
 
 namespace ondrima {
@@ -10,7 +13,8 @@ namespace ondrima {
 class YBaseStyle;
 
 /// The window in which the user sets a style's main colours, and loads or saves its definition. Every change shows at
-/// once in all the style's windows. The Cancel button alone brings the old settings back. User-interface thread.
+/// once in all the style's windows. The Cancel button alone brings the old settings back, and gives those windows the
+/// sizes that they had. User-interface thread.
 class YBaseStyleConfiguration : public YWindow, public YPicturedPresetOwner {
 public:
     /// Throws if the style's definition lacks a main colour.
@@ -45,8 +49,17 @@ private:
     void OnLoadDefinition();
     void OnSaveDefinition();
     void OnCancel();
+    void NoteWindowSizes();
+    void RestoreWindowSizes();
+
+    /// A window grows with a larger scale, and keeps that size when the scale comes down again.
+    struct WindowSize {
+        ControlRef<> window;
+        YSize size;
+    };
 
     YXmlItem savedSettings;
+    std::vector<WindowSize> savedSizes;
     bool changed = false;
     YPresetManager presets{*this, u"ybasestyleconfiguration"};
 };

@@ -4,9 +4,12 @@
 #include "editor/colour/YColorEditor.h"
 #include "editor/style/YTexturedStyleConfiguration.h"
 #include "gui/inputs/YTracker.h"
+#include "gui/lists/YMenu.h"
 #include "gui/styles/StyleFiles.h"
 #include "gui/styles/YTexturedStyle.h"
+#include "product/MainMenu.h"
 #include "support/common/XmlText.h"
+#include "support/editor/EditorTest.h"
 #include "support/gui/FileChoice.h"
 #include "support/gui/GuiTest.h"
 
@@ -170,6 +173,47 @@ TEST_F(StyleConfiguration, CancelsAfterAnIncompleteDefinition) {
         ClickButton(u"cancel");
     });
     EXPECT_TRUE(YBaseStyleConfiguration(nullptr, style).Run());
+}
+
+class EditorStyle : public EditorTest {
+protected:
+    /// As the user does: Settings, Style.
+    void OpenStyleWindow() {
+        Click(CaptionButton(u"settings"));
+        auto& menu = dynamic_cast<YMenu&>(FrontWindow());
+        for (int index = 0; index < menu.GetItemCount(); ++index)
+            if (menu.GetItem(index).id == static_cast<int>(MainMenu::Command::Style))
+                return Click(menu, menu.GetItemRect(index).TopLeft() + YPoint{10, 10});
+        FAIL() << "The menu has no style item.";
+    }
+    void SetSize(const YString& tracker, const YString& percent) {
+        FindControl<YTracker>(FrontWindow(), tracker).ApplyValueText(percent);
+    }
+};
+
+TEST_F(EditorStyle, CancelGivesTheEditorItsSizeBackAndTellsTheHost) {
+    const YSize before = Editor().GetSize();
+    Then([&] {
+        SetSize(u"resizex", u"130");
+        SetSize(u"resizey", u"130");
+        Settle();
+        const YSize grown = Editor().GetSize();
+        EXPECT_GT(grown.width, before.width);
+        EXPECT_GT(grown.height, before.height);
+        Click(FindControl(FrontWindow(), u"cancel"));
+    });
+    OpenStyleWindow();
+    Settle();
+    EXPECT_EQ(Editor().GetSize(), before);
+    EXPECT_EQ(host.editorSizes.back(), (EditorSize{before.width, before.height}));
+    EXPECT_EQ(YWindows::Instance().GetDefaultStyle().ScaleX(100), 100);
+
+    Then([&] {
+        SetSize(u"resizex", u"130");
+        Click(FindControl(FrontWindow(), u"ok"));
+    });
+    OpenStyleWindow();
+    EXPECT_GT(Editor().GetSize().width, before.width) << "OK keeps what the new size needs.";
 }
 
 }  // namespace

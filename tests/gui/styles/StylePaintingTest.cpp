@@ -68,8 +68,9 @@ TEST_F(StylePainting, TheFirstLayerThatFitsLiesUnderTheInsetRectangle) {
 TEST_F(StylePainting, TheGradientIsNeverInherited) {
     const YBitmap picture =
         PaintTexture(LoadTexture("<image op='Copy' Gradient='0' color='808080'><normal/></image>"), {1, 10});
-    EXPECT_NEAR(picture.ColorAt(0, 0).g, 128, 1);
-    EXPECT_NEAR(picture.ColorAt(0, 5).g, 112, 1);
+    // Each band starts with its first colour, and the gradient's mix divides by 256: 128 * 255 >> 8 and 112 * 255 >> 8.
+    EXPECT_EQ(picture.ColorAt(0, 0).g, 127);
+    EXPECT_EQ(picture.ColorAt(0, 5).g, 111);
 }
 
 TEST_F(StylePainting, LayersAndColoursAreRecolouredAlikeAsTheyLoad) {
