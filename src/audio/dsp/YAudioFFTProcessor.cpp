@@ -32,7 +32,7 @@ void YAudioFFTProcessor::UpdateWindow(int size) {
 }
 
 void YAudioFFTProcessor::Reset() {
-    // As if silence had gone before, so that the first samples get all of their frames and no fade comes in.
+    // Frames that began before the first sample are then whole, so the start of a signal comes out without a fade.
     std::ranges::fill(inputRing, 0.0f);
     std::ranges::fill(outputRing, 0.0f);
     position = 0;

@@ -9,9 +9,9 @@ namespace ondrima {
 struct YSignalWindow;
 
 /// Filters one channel in the frequency domain by overlap-add: Hann-windowed frames of n samples, one every n / overlap
-/// samples, go through ProcessSpectrum. The output lags by exactly n samples. A reset takes the signal before it for
-/// silence, so the first frame comes one hop later and every sample has all of its frames. One thread at a time; only
-/// the constructor allocates.
+/// samples, go through ProcessSpectrum. The output lags by exactly n samples. After a reset silence lies before the
+/// first sample, so the first frame comes one hop later and every sample has all of its frames. One thread at a time;
+/// only the constructor allocates.
 class YAudioFFTProcessor {
 public:
     static constexpr int kDefaultSize = 1024;
@@ -33,7 +33,7 @@ public:
     /// Whether frames are windowed a second time after the inverse transform.
     void SetOutputWindowing(bool on) { outputWindowing = on; }
 
-    /// Forgets the buffered signal.
+    /// Forgets the buffered signal, as if silence had come before.
     void Reset();
 
     /// Takes and gives `output.size()` samples. The two may be the same array.
