@@ -12,6 +12,7 @@ using host::Channel;
 
 constexpr int kLatencies[] = {2048, 4096, 8192, 8192, 8192};
 constexpr char kSlope[] = R"(<graph><Point x="1.30102999566" y="0.5"/><Point x="4.30102999566" y="-0.5"/></graph>)";
+constexpr char kFlat[] = R"(<graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph>)";
 
 double Slope(double logFrequency) {
     return std::clamp(0.5 - (logFrequency - std::log10(20.0)) / 3, -0.5, 0.5);
@@ -24,9 +25,21 @@ Channel Mix(const Signal& stereo, double left, double right) {
     return mixed;
 }
 
-/// What follows the first frames, which the filter fades in.
-std::span<const float> Settled(const Channel& channel) {
-    return std::span(channel).subspan(kLatencies[0]);
+/// Silence for `frames`, then the channel, as long as it was.
+Channel Delayed(const Channel& channel, int frames) {
+    Channel delayed(channel.size());
+    std::copy_n(channel.begin(), delayed.size() - frames, delayed.begin() + frames);
+    return delayed;
+}
+
+/// Blocks of 1 to 1024 frames or of 1 to 9, at random.
+struct AnyBlockSize {
+    int operator()() { return 1 + static_cast<int>(random() % (random() % 2 ? 1024 : 9)); }
+    std::minstd_rand random;
+};
+
+std::string QualityAndPhase(int quality, int phase) {
+    return "parameterquality=\"" + std::to_string(quality) + "\" parameterphase=\"" + std::to_string(phase) + "\"";
 }
 
 class Sound : public HostTest {
@@ -38,19 +51,41 @@ protected:
 };
 TEST_BOTH_INTERFACES(Sound);
 
+// Each state loaded sets processing up again, which starts the filter afresh: the first frames must come out whole.
+TEST_P(Sound, AFlatCurveDelaysByTheLatencyFromTheFirstSample) {
+    unsigned seed = 0;
+    const auto expectDelayed = [&](int latency, bool inPlace) {
+        EXPECT_EQ(plugin->Latency(), latency);
+        const Signal input = host::MakeNoise(2, 2 * latency + 1000);
+        const Signal output = host::Play(*plugin, input, {AnyBlockSize{std::minstd_rand(++seed)}, inPlace});
+        for (const int channel : {0, 1})
+            EXPECT_LT(LargestDifference(output[channel], Delayed(input[channel], latency)), 1e-6);
+    };
+    for (int quality = 0; quality < 5; ++quality) {
+        for (const int phase : {0, 1}) {
+            for (const bool inPlace : {false, true}) {
+                SCOPED_TRACE(testing::Message()
+                             << "quality " << quality << ", phase " << phase << ", in place " << inPlace);
+                Load(QualityAndPhase(quality, phase), kFlat);
+                expectDelayed(kLatencies[quality], inPlace);
+            }
+        }
+    }
+    SCOPED_TRACE("at a new rate");
+    plugin->Start(48000, 512);
+    expectDelayed(kLatencies[4], false);
+}
+
 TEST_P(Sound, MatchesTheFormulasAtEveryQualityAndPhase) {
-    std::minstd_rand random;
-    const auto anySize = [&] { return 1 + static_cast<int>(random() % (random() % 2 ? 1024 : 9)); };
     for (int quality = 0; quality < 5; ++quality) {
         for (const int phase : {0, 1}) {
             SCOPED_TRACE(testing::Message() << "quality " << quality << ", phase " << phase);
-            Load("parametergain=\"-3\" parameterquality=\"" + std::to_string(quality) + "\" parameterphase=\"" +
-                     std::to_string(phase) + "\"",
-                 kSlope);
+            Load("parametergain=\"-3\" " + QualityAndPhase(quality, phase), kSlope);
             EXPECT_EQ(plugin->Latency(), kLatencies[quality]);
 
             const Signal input = host::MakeNoise(2, 3 * kLatencies[quality]);
-            const Signal output = host::Play(*plugin, input, {anySize, (quality + phase) % 2 == 0});
+            const Signal output = host::Play(
+                *plugin, input, {AnyBlockSize{std::minstd_rand(1 + 2 * quality + phase)}, (quality + phase) % 2 == 0});
             const EqualizerModel model{.curve = Slope, .quality = quality, .phase = double(phase), .gain = -3};
             for (const int channel : {0, 1}) {
                 const Channel expected = model.Process(input[channel]);
@@ -93,8 +128,8 @@ TEST_P(Sound, EachChannelModeFiltersItsShare) {
                                        {"Left + Right (neg)", {0.5, 0, 0, -0.5}}}) {
         LoadHalving("ChannelMode=\"" + mode + "\"");
         const Signal output = host::Render(*plugin, input);
-        EXPECT_LT(LargestDifference(Settled(output[0]), Settled(Mix(input, matrix[0], matrix[1]))), 1e-4) << mode;
-        EXPECT_LT(LargestDifference(Settled(output[1]), Settled(Mix(input, matrix[2], matrix[3]))), 1e-4) << mode;
+        EXPECT_LT(LargestDifference(output[0], Mix(input, matrix[0], matrix[1])), 1e-4) << mode;
+        EXPECT_LT(LargestDifference(output[1], Mix(input, matrix[2], matrix[3])), 1e-4) << mode;
     }
 }
 
@@ -107,7 +142,7 @@ TEST_P(Sound, SurroundFiltersTheChosenChannelsAndDelaysTheRest) {
     const Signal input = host::MakeNoise(8, 5000), output = host::Render(*plugin, input);
     for (int channel = 0; channel < 8; ++channel) {
         const Channel expected = Mix({input[channel], input[channel]}, chosen[channel] == '1' ? 0.5 : 1, 0);
-        EXPECT_LT(LargestDifference(Settled(output[channel]), Settled(expected)), 1e-4) << channel;
+        EXPECT_LT(LargestDifference(output[channel], expected), 1e-4) << channel;
     }
 }
 
@@ -115,8 +150,7 @@ TEST_P(Sound, PlaysOnAMonoTrack) {
     plugin->Start(96000, 512, 1);
     LoadHalving("");
     const Signal input = host::MakeNoise(1, 5000);
-    EXPECT_LT(LargestDifference(Settled(host::Render(*plugin, input)[0]), Settled(Mix({input[0], input[0]}, 0.5, 0))),
-              1e-4);
+    EXPECT_LT(LargestDifference(host::Render(*plugin, input)[0], Mix({input[0], input[0]}, 0.5, 0)), 1e-4);
 }
 
 TEST_P(Sound, GainCompensationRestoresTheLevel) {

@@ -15,9 +15,9 @@ template <std::floating_point Real, int capacity>
 struct FilterCascade {
     using States = std::array<FilterState, capacity>;
 
-    /// A Butterworth low-pass of `sectionCount` second-order sections, at most the capacity; for 0, a one-pole.
+    /// A Butterworth low-pass of `sectionCount` second-order sections, capped at the capacity; for 0, a one-pole.
     void DesignButterworthLowPass(double frequency, double sampleRate, int sectionCount = capacity) {
-        count = std::max(1, sectionCount);
+        count = std::clamp(sectionCount, 1, capacity);
         const FilterType type = sectionCount > 0 ? FilterType::LowPass : FilterType::LowPass6;
         for (int i = 0; i < count; ++i) {
             const double q = 1 / (2 * std::sin((2 * i + 1) * std::numbers::pi / (4 * count)));

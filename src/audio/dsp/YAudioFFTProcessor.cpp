@@ -32,14 +32,18 @@ void YAudioFFTProcessor::UpdateWindow(int size) {
 }
 
 void YAudioFFTProcessor::Reset() {
+    // Frames that began before the first sample are then whole, so the start of a signal comes out without a fade.
+    std::ranges::fill(inputRing, 0.0f);
     std::ranges::fill(outputRing, 0.0f);
     position = 0;
-    untilFrame = frame.size();
+    untilFrame = 0;
 }
 
 void YAudioFFTProcessor::Process(std::span<float> output, std::span<const float> input) {
     const std::size_t size = frame.size();
     while (!output.empty()) {
+        // A hop takes the overlap that its first sample finds, so a new overlap right after a reset counts in full.
+        if (untilFrame == 0) untilFrame = size / overlap;
         const std::size_t count = std::min({output.size(), untilFrame, size - position});
         std::copy_n(input.begin(), count, inputRing.begin() + position);
         std::copy_n(outputRing.begin() + position, count, output.begin());
@@ -49,10 +53,7 @@ void YAudioFFTProcessor::Process(std::span<float> output, std::span<const float>
 
         position = (position + count) % size;
         untilFrame -= count;
-        if (untilFrame == 0) {
-            ProcessFrame();
-            untilFrame = size / overlap;
-        }
+        if (untilFrame == 0) ProcessFrame();
     }
 }
 

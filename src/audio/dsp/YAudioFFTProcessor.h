@@ -9,8 +9,9 @@ namespace ondrima {
 struct YSignalWindow;
 
 /// Filters one channel in the frequency domain by overlap-add: Hann-windowed frames of n samples, one every n / overlap
-/// samples, go through ProcessSpectrum. The output lags by exactly n samples, and after a reset it fades in over the
-/// next n - n / overlap. One thread at a time; only the constructor allocates.
+/// samples, go through ProcessSpectrum. The output lags by exactly n samples. After a reset silence lies before the
+/// first sample, so the first frame comes one hop later and every sample has all of its frames. One thread at a time;
+/// only the constructor allocates.
 class YAudioFFTProcessor {
 public:
     static constexpr int kDefaultSize = 1024;
@@ -24,14 +25,15 @@ public:
     void UpdateWindow(int size);
     int GetSize() const { return fft.GetSize(); }
 
-    /// How many frames cover each sample: a divisor of the size. The buffered signal stays.
+    /// How many frames cover each sample: a divisor of the size. The buffered signal stays; the new hop follows the one
+    /// under way.
     void SetOverlap(int frames) { overlap = frames; }
     int GetOverlap() const { return overlap; }
 
     /// Whether frames are windowed a second time after the inverse transform.
     void SetOutputWindowing(bool on) { outputWindowing = on; }
 
-    /// Forgets the buffered signal.
+    /// Forgets the buffered signal, as if silence had come before.
     void Reset();
 
     /// Takes and gives `output.size()` samples. The two may be the same array.
@@ -52,7 +54,7 @@ private:
     // Two rings that turn together: at `position` lie the oldest input and the next output.
     FloatBuffer inputRing, outputRing;
     std::size_t position = 0;
-    std::size_t untilFrame = 0;
+    std::size_t untilFrame = 0;  // Samples still missing from the next frame; 0 until the first sample of its hop.
     FloatBuffer frame;
 };
 

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cmath>
+
 #include "audio/dsp/YAudioFFTProcessor.h"
 #include "support/common/Signals.h"
 
@@ -10,20 +13,35 @@ void Feed(YAudioFFTProcessor& processor, std::span<float> samples) {
     InUnevenBlocks(samples, 3 * processor.GetSize(), [&](std::span<float> block) { processor.Process(block, block); });
 }
 
-TEST(FFTProcessor, DelaysByExactlyItsSizeWhateverTheBlocks) {
-    YAudioFFTProcessor processor;
-    for (const auto& [size, overlap] : {std::pair{2048, 2}, {4096, 2}, {8192, 8}, {128, 4}, {8192, 32}, {32768, 2}}) {
-        processor.UpdateWindow(size);
-        processor.SetOverlap(overlap);
-        const std::vector<float> input = Noise(8 * size);
-        std::vector<float> output = input;
-        Feed(processor, output);
+/// In uneven blocks, from a separate array.
+std::vector<float> Played(YAudioFFTProcessor& processor, std::span<const float> input) {
+    std::vector<float> output(input.size(), NAN);
+    InUnevenBlocks(output, 3 * processor.GetSize(), [&](std::span<float> block) {
+        processor.Process(block, input.subspan(block.data() - output.data(), block.size()));
+    });
+    return output;
+}
 
-        const int settled = 2 * size - size / overlap;
-        EXPECT_EQ(RootMeanSquare(std::span(output).first(size)), 0) << size;
-        EXPECT_LT(std::abs(output[size + 1]), 1e-3) << "fades in";
-        EXPECT_LT(LargestDifference(std::span(output).subspan(settled), std::span(input).subspan(settled - size)), 2e-5)
-            << size << " / " << overlap;
+/// Silence first, and as long as the input.
+std::vector<float> Delayed(std::span<const float> input, std::size_t by) {
+    std::vector<float> delayed(input.size());
+    std::copy_n(input.begin(), delayed.size() - by, delayed.begin() + by);
+    return delayed;
+}
+
+// Each new size resets, and the overlap only follows the reset, as the equalizer sets them.
+TEST(FFTProcessor, DelaysByExactlyItsSizeFromTheFirstSampleWhateverTheBlocks) {
+    YAudioFFTProcessor processor;
+    for (const bool inPlace : {true, false}) {
+        for (const auto& [size, overlap] :
+             {std::pair{2048, 2}, {4096, 2}, {8192, 8}, {128, 4}, {8192, 32}, {32768, 2}}) {
+            processor.UpdateWindow(size);
+            processor.SetOverlap(overlap);
+            const std::vector<float> input = Noise(4 * size);
+            std::vector<float> output = inPlace ? input : Played(processor, input);
+            if (inPlace) Feed(processor, output);
+            EXPECT_LT(LargestDifference(output, Delayed(input, size)), 2e-5) << size << " / " << overlap << inPlace;
+        }
     }
 }
 
@@ -35,13 +53,12 @@ TEST(FFTProcessor, KeepsItsSignalThroughANewOverlapButNotThroughAReset) {
     processor.UpdateWindow(1024);
     processor.SetOverlap(32);
     Feed(processor, std::span(output).subspan(3000));
-    EXPECT_LT(LargestDifference(std::span(output).subspan(2048, 1000), std::span(input).subspan(1024)), 1e-5);
-    EXPECT_LT(LargestDifference(std::span(output).subspan(4200), std::span(input).subspan(4200 - 1024)), 1e-5);
+    const std::vector<float> expected = Delayed(input, 1024);
+    EXPECT_LT(LargestDifference(std::span(output).first(3048), expected), 1e-5);
+    EXPECT_LT(LargestDifference(std::span(output).subspan(4200), std::span(expected).subspan(4200)), 1e-5);
 
     processor.Reset();
-    std::vector<float> silence(4096);
-    Feed(processor, silence);
-    EXPECT_LT(RootMeanSquare(silence), 1e-12);
+    EXPECT_LT(LargestDifference(Played(processor, input), expected), 1e-5) << "after a reset";
 }
 
 TEST(FFTProcessor, FiltersByWhatTheHookDoesToTheSpectrum) {

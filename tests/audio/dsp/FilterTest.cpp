@@ -61,12 +61,14 @@ TEST(FilterSection, NeverDecaysIntoDenormals) {
 
 TEST(FilterCascade, IsAButterworthLowPassOfTwiceItsSections) {
     FilterCascade<double, 10> cascade;
-    for (const int sections : {1, 4, 10}) {
-        cascade.DesignButterworthLowPass(6000, kRate, sections);
+    // More sections than there is room for give the most that there is room for.
+    for (const auto& [asked, sections] : {std::pair{1, 1}, {4, 4}, {10, 10}, {13, 10}}) {
+        cascade.DesignButterworthLowPass(6000, kRate, asked);
         const std::vector<float> response = ImpulseResponse<decltype(cascade)::States>(cascade);
         for (const double frequency : {0, 5000, 6000, 7000, 12000}) {
             const double warped = std::tan(std::numbers::pi * frequency / kRate) / std::tan(std::numbers::pi / 8);
-            EXPECT_NEAR(MagnitudeAt(response, frequency), 1 / std::hypot(1, std::pow(warped, 2 * sections)), 1e-5);
+            EXPECT_NEAR(MagnitudeAt(response, frequency), 1 / std::hypot(1, std::pow(warped, 2 * sections)), 1e-5)
+                << asked;
         }
     }
     cascade.DesignButterworthLowPass(1000, kRate, 0);

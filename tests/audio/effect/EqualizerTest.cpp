@@ -115,10 +115,11 @@ TEST_F(Equalizer, EachOfEightChannelsIsOnlyDelayedByAFlatCurve) {
         outputs[channel] = &output[channel * kLength];
     }
     effect.Process({}, inputs.data(), outputs.data(), kLength);
-    for (int channel = 0; channel < 8; ++channel)
-        EXPECT_LT(
-            LargestDifference({outputs[channel] + 2 * kLatency, kLatency}, {inputs[channel] + kLatency, kLatency}),
-            2e-6);
+    for (int channel = 0; channel < 8; ++channel) {
+        std::vector<float> expected(kLength);
+        std::copy_n(inputs[channel], kLength - kLatency, expected.begin() + kLatency);
+        EXPECT_LT(LargestDifference({outputs[channel], kLength}, expected), 2e-6) << channel;
+    }
 }
 
 TEST_F(Equalizer, AFrameTakesTheCurveAsItIsWhenTheFrameIsComplete) {
@@ -136,7 +137,8 @@ TEST_F(Equalizer, AFrameTakesTheCurveAsItIsWhenTheFrameIsComplete) {
     ProcessBlock(std::span(signal).subspan(2047, 1));
     level(0);
     ProcessBlock(std::span(signal).subspan(2048));
-    // The first frame has a gain of 10 and peaks here. The second has a gain of 1, and peaks at the end.
+    // The frame that the lone sample completes has a gain of 10 and peaks here. The next has a gain of 1, and peaks at
+    // the end.
     EXPECT_NEAR(signal[2048 + 1025], 10, 1e-2);
     EXPECT_NEAR(signal[2048 + 2045], 1, 1e-2);
 }

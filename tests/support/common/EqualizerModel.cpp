@@ -77,16 +77,19 @@ std::vector<float> EqualizerModel::Process(std::span<const float> input) const {
     const std::vector<Complex> response = Response(*this, size);
     const double scale = std::pow(10.0, gain / 20) / (overlap * std::reduce(window.begin(), window.end()));
 
-    std::vector<double> output(input.size() + size);
+    // Silence goes before the input, so the first frames begin before it; each frame comes out a frame later.
+    const int hop = size / overlap, length = static_cast<int>(input.size());
+    const auto sample = [&](int index) { return index < 0 ? 0.0 : double{input[index]}; };
+    std::vector<double> output(length + size);
     std::vector<Complex> frame(size);
-    for (std::size_t start = 0; start + size < input.size(); start += size / overlap) {
-        for (int i = 0; i < size; ++i) frame[i] = input[start + i] * window[i];
+    for (int start = hop - size; start + size < length; start += hop) {
+        for (int i = 0; i < size; ++i) frame[i] = sample(start + i) * window[i];
         Transform(frame, -1);
         Filter(frame, response);
         Transform(frame, 1);
         for (int i = 0; i < size; ++i) output[start + size + i] += frame[i].real() * scale;
     }
-    return {output.begin(), output.end() - size};
+    return {output.begin(), output.begin() + length};
 }
 
 }  // namespace ondrima
