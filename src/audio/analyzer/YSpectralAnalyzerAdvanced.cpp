@@ -1,5 +1,6 @@
 #include "audio/analyzer/YSpectralAnalyzerAdvanced.h"
 
+#include <algorithm>
 #include <new>
 #include <numbers>
 
@@ -74,9 +75,14 @@ void YSpectralAnalyzerAdvanced::UpdatePrefilter() {
     prefilterGain.reset();
     if (!running || settings.prefiltering.HasOnlyPointsAt(0)) return;
 
-    YEnvelopeComputer curve(settings.prefiltering);
+    // Below a rate of 40 kHz the points end short of the curve's 20 kHz, so each takes the curve at its own frequency.
+    std::array<double, kDisplayPointCount> places, decibels;
+    const PointGrid& points = engine.GetMainPoints();
+    for (int point = 0; point < kDisplayPointCount; ++point) places[point] = std::log10(points.GetFrequency(point));
+    YEnvelopeComputer(settings.prefiltering).GetValues(decibels, places);
+
     DisplaySpectrum& gain = prefilterGain.emplace();
-    curve.FillFloat(gain, curve.GetMinX(), (curve.GetMaxX() - curve.GetMinX()) / kDisplayPointCount);
+    std::ranges::copy(decibels, gain.begin());
     VectorScale(gain, static_cast<float>(-settings.depth.Get() * std::numbers::ln10 / 20));
     VectorExp(gain);
 }

@@ -19,8 +19,6 @@ constexpr float kLeastShareOfHighest = 0.1f;
 constexpr int kAlphaLostPerRank = 31;
 constexpr std::uint8_t kPlateAlpha = 150;
 constexpr int kLabelPadding = 4, kLabelRise = 20, kPeakRadius = 2;
-/// Between the boxes of two labels.
-constexpr int kLabelGap = 2;
 
 /// A dot on the peak, and a line from there to the nearer side of the box.
 void PaintPointer(YDrawer& drawer, YPoint peak, const YRect& box, YPoint offset, YColor color) {
@@ -31,14 +29,18 @@ void PaintPointer(YDrawer& drawer, YPoint peak, const YRect& box, YPoint offset,
     drawer.LineTo(peak + offset, color, kBlend);
 }
 
-void PaintPeakLabel(const YGraphEditor& editor, YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor color) {
-    // The ink may be the very colour of the plot, or lie over another label: a shadow and a plate keep it legible.
-    const YColor inverse = Inverted(color);
-    PaintPointer(drawer, label.peak, label.box, {0, 1}, inverse);
+/// The pointer fades with the rank; the text and its plate do not, so that every label reads alike.
+void PaintPeakLabel(const YGraphEditor& editor, YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor ink,
+                    int rank) {
+    // The ink may be the very colour of the plot, or of the curve over it: a shadow and a plate keep it legible.
+    const YColor inverse = Inverted(ink);
+    const auto faded = [rank](YColor color) {
+        return ScaledAlpha(color, static_cast<std::uint8_t>(255 - kAlphaLostPerRank * rank));
+    };
+    PaintPointer(drawer, label.peak, label.box, {0, 1}, faded(inverse));
+    PaintPointer(drawer, label.peak, label.box, {}, faded(ink));
     drawer.FillRectangle(label.box, ScaledAlpha(inverse, kPlateAlpha), kBlend);
-
-    PaintPointer(drawer, label.peak, label.box, {}, color);
-    DrawLabelBox(drawer, label.text.View(), color, inverse, editor.GetFont(), label.box);
+    DrawLabelBox(drawer, label.text.View(), ink, inverse, editor.GetFont(), label.box);
 }
 
 }  // namespace
@@ -64,55 +66,29 @@ void SpectrumGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
     if (drawer.GetClipRect().IsEmpty()) return;
 
     const SpectrumPlot plot(*spectrum, SpectrumScale::Of(analyzer, editor));
-    if (showPeaks) PaintPeakLabels(editor, drawer, plot);
     if (showStrip) PaintStrip(editor.GetPlotArea(), drawer, plot);
     PaintCurve(editor, drawer, plot);
 }
 
-std::optional<YRect> PlaceClearOf(const YRect& wanted, std::span<const YRect> placed, const YRect& area) {
-    const auto fits = [&](const YRect& box) {
-        return box.top >= area.top && box.bottom <= area.bottom &&
-               std::ranges::none_of(placed,
-                                    [&](const YRect& other) { return box.Intersects(other.Grown(0, kLabelGap)); });
-    };
-    // The nearest free place either is the wanted one or touches the gap around another box.
-    std::vector<YRect> candidates{wanted};
-    for (const YRect& other : placed) {
-        candidates.push_back(wanted.Moved({0, other.bottom + kLabelGap + 1 - wanted.top}));
-        candidates.push_back(wanted.Moved({0, other.top - kLabelGap - 1 - wanted.bottom}));
-    }
-    std::optional<YRect> nearest;
-    for (const YRect& candidate : candidates) {
-        if (!fits(candidate)) continue;
-        if (!nearest || std::abs(candidate.top - wanted.top) < std::abs(nearest->top - wanted.top)) nearest = candidate;
-    }
-    return nearest;
-}
-
-std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::LayOutPeakLabels(const YGraphEditor& editor) const {
-    if (!spectrum) return {};
-    return LayOutPeakLabels(editor, SpectrumPlot(*spectrum, SpectrumScale::Of(analyzer, editor)));
-}
-
 std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::LayOutPeakLabels(const YGraphEditor& editor,
-                                                                      const SpectrumPlot& plot) const {
+                                                                      std::span<const YRect> taken) const {
+    if (!spectrum) return {};
+    const SpectrumPlot plot(*spectrum, SpectrumScale::Of(analyzer, editor));
     const PlotTransform transform = editor.GetTransform({.x = AudibleRange()});
-    const YRect plotArea = editor.GetPlotArea();
+    std::vector<YRect> boxes(taken.begin(), taken.end());
     std::vector<PeakLabel> labels;
-    std::vector<YRect> boxes;
     for (const int point : FindLabelledPeaks(*spectrum)) {
         const double hertz = EstimateFrequency(plot, point);
         // Normalising brings the highest to 0 dB only within rounding, which must not lift it out of the plot.
         const YPointF exact = transform.ToPixel({std::log10(hertz), plot.HeightOfPoint(point)});
         const YPoint pixel = WholePixel(YPointF{exact.x, exact.y + 1e-3});
-        if (!plotArea.Contains(pixel)) continue;
+        if (!editor.GetPlotArea().Contains(pixel)) continue;
 
         YString text = FormatFrequency(hertz) + u"\n" + FrequencyToNoteName(hertz);
         const auto [width, height] = MeasureText(editor.GetFont(), text.View());
-        const YRect wanted =
-            editor.PlaceLabel({pixel.x, pixel.y - kLabelRise}, {width + kLabelPadding, height + kLabelPadding});
-        // Peaks close together would stack their labels, each hiding the one before.
-        const std::optional<YRect> box = PlaceClearOf(wanted, boxes, plotArea.Shrunk(0, 1));
+        // Peaks close together would stack their labels, and handles or the readout may lie where one would go.
+        const std::optional<YRect> box = editor.PlaceLabelClear({pixel.x, pixel.y - kLabelRise},
+                                                                {width + kLabelPadding, height + kLabelPadding}, boxes);
         if (!box) continue;
         boxes.push_back(*box);
         labels.push_back({pixel, *box, std::move(text)});
@@ -120,17 +96,19 @@ std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::LayOutPeakLabels(const YGra
     return labels;
 }
 
-void SpectrumGraph::PaintPeakLabels(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const {
+void SpectrumGraph::PaintLabels(YGraphEditor& editor, YDrawer& drawer) {
+    if (!showPeaks) return;
+    const std::vector<PeakLabel> labels = LayOutPeakLabels(editor, editor.GetTakenPlaces());
+    for (const PeakLabel& label : labels) editor.TakePlace(label.box);
+
     const YColor color = GetColor(drawer);
     const std::uint8_t level = Luminance(color) < 128 ? 255 : 0;
     // Text needs more opacity than a curve does, which is half transparent by default.
     const YColor ink = YColor::FromRgb(level, level, level, static_cast<std::uint8_t>(std::min(2 * color.a, 255)));
-
-    const std::vector<PeakLabel> labels = LayOutPeakLabels(editor, plot);
-    // The highest comes last, and so lies on top.
+    const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
+    // The highest comes last, and so its pointer lies on top.
     for (int rank = static_cast<int>(labels.size()) - 1; rank >= 0; --rank)
-        PaintPeakLabel(editor, drawer, labels[rank],
-                       ScaledAlpha(ink, static_cast<std::uint8_t>(255 - kAlphaLostPerRank * rank)));
+        PaintPeakLabel(editor, drawer, labels[rank], ink, rank);
 }
 
 double SpectrumGraph::EstimateFrequency(const SpectrumPlot& plot, int peak) const {

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <span>
 #include <vector>
 
@@ -28,14 +27,14 @@ public:
         YRect box;
         YString text;
     };
-    /// The labels of the peaks that fit, the highest first. Each stays clear of those before it.
-    std::vector<PeakLabel> LayOutPeakLabels(const YGraphEditor& editor) const;
+    /// The labels of the peaks that fit, the highest first. Each keeps clear of `taken` and of those before it.
+    std::vector<PeakLabel> LayOutPeakLabels(const YGraphEditor& editor, std::span<const YRect> taken) const;
 
     void Paint(YGraphEditor& editor, YDrawer& drawer) override;
+    /// The peaks' labels lie over the other graphs, clear of their handles, the readout and one another.
+    void PaintLabels(YGraphEditor& editor, YDrawer& drawer) override;
 
 private:
-    std::vector<PeakLabel> LayOutPeakLabels(const YGraphEditor& editor, const SpectrumPlot& plot) const;
-    void PaintPeakLabels(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const;
     double EstimateFrequency(const SpectrumPlot& plot, int peak) const;
     void PaintStrip(const YRect& area, YDrawer& drawer, const SpectrumPlot& plot) const;
     void PaintCurve(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const;
@@ -46,9 +45,5 @@ private:
 /// The points that get a label, the highest first: at most four, each above two neighbours on either side and less
 /// than 20 dB below the highest point.
 std::vector<int> FindLabelledPeaks(const DisplaySpectrum& spectrum);
-
-/// Where a label that wants to be at `wanted` goes so that it keeps a gap to each of `placed`: there, or straight below
-/// or above, as near as it can be, within the rows of `area`. None if it fits nowhere in that column.
-std::optional<YRect> PlaceClearOf(const YRect& wanted, std::span<const YRect> placed, const YRect& area);
 
 }  // namespace ondrima

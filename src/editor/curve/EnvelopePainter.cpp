@@ -28,6 +28,19 @@ int Percents(double fraction) {
     return SaturatingInt(RoundHalfUp(fraction * 100));
 }
 
+/// The columns of the ends of a point's smoothing bar, which reaches at least a little way to either side.
+std::pair<int, int> SmoothingBarEnds(const EnvelopePlot& plot, int index, int column) {
+    const YEnvelope::Interval zone = plot.GetEnvelope().GetSmoothingZone(index);
+    const AxisTransform& columns = plot.GetTransform().x;
+    return {std::min(NearestPixel(columns.ToPixel(zone.left)), column - EnvelopePlot::kLeastBarReach),
+            std::max(NearestPixel(columns.ToPixel(zone.right)), column + EnvelopePlot::kLeastBarReach)};
+}
+
+/// The pixels that a round shape of that radius may touch, with the rim of its smoothing.
+YRect AroundCentre(YPoint centre, int radius) {
+    return YRect{centre.x, centre.y, centre.x, centre.y}.Grown(radius + 1, radius + 1);
+}
+
 YString Repetitions(double c, const char* one, const char* many) {
     const int count = RepetitionCount(c);
     return count <= 1 ? YString(one) : YString::FromInteger(count) + YString(many);
@@ -100,9 +113,7 @@ void EnvelopePainter::PaintPoints(const EnvelopeDrag* drag) {
 }
 
 void EnvelopePainter::PaintSmoothingBar(int index, YPoint point) {
-    const YEnvelope::Interval zone = plot.GetEnvelope().GetSmoothingZone(index);
-    const int left = std::min(NearestPixel(transform.x.ToPixel(zone.left)), point.x - EnvelopePlot::kLeastBarReach);
-    const int right = std::max(NearestPixel(transform.x.ToPixel(zone.right)), point.x + EnvelopePlot::kLeastBarReach);
+    const auto [left, right] = SmoothingBarEnds(plot, index, point.x);
     drawer.FillRectangle({left, point.y - 1, right, point.y + 1}, lineColor, kBlend);
     for (const int tick : {left, right})
         drawer.FillRectangle({tick - 1, point.y - kTickReach, tick + 1, point.y + kTickReach}, lineColor, kBlend);
@@ -117,6 +128,19 @@ void EnvelopePainter::PaintCurvatureHandles() {
         drawer.FillCircle(*handle, kHandleRadius, inside, kBlend);
         drawer.Circle(*handle, kHandleRadius, lineColor, kBlend);
     }
+}
+
+void AddHandlePlaces(EnvelopePlot& plot, std::vector<YRect>& places) {
+    for (int index = 0; index < plot.CountPoints(); ++index) {
+        const YPoint pixel = NearestPixel(plot.GetPointPixel(index));
+        places.push_back(AroundCentre(pixel, kPointRadius));
+        if (plot.CountPoints() == 1) continue;
+        const auto [left, right] = SmoothingBarEnds(plot, index, pixel.x);
+        places.push_back({left - 1, pixel.y - kTickReach, right + 1, pixel.y + kTickReach});
+    }
+    for (int index = 0; index + 1 < plot.CountPoints(); ++index)
+        if (const std::optional<YPoint> handle = plot.GetCurvatureHandle(index))
+            places.push_back(AroundCentre(*handle, kHandleRadius));
 }
 
 YString ShapeDescription(const YEnvelope::Point& start) {

@@ -38,6 +38,9 @@ private:
     std::vector<double> samples;  ///< The curve's value in each.
 };
 
+/// Adds what PaintPoints and PaintCurvatureHandles cover: each point with its smoothing bar, and each handle.
+void AddHandlePlaces(EnvelopePlot& plot, std::vector<YRect>& places);
+
 /// What a segment's curvature amounts to: "35%", "-50% x 13%", "4 waves". Empty for a type that has none.
 YString ShapeDescription(const YEnvelope::Point& start);
 

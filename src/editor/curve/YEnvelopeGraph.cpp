@@ -106,6 +106,12 @@ void YEnvelopeGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
     if (const YString label = DescribeDrag(editor); !label.IsEmpty()) editor.SetLabel(label, color);
 }
 
+void YEnvelopeGraph::AddHandlePlaces(YGraphEditor&, std::vector<YRect>& places) {
+    // The copy is the one that this painting has just shown.
+    if (!enabled || plot.GetEnvelope().drawingMode) return;
+    ondrima::AddHandlePlaces(plot, places);
+}
+
 YString YEnvelopeGraph::DescribePoint(const YGraphEditor& editor, const YEnvelope::Point& point) const {
     if (valueTextFunction) return valueTextFunction(point);
     const YPointF value = ToEditorValue(editor, plot.GetEnvelope(), {point.x, point.y});

@@ -2,6 +2,7 @@
 
 #include <memory>
 #include <optional>
+#include <vector>
 
 #include "gui/controls/YControl.h"
 #include "gui/controls/YControlInvalidator.h"
@@ -56,6 +57,11 @@ public:
     virtual GraphRanges GetRanges() const { return {}; }
     /// In the editor's pixels. The graph does its own clipping.
     virtual void Paint(YGraphEditor&, YDrawer&) {}
+    /// Adds the rectangles that its handles cover, which the labels and the readout keep clear of.
+    virtual void AddHandlePlaces(YGraphEditor&, std::vector<YRect>&) {}
+    /// After all graphs have painted and before the readout: labels that keep clear of the editor's taken places, each
+    /// of which takes its own place there.
+    virtual void PaintLabels(YGraphEditor&, YDrawer&) {}
     /// True if it was consumed. The position is in window coordinates.
     virtual bool ProcessEvent(YGraphEditor&, const YSystemEvent&) { return false; }
     /// For a point of the editor. Nothing leaves the choice to the other graphs and the editor.

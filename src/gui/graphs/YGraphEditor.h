@@ -1,6 +1,8 @@
 #pragma once
 
 #include <functional>
+#include <optional>
+#include <span>
 #include <vector>
 
 #include "gui/controls/YZoomer.h"
@@ -105,7 +107,12 @@ public:
     void SetLabel(const YString& text, YColor color) { label = {text, color}; }
     /// Where a box of that size goes beside `anchor`: to its right if it fits into the plot area, else to its left.
     YRect PlaceLabel(YPoint anchor, YSize size) const;
-    void DrawCursorLabel(YDrawer& drawer, const YString& text, YColor color) const;
+    /// Where PlaceLabel puts it if that keeps a gap to each of `taken`, or else the nearest place that does, straight
+    /// below or above there or at the other side of `anchor`. None if it fits nowhere in the plot area.
+    std::optional<YRect> PlaceLabelClear(YPoint anchor, YSize size, std::span<const YRect> taken) const;
+    /// While graphs paint their labels: what the handles, the readout and the labels painted so far cover.
+    const std::vector<YRect>& GetTakenPlaces() const { return takenPlaces; }
+    void TakePlace(const YRect& place) { takenPlaces.push_back(place); }
 
     YSize GetContentSize() override;
     YSize ComputeSize() override;
@@ -132,6 +139,7 @@ private:
     struct Label {
         YString text;
         YColor color{};
+        YRect box;
     };
 
     void RemoveGraph(YGraph& graph);
@@ -153,7 +161,9 @@ private:
     // YGraphEditorPainting.cpp
     void PaintAxes(YDrawer& drawer);
     void PaintGraphs(YDrawer& drawer);
-    void PaintLabel(YDrawer& drawer);
+    void PaintLabels(YDrawer& drawer);
+    /// The text beside the pointer: a graph's label, or else the values there if the options ask for them.
+    std::optional<Label> PlaceReadout(const YDrawer& drawer) const;
 
     YZoomer zoomerX, zoomerY;
     YControlInvalidator invalidator{this};
@@ -162,9 +172,14 @@ private:
     YRect plotArea;
     std::vector<double> xGridValues, yGridValues;
     Label label;
+    std::vector<YRect> takenPlaces;
 
     Gesture gesture = Gesture::None;
     YPointF gestureAnchor, gestureEnd;  ///< Fractions
 };
+
+/// Where a box that wants to be at `wanted` goes so that it keeps a gap to each of `taken`: there, or straight below or
+/// above, as near as it can be, within `area`. None if it fits nowhere in that column.
+std::optional<YRect> PlaceClearOf(const YRect& wanted, std::span<const YRect> taken, const YRect& area);
 
 }  // namespace ondrima

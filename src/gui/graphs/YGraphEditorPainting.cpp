@@ -1,5 +1,7 @@
 // The editor's picture, from the grid at the back to the label and the zoom rectangle in front.
 
+#include <algorithm>
+
 #include "base/core/YLocker.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/FramedDrawing.h"
@@ -11,6 +13,8 @@ namespace {
 
 constexpr int kLabelPadding = 4;
 constexpr int kLabelDistance = 20;
+/// Between a label and whatever it keeps clear of.
+constexpr int kLabelGap = 2;
 
 /// Light for a dark colour, and dark for a light one.
 YColor ContrastingGrey(YColor color) {
@@ -26,7 +30,7 @@ void YGraphEditor::PaintText(YDrawer& drawer) {
     PaintAxes(drawer);
     label = {};
     PaintGraphs(drawer);
-    PaintLabel(drawer);
+    PaintLabels(drawer);
     if (gesture == Gesture::ZoomRectangle)
         DrawSelectionRectangle(drawer, GetTransform().ToRect(gestureAnchor, gestureEnd), YStdColor::Blue);
 }
@@ -52,13 +56,35 @@ void YGraphEditor::PaintGraphs(YDrawer& drawer) {
     }
 }
 
-void YGraphEditor::PaintLabel(YDrawer& drawer) {
-    if (!label.text.IsEmpty()) return DrawCursorLabel(drawer, label.text, label.color);
-    if (!options.cursorLabel) return;
+void YGraphEditor::PaintLabels(YDrawer& drawer) {
+    // The readout follows the pointer and must show, so it comes first; the graphs' labels keep clear of it.
+    takenPlaces.clear();
+    for (YGraph* graph : graphs)
+        if (graph->visible) graph->AddHandlePlaces(*this, takenPlaces);
+    const std::optional<Label> readout = PlaceReadout(drawer);
+    if (readout) TakePlace(readout->box);
+
+    for (YGraph* graph : graphs)
+        if (graph->visible && !graph->ownPainter) graph->PaintLabels(*this, drawer);
+    if (readout)
+        DrawLabelBox(drawer, readout->text.View(), readout->color, ContrastingGrey(readout->color), GetFont(),
+                     readout->box);
+}
+
+std::optional<YGraphEditor::Label> YGraphEditor::PlaceReadout(const YDrawer& drawer) const {
     const YPoint pointer = GetCursorPositionInControl();
-    if (!plotArea.Contains(pointer)) return;
-    const auto [x, y] = GetTransform({xAxis.range, yAxis.range}).ToValue(pointer);
-    DrawCursorLabel(drawer, FormatValue(x, y), drawer.GetColor(YStdColor::Shape));
+    Label readout = label;
+    if (readout.text.IsEmpty()) {
+        if (!options.cursorLabel || !plotArea.Contains(pointer)) return std::nullopt;
+        const auto [x, y] = GetTransform({xAxis.range, yAxis.range}).ToValue(pointer);
+        readout = {FormatValue(x, y), drawer.GetColor(YStdColor::Shape)};
+    }
+    if (readout.color.a == 0) readout.color = Inverted(drawer.GetColor(YStdColor::Shape));
+
+    const auto [width, height] = MeasureText(GetFont(), readout.text.View());
+    const YSize size{width + kLabelPadding, height + kLabelPadding};
+    readout.box = PlaceLabelClear(pointer, size, takenPlaces).value_or(PlaceLabel(pointer, size));
+    return readout;
 }
 
 YRect YGraphEditor::PlaceLabel(YPoint anchor, YSize size) const {
@@ -76,11 +102,39 @@ YRect YGraphEditor::PlaceLabel(YPoint anchor, YSize size) const {
     return box;
 }
 
-void YGraphEditor::DrawCursorLabel(YDrawer& drawer, const YString& text, YColor color) const {
-    const auto [width, height] = MeasureText(GetFont(), text.View());
-    const YRect box = PlaceLabel(GetCursorPositionInControl(), {width + kLabelPadding, height + kLabelPadding});
-    if (color.a == 0) color = Inverted(drawer.GetColor(YStdColor::Shape));
-    DrawLabelBox(drawer, text.View(), color, ContrastingGrey(color), GetFont(), box);
+std::optional<YRect> YGraphEditor::PlaceLabelClear(YPoint anchor, YSize size, std::span<const YRect> taken) const {
+    const YRect wanted = PlaceLabel(anchor, size);
+    const bool toTheRight = wanted.left > anchor.x;
+    const int otherLeft =
+        toTheRight ? SaturatingDifference(std::min(plotArea.right, anchor.x), kLabelDistance) - wanted.Width() + 1
+                   : SaturatingSum(std::max(plotArea.left, anchor.x), kLabelDistance);
+    const YRect area = plotArea.Shrunk(0, 1);
+    std::optional<YRect> nearest;
+    for (const YRect& side : {wanted, wanted.Moved({otherLeft - wanted.left, 0})}) {
+        const std::optional<YRect> box = PlaceClearOf(side, taken, area);
+        if (box && (!nearest || std::abs(box->top - wanted.top) < std::abs(nearest->top - wanted.top))) nearest = box;
+    }
+    return nearest;
+}
+
+std::optional<YRect> PlaceClearOf(const YRect& wanted, std::span<const YRect> taken, const YRect& area) {
+    const auto fits = [&](const YRect& box) {
+        return area.Contains(box) && std::ranges::none_of(taken, [&](const YRect& other) {
+                   return box.Intersects(other.Grown(kLabelGap, kLabelGap));
+               });
+    };
+    // The nearest free place either is the wanted one or touches the gap around another box.
+    std::vector<YRect> candidates{wanted};
+    for (const YRect& other : taken) {
+        candidates.push_back(wanted.Moved({0, other.bottom + kLabelGap + 1 - wanted.top}));
+        candidates.push_back(wanted.Moved({0, other.top - kLabelGap - 1 - wanted.bottom}));
+    }
+    std::optional<YRect> nearest;
+    for (const YRect& candidate : candidates) {
+        if (!fits(candidate)) continue;
+        if (!nearest || std::abs(candidate.top - wanted.top) < std::abs(nearest->top - wanted.top)) nearest = candidate;
+    }
+    return nearest;
 }
 
 }  // namespace ondrima

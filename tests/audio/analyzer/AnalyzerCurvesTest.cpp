@@ -1,4 +1,5 @@
 #include "audio/analyzer/AnalyzerFixture.h"
+#include "audio/dsp/YEnvelopeComputer.h"
 
 namespace ondrima {
 namespace {
@@ -74,18 +75,33 @@ TEST_F(AnalyzerDisplay, ThePrefilterSubtractsItsCurveFromCurvesAndSonogram) {
     settings.depth = 0.5;
     settings.sonogramEnabled = true;
     analyzer.Reinitialize(false);
-    EXPECT_NEAR(Decibels(Shown()[512]), -5, 1e-4);
+    // Point 512 sits in the middle of its share, half a point past the middle of the band.
+    const double lowered = 0.5 * 20 * 512.5 / kDisplayPointCount;
+    EXPECT_NEAR(Decibels(Shown()[512]), -lowered, 1e-4);
 
     analyzer.sonogram.SetRowCount(1);
     analyzer.sonogram.Capture(input);
     analyzer.sonogram.CollectFrames();
     settings.gain = 1;
-    EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[512]), -4, 1e-4);
+    EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[512]), 1 - lowered, 1e-4);
 
     settings.depth = 0;
     settings.gain = 0;
     analyzer.Reinitialize(false);
     EXPECT_EQ(Shown(), input);
+}
+
+TEST_F(AnalyzerDisplay, ThePrefilterTakesItsCurveAtEachPointsOwnFrequencyAtALowRate) {
+    settings.prefiltering.points.clear();
+    settings.prefiltering.AddFlatLine(0, 18);
+    settings.prefiltering.points.front().c = 0.5;
+    analyzer.Reinitialize(22050, true);
+    // The points share the band from 20 Hz to half the rate, each in the middle of its share.
+    const double decades = std::log10(11025.0 / 20);
+    for (const int point : {0, 511, 1023}) {
+        const double place = std::log10(20.0) + (point + 0.5) / kDisplayPointCount * decades;
+        EXPECT_NEAR(Decibels(Shown()[point]), -EnvelopeValueAt(settings.prefiltering, place), 1e-3) << point;
+    }
 }
 
 TEST(PeakFrequency, IsTheTopOfAParabolaOverTheOctaves) {

@@ -1,5 +1,7 @@
 #include "AnalyzerViewTest.h"
 #include "base/values/ValueTexts.h"
+#include "editor/curve/YEnvelopeGraph.h"
+#include "gui/graphics/ColorArithmetic.h"
 
 namespace ondrima {
 namespace {
@@ -52,26 +54,6 @@ TEST(PeakLabels, GoToTheFourHighestTruePeaksWithin20Decibels) {
     EXPECT_EQ(FindLabelledPeaks(spectrum), (std::vector{500, 700, 302, 600}));
     EXPECT_EQ(FrequencyToNoteName(261.6), u"C4");
     EXPECT_EQ(FrequencyToNoteName(0), u"");
-}
-
-TEST(PeakLabels, MoveStraightBelowOrAboveThosePlacedBeforeAndKeepAGap) {
-    const YRect wanted{10, 40, 49, 59}, first{30, 35, 69, 54}, below{10, 57, 49, 76}, above{10, 13, 49, 32};
-    struct Case {
-        std::vector<YRect> placed;
-        YRect area;
-        std::optional<YRect> box;
-    };
-    const Case cases[]{
-        {{}, {0, 0, 99, 99}, wanted},
-        {{{60, 40, 89, 59}}, {0, 0, 99, 99}, wanted},  // Beside it.
-        {{first}, {0, 0, 99, 99}, below},
-        {{first}, {0, 0, 99, 70}, above},
-        {{first, {0, 60, 20, 79}}, {0, 0, 99, 99}, above},  // Below the first lies another.
-        {{{10, 61, 49, 80}}, {0, 0, 99, 99}, wanted.Moved({0, -1})},
-        {{{0, 30, 99, 50}}, {0, 30, 99, 70}, std::nullopt},
-    };
-    for (const auto& [placed, area, box] : cases)
-        EXPECT_EQ(PlaceClearOf(wanted, placed, area), box) << placed.size() << " " << area.bottom;
 }
 
 class SpectrumPainting : public AnalyzerViewTest {
@@ -141,13 +123,122 @@ TEST_F(SpectrumPainting, LabelsOfPeaksCloseTogetherCoverNoneAndLeaveOutWhatHasNo
 
     for (auto [height, count] : {std::pair{121, 4}, {61, 2}, {40, 1}}) {
         ShowPlot({301, height});
-        const auto labels = Graph(0).LayOutPeakLabels(*editor);
+        const auto labels = Graph(0).LayOutPeakLabels(*editor, {});
         ASSERT_EQ(std::ssize(labels), count) << height;
         for (std::size_t first = 0; first < labels.size(); ++first) {
             EXPECT_TRUE(editor->GetPlotArea().Contains(labels[first].box)) << height << " " << first;
             for (std::size_t second = first + 1; second < labels.size(); ++second)
                 EXPECT_FALSE(labels[first].box.Intersects(labels[second].box)) << height << " " << first << second;
         }
+    }
+}
+
+/// Four peaks of the comparison within two pixels of one another, in the middle of the plot.
+class CrowdedPeaks : public SpectrumPainting {
+protected:
+    CrowdedPeaks() {
+        settings.enabled = false;
+        settings.comparison.enabled = settings.comparison.peaks = true;
+        settings.comparison.SetColor(kRed);
+        settings.comparisonSpectrum = Flat(0.01f);
+        for (auto [point, magnitude] : {std::pair{500, 0.5f}, {503, 0.45f}, {506, 0.4f}, {509, 0.35f}})
+            settings.comparisonSpectrum[point] = magnitude;
+    }
+
+    std::vector<SpectrumGraph::PeakLabel> LayOut(std::span<const YRect> taken = {}) {
+        return Graph(0).LayOutPeakLabels(*editor, taken);
+    }
+
+    /// A point's marker with a smoothing bar of the least size: 17 pixels with ticks of 11 at its ends.
+    static YRect HandleAt(YPoint point) { return {point.x - 9, point.y - 5, point.x + 9, point.y + 5}; }
+
+    std::vector<YColor> Pixels(std::span<const YRect> rects) {
+        std::vector<YColor> pixels;
+        for (const YRect& rect : rects)
+            for (int y = rect.top; y <= rect.bottom; ++y)
+                for (int x = rect.left; x <= rect.right; ++x) pixels.push_back(PixelAt(*editor, {x, y}));
+        return pixels;
+    }
+};
+
+TEST_F(CrowdedPeaks, LabelsKeepClearOfHandlesAndTheReadoutOrAreLeftOut) {
+    ShowPlot({301, 181});
+    const auto free = LayOut();
+    ASSERT_EQ(free.size(), 4u);
+    // Handles in the middle of the first two labels, and a readout over the third.
+    std::vector<YRect> taken{HandleAt(free[0].box.Center()), HandleAt(free[1].box.Center()), free[2].box};
+    const auto labels = LayOut(taken);
+    EXPECT_GE(labels.size(), 2u);
+    for (std::size_t first = 0; first < labels.size(); ++first) {
+        EXPECT_TRUE(editor->GetPlotArea().Contains(labels[first].box)) << first;
+        for (const YRect& place : taken) EXPECT_FALSE(labels[first].box.Intersects(place)) << first;
+        for (std::size_t second = first + 1; second < labels.size(); ++second)
+            EXPECT_FALSE(labels[first].box.Intersects(labels[second].box)) << first << second;
+    }
+
+    taken.push_back(editor->GetPlotArea().Shrunk(0, 20));
+    EXPECT_TRUE(LayOut(taken).empty());
+}
+
+TEST_F(CrowdedPeaks, LabelsLieOverACurveClearOfItsHandlesAndOfItsRectangleReadout) {
+    // A curve in the plot's pixels, laid over the analyzer as the equalizer lays its own.
+    using enum YEnvelope::PointType;
+    YEnvelope curve{.minX = 0, .maxX = 300, .minY = 0, .maxY = 180};
+    YEnvelopeGraph graph;
+    graph.SetEnvelope(curve);
+    graph.paintLast = true;
+    CreateEditor();
+    editor->AddGraph(graph);
+    ShowPlot({301, 181});
+    const auto free = LayOut();
+    ASSERT_EQ(free.size(), 4u);
+    const YRect plot = editor->GetPlotArea();
+
+    // Handles where two labels would go, to the left of the peaks, and a rectangle whose readout lies where the label
+    // of the highest would go, to their right.
+    ASSERT_LT(free[1].box.right, free[0].box.left);
+    std::vector<YRect> handles;
+    const auto addPoint = [&](YPoint pixel) {
+        const double x = pixel.x - plot.left, y = plot.bottom - pixel.y;
+        curve.points.push_back({.x = x, .y = y, .type = Smooth1});  // Without curvature handles between the points
+    };
+    addPoint({plot.left, plot.top + 30});
+    for (const auto& label : {free[1], free[3]}) {
+        addPoint(label.box.Center());
+        handles.push_back(HandleAt(label.box.Center()));
+    }
+    addPoint({plot.right, plot.top + 30});
+    curve.NormalizePoints();
+    const YPoint corner{free[0].box.left - 20, free[0].box.Center().y};
+    Press(*editor, YPoint{corner.x - 40, plot.bottom - 10});
+    MoveTo(*editor, corner);
+    // Within the readout beside the pointer, whose plate lets what lies under it show through.
+    handles.push_back({corner.x + 21, corner.y - 8, corner.x + 40, corner.y + 8});
+
+    const auto picture = [&](bool peaks) {
+        settings.comparison.peaks = peaks;
+        Repaint();
+        return std::pair(Pixels(handles), Pixels(std::array{plot}));
+    };
+    const auto [withoutLabels, plotWithout] = picture(false);
+    const auto [withLabels, plotWith] = picture(true);
+    EXPECT_EQ(withLabels, withoutLabels);
+    EXPECT_NE(plotWith, plotWithout);
+    Release();
+}
+
+TEST_F(CrowdedPeaks, EveryLabelIsAsLegibleAsTheHighest) {
+    ShowPlot({301, 181});
+    settings.comparisonSpectrum = Flat(0.01f);
+    for (auto [point, magnitude] : {std::pair{200, 0.5f}, {400, 0.45f}, {600, 0.4f}, {800, 0.35f}})
+        settings.comparisonSpectrum[point] = magnitude;
+    Repaint();
+    const auto labels = LayOut();
+    ASSERT_EQ(labels.size(), 4u);
+    // White ink on a dark plate, since the curve is dark; the plate is drawn alike for each.
+    for (const auto& label : labels) {
+        const auto pixels = Pixels(std::array{label.box.Shrunk(2, 2)});
+        EXPECT_GE(std::ranges::max(pixels, {}, Luminance).r, 250) << label.text;
     }
 }
 

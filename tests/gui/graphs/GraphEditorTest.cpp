@@ -196,6 +196,66 @@ TEST_F(GraphEditor, CursorLabelShowsTheValuesAndStaysInsideThePlot) {
     }
 }
 
+TEST(LabelPlaces, MoveStraightBelowOrAboveThoseTakenAndKeepAGap) {
+    const YRect wanted{10, 40, 49, 59}, first{30, 35, 69, 54}, below{10, 57, 49, 76}, above{10, 13, 49, 32};
+    struct Case {
+        std::vector<YRect> taken;
+        YRect area;
+        std::optional<YRect> box;
+    };
+    const Case cases[]{
+        {{}, {0, 0, 99, 99}, wanted},
+        {{{60, 40, 89, 59}}, {0, 0, 99, 99}, wanted},                 // Beside it.
+        {{{51, 40, 89, 59}}, {0, 0, 99, 99}, wanted.Moved({0, 22})},  // Beside it, but within the gap.
+        {{first}, {0, 0, 99, 99}, below},
+        {{first}, {0, 0, 99, 70}, above},
+        {{first, {0, 60, 20, 79}}, {0, 0, 99, 99}, above},  // Below the first lies another.
+        {{{10, 61, 49, 80}}, {0, 0, 99, 99}, wanted.Moved({0, -1})},
+        {{{0, 30, 99, 50}}, {0, 30, 99, 70}, std::nullopt},
+        {{}, {20, 0, 99, 99}, std::nullopt},  // It sticks out at the side.
+    };
+    for (const auto& [taken, area, box] : cases)
+        EXPECT_EQ(PlaceClearOf(wanted, taken, area), box) << taken.size() << " " << area.left << " " << area.bottom;
+}
+
+TEST_F(GraphEditor, ALabelGoesToTheOtherSideOfItsAnchorWhereItsOwnColumnIsTaken) {
+    ShowPlot();
+    const YPoint anchor = At(80, 100);
+    const YSize size{40, 24};
+    const YRect right = editor.PlaceLabel(anchor, size), column{right.left - 5, At(0, 200).y, right.right, At(0, 0).y};
+    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, {}), right);
+    const YRect left{anchor.x - 20 - (size.width - 1), right.top, anchor.x - 20, right.bottom};
+    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, std::array{column}), left);
+    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, std::array{editor.GetPlotArea()}), std::nullopt);
+}
+
+TEST_F(GraphEditor, TheReadoutKeepsClearOfHandlesAndGraphsLabelThemselvesClearOfBoth) {
+    // A handle just where the readout beside the pointer would go.
+    struct Handle : YGraph {
+        void AddHandlePlaces(YGraphEditor&, std::vector<YRect>& places) override { places.push_back(place); }
+        void Paint(YGraphEditor& editor, YDrawer&) override { editor.SetLabel(u"readout", {}); }
+        YRect place;
+    } handle;
+    struct Labels : YGraph {
+        void PaintLabels(YGraphEditor& editor, YDrawer&) override { taken = editor.GetTakenPlaces(); }
+        std::vector<YRect> taken;
+    } labels;
+    editor.AddGraph(labels);
+    editor.AddGraph(handle);
+    ShowPlot();
+    const YPoint pointer = At(10, 100);  // Too near the left edge for the readout to go there.
+    handle.place = {pointer.x + 25, pointer.y - 2, pointer.x + 30, pointer.y + 2};
+    MoveTo(editor, pointer);
+    editor.Invalidate();
+    Settle();
+
+    ASSERT_EQ(labels.taken.size(), 2u);
+    const YRect readout = labels.taken[1];
+    EXPECT_EQ(readout.left, pointer.x + 20);
+    EXPECT_FALSE(readout.Intersects(handle.place.Grown(2, 2))) << testing::PrintToString(readout);
+    EXPECT_TRUE(editor.GetPlotArea().Contains(readout));
+}
+
 TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
     std::map<std::string, std::vector<double>> labelled;
     const auto record = [&](const char* side) {
