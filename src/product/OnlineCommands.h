@@ -1,8 +1,8 @@
 #pragma once
 
 // The main menu's ways of reaching the maker. Each runs its windows over the editor, blocks until the server has
-// answered, and throws a YException for the user if it fails. Without a server, that is before any window opens.
-// User-interface thread.
+// answered, and throws a YException for the user if it fails. Without the setting that it needs, that is before any
+// window opens. User-interface thread.
 
 namespace ondrima {
 
