@@ -21,7 +21,9 @@ double SnapToBeat(double position, int denominator) {
 
 }  // namespace
 
-HostAdapter::HostAdapter(PluginFactory create) : plugin(create()) {}
+HostAdapter::HostAdapter(PluginFactory create) : plugin(create()) {
+    MakeRoomForMIDI(0);  // A host may play before it announces its blocks, or never announce them.
+}
 
 HostAdapter::~HostAdapter() {
     plugin->hostAdapter = nullptr;
@@ -79,8 +81,12 @@ void HostAdapter::ProcessBlock(const InputChannelTable& inputs, const ChannelTab
 }
 
 void HostAdapter::SetMaxBlockSize(int frames) {
-    constexpr int kEveryKey = 128, kMostMessages = 65536;  // The plug-in prepares for no longer block either.
     plugin->SetMaxBlockSize(frames);
+    MakeRoomForMIDI(frames);
+}
+
+void HostAdapter::MakeRoomForMIDI(int frames) {
+    constexpr int kEveryKey = 128, kMostMessages = 65536;  // The plug-in prepares for no longer block either.
     if (!plugin->producesMIDIOutput) return;
     outgoingMIDIRoom = std::clamp(frames, kEveryKey, kMostMessages);
     const YLocker locker(midiOutLock);

@@ -68,7 +68,8 @@ protected:
     /// Set-up only, never amid a block.
     void SetMaxBlockSize(int frames);
     /// The messages that a block can send without taking memory: one a frame, with room for a note-off on every key
-    /// at least. None for a plug-in that sends no MIDI.
+    /// at least, also before the host has named its longest block. None for a plug-in that sends no MIDI. A block
+    /// that sends more makes the room grow, once, as a longer block than announced makes the plug-in's buffers grow.
     std::size_t OutgoingMIDIRoom() const { return outgoingMIDIRoom; }
     /// Valid until the next call. Audio thread; takes no memory while the messages fit into the room.
     std::span<const OutgoingMIDI> TakeOutgoingMIDI();
@@ -84,6 +85,8 @@ protected:
 
 private:
     static constexpr int kNoParameter = -1;
+
+    void MakeRoomForMIDI(int frames);
 
     ModuleUse module;  // Before the plug-in, which needs it to the last.
 

@@ -20,11 +20,15 @@ constexpr ParameterScale kShapeScale{[](double position) { return position * kLa
                                      [](double shape) { return shape / kLastSignalShape; }, FormatShapeMix,
                                      TextToDouble};
 
+// A type that has no shape, as a step preset may hold, sounds flat, and so the host sees it as the flat "Default".
+// A typed one picks the nearest shape.
 constexpr ParameterScale kStepTypeScale{
     [](double position) { return Limited<double>(RoundHalfUp(position * kStepShapeCount), 0, kStepShapeCount - 1); },
-    [](double type) { return Limited(type / kStepShapeCount, 0.0, 1.0); },
+    [](double type) { return IsFlatStepType(SaturatingInt(type)) ? 0 : type / kStepShapeCount; },
     [](double type) { return YString(GetStepShapeName(SaturatingInt(type))); },
-    [](const YString& text) { return static_cast<double>(text.ToInteger()); }};
+    [](const YString& text) {
+        return static_cast<double>(Limited<std::int64_t>(text.ToInteger(), 0, kStepShapeCount - 1));
+    }};
 
 /// One host parameter.
 struct Setting {

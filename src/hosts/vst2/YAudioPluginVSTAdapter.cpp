@@ -54,6 +54,7 @@ YAudioPluginVSTAdapter::YAudioPluginVSTAdapter(Dispatcher host, PluginFactory cr
     plugin->hostAdapter = this;
     DescribeEffect();
     AgreeOnChannels();
+    ReserveMIDIList();
     ReportLatency();
     resume();
 }
@@ -175,6 +176,10 @@ void YAudioPluginVSTAdapter::setSampleRate(float rate) {
 
 void YAudioPluginVSTAdapter::setBlockSize(int frames) {
     SetMaxBlockSize(frames);
+    ReserveMIDIList();
+}
+
+void YAudioPluginVSTAdapter::ReserveMIDIList() {
     midiOutRecords.reserve(OutgoingMIDIRoom());
     midiOutList.reserve(kEventListHead + OutgoingMIDIRoom() + kEventListSpare);
 }

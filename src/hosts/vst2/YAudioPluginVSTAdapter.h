@@ -43,6 +43,8 @@ private:
     void PerformProcessing(float** inputs, float** outputs, int frames);
     void processEvents(const VstEvents* events);
     std::optional<HostTransport> GetTransport(int wanted);
+    /// As long as the room for outgoing MIDI. Set-up only.
+    void ReserveMIDIList();
     void SendPendingMIDIEvents();
 
     Dispatcher host;

@@ -63,7 +63,12 @@ Result YAudioPluginVST3Adapter::process(ProcessData* data) {
         ProcessBlock(Regroup<InputChannelTable>(data->inputs, std::min(data->numInputs, InputBusCount())),
                      Regroup<ChannelTable>(data->outputs, std::min(data->numOutputs, OutputBusCount())),
                      data->numSamples);
-        if (data->outputEvents) SendEvents(*data->outputEvents);
+        // Without a list, as while the host keeps our event bus inactive, the messages would pile up in the queue
+        // and reach a later block at offsets that are not its own.
+        if (data->outputEvents)
+            SendEvents(*data->outputEvents);
+        else
+            TakeOutgoingMIDI();
     });
     return kResultOk;
 }

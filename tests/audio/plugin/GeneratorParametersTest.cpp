@@ -95,7 +95,11 @@ TEST_F(GeneratorParameters, MapTheHostsValuesOntoTheSettings) {
 
     rig.SetParameter(kStepTypes, 1, false);
     EXPECT_EQ(generator.steps.types[0], 36);
-    EXPECT_EQ(rig.At(kStepTypes).ParseParameterValueName(0, u"40"), 1);
+    EXPECT_EQ(rig.At(kStepTypes).ParseParameterValueName(0, u"40"), 36 / 37.0);
+
+    generator.steps.types[0] = 255;  // A step preset may hold a type that has no shape, and that sounds flat.
+    EXPECT_EQ(rig.GetParameter(kStepTypes), 0);
+    EXPECT_EQ(rig.At(kStepTypes).GetParameterValueNameFrom01(0, rig.GetParameter(kStepTypes)), u"Default");
 }
 
 TEST_F(GeneratorParameters, TellTheHostOfEachEditOnce) {

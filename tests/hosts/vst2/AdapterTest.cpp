@@ -12,10 +12,12 @@ namespace ondrima::Vst2 {
 namespace {
 
 struct Vst2Adapter : testing::Test {
-    ~Vst2Adapter() override { effect->dispatcher(effect, effClose, 0, 0, nullptr, 0); }
+    ~Vst2Adapter() override {
+        if (effect) effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
+    }
 
-    YAudioPlugin& Open(Dispatcher host) {
-        effect = CreateVst2Plugin(host, CreatePluginInstance);
+    YAudioPlugin& Open(Dispatcher host, PluginFactory create = CreatePluginInstance) {
+        effect = CreateVst2Plugin(host, create);
         return static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin();
     }
 
@@ -75,31 +77,50 @@ TEST_F(Vst2Adapter, HandsOutgoingMidiOverAfterTheBlock) {
     EXPECT_EQ(offsets, (std::vector{5, 1, 3}));
 }
 
-TEST_F(Vst2Adapter, SteadyBlocksThatSendMidiTakeNoMemory) {
-    constexpr int kFrames = 256;
-    static int received;
-    received = 0;
-    YAudioPlugin& plugin = Open([](AEffect*, int opcode, int, std::int64_t, void* data, float) {
-        if (opcode == audioMasterProcessEvents) received += static_cast<VstEvents*>(data)->numEvents;
-        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
-    });
-    plugin.producesMIDIOutput = true;
-    effect->dispatcher(effect, effSetSampleRate, 0, 0, nullptr, 48000);
-    effect->dispatcher(effect, effSetBlockSize, 0, kFrames, nullptr, 0);
-    effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0);
+std::unique_ptr<YAudioPlugin> CreateMidiSender() {
+    std::unique_ptr<YAudioPlugin> plugin = CreatePluginInstance();
+    plugin->producesMIDIOutput = true;
+    return plugin;
+}
 
-    std::vector<float> samples(kFrames);
-    float* channels[] = {samples.data(), samples.data()};
-    const auto play = [&](int messages) {
-        for (int offset = 0; offset < messages; ++offset) plugin.GenerateMIDIEvent(offset, {0x90, 60, 100});
-        effect->processReplacing(effect, channels, channels, kFrames);
-    };
-    play(0);  // The first block works out the filter.
-    const auto steady = [&] {
-        for (const int messages : {1, 0, 128, 3, kFrames}) play(messages);
-    };
-    EXPECT_EQ(CountAllocations(steady), 0);
-    EXPECT_EQ(received, 1 + 128 + 3 + kFrames);
+TEST_F(Vst2Adapter, SteadyBlocksThatTakeAndSendMidiTakeNoMemory) {
+    constexpr int kFrames = 256, kEveryKey = 128;
+    static int received;
+    const struct {
+        int announced;  ///< 0: the host never calls effSetBlockSize.
+        int mostMessages;
+    } cases[] = {{kFrames, kFrames}, {0, kEveryKey}, {kFrames / 4, kEveryKey}};
+    for (const auto [announced, mostMessages] : cases) {
+        received = 0;
+        YAudioPlugin& plugin = Open(
+            [](AEffect*, int opcode, int, std::int64_t, void* data, float) {
+                if (opcode == audioMasterProcessEvents) received += static_cast<VstEvents*>(data)->numEvents;
+                return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+            },
+            CreateMidiSender);
+        effect->dispatcher(effect, effSetSampleRate, 0, 0, nullptr, 48000);
+        if (announced) effect->dispatcher(effect, effSetBlockSize, 0, announced, nullptr, 0);
+        effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0);
+
+        std::vector<float> samples(kFrames);
+        float* channels[] = {samples.data(), samples.data()};
+        VstMidiEvent note{.type = kVstMidiType, .midiData = {0x90, 60, 100}},
+            controller{.type = kVstMidiType, .deltaFrames = 9, .midiData = {0xB0, 7, 90}};
+        VstEvents incoming{.numEvents = 2, .events = {&note, &controller}};
+        const auto play = [&](int messages) {
+            effect->dispatcher(effect, effProcessEvents, 0, 0, &incoming, 0);
+            for (int offset = 0; offset < messages; ++offset) plugin.GenerateMIDIEvent(offset, {0x90, 60, 100});
+            effect->processReplacing(effect, channels, channels, kFrames);
+        };
+        play(0);  // The first block works out the filter, and makes the buffers as long as the block.
+        const auto steady = [&] {
+            for (const int messages : {1, 0, mostMessages, 3, mostMessages}) play(messages);
+        };
+        EXPECT_EQ(CountAllocations(steady), 0) << announced;
+        EXPECT_EQ(received, 1 + 2 * mostMessages + 3) << announced;
+        effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
+        effect = nullptr;
+    }
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include "host/Vst3Services.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 #include "product/Product.h"
+#include "support/common/AllocationCounter.h"
 #include "support/common/FakeDesktop.h"
 
 namespace ondrima::Vst3 {
@@ -51,6 +52,54 @@ TEST_F(Vst3Adapter, OnlyNotesBecomeEvents) {
     EXPECT_EQ(sent.events[0].noteOn.channel, 1);
     EXPECT_FLOAT_EQ(sent.events[0].noteOn.velocity, 1);
     EXPECT_EQ(sent.events[1].type, kNoteOffEvent);
+}
+
+TEST_F(Vst3Adapter, SteadyBlocksThatTakeAndSendMidiTakeNoMemory) {
+    constexpr int kEveryKey = 128;
+    adapter->Plugin().producesMIDIOutput = true;
+    ProcessSetup setup{.maxSamplesPerBlock = block.numSamples, .sampleRate = 48000};
+    ASSERT_EQ(adapter->setupProcessing(&setup), kResultOk);
+    adapter->setActive(true);
+
+    const std::uint8_t controller[] = {0xB0, 7, 90};
+    host::EventList incoming, sent;
+    incoming.events = {{.type = kNoteOnEvent, .noteOn = {.pitch = 60, .velocity = 0.5f}},
+                       {.sampleOffset = 3, .type = kDataEvent, .data = {.size = 3, .bytes = controller}}};
+    sent.events.reserve(kEveryKey);
+    host::ParameterChanges changes;
+    for (const int number : {7, int{kPitchBend}}) {
+        const ParamId proxy = YAudioPluginVST3Adapter::kFirstProxyId + number;
+        changes.addParameterData(&proxy, nullptr)->addPoint(0, 0.7, nullptr);
+    }
+    block.inputEvents = &incoming;
+    block.outputEvents = &sent;
+    block.inputParameterChanges = &changes;
+
+    int received = 0;
+    const auto play = [&](int messages) {
+        for (int offset = 0; offset < messages; ++offset)
+            adapter->GenerateMIDIEvent(offset % block.numSamples, {0x90, 60, 100});
+        sent.events.clear();
+        adapter->process(&block);
+        received += static_cast<int>(sent.events.size());
+    };
+    play(0);  // The first block works out the filter.
+    const auto steady = [&] {
+        for (const int messages : {1, 0, kEveryKey, 3, kEveryKey}) play(messages);
+    };
+    EXPECT_EQ(CountAllocations(steady), 0);
+    EXPECT_EQ(received, 1 + 2 * kEveryKey + 3);
+}
+
+TEST_F(Vst3Adapter, SendsNoMessagesLateThatABlockHadNoListFor) {
+    host::EventList sent;
+    adapter->GenerateMIDIEvent(1, {0x90, 60, 100});
+    adapter->process(&block);
+    adapter->GenerateMIDIEvent(2, {0x90, 62, 100});
+    block.outputEvents = &sent;
+    adapter->process(&block);
+    ASSERT_EQ(sent.events.size(), 1u);
+    EXPECT_EQ(sent.events[0].noteOn.pitch, 62);
 }
 
 TEST_F(Vst3Adapter, FollowsTheTransportForAPluginThatWantsIt) {
