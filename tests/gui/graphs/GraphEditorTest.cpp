@@ -48,6 +48,8 @@ protected:
 TEST_F(GraphEditor, WheelAndKeysZoomAndScroll) {
     ShowPlot();
     EXPECT_TRUE(window->windowFlags.resizableHorizontally && window->windowFlags.resizableVertically);
+    TurnWheelAt(At(50, 150), 0);
+    ExpectView({0, 1}, {0, 1});
     TurnWheelAt(At(50, 150), 3);
     ExpectView({0.05, 0.85}, {0.15, 0.95});
     TurnWheelAt(At(50, 150), -1);
