@@ -37,6 +37,7 @@ public:
     struct Axis {
         /// In percent unless there is a text function.
         YString TextOf(double value) const;
+        YAxisRenderer* GetRenderer() const { return graphRenderer ? graphRenderer : renderer; }
 
         GraphRange range;
         ValueText textFunction;
@@ -134,9 +135,24 @@ private:
         YColor color{};
     };
 
+    /// What the labels beside the plot area were measured for. Owners change their ranges and scales at any time,
+    /// even as a painting begins.
+    struct SideLabels {
+        bool operator==(const SideLabels&) const = default;
+
+        GraphRange left, right;
+        const YAxisRenderer *leftScale, *rightScale;
+        std::size_t leftMarks, rightMarks;
+    };
+
     void RemoveGraph(YGraph& graph);
     void PlaceOverlayPainter(YGraph& graph);
     Margins GetMargins() const;
+    SideLabels GetSideLabels() const;
+    /// Whether the widths of the labels beside the plot area have changed since they were last measured.
+    bool MeasureSideLabels();
+    /// The widest label that the axis may show, whatever its zoom.
+    int MeasureWidestLabel(const Axis& axis, YDrawer& drawer) const;
 
     // YGraphEditorInput.cpp
     /// A pointer position means nothing in a plot of one pixel.
@@ -160,6 +176,8 @@ private:
     std::vector<YGraph*> graphs;
     ValueFormatter valueFormatter;
     YRect plotArea;
+    SideLabels measuredSides{};
+    YPoint sideLabelWidths;  ///< Of the widest label on the left, and on the right.
     std::vector<double> xGridValues, yGridValues;
     Label label;
 

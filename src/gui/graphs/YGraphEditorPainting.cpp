@@ -22,6 +22,7 @@ YColor ContrastingGrey(YColor color) {
 
 void YGraphEditor::PaintText(YDrawer& drawer) {
     OnBeforePaint.Fire({this});
+    if (MeasureSideLabels()) Refresh();  // Lays the plot area out anew, and paints all of it again.
     if (plotArea.IsEmpty()) return;
     PaintAxes(drawer);
     label = {};
