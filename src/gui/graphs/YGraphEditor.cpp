@@ -141,10 +141,14 @@ YGraphEditor::SideLabels YGraphEditor::GetSideLabels() const {
             .rightMarks = countMarks(rightAxis.GetRenderer())};
 }
 
+bool YGraphEditor::HaveSideLabelsChanged() const {
+    const YLocker locker(rendererLock);
+    return GetSideLabels() != measuredSides;
+}
+
 bool YGraphEditor::MeasureSideLabels() {
     const YLocker locker(rendererLock);
-    const SideLabels now = GetSideLabels();
-    if (std::exchange(measuredSides, now) == now && IsLaidOut()) return false;
+    measuredSides = GetSideLabels();
     const auto drawer = GetStyle().GetRenderer().CreateDrawer(*this);
     const YPoint widths{MeasureWidestLabel(yAxis, *drawer), MeasureWidestLabel(rightAxis, *drawer)};
     return std::exchange(sideLabelWidths, widths) != widths;

@@ -149,7 +149,8 @@ private:
     void PlaceOverlayPainter(YGraph& graph);
     Margins GetMargins() const;
     SideLabels GetSideLabels() const;
-    /// Whether the widths of the labels beside the plot area have changed since they were last measured.
+    bool HaveSideLabelsChanged() const;
+    /// Whether the widest labels beside the plot area are now of other widths.
     bool MeasureSideLabels();
     /// The widest label that the axis may show, whatever its zoom.
     int MeasureWidestLabel(const Axis& axis, YDrawer& drawer) const;

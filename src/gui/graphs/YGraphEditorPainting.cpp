@@ -22,7 +22,8 @@ YColor ContrastingGrey(YColor color) {
 
 void YGraphEditor::PaintText(YDrawer& drawer) {
     OnBeforePaint.Fire({this});
-    if (MeasureSideLabels()) Refresh();  // Lays the plot area out anew, and paints all of it again.
+    // Lays the plot area out anew at once, and has all of it painted again.
+    if (HaveSideLabelsChanged() && MeasureSideLabels()) Refresh();
     if (plotArea.IsEmpty()) return;
     PaintAxes(drawer);
     label = {};
