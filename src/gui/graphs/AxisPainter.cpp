@@ -1,8 +1,6 @@
 #include "gui/graphs/AxisPainter.h"
 
 #include "gui/graphics/ColorArithmetic.h"
-#include "gui/graphics/TextLayout.h"
-#include "gui/graphs/YAxisRenderer.h"
 
 namespace ondrima {
 namespace {
@@ -11,7 +9,6 @@ constexpr std::uint8_t kLabelAlpha = 150, kMajorGridAlpha = 120, kMinorGridAlpha
 /// In a view of this much of an axis or less, a renderer's marks are too few to tell where one is.
 constexpr double kLeastViewForMarks = 0.1;
 constexpr int kLabelGap = 10;
-constexpr int kSideLabelHalfHeight = 10;
 
 }  // namespace
 
@@ -37,7 +34,7 @@ void AxisPainter::PaintAxisLine() {
 }
 
 std::vector<double> AxisPainter::Paint() {
-    YAxisRenderer* renderer = axis.graphRenderer ? axis.graphRenderer : axis.renderer;
+    YAxisRenderer* renderer = axis.GetRenderer();
     if (renderer && visible.Size() > kLeastViewForMarks) return PaintMarks(*renderer);
 
     const YGraphEditor::Options& options = editor.options;
@@ -64,24 +61,27 @@ YRect AxisPainter::GetClipRect() const {
 }
 
 std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
+    const YAxisRendererOutput output = PlaceLabels(renderer, visible);
+    if (!IsHorizontal() || editor.options.bottomLabels) PaintLabels(output);
+    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(output);
+}
+
+YAxisRendererOutput AxisPainter::PlaceLabels(YAxisRenderer& renderer, GraphRange window) {
     YAxisRendererOutput output;
     renderer.ComputeLabels(drawer, GetLabelRect(), IsHorizontal() ? YDirection::Horizontal : YDirection::Vertical,
-                           output, kLabelGap, visible);
+                           output, kLabelGap, window);
+    return output;
+}
 
+void AxisPainter::PaintLabels(const YAxisRendererOutput& output) {
     const YClipRectangleSaver clip(drawer, GetClipRect());
-    if (!IsHorizontal() || editor.options.bottomLabels) {
-        for (YAxisRendererItem* mark : output.labels) {
-            YContentData& label = mark->label.Edit();
-            label.color = labelColor;
-            label.fontId = YStdFont::Small;
-            if (!IsHorizontal()) label.alignment = side == Side::Left ? YAlignment::Right : YAlignment::Left;
-            YContentDataRef shown = mark->label;
-            const YString text = label.GetText();
-            if (const auto part = FittingPart(text.View()); part != text.View()) shown.Edit().SetText(YString(part));
-            shown->Draw(drawer, mark->labelRect);
-        }
+    for (YAxisRendererItem* mark : output.labels) {
+        YContentData& label = mark->label.Edit();
+        label.color = labelColor;
+        label.fontId = YStdFont::Small;
+        if (!IsHorizontal()) label.alignment = side == Side::Left ? YAlignment::Right : YAlignment::Left;
+        mark->label->Draw(drawer, mark->labelRect);
     }
-    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(output);
 }
 
 std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRendererOutput& output) {
@@ -112,24 +112,16 @@ std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRendererOutput& out
 }
 
 void AxisPainter::PaintEvenLabels() {
-    using enum YTextFlags;
+    // The values at the two edges and every so many pixels between, which crowd as a scale's marks would.
     const GraphRange values = axis.range.Part(visible);
-    const YRect rect = GetLabelRect();
-    const YTextFlags towardsPlot = side == Side::Left ? Right : Left;
-    PaintLabel(axis.TextOf(values.minimum), rect, IsHorizontal() ? Left | VCenter : towardsPlot | Bottom);
-    PaintLabel(axis.TextOf(values.maximum), rect, IsHorizontal() ? Right | VCenter : towardsPlot | Top);
-
-    const int spacing = Along(labelSpacing), count = GetLength() / spacing;
-    for (int index = 1; index < count; ++index) {
-        const YString text = axis.TextOf(values.minimum + index * values.Size() / count);
-        const int pixel = PixelOfPart(index, count);
-        if (IsHorizontal()) {
-            PaintLabel(text, {pixel - spacing, rect.top, pixel + spacing, rect.bottom}, Center | VCenter);
-        } else {
-            const int reach = editor.ScaleY(kSideLabelHalfHeight);
-            PaintLabel(text, {rect.left, pixel - reach, rect.right, pixel + reach}, towardsPlot | VCenter);
-        }
-    }
+    const int count = GetLength() / Along(labelSpacing);
+    const YString first = axis.TextOf(values.minimum), last = axis.TextOf(values.maximum);
+    YAxisRendererList even;
+    even.AddMark(first, 0);
+    for (int index = 1; index < count; ++index)
+        even.AddMark(axis.TextOf(values.minimum + index * values.Size() / count), static_cast<double>(index) / count);
+    even.AddMark(last, 1);
+    PaintLabels(PlaceLabels(even, {}));
 }
 
 void AxisPainter::PaintEvenGrid() {
@@ -138,17 +130,6 @@ void AxisPainter::PaintEvenGrid() {
     // The axis with the wider labels gets more lines for each, which keeps the cells about square.
     const int count = GetLength() / spacing * std::max(1, spacing / otherSpacing) * cells;
     for (int index = 1; index < count; ++index) PaintGridLine(PixelOfPart(index, count), index % cells == 0);
-}
-
-std::u16string_view AxisPainter::FittingPart(std::u16string_view text) const {
-    const bool fits =
-        IsHorizontal() || MeasureText(drawer.GetStdFont(YStdFont::Small), text).width <= GetLabelRect().Width();
-    return fits ? text : text.substr(0, text.rfind(u' '));
-}
-
-void AxisPainter::PaintLabel(const YString& text, const YRect& rect, YTextFlags flags) {
-    drawer.AlignedTextOut(drawer.GetStdFont(YStdFont::Small), rect, FittingPart(text.View()),
-                          flags | YTextFlags::SingleLine, labelColor, YColorOp::Alphablend);
 }
 
 void AxisPainter::PaintGridLine(int pixel, bool major) {

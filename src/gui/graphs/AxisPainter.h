@@ -3,11 +3,10 @@
 #include <vector>
 
 #include "gui/controls/YContentData.h"
+#include "gui/graphs/YAxisRenderer.h"
 #include "gui/graphs/YGraphEditor.h"
 
 namespace ondrima {
-
-struct YAxisRendererOutput;
 
 /// Paints the labels along one side of a graph editor's plot area, and the grid lines that go with them.
 class AxisPainter {
@@ -29,14 +28,14 @@ private:
     int PixelOfPart(int index, int count) const;
     YRect GetLabelRect() const;
     YRect GetClipRect() const;
-    /// A label that is too wide for the side goes without its unit, rather than lose its sign to the edge.
-    std::u16string_view FittingPart(std::u16string_view text) const;
 
     std::vector<double> PaintMarks(YAxisRenderer& renderer);
+    /// `window` holds the fractions of the renderer's range that the axis shows.
+    YAxisRendererOutput PlaceLabels(YAxisRenderer& renderer, GraphRange window);
+    void PaintLabels(const YAxisRendererOutput& output);
     std::vector<double> PaintGridOfMarks(const YAxisRendererOutput& output);
     void PaintEvenLabels();
     void PaintEvenGrid();
-    void PaintLabel(const YString& text, const YRect& rect, YTextFlags flags);
     void PaintGridLine(int pixel, bool major);
 
     const YGraphEditor& editor;

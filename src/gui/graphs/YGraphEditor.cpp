@@ -2,10 +2,13 @@
 
 #include <algorithm>
 
+#include "base/core/YLocker.h"
 #include "base/text/YXmlItem.h"
 #include "base/values/ValueTexts.h"
 #include "gui/controls/UsageHelp.h"
 #include "gui/controls/YLayoutCorner.h"
+#include "gui/controls/YStyle.h"
+#include "gui/graphs/YAxisRenderer.h"
 
 namespace ondrima {
 namespace {
@@ -120,10 +123,46 @@ YPoint YGraphEditor::ScaleWithText(YPoint room) const {
 
 YGraphEditor::Margins YGraphEditor::GetMargins() const {
     const YPoint forLabels = ScaleWithText(kLabelMargin);
-    return {.left = options.leftLabels ? forLabels.x : kPlainMargin,
+    // The column of labels ends this far from the plot area, and takes in the margin's last pixel.
+    const auto beside = [&](int widest) { return std::max(forLabels.x, widest + kSideLabelDistance - 1); };
+    return {.left = options.leftLabels ? beside(sideLabelWidths.x) : kPlainMargin,
             .top = kPlainMargin,
-            .right = options.rightLabels ? forLabels.x : kPlainMargin,
+            .right = options.rightLabels ? beside(sideLabelWidths.y) : kPlainMargin,
             .bottom = options.bottomLabels ? forLabels.y : kPlainMargin};
+}
+
+YGraphEditor::SideLabels YGraphEditor::GetSideLabels() const {
+    const auto countMarks = [](const YAxisRenderer* scale) { return scale ? scale->GetMarks().size() : 0; };
+    return {.left = yAxis.range,
+            .right = rightAxis.range,
+            .leftScale = yAxis.GetRenderer(),
+            .rightScale = rightAxis.GetRenderer(),
+            .leftMarks = countMarks(yAxis.GetRenderer()),
+            .rightMarks = countMarks(rightAxis.GetRenderer())};
+}
+
+bool YGraphEditor::HaveSideLabelsChanged() const {
+    const YLocker locker(rendererLock);
+    return GetSideLabels() != measuredSides;
+}
+
+bool YGraphEditor::MeasureSideLabels() {
+    const YLocker locker(rendererLock);
+    measuredSides = GetSideLabels();
+    const auto drawer = GetStyle().GetRenderer().CreateDrawer(*this);
+    const YPoint widths{MeasureWidestLabel(yAxis, *drawer), MeasureWidestLabel(rightAxis, *drawer)};
+    return std::exchange(sideLabelWidths, widths) != widths;
+}
+
+int YGraphEditor::MeasureWidestLabel(const Axis& axis, YDrawer& drawer) const {
+    // Evenly spaced labels show values between the ends of the range, which take the most digits.
+    int widest = 0;
+    for (const double end : {axis.range.minimum, axis.range.maximum})
+        widest = std::max(widest, YAxisRendererList::MakeLabel(axis.TextOf(end))->ComputeSize(drawer).width);
+    if (const YAxisRenderer* scale = axis.GetRenderer())
+        for (const YAxisRendererItem& mark : scale->GetMarks())
+            widest = std::max(widest, mark.label->ComputeSize(drawer).width);
+    return widest;
 }
 
 YSize YGraphEditor::GetContentSize() {
@@ -143,6 +182,7 @@ void YGraphEditor::Arrange() {
     zoomerY.SetVisible(options.zoomY);
     YControl::Arrange();
 
+    MeasureSideLabels();
     const auto [left, top, right, bottom] = GetMargins();
     plotArea = GetClientRect().Shrunk(left, top, right, bottom);
     for (YGraph* graph : graphs) {

@@ -39,6 +39,7 @@ public:
     struct Axis {
         /// In percent unless there is a text function.
         YString TextOf(double value) const;
+        YAxisRenderer* GetRenderer() const { return graphRenderer ? graphRenderer : renderer; }
 
         GraphRange range;
         ValueText textFunction;
@@ -142,9 +143,25 @@ private:
         YRect box;
     };
 
+    /// What the labels beside the plot area were measured for. Owners change their ranges and scales at any time,
+    /// even as a painting begins.
+    struct SideLabels {
+        bool operator==(const SideLabels&) const = default;
+
+        GraphRange left, right;
+        const YAxisRenderer *leftScale, *rightScale;
+        std::size_t leftMarks, rightMarks;
+    };
+
     void RemoveGraph(YGraph& graph);
     void PlaceOverlayPainter(YGraph& graph);
     Margins GetMargins() const;
+    SideLabels GetSideLabels() const;
+    bool HaveSideLabelsChanged() const;
+    /// Whether the widest labels beside the plot area are now of other widths.
+    bool MeasureSideLabels();
+    /// The widest label that the axis may show, whatever its zoom.
+    int MeasureWidestLabel(const Axis& axis, YDrawer& drawer) const;
 
     // YGraphEditorInput.cpp
     /// A pointer position means nothing in a plot of one pixel.
@@ -170,6 +187,8 @@ private:
     std::vector<YGraph*> graphs;
     ValueFormatter valueFormatter;
     YRect plotArea;
+    SideLabels measuredSides{};
+    YPoint sideLabelWidths;  ///< Of the widest label on the left, and on the right.
     std::vector<double> xGridValues, yGridValues;
     Label label;
     std::vector<YRect> takenPlaces;

@@ -96,7 +96,9 @@ bool YGraphEditor::OfferToGraphs(const YSystemEvent& event) {
 
 bool YGraphEditor::ProcessViewEvent(YSystemEvent& event) {
     if (event.type == Type::MouseWheel) {
-        ZoomAt(ToLocal(event.position), event.wheel >= 0 ? &YZoomer::ZoomInAt : &YZoomer::ZoomOutAt);
+        // One step for each turn of the wheel, however far it went; an event without any turn is none.
+        if (event.wheel != 0)
+            ZoomAt(ToLocal(event.position), event.wheel > 0 ? &YZoomer::ZoomInAt : &YZoomer::ZoomOutAt);
         return true;
     }
     if (event.type == Type::Character) return ZoomByDigit(event.character);

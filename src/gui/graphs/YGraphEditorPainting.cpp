@@ -26,6 +26,8 @@ YColor ContrastingGrey(YColor color) {
 
 void YGraphEditor::PaintText(YDrawer& drawer) {
     OnBeforePaint.Fire({this});
+    // Lays the plot area out anew at once, and has all of it painted again.
+    if (HaveSideLabelsChanged() && MeasureSideLabels()) Refresh();
     if (plotArea.IsEmpty()) return;
     PaintAxes(drawer);
     label = {};

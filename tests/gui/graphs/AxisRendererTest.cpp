@@ -87,16 +87,25 @@ TEST(AxisLabels, AreDroppedWhereTheyWouldCrowd) {
     EXPECT_EQ(output.ticks[0].position, 0.75);
     EXPECT_EQ(output.ticks[1].coordinate, 50);
 
-    EXPECT_EQ(Place(axis, {0, 0, 5, 10}, YDirection::Horizontal).labels.size(), 2u) << "The ends always show.";
+    const YAxisRendererOutput cramped = Place(axis, {0, 0, 40, 10}, YDirection::Horizontal);
+    ASSERT_EQ(cramped.labels.size(), 1u) << "The two ends keep their distance too.";
+    EXPECT_EQ(cramped.labels[0]->labelRect, (YRect{11, 0, 40, 10}));
+    EXPECT_TRUE(Place(axis, {0, 0, 20, 10}, YDirection::Horizontal).labels.empty()) << "None would be whole.";
 }
 
 TEST(AxisLabels, RunUpwardsAndFollowTheZoom) {
     Quarters axis;
     const YAxisRendererOutput output = Place(axis, {0, 20, 36, 220}, YDirection::Vertical, {0, 0.5});
-    ASSERT_EQ(output.labels.size(), 5u);
+    ASSERT_EQ(output.labels.size(), 3u) << "The marks above the view have no labels.";
     EXPECT_EQ(output.labels[0]->labelRect, (YRect{0, 211, 36, 220}));
     EXPECT_EQ(output.labels[1]->labelRect, (YRect{0, 116, 36, 125}));
     EXPECT_EQ(output.labels[2]->coordinate, 20);
+    EXPECT_EQ(output.labels[2]->labelRect, (YRect{0, 20, 36, 29})) << "Below its mark at the top of the axis.";
+
+    YAxisRendererVolumedBValues decibels;
+    decibels.BuildMarks(-24.5, 24.5, 6, true);  // The lowest mark lies 2 pixels above the bottom.
+    const YAxisRendererOutput levels = Place(decibels, {0, 0, 36, 200}, YDirection::Vertical);
+    EXPECT_EQ(levels.labels.front()->labelRect, (YRect{0, 191, 36, 200}));
 }
 
 }  // namespace

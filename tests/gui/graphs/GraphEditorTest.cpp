@@ -1,8 +1,13 @@
 #include <map>
+#include <sstream>
 
 #include "base/text/YXmlItem.h"
+#include "base/values/ValueTexts.h"
+#include "gui/graphics/TextLayout.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
+#include "gui/graphics/YFont.h"
 #include "gui/graphs/AxisKinds.h"
+#include "support/common/Printers.h"
 #include "support/common/XmlText.h"
 #include "support/gui/GraphTest.h"
 
@@ -28,6 +33,27 @@ struct Square : YGraph {
     int presses = 0;
 };
 
+/// Keeps every text that it is given, with the rectangle of its ink, and draws nothing.
+struct TextRecorder : YDrawerUsingStyle {
+    struct Text {
+        YString text;
+        YRect ink;
+    };
+
+    explicit TextRecorder(const YDrawerStyle& style) : YDrawerUsingStyle(style, {}) {}
+
+    void AlignedTextOut(const YFont& font, const YRect& rect, std::u16string_view text, YTextFlags flags, YColor,
+                        YColorOp) override {
+        YRect ink{0, 0, -1, -1};
+        AlignedTextLayout(font, rect, text, flags).ForEachGlyph([&](const YGlyph& glyph, YPoint at) {
+            ink = ink.Union(YRect::FromSize(at, {glyph.mask->GetWidth(), glyph.mask->GetHeight()}));
+        });
+        texts.push_back({YString(text), ink});
+    }
+
+    std::vector<Text> texts;
+};
+
 class GraphEditor : public GraphTest {
 protected:
     void ExpectView(GraphRange x, GraphRange y) {
@@ -48,6 +74,8 @@ protected:
 TEST_F(GraphEditor, WheelAndKeysZoomAndScroll) {
     ShowPlot();
     EXPECT_TRUE(window->windowFlags.resizableHorizontally && window->windowFlags.resizableVertically);
+    TurnWheelAt(At(50, 150), 0);
+    ExpectView({0, 1}, {0, 1});
     TurnWheelAt(At(50, 150), 3);
     ExpectView({0.05, 0.85}, {0.15, 0.95});
     TurnWheelAt(At(50, 150), -1);
@@ -278,6 +306,83 @@ TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
               (std::vector{0.0, 600.0, 60.0, 120.0, 180.0, 240.0, 300.0, 360.0, 420.0, 480.0, 540.0}));
     EXPECT_EQ(labelled["left"], (std::vector{-24.0, 24.0, -12.0, 0.0, 12.0}));
     EXPECT_EQ(labelled["right"], (std::vector{-60.0, 0.0, -45.0, -30.0, -15.0}));
+}
+
+// As the equalizer labels its curve over the analyzer's levels.
+TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
+    YAxisRendererFrequencyLog frequencies(std::log10(20.0), std::log10(20000.0));
+    YAxisRendererVolumedBValues gains, levels;
+    editor.options.rightLabels = true;
+    editor.xAxis.range = {std::log10(20.0), std::log10(20000.0)};
+    editor.xAxis.renderer = &frequencies;
+    editor.SetXValueTextFunction(LogFrequencyValueText);
+    editor.yAxis.renderer = &gains;
+    editor.SetYValueTextFunction(DecibelValueText);
+    editor.rightAxis.renderer = &levels;
+    editor.SetRightValueTextFunction(DecibelValueText);
+
+    const auto expectWholeAndApart = [&](const std::string& view) {
+        TextRecorder recorder(style.resources);
+        editor.PaintText(recorder);
+        const YRect plot = editor.GetPlotArea(), client = editor.GetClientRect();
+        const std::array<YRect, 3> columns{YRect{plot.left, plot.bottom + 1, plot.right, client.bottom},
+                                           {client.left, plot.top, plot.left - 4, plot.bottom},
+                                           {plot.right + 4, plot.top, client.right, plot.bottom}};
+        EXPECT_FALSE(recorder.texts.empty()) << view;
+        std::array<std::vector<TextRecorder::Text>, 3> placed;
+        for (const TextRecorder::Text& label : recorder.texts) {
+            const auto column = std::ranges::find_if(columns, [&](const YRect& c) { return c.Contains(label.ink); });
+            ASSERT_TRUE(column != columns.end())
+                << view << ": " << label.text << " is cut, at " << label.ink.left << ", " << label.ink.top << " to "
+                << label.ink.right << ", " << label.ink.bottom;
+            placed[column - columns.begin()].push_back(label);
+        }
+        for (std::size_t column = 0; column < placed.size(); ++column) {
+            for (auto label = placed[column].begin(); label != placed[column].end(); ++label) {
+                if (column > 0) {
+                    EXPECT_TRUE(label->text.View().ends_with(u" dB")) << view << ": " << label->text;
+                }
+                for (auto other = label + 1; other != placed[column].end(); ++other)
+                    EXPECT_FALSE(label->ink.Grown(1, 1).Intersects(other->ink))
+                        << view << ": " << label->text << " touches " << other->text;
+            }
+        }
+    };
+
+    for (const YSize plot : {YSize{201, 201}, {600, 300}, {130, 90}}) {
+        ShowPlot(plot);
+        for (const double range : {0.0, 1.0, 6.0, 9.5, 10.0, 12.3, 20.0, 23.9, 24.0, 24.4, 24.5, 25.0, 47.2, 64.0}) {
+            gains.BuildMarks(-range, range, 6, true);
+            editor.yAxis.range = {-range, range};
+            const GraphRange floor{-60 - 2 * range, 0};
+            levels.BuildMarks(floor.minimum, floor.maximum, 10, true);
+            editor.rightAxis.range = floor;
+            for (const double size : {1.0, 0.8789, 0.5625, 0.178, 0.1, 0.0751, 0.01, 1e-8}) {
+                for (const double place : {0.0, 0.37, 1.0}) {
+                    const double start = place * (1 - size);
+                    editor.GetZoomerX().SetVisibleRange(start, size, false);
+                    editor.GetZoomerY().SetVisibleRange(start, size, false);
+                    editor.ApplyZoomers();
+                    std::ostringstream view;
+                    view << plot.width << "x" << plot.height << ", range " << range << ", view " << size << " from "
+                         << start;
+                    expectWholeAndApart(view.str());
+                    if (HasFailure()) return;
+                }
+            }
+        }
+    }
+
+    // And as a user gets there.
+    gains.BuildMarks(-24, 24, 6, true);
+    editor.yAxis.range = {-24, 24};
+    Click(editor, At(-10, 50));
+    Type(u"3");
+    TurnWheelAt(At(100, 60), -1);
+    TurnWheelAt(At(100, 60), -1);
+    expectWholeAndApart("key 3 and the wheel twice");
+    Type(u"0");
+    expectWholeAndApart("key 0");
 }
 
 TEST_F(GraphEditor, AGraphsLabelTakesThePlaceOfTheValuesUnderThePointer) {
