@@ -45,7 +45,6 @@ YBaseStyleConfiguration::YBaseStyleConfiguration(YControl* over, YBaseStyle& con
       style(configured) {
     flags.saveSubControlState = false;
     style.SaveSettings(savedSettings);
-    NoteWindowSizes();
 }
 
 YBaseStyleConfiguration::YBaseStyleConfiguration(YControl* over, YBaseStyle& configured)
@@ -96,6 +95,7 @@ bool YBaseStyleConfiguration::Run(YShowOver over) {
 // ---- Changing the style ----
 
 void YBaseStyleConfiguration::ShowChange() {
+    if (!sizesNoted) NoteWindowSizes();
     YWindows& registry = *style.GetOwner();
     style.LoadDefinition(registry);
     changed = true;
@@ -143,9 +143,11 @@ void YBaseStyleConfiguration::OnCancel() {
     EndModal(YModalValue::Cancel);
 }
 
+// Before the first change, when this window too has the size that the old settings gave it.
 void YBaseStyleConfiguration::NoteWindowSizes() {
     for (YControl* window : YWindows::Instance().GetWindowSystem().GetWindows())
-        if (window != this && &window->GetStyle() == &style) savedSizes.push_back({window, window->GetCurrentSize()});
+        if (&window->GetStyle() == &style) savedSizes.push_back({window, window->GetCurrentSize()});
+    sizesNoted = true;
 }
 
 // A definition loaded meanwhile stays, and may need more room than the window had.

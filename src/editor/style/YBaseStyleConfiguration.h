@@ -13,8 +13,8 @@ namespace ondrima {
 class YBaseStyle;
 
 /// The window in which the user sets a style's main colours, and loads or saves its definition. Every change shows at
-/// once in all the style's windows. The Cancel button alone brings the old settings back, and gives those windows the
-/// sizes that they had. User-interface thread.
+/// once in all the style's windows. The Cancel button alone brings the old settings back, and gives those windows, this
+/// one too, the sizes that they had. User-interface thread.
 class YBaseStyleConfiguration : public YWindow, public YPicturedPresetOwner {
 public:
     /// Throws if the style's definition lacks a main colour.
@@ -60,6 +60,7 @@ private:
 
     YXmlItem savedSettings;
     std::vector<WindowSize> savedSizes;
+    bool sizesNoted = false;
     bool changed = false;
     YPresetManager presets{*this, u"ybasestyleconfiguration"};
 };

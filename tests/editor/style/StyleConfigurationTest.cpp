@@ -191,24 +191,33 @@ protected:
     }
 };
 
-TEST_F(EditorStyle, CancelGivesTheEditorItsSizeBackAndTellsTheHost) {
-    const YSize before = Editor().GetSize();
+TEST_F(EditorStyle, CancelGivesEveryWindowOfTheStyleItsSizeBackAndTellsTheHost) {
+    Click(CaptionButton(u"presetbutton"));
+    YControl& presets = FrontWindow();
+    const YSize before = Editor().GetSize(), presetsBefore = presets.GetSize();
+    YSize styleWindowBefore;
     Then([&] {
+        styleWindowBefore = FrontWindow().GetSize();
         SetSize(u"resizex", u"130");
         SetSize(u"resizey", u"130");
         Settle();
-        const YSize grown = Editor().GetSize();
-        EXPECT_GT(grown.width, before.width);
-        EXPECT_GT(grown.height, before.height);
+        for (const auto& [grown, size] : {std::pair{Editor().GetSize(), before},
+                                          {presets.GetSize(), presetsBefore},
+                                          {FrontWindow().GetSize(), styleWindowBefore}}) {
+            EXPECT_GT(grown.width, size.width);
+            EXPECT_GT(grown.height, size.height);
+        }
         Click(FindControl(FrontWindow(), u"cancel"));
     });
     OpenStyleWindow();
     Settle();
     EXPECT_EQ(Editor().GetSize(), before);
+    EXPECT_EQ(presets.GetSize(), presetsBefore);
     EXPECT_EQ(host.editorSizes.back(), (EditorSize{before.width, before.height}));
     EXPECT_EQ(YWindows::Instance().GetDefaultStyle().ScaleX(100), 100);
 
     Then([&] {
+        EXPECT_EQ(FrontWindow().GetSize(), styleWindowBefore) << "The style window keeps the size that it had, too.";
         SetSize(u"resizex", u"130");
         Click(FindControl(FrontWindow(), u"ok"));
     });
