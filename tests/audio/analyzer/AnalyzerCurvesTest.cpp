@@ -18,6 +18,15 @@ protected:
         return *analyzer.curves.GetComparisonCurve();
     }
 
+    /// At that rate, with the input as the sonogram's one row.
+    void ReinitializeWithSonogramRow(double rate) {
+        settings.sonogramEnabled = true;
+        analyzer.Reinitialize(rate, true);
+        analyzer.sonogram.SetRowCount(1);
+        analyzer.sonogram.Capture(input);
+        analyzer.sonogram.CollectFrames();
+    }
+
     DisplaySpectrum& input = settings.comparisonSpectrum;
 };
 
@@ -73,15 +82,10 @@ TEST_F(AnalyzerDisplay, NormalizesAllCurvesToTheLoudestUnlessThatIsSilence) {
 TEST_F(AnalyzerDisplay, ThePrefilterSubtractsItsCurveFromCurvesAndSonogram) {
     settings.prefiltering.AddFlatLine(0, 20);
     settings.depth = 0.5;
-    settings.sonogramEnabled = true;
-    analyzer.Reinitialize(false);
+    ReinitializeWithSonogramRow(kRate);
     // Point 512 sits in the middle of its share, half a point past the middle of the band.
     const double lowered = 0.5 * 20 * 512.5 / kDisplayPointCount;
     EXPECT_NEAR(Decibels(Shown()[512]), -lowered, 1e-4);
-
-    analyzer.sonogram.SetRowCount(1);
-    analyzer.sonogram.Capture(input);
-    analyzer.sonogram.CollectFrames();
     settings.gain = 1;
     EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[512]), 1 - lowered, 1e-4);
 
@@ -106,12 +110,8 @@ TEST_F(AnalyzerDisplay, ThePrefilterTakesItsCurveAtEachPointsOwnFrequencyAtEvery
     settings.prefiltering.points.clear();
     settings.prefiltering.AddFlatLine(0, 18);
     settings.prefiltering.points.front().c = 0.5;
-    settings.sonogramEnabled = true;
     for (const PointSpan& span : kRates) {
-        analyzer.Reinitialize(span.rate, true);
-        analyzer.sonogram.SetRowCount(1);
-        analyzer.sonogram.Capture(input);
-        analyzer.sonogram.CollectFrames();
+        ReinitializeWithSonogramRow(span.rate);
         for (const int point : {0, 511, 1023}) {
             const double lowered = EnvelopeValueAt(settings.prefiltering, span.DecadesAt(point));
             EXPECT_NEAR(Decibels(Shown()[point]), -lowered, 1e-3) << span.rate << " " << point;
@@ -123,12 +123,8 @@ TEST_F(AnalyzerDisplay, ThePrefilterTakesItsCurveAtEachPointsOwnFrequencyAtEvery
 
 TEST_F(AnalyzerDisplay, TheSlopeIsByTheOctaveAtEveryRate) {
     settings.slope = 3;
-    settings.sonogramEnabled = true;
     for (const PointSpan& span : kRates) {
-        analyzer.Reinitialize(span.rate, true);
-        analyzer.sonogram.SetRowCount(1);
-        analyzer.sonogram.Capture(input);
-        analyzer.sonogram.CollectFrames();
+        ReinitializeWithSonogramRow(span.rate);
         EXPECT_NEAR(Decibels(Shown()[1023]), 3 * span.OctavesToTop(), 1e-3) << span.rate;
         EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[1023]), 3 * span.OctavesToTop(), 1e-3) << span.rate;
     }
