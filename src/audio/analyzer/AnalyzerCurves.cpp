@@ -10,8 +10,6 @@
 namespace ondrima {
 namespace {
 
-/// From one point to the next: three decades of about 3.322 octaves over all points.
-constexpr double kOctavesPerPoint = 0.0097322265625;
 /// By the view type.
 constexpr std::array kBandCounts{0, 30, 10};
 /// A quieter spectrum is not blown up to full scale.
@@ -68,7 +66,8 @@ void AnalyzerCurves::PostProcessSpectrum(DisplaySpectrum& spectrum) {
 
 void AnalyzerCurves::ApplyTiltAndGain(DisplaySpectrum& spectrum) const {
     const double slope = analyzer.settings.slope.Get();
-    if (std::abs(slope) >= 1e-4) ApplySpectrumTilt(spectrum, std::pow(10.0, slope * kOctavesPerPoint / 20));
+    if (std::abs(slope) >= 1e-4)
+        ApplySpectrumTilt(spectrum, std::pow(10.0, slope * analyzer.GetOctavesPerPoint() / 20));
     VectorScale(spectrum, static_cast<float>(std::pow(10.0, analyzer.settings.gain.Get() / 20)));
 }
 

@@ -14,6 +14,8 @@ public:
 
     int GetCount() const { return count; }
     float GetFrequency(int point) const { return frequencies[point]; }
+    /// From one point to the next, which is the same all along.
+    double GetOctavesPerPoint() const { return octavesPerPoint; }
 
     /// Writes GetCount() values. While points lie closer than bins, they are interpolated geometrically; further up
     /// each takes the largest of the bins since the point before, so that no peak is missed.
@@ -24,6 +26,7 @@ private:
 
     std::array<float, kDisplayPointCount> frequencies{};
     std::array<float, kDisplayPointCount> bins{};  ///< With their fractions
+    double octavesPerPoint = 0;
     int count = 0;
     int denseCount = 0;  ///< So many points, from the first, are at most a bin apart.
 };

@@ -139,6 +139,11 @@ double YSpectralAnalyzerAdvanced::GetPointFrequency(int point) const {
     return engine.GetMainPoints().GetFrequency(point);
 }
 
+double YSpectralAnalyzerAdvanced::GetOctavesPerPoint() const {
+    const YLocker locker(lock);
+    return engine.GetMainPoints().GetOctavesPerPoint();
+}
+
 double YSpectralAnalyzerAdvanced::GetHighestFrequency() const {
     const YLocker locker(lock);
     return engine.GetHighestFrequency();

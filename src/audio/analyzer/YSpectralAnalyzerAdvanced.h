@@ -45,6 +45,8 @@ public:
     bool IsSonogramShown() const { return sonogramShown; }
     /// In Hz.
     double GetPointFrequency(int point) const;
+    /// Those of the display points, which span fewer than three decades below a rate of 40 kHz.
+    double GetOctavesPerPoint() const;
     double GetHighestFrequency() const;
 
     /// As it was measured, apart from the deharmonizing. All zeros for a graph that is not being gathered.

@@ -17,28 +17,34 @@ constexpr int kStripHeight = 10;
 constexpr std::size_t kMostLabels = 4;
 constexpr float kLeastShareOfHighest = 0.1f;
 constexpr int kAlphaLostPerRank = 31;
-constexpr std::uint8_t kPlateAlpha = 150;
+constexpr std::uint8_t kPlateAlpha = 220;
 constexpr int kLabelPadding = 4, kLabelRise = 20, kPeakRadius = 2;
 
-/// A dot on the peak, and a line from there to the nearer side of the box.
-void PaintPointer(YDrawer& drawer, YPoint peak, const YRect& box, YPoint offset, YColor color) {
-    const YPoint connector{peak.x < box.left ? box.left : box.right, (box.top + box.bottom) / 2};
-    drawer.FillCircle(peak + offset, kPeakRadius, color, kBlend);
-    drawer.MoveTo(connector + offset);
-    drawer.LineTo(YPoint{(connector.x + peak.x) / 2, connector.y} + offset, color, kBlend);
-    drawer.LineTo(peak + offset, color, kBlend);
+/// Where the dot on a peak may touch, which no other label may cover.
+YRect DotPlace(YPoint peak) {
+    return YRect{peak.x, peak.y, peak.x, peak.y}.Grown(kPeakRadius, kPeakRadius);
 }
 
-/// The pointer fades with the rank; the text and its plate do not, so that every label reads alike.
-void PaintPeakLabel(const YGraphEditor& editor, YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor ink,
-                    int rank) {
-    // The ink may be the very colour of the plot, or of the curve over it: a shadow and a plate keep it legible.
+/// A dot on the peak, and a line from there to the nearer side of the box, with a shadow in the inverse below. It fades
+/// with the rank.
+void PaintPointer(YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor ink, int rank) {
+    const YPoint connector{label.peak.x < label.box.left ? label.box.left : label.box.right,
+                           (label.box.top + label.box.bottom) / 2};
+    const auto alpha = static_cast<std::uint8_t>(255 - kAlphaLostPerRank * rank);
+    for (const auto& [offset, color] : {std::pair{YPoint{0, 1}, Inverted(ink)}, {YPoint{}, ink}}) {
+        const YColor faded = ScaledAlpha(color, alpha);
+        drawer.FillCircle(label.peak + offset, kPeakRadius, faded, kBlend);
+        drawer.MoveTo(connector + offset);
+        drawer.LineTo(YPoint{(connector.x + label.peak.x) / 2, connector.y} + offset, faded, kBlend);
+        drawer.LineTo(label.peak + offset, faded, kBlend);
+    }
+}
+
+/// The text does not fade, so that every label reads alike.
+void PaintPlate(const YGraphEditor& editor, YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor ink) {
+    // The ink may be the very colour of the plot, or of the curve, the handles or the pointers under it: a plate all
+    // but opaque keeps it legible.
     const YColor inverse = Inverted(ink);
-    const auto faded = [rank](YColor color) {
-        return ScaledAlpha(color, static_cast<std::uint8_t>(255 - kAlphaLostPerRank * rank));
-    };
-    PaintPointer(drawer, label.peak, label.box, {0, 1}, faded(inverse));
-    PaintPointer(drawer, label.peak, label.box, {}, faded(ink));
     drawer.FillRectangle(label.box, ScaledAlpha(inverse, kPlateAlpha), kBlend);
     DrawLabelBox(drawer, label.text.View(), ink, inverse, editor.GetFont(), label.box);
 }
@@ -75,40 +81,49 @@ std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::LayOutPeakLabels(const YGra
     if (!spectrum) return {};
     const SpectrumPlot plot(*spectrum, SpectrumScale::Of(analyzer, editor));
     const PlotTransform transform = editor.GetTransform({.x = AudibleRange()});
-    std::vector<YRect> boxes(taken.begin(), taken.end());
     std::vector<PeakLabel> labels;
     for (const int point : FindLabelledPeaks(*spectrum)) {
         const double hertz = EstimateFrequency(plot, point);
         // Normalising brings the highest to 0 dB only within rounding, which must not lift it out of the plot.
         const YPointF exact = transform.ToPixel({std::log10(hertz), plot.HeightOfPoint(point)});
         const YPoint pixel = WholePixel(YPointF{exact.x, exact.y + 1e-3});
-        if (!editor.GetPlotArea().Contains(pixel)) continue;
+        if (editor.GetPlotArea().Contains(pixel))
+            labels.push_back({pixel, {}, FormatFrequency(hertz) + u"\n" + FrequencyToNoteName(hertz)});
+    }
 
-        YString text = FormatFrequency(hertz) + u"\n" + FrequencyToNoteName(hertz);
-        const auto [width, height] = MeasureText(editor.GetFont(), text.View());
+    // A label over another peak's dot would seem to point there.
+    std::vector<YRect> boxes(taken.begin(), taken.end());
+    for (const PeakLabel& label : labels) boxes.push_back(DotPlace(label.peak));
+    std::vector<PeakLabel> placed;
+    for (PeakLabel& label : labels) {
+        const auto [width, height] = MeasureText(editor.GetFont(), label.text.View());
         // Peaks close together would stack their labels, and handles or the readout may lie where one would go.
-        const std::optional<YRect> box = editor.PlaceLabelClear({pixel.x, pixel.y - kLabelRise},
+        const std::optional<YRect> box = editor.PlaceLabelClear({label.peak.x, label.peak.y - kLabelRise},
                                                                 {width + kLabelPadding, height + kLabelPadding}, boxes);
         if (!box) continue;
-        boxes.push_back(*box);
-        labels.push_back({pixel, *box, std::move(text)});
+        boxes.push_back(label.box = *box);
+        placed.push_back(std::move(label));
     }
-    return labels;
+    return placed;
 }
 
 void SpectrumGraph::PaintLabels(YGraphEditor& editor, YDrawer& drawer) {
     if (!showPeaks) return;
     const std::vector<PeakLabel> labels = LayOutPeakLabels(editor, editor.GetTakenPlaces());
-    for (const PeakLabel& label : labels) editor.TakePlace(label.box);
+    for (const PeakLabel& label : labels) {
+        editor.TakePlace(label.box);
+        editor.TakePlace(DotPlace(label.peak));
+    }
 
     const YColor color = GetColor(drawer);
     const std::uint8_t level = Luminance(color) < 128 ? 255 : 0;
     // Text needs more opacity than a curve does, which is half transparent by default.
     const YColor ink = YColor::FromRgb(level, level, level, static_cast<std::uint8_t>(std::min(2 * color.a, 255)));
     const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
-    // The highest comes last, and so its pointer lies on top.
+    // The highest comes last, and so its pointer lies on top; all plates lie over all pointers.
     for (int rank = static_cast<int>(labels.size()) - 1; rank >= 0; --rank)
-        PaintPeakLabel(editor, drawer, labels[rank], ink, rank);
+        PaintPointer(drawer, labels[rank], ink, rank);
+    for (const PeakLabel& label : labels) PaintPlate(editor, drawer, label, ink);
 }
 
 double SpectrumGraph::EstimateFrequency(const SpectrumPlot& plot, int peak) const {

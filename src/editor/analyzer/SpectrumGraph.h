@@ -27,7 +27,8 @@ public:
         YRect box;
         YString text;
     };
-    /// The labels of the peaks that fit, the highest first. Each keeps clear of `taken` and of those before it.
+    /// The labels of the peaks that fit, the highest first. Each keeps clear of `taken`, of every peak's dot and of the
+    /// labels before it.
     std::vector<PeakLabel> LayOutPeakLabels(const YGraphEditor& editor, std::span<const YRect> taken) const;
 
     void Paint(YGraphEditor& editor, YDrawer& drawer) override;

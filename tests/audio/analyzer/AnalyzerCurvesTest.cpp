@@ -18,6 +18,15 @@ protected:
         return *analyzer.curves.GetComparisonCurve();
     }
 
+    /// At that rate, with the input as the sonogram's one row.
+    void ReinitializeWithSonogramRow(double rate) {
+        settings.sonogramEnabled = true;
+        analyzer.Reinitialize(rate, true);
+        analyzer.sonogram.SetRowCount(1);
+        analyzer.sonogram.Capture(input);
+        analyzer.sonogram.CollectFrames();
+    }
+
     DisplaySpectrum& input = settings.comparisonSpectrum;
 };
 
@@ -73,15 +82,10 @@ TEST_F(AnalyzerDisplay, NormalizesAllCurvesToTheLoudestUnlessThatIsSilence) {
 TEST_F(AnalyzerDisplay, ThePrefilterSubtractsItsCurveFromCurvesAndSonogram) {
     settings.prefiltering.AddFlatLine(0, 20);
     settings.depth = 0.5;
-    settings.sonogramEnabled = true;
-    analyzer.Reinitialize(false);
+    ReinitializeWithSonogramRow(kRate);
     // Point 512 sits in the middle of its share, half a point past the middle of the band.
     const double lowered = 0.5 * 20 * 512.5 / kDisplayPointCount;
     EXPECT_NEAR(Decibels(Shown()[512]), -lowered, 1e-4);
-
-    analyzer.sonogram.SetRowCount(1);
-    analyzer.sonogram.Capture(input);
-    analyzer.sonogram.CollectFrames();
     settings.gain = 1;
     EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[512]), 1 - lowered, 1e-4);
 
@@ -91,16 +95,38 @@ TEST_F(AnalyzerDisplay, ThePrefilterSubtractsItsCurveFromCurvesAndSonogram) {
     EXPECT_EQ(Shown(), input);
 }
 
-TEST_F(AnalyzerDisplay, ThePrefilterTakesItsCurveAtEachPointsOwnFrequencyAtALowRate) {
+/// Where the points lie at each rate: spread evenly over the octaves from 20 Hz to 20 kHz or to half the rate, each in
+/// the middle of its share.
+struct PointSpan {
+    double rate, top;
+
+    double DecadesAt(double point) const { return std::log10(20.0) + (point + 0.5) / 1024 * std::log10(top / 20); }
+    double OctavesToTop() const { return 1023.0 / 1024 * std::log2(top / 20); }
+};
+
+constexpr PointSpan kRates[]{{22050, 11025}, {32000, 16000}, {44100, 20000}, {96000, 20000}};
+
+TEST_F(AnalyzerDisplay, ThePrefilterTakesItsCurveAtEachPointsOwnFrequencyAtEveryRate) {
     settings.prefiltering.points.clear();
     settings.prefiltering.AddFlatLine(0, 18);
     settings.prefiltering.points.front().c = 0.5;
-    analyzer.Reinitialize(22050, true);
-    // The points share the band from 20 Hz to half the rate, each in the middle of its share.
-    const double decades = std::log10(11025.0 / 20);
-    for (const int point : {0, 511, 1023}) {
-        const double place = std::log10(20.0) + (point + 0.5) / kDisplayPointCount * decades;
-        EXPECT_NEAR(Decibels(Shown()[point]), -EnvelopeValueAt(settings.prefiltering, place), 1e-3) << point;
+    for (const PointSpan& span : kRates) {
+        ReinitializeWithSonogramRow(span.rate);
+        for (const int point : {0, 511, 1023}) {
+            const double lowered = EnvelopeValueAt(settings.prefiltering, span.DecadesAt(point));
+            EXPECT_NEAR(Decibels(Shown()[point]), -lowered, 1e-3) << span.rate << " " << point;
+            EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[point]), -lowered, 1e-3)
+                << span.rate << " " << point;
+        }
+    }
+}
+
+TEST_F(AnalyzerDisplay, TheSlopeIsByTheOctaveAtEveryRate) {
+    settings.slope = 3;
+    for (const PointSpan& span : kRates) {
+        ReinitializeWithSonogramRow(span.rate);
+        EXPECT_NEAR(Decibels(Shown()[1023]), 3 * span.OctavesToTop(), 1e-3) << span.rate;
+        EXPECT_NEAR(Decibels(analyzer.curves.GetSonogramRow(0)[1023]), 3 * span.OctavesToTop(), 1e-3) << span.rate;
     }
 }
 

@@ -133,6 +133,23 @@ TEST_F(SpectrumPainting, LabelsOfPeaksCloseTogetherCoverNoneAndLeaveOutWhatHasNo
     }
 }
 
+TEST_F(SpectrumPainting, NoLabelCoversAnotherPeak) {
+    settings.enabled = false;
+    settings.comparison.enabled = settings.comparison.peaks = true;
+    settings.comparisonSpectrum = Flat(0.01f);
+    // Some thirty pixels apart near the top, where the label of each would go over the next.
+    for (auto [point, magnitude] : {std::pair{500, 0.5f}, {600, 0.45f}, {700, 0.4f}})
+        settings.comparisonSpectrum[point] = magnitude;
+    ShowPlot({301, 181});
+    const auto labels = Graph(0).LayOutPeakLabels(*editor, {});
+    ASSERT_EQ(labels.size(), 3u);
+    for (const auto& label : labels)
+        for (const auto& other : labels)
+            EXPECT_FALSE(
+                label.box.Intersects(YRect{other.peak.x, other.peak.y, other.peak.x, other.peak.y}.Grown(2, 2)))
+                << label.text << other.text;
+}
+
 /// Four peaks of the comparison within two pixels of one another, in the middle of the plot.
 class CrowdedPeaks : public SpectrumPainting {
 protected:
@@ -227,18 +244,25 @@ TEST_F(CrowdedPeaks, LabelsLieOverACurveClearOfItsHandlesAndOfItsRectangleReadou
     Release();
 }
 
-TEST_F(CrowdedPeaks, EveryLabelIsAsLegibleAsTheHighest) {
+TEST_F(CrowdedPeaks, EveryLabelIsAsLegibleAsTheHighestOnACurveOfAnyShade) {
     ShowPlot({301, 181});
     settings.comparisonSpectrum = Flat(0.01f);
     for (auto [point, magnitude] : {std::pair{200, 0.5f}, {400, 0.45f}, {600, 0.4f}, {800, 0.35f}})
         settings.comparisonSpectrum[point] = magnitude;
-    Repaint();
-    const auto labels = LayOut();
-    ASSERT_EQ(labels.size(), 4u);
-    // White ink on a dark plate, since the curve is dark; the plate is drawn alike for each.
-    for (const auto& label : labels) {
-        const auto pixels = Pixels(std::array{label.box.Shrunk(2, 2)});
-        EXPECT_GE(std::ranges::max(pixels, {}, Luminance).r, 250) << label.text;
+    // White ink on a dark plate for a dark curve, black on a light one for a light curve.
+    for (auto [curve, ink] : {std::pair{kRed, 255}, {YColor::FromRgb(255, 255, 160), 0}}) {
+        settings.comparison.SetColor(curve);
+        Repaint();
+        const auto labels = LayOut();
+        ASSERT_EQ(labels.size(), 4u);
+        for (const auto& label : labels) {
+            std::vector<int> levels;
+            for (const YColor pixel : Pixels(std::array{label.box.Shrunk(2, 2)})) levels.push_back(Luminance(pixel));
+            std::ranges::sort(levels);
+            const int text = ink ? levels.back() : levels.front(), plate = levels[levels.size() / 2];
+            EXPECT_LE(std::abs(text - ink), 5) << label.text;
+            EXPECT_GE(std::abs(plate - ink), 200) << label.text;
+        }
     }
 }
 
