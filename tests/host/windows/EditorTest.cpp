@@ -140,11 +140,16 @@ TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
             const Installation installation;
             const auto plugin = installation.Create(through);
             const host::AudioLoop audio(*plugin, host::MakeNoise(2, 10000), 44100);
+            // Each count is taken after the host's window has gone, so that the warm-up has lived through all that
+            // the later window does. When the first framed window of the process loses its activation on the way out,
+            // Wine paints its frame as inactive and makes the system brush of that border, once for the process.
             const auto openAndClose = [&](int times) {
-                EditorWindow window(*plugin);
-                for (int time = 0; time < times; ++time) {
-                    window.Reopen();
-                    PumpMessages(10);
+                {
+                    EditorWindow window(*plugin);
+                    for (int time = 0; time < times; ++time) {
+                        window.Reopen();
+                        PumpMessages(10);
+                    }
                 }
                 PumpMessages(300);
                 return Resources::InUse();
