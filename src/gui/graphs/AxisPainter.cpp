@@ -34,14 +34,32 @@ void AxisPainter::PaintAxisLine() {
 }
 
 std::vector<double> AxisPainter::Paint() {
-    YAxisRenderer* renderer = axis.GetRenderer();
-    if (renderer && visible.Size() > kLeastViewForMarks) return PaintMarks(*renderer);
+    if (YAxisRenderer* scale = GetScale()) return PaintMarks(*scale);
 
     const YGraphEditor::Options& options = editor.options;
     if (IsHorizontal() ? options.bottomLabels : side == Side::Left ? options.leftLabels : options.rightLabels)
         PaintEvenLabels();
     if (side != Side::Right) PaintEvenGrid();
     return {};
+}
+
+int AxisPainter::MeasureWidestLabel() const {
+    const YAxisRenderer* scale = GetScale();
+    YAxisRendererList even;
+    if (!scale) {
+        AddEvenLabels(even);
+        // A view's values take no more digits than those at the ends of the range.
+        even.AddMark(axis.TextOf(axis.range.minimum), 0);
+        even.AddMark(axis.TextOf(axis.range.maximum), 1);
+        scale = &even;
+    }
+    int widest = 0;
+    for (const YAxisRendererItem& mark : scale->GetMarks()) {
+        // Its text stays whole in a rectangle that leaves out one of its borders.
+        const YContentData& label = *mark.label;
+        widest = std::max(widest, label.ComputeSize(drawer).width - label.GetBorders(drawer).width);
+    }
+    return widest;
 }
 
 int AxisPainter::PixelOfPart(int index, int count) const {
@@ -58,6 +76,11 @@ YRect AxisPainter::GetLabelRect() const {
 
 YRect AxisPainter::GetClipRect() const {
     return plot.Union(GetLabelRect());
+}
+
+YAxisRenderer* AxisPainter::GetScale() const {
+    YAxisRenderer* renderer = axis.GetRenderer();
+    return visible.Size() > kLeastViewForMarks ? renderer : nullptr;
 }
 
 std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
@@ -111,16 +134,20 @@ std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRendererOutput& out
     return fractions;
 }
 
-void AxisPainter::PaintEvenLabels() {
-    // The values at the two edges and every so many pixels between, which crowd as a scale's marks would.
+void AxisPainter::AddEvenLabels(YAxisRendererList& even) const {
     const GraphRange values = axis.range.Part(visible);
     const int count = GetLength() / Along(labelSpacing);
     const YString first = axis.TextOf(values.minimum), last = axis.TextOf(values.maximum);
-    YAxisRendererList even;
     even.AddMark(first, 0);
     for (int index = 1; index < count; ++index)
         even.AddMark(axis.TextOf(values.minimum + index * values.Size() / count), static_cast<double>(index) / count);
     even.AddMark(last, 1);
+}
+
+void AxisPainter::PaintEvenLabels() {
+    // They crowd as a scale's marks would.
+    YAxisRendererList even;
+    AddEvenLabels(even);
     PaintLabels(PlaceLabels(even, {}));
 }
 

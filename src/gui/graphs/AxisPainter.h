@@ -19,6 +19,9 @@ public:
     void PaintAxisLine();
     /// Gives the fractions of the grid lines that came from a renderer.
     std::vector<double> Paint();
+    /// The widest label that the current view may show here: of the scale's marks, or, in a view too narrow for
+    /// them, of the values between the ends of the range, so that scrolling through it never moves the plot.
+    int MeasureWidestLabel() const;
 
 private:
     bool IsHorizontal() const { return side == Side::Bottom; }
@@ -28,12 +31,16 @@ private:
     int PixelOfPart(int index, int count) const;
     YRect GetLabelRect() const;
     YRect GetClipRect() const;
+    /// The renderer, while the view shows enough of the axis for its marks.
+    YAxisRenderer* GetScale() const;
 
     std::vector<double> PaintMarks(YAxisRenderer& renderer);
     /// `window` holds the fractions of the renderer's range that the axis shows.
     YAxisRendererOutput PlaceLabels(YAxisRenderer& renderer, GraphRange window);
     void PaintLabels(const YAxisRendererOutput& output);
     std::vector<double> PaintGridOfMarks(const YAxisRendererOutput& output);
+    /// The values at the two edges and every so many pixels between.
+    void AddEvenLabels(YAxisRendererList& even) const;
     void PaintEvenLabels();
     void PaintEvenGrid();
     void PaintGridLine(int pixel, bool major);
