@@ -86,7 +86,7 @@ YAxisRenderer* AxisPainter::GetScale() const {
 std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
     const YAxisRendererOutput output = PlaceLabels(renderer, visible);
     if (!IsHorizontal() || editor.options.bottomLabels) PaintLabels(output);
-    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(output);
+    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(renderer, output);
 }
 
 YAxisRendererOutput AxisPainter::PlaceLabels(YAxisRenderer& renderer, GraphRange window) {
@@ -107,31 +107,46 @@ void AxisPainter::PaintLabels(const YAxisRendererOutput& output) {
     }
 }
 
-std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRendererOutput& output) {
+std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, const YAxisRendererOutput& output) {
     std::vector<double> fractions;
-    const auto paintLine = [&](int pixel, double fraction, bool major) {
-        PaintGridLine(pixel, major);
-        fractions.push_back(fraction);
+    const auto paintLine = [&](std::int64_t pixel, double fraction, bool major) {
+        if (PaintGridLine(pixel, major)) fractions.push_back(fraction);
     };
 
-    const auto& marks = output.labels;
-    for (std::size_t index = 1; index + 1 < marks.size(); ++index)
-        paintLine(WholePixel(marks[index]->coordinate), marks[index]->position, true);
-
+    const std::vector<YAxisRendererItem>& marks = scale.GetMarks();
+    for (const YAxisRendererItem* mark : output.labels) {
+        // Those of the ends of the range would lie on the frame.
+        if (mark != &marks.front() && mark != &marks.back()) paintLine(PixelOf(mark->position), mark->position, true);
+    }
     if (output.hasTicks) {
-        for (const auto& tick : output.ticks) paintLine(WholePixel(tick.coordinate), tick.position, false);
+        for (const auto& tick : output.ticks) paintLine(PixelOf(tick.position), tick.position, false);
         return fractions;
     }
+
     const int cells = Along(editor.gridSubdivisions);
-    for (std::size_t index = 1; index < marks.size(); ++index) {
-        const YAxisRendererItem &from = *marks[index - 1], &to = *marks[index];
-        const std::int64_t start = WholePixel(from.coordinate), length = WholePixel(to.coordinate) - start;
-        for (int cell = 1; cell < cells; ++cell) {
-            paintLine(static_cast<int>(start + cell * length / cells),
-                      from.position + cell * (to.position - from.position) / cells, false);
-        }
+    const std::vector<const YAxisRendererItem*> bounds = GetCellBounds(marks, output);
+    for (std::size_t index = 1; index < bounds.size(); ++index) {
+        const YAxisRendererItem &from = *bounds[index - 1], &to = *bounds[index];
+        const std::int64_t start = PixelOf(from.position), length = PixelOf(to.position) - start;
+        for (int cell = 1; cell < cells; ++cell)
+            paintLine(start + cell * length / cells, from.position + cell * (to.position - from.position) / cells,
+                      false);
     }
     return fractions;
+}
+
+std::vector<const YAxisRendererItem*> AxisPainter::GetCellBounds(const std::vector<YAxisRendererItem>& marks,
+                                                                 const YAxisRendererOutput& output) const {
+    const YAxisRendererItem *before = nullptr, *after = nullptr;
+    for (const YAxisRendererItem& mark : marks) {
+        if (mark.position < visible.minimum) before = &mark;
+        if (mark.position > visible.maximum && !after) after = &mark;
+    }
+    std::vector<const YAxisRendererItem*> bounds;
+    if (before) bounds.push_back(before);
+    bounds.insert(bounds.end(), output.labels.begin(), output.labels.end());
+    if (after) bounds.push_back(after);
+    return bounds;
 }
 
 void AxisPainter::AddEvenLabels(YAxisRendererList& even) const {
@@ -159,10 +174,19 @@ void AxisPainter::PaintEvenGrid() {
     for (int index = 1; index < count; ++index) PaintGridLine(PixelOfPart(index, count), index % cells == 0);
 }
 
-void AxisPainter::PaintGridLine(int pixel, bool major) {
-    const YRect line =
-        IsHorizontal() ? YRect{pixel, plot.top, pixel, plot.bottom} : YRect{plot.left, pixel, plot.right, pixel};
+bool AxisPainter::PaintGridLine(std::int64_t pixel, bool major) {
+    // One beyond the view would cross the labels beside the plot.
+    const auto [first, last] = IsHorizontal() ? std::pair(plot.left, plot.right) : std::pair(plot.top, plot.bottom);
+    if (pixel < first || pixel > last) return false;
+    const int at = static_cast<int>(pixel);
+    const YRect line = IsHorizontal() ? YRect{at, plot.top, at, plot.bottom} : YRect{plot.left, at, plot.right, at};
     drawer.FillRectangle(line, major ? majorColor : minorColor, YColorOp::Alphablend);
+    return true;
+}
+
+std::int64_t AxisPainter::PixelOf(double position) const {
+    const PlotTransform transform = editor.GetTransform();
+    return WholePixel(IsHorizontal() ? transform.x.ToPixel(position) : transform.y.ToPixel(position));
 }
 
 }  // namespace ondrima

@@ -124,8 +124,9 @@ void YAxisRendererList::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirec
     if (!deliversTicks) return;
 
     if (ticks.empty()) {
-        for (const YAxisRendererItem* mark : output.labels)
-            ticks.insert(ticks.end(), mark->minorMarks.begin(), mark->minorMarks.end());
+        // Every mark in view has its label, and those beyond the view may have minor marks in it.
+        for (const YAxisRendererItem& mark : marks)
+            ticks.insert(ticks.end(), mark.minorMarks.begin(), mark.minorMarks.end());
     }
     for (const double position : ticks) output.ticks.push_back({placer.CoordinateOf(position), position});
 }

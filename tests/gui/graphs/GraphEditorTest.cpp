@@ -33,7 +33,7 @@ struct Square : YGraph {
     int presses = 0;
 };
 
-/// Keeps every text that it is given, with the rectangle of its ink, and draws nothing.
+/// Keeps every text that it is given, with the rectangle of its ink, and every filled rectangle, and draws nothing.
 struct TextRecorder : YDrawerUsingStyle {
     struct Text {
         YString text;
@@ -50,8 +50,10 @@ struct TextRecorder : YDrawerUsingStyle {
         });
         texts.push_back({YString(text), ink});
     }
+    void FillRectangle(const YRect& rect, YColor, YColorOp) override { fills.push_back(rect); }
 
     std::vector<Text> texts;
+    std::vector<YRect> fills;
 };
 
 class GraphEditor : public GraphTest {
@@ -219,6 +221,38 @@ TEST_F(GraphEditor, GridFollowsTheRendererUntilTheViewIsTooNarrow) {
     EXPECT_TRUE(editor.GetGridValues(YDirection::Horizontal).empty());
     ASSERT_EQ(labelled.size(), 11u);
     EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 562.5, 506.25}));
+}
+
+TEST_F(GraphEditor, AZoomedGridHasALineAtEveryMarkInViewAndNoneBesideThePlot) {
+    YAxisRendererFrequencyLog frequencies(std::log10(20.0), std::log10(20000.0));
+    YAxisRendererPercents percents;
+    percents.BuildMarks(0, 100, 20);
+    editor.options.rightLabels = true;
+    editor.xAxis = {.range = {std::log10(20.0), std::log10(20000.0)}, .renderer = &frequencies};
+    editor.yAxis = {.range = {0, 100}, .renderer = &percents};
+    ShowPlot({600, 300});
+    // From 40 Hz to 3.56 kHz, and from 28% to 72%.
+    editor.GetZoomerX().SetVisibleRange(0.1, 0.65, false);
+    editor.GetZoomerY().SetVisibleRange(0.28, 0.44, false);
+    editor.ApplyZoomers();
+    Settle();
+
+    std::vector<double> hertz, percent;
+    for (const double line : editor.GetGridValues(YDirection::Horizontal))
+        hertz.push_back(std::round(std::pow(10, editor.xAxis.range.At(line))));
+    for (const double line : editor.GetGridValues(YDirection::Vertical))
+        percent.push_back(std::round(editor.yAxis.range.At(line)));
+    std::ranges::sort(hertz);
+    std::ranges::sort(percent);
+    EXPECT_EQ(hertz, (std::vector<double>{40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000,
+                                          2000, 3000}));
+    EXPECT_EQ(percent, (std::vector<double>{30, 35, 40, 45, 50, 55, 60, 65, 70}));
+
+    // Those of 4 kHz and of 25% would lie beyond the plot, among the labels.
+    TextRecorder recorder(style.resources);
+    editor.PaintText(recorder);
+    for (const YRect& line : recorder.fills)
+        EXPECT_TRUE(editor.GetPlotArea().Contains(line)) << testing::PrintToString(line);
 }
 
 TEST_F(GraphEditor, CursorLabelShowsTheValuesAndStaysInsideThePlot) {
