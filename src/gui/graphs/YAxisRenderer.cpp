@@ -105,14 +105,10 @@ private:
 
 }  // namespace
 
-YContentDataRef YAxisRendererList::MakeLabel(const YString& text) {
-    YContentDataRef content = CreateTextContent(text);
-    content.Edit().fontId = YStdFont::Small;  // From the start, so that it is measured as it will be drawn.
-    return content;
-}
-
 YAxisRendererItem& YAxisRendererList::AddMark(const YString& label, double position) {
-    return marks.emplace_back(YAxisRendererItem{MakeLabel(label), position});
+    YContentDataRef content = CreateTextContent(label);
+    content.Edit().fontId = YStdFont::Small;  // From the start, so that it is measured as it will be drawn.
+    return marks.emplace_back(YAxisRendererItem{std::move(content), position});
 }
 
 void YAxisRendererList::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirection direction,

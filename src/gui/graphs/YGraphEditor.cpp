@@ -158,7 +158,7 @@ bool YGraphEditor::MeasureSideLabels() {
 }
 
 YSize YGraphEditor::GetContentSize() {
-    // Whatever labels the zoom brings, the editor asks for no more room than they have at least.
+    // It does not change with the zoom: the labels of a view that need more room take it from the plot.
     const Margins margins = GetMargins({});
     return {margins.left + labelSpacing.x + margins.right, margins.top + kLeastPlotHeight + margins.bottom};
 }
