@@ -34,14 +34,32 @@ void AxisPainter::PaintAxisLine() {
 }
 
 std::vector<double> AxisPainter::Paint() {
-    YAxisRenderer* renderer = axis.GetRenderer();
-    if (renderer && visible.Size() > kLeastViewForMarks) return PaintMarks(*renderer);
+    if (YAxisRenderer* scale = GetScale()) return PaintMarks(*scale);
 
     const YGraphEditor::Options& options = editor.options;
     if (IsHorizontal() ? options.bottomLabels : side == Side::Left ? options.leftLabels : options.rightLabels)
         PaintEvenLabels();
     if (side != Side::Right) PaintEvenGrid();
     return {};
+}
+
+int AxisPainter::MeasureWidestLabel() const {
+    const YAxisRenderer* scale = GetScale();
+    YAxisRendererList even;
+    if (!scale) {
+        AddEvenLabels(even);
+        // A view's values take no more digits than those at the ends of the range.
+        even.AddMark(axis.TextOf(axis.range.minimum), 0);
+        even.AddMark(axis.TextOf(axis.range.maximum), 1);
+        scale = &even;
+    }
+    int widest = 0;
+    for (const YAxisRendererItem& mark : scale->GetMarks()) {
+        // Its text stays whole in a rectangle that leaves out one of its borders.
+        const YContentData& label = *mark.label;
+        widest = std::max(widest, label.ComputeSize(drawer).width - label.GetBorders(drawer).width);
+    }
+    return widest;
 }
 
 int AxisPainter::PixelOfPart(int index, int count) const {
@@ -60,10 +78,15 @@ YRect AxisPainter::GetClipRect() const {
     return plot.Union(GetLabelRect());
 }
 
+YAxisRenderer* AxisPainter::GetScale() const {
+    YAxisRenderer* renderer = axis.GetRenderer();
+    return visible.Size() > kLeastViewForMarks ? renderer : nullptr;
+}
+
 std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
     const YAxisRendererOutput output = PlaceLabels(renderer, visible);
     if (!IsHorizontal() || editor.options.bottomLabels) PaintLabels(output);
-    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(output);
+    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(renderer, output);
 }
 
 YAxisRendererOutput AxisPainter::PlaceLabels(YAxisRenderer& renderer, GraphRange window) {
@@ -84,43 +107,62 @@ void AxisPainter::PaintLabels(const YAxisRendererOutput& output) {
     }
 }
 
-std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRendererOutput& output) {
+std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, const YAxisRendererOutput& output) {
     std::vector<double> fractions;
-    const auto paintLine = [&](int pixel, double fraction, bool major) {
-        PaintGridLine(pixel, major);
-        fractions.push_back(fraction);
+    const auto paintLine = [&](std::int64_t pixel, double fraction, bool major) {
+        if (PaintGridLine(pixel, major)) fractions.push_back(fraction);
     };
 
-    const auto& marks = output.labels;
-    for (std::size_t index = 1; index + 1 < marks.size(); ++index)
-        paintLine(WholePixel(marks[index]->coordinate), marks[index]->position, true);
-
+    const std::vector<YAxisRendererItem>& marks = scale.GetMarks();
+    for (const YAxisRendererItem* mark : output.labels) {
+        // Those of the ends of the range would lie on the frame.
+        if (mark != &marks.front() && mark != &marks.back()) paintLine(PixelOf(mark->position), mark->position, true);
+    }
     if (output.hasTicks) {
-        for (const auto& tick : output.ticks) paintLine(WholePixel(tick.coordinate), tick.position, false);
+        for (const auto& tick : output.ticks) paintLine(PixelOf(tick.position), tick.position, false);
         return fractions;
     }
+
     const int cells = Along(editor.gridSubdivisions);
-    for (std::size_t index = 1; index < marks.size(); ++index) {
-        const YAxisRendererItem &from = *marks[index - 1], &to = *marks[index];
-        const std::int64_t start = WholePixel(from.coordinate), length = WholePixel(to.coordinate) - start;
-        for (int cell = 1; cell < cells; ++cell) {
-            paintLine(static_cast<int>(start + cell * length / cells),
-                      from.position + cell * (to.position - from.position) / cells, false);
-        }
+    const std::vector<const YAxisRendererItem*> bounds = GetCellBounds(marks, output);
+    for (std::size_t index = 1; index < bounds.size(); ++index) {
+        const YAxisRendererItem &from = *bounds[index - 1], &to = *bounds[index];
+        const std::int64_t start = PixelOf(from.position), length = PixelOf(to.position) - start;
+        for (int cell = 1; cell < cells; ++cell)
+            paintLine(start + cell * length / cells, from.position + cell * (to.position - from.position) / cells,
+                      false);
     }
     return fractions;
 }
 
-void AxisPainter::PaintEvenLabels() {
-    // The values at the two edges and every so many pixels between, which crowd as a scale's marks would.
+std::vector<const YAxisRendererItem*> AxisPainter::GetCellBounds(const std::vector<YAxisRendererItem>& marks,
+                                                                 const YAxisRendererOutput& output) const {
+    const YAxisRendererItem *before = nullptr, *after = nullptr;
+    for (const YAxisRendererItem& mark : marks) {
+        if (mark.position < visible.minimum) before = &mark;
+        if (mark.position > visible.maximum && !after) after = &mark;
+    }
+    std::vector<const YAxisRendererItem*> bounds;
+    if (before) bounds.push_back(before);
+    bounds.insert(bounds.end(), output.labels.begin(), output.labels.end());
+    if (after) bounds.push_back(after);
+    return bounds;
+}
+
+void AxisPainter::AddEvenLabels(YAxisRendererList& even) const {
     const GraphRange values = axis.range.Part(visible);
     const int count = GetLength() / Along(labelSpacing);
     const YString first = axis.TextOf(values.minimum), last = axis.TextOf(values.maximum);
-    YAxisRendererList even;
     even.AddMark(first, 0);
     for (int index = 1; index < count; ++index)
         even.AddMark(axis.TextOf(values.minimum + index * values.Size() / count), static_cast<double>(index) / count);
     even.AddMark(last, 1);
+}
+
+void AxisPainter::PaintEvenLabels() {
+    // They crowd as a scale's marks would.
+    YAxisRendererList even;
+    AddEvenLabels(even);
     PaintLabels(PlaceLabels(even, {}));
 }
 
@@ -132,10 +174,19 @@ void AxisPainter::PaintEvenGrid() {
     for (int index = 1; index < count; ++index) PaintGridLine(PixelOfPart(index, count), index % cells == 0);
 }
 
-void AxisPainter::PaintGridLine(int pixel, bool major) {
-    const YRect line =
-        IsHorizontal() ? YRect{pixel, plot.top, pixel, plot.bottom} : YRect{plot.left, pixel, plot.right, pixel};
+bool AxisPainter::PaintGridLine(std::int64_t pixel, bool major) {
+    // One beyond the view would cross the labels beside the plot.
+    const auto [first, last] = IsHorizontal() ? std::pair(plot.left, plot.right) : std::pair(plot.top, plot.bottom);
+    if (pixel < first || pixel > last) return false;
+    const int at = static_cast<int>(pixel);
+    const YRect line = IsHorizontal() ? YRect{at, plot.top, at, plot.bottom} : YRect{plot.left, at, plot.right, at};
     drawer.FillRectangle(line, major ? majorColor : minorColor, YColorOp::Alphablend);
+    return true;
+}
+
+std::int64_t AxisPainter::PixelOf(double position) const {
+    const PlotTransform transform = editor.GetTransform();
+    return WholePixel(IsHorizontal() ? transform.x.ToPixel(position) : transform.y.ToPixel(position));
 }
 
 }  // namespace ondrima

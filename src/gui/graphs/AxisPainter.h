@@ -19,6 +19,9 @@ public:
     void PaintAxisLine();
     /// Gives the fractions of the grid lines that came from a renderer.
     std::vector<double> Paint();
+    /// The widest label that the current view may show here: of the scale's marks, or, in a view too narrow for
+    /// them, of the values between the ends of the range, so that scrolling through it never moves the plot.
+    int MeasureWidestLabel() const;
 
 private:
     bool IsHorizontal() const { return side == Side::Bottom; }
@@ -28,15 +31,26 @@ private:
     int PixelOfPart(int index, int count) const;
     YRect GetLabelRect() const;
     YRect GetClipRect() const;
+    /// The renderer, while the view shows enough of the axis for its marks.
+    YAxisRenderer* GetScale() const;
 
     std::vector<double> PaintMarks(YAxisRenderer& renderer);
     /// `window` holds the fractions of the renderer's range that the axis shows.
     YAxisRendererOutput PlaceLabels(YAxisRenderer& renderer, GraphRange window);
     void PaintLabels(const YAxisRendererOutput& output);
-    std::vector<double> PaintGridOfMarks(const YAxisRendererOutput& output);
+    std::vector<double> PaintGridOfMarks(const YAxisRenderer& scale, const YAxisRendererOutput& output);
+    /// The labelled marks between which the grid divides the cells, with the nearest beyond each end of the view,
+    /// whose cells reach into it.
+    std::vector<const YAxisRendererItem*> GetCellBounds(const std::vector<YAxisRendererItem>& marks,
+                                                        const YAxisRendererOutput& output) const;
+    /// The values at the two edges and every so many pixels between.
+    void AddEvenLabels(YAxisRendererList& even) const;
     void PaintEvenLabels();
     void PaintEvenGrid();
-    void PaintGridLine(int pixel, bool major);
+    /// Whether the line is in the plot area, where alone it is painted.
+    bool PaintGridLine(std::int64_t pixel, bool major);
+    /// Where the mark of a fraction of the axis is, whether the view shows it or not.
+    std::int64_t PixelOf(double position) const;
 
     const YGraphEditor& editor;
     YDrawer& drawer;

@@ -105,14 +105,10 @@ private:
 
 }  // namespace
 
-YContentDataRef YAxisRendererList::MakeLabel(const YString& text) {
-    YContentDataRef content = CreateTextContent(text);
-    content.Edit().fontId = YStdFont::Small;  // From the start, so that it is measured as it will be drawn.
-    return content;
-}
-
 YAxisRendererItem& YAxisRendererList::AddMark(const YString& label, double position) {
-    return marks.emplace_back(YAxisRendererItem{MakeLabel(label), position});
+    YContentDataRef content = CreateTextContent(label);
+    content.Edit().fontId = YStdFont::Small;  // From the start, so that it is measured as it will be drawn.
+    return marks.emplace_back(YAxisRendererItem{std::move(content), position});
 }
 
 void YAxisRendererList::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirection direction,
@@ -124,8 +120,9 @@ void YAxisRendererList::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirec
     if (!deliversTicks) return;
 
     if (ticks.empty()) {
-        for (const YAxisRendererItem* mark : output.labels)
-            ticks.insert(ticks.end(), mark->minorMarks.begin(), mark->minorMarks.end());
+        // Every mark in view has its label, and those beyond the view may have minor marks in it.
+        for (const YAxisRendererItem& mark : marks)
+            ticks.insert(ticks.end(), mark.minorMarks.begin(), mark.minorMarks.end());
     }
     for (const double position : ticks) output.ticks.push_back({placer.CoordinateOf(position), position});
 }

@@ -51,8 +51,6 @@ protected:
 /// downwards, dropping those that would crowd. The ticks are the dropped marks or, if all fit, the minor ones.
 class YAxisRendererList : public YAxisRenderer {
 public:
-    /// The content of a label, as it is measured and drawn.
-    static YContentDataRef MakeLabel(const YString& text);
     /// In ascending position.
     YAxisRendererItem& AddMark(const YString& label, double position);
 

@@ -8,7 +8,7 @@
 #include "gui/controls/UsageHelp.h"
 #include "gui/controls/YLayoutCorner.h"
 #include "gui/controls/YStyle.h"
-#include "gui/graphs/YAxisRenderer.h"
+#include "gui/graphs/AxisPainter.h"
 
 namespace ondrima {
 namespace {
@@ -121,7 +121,7 @@ YPoint YGraphEditor::ScaleWithText(YPoint room) const {
     return {std::max(ScaleX(room.x), ScaleY(room.x)), ScaleY(room.y)};
 }
 
-YGraphEditor::Margins YGraphEditor::GetMargins() const {
+YGraphEditor::Margins YGraphEditor::GetMargins(YPoint sideLabelWidths) const {
     const YPoint forLabels = ScaleWithText(kLabelMargin);
     // The column of labels ends this far from the plot area, and takes in the margin's last pixel.
     const auto beside = [&](int widest) { return std::max(forLabels.x, widest + kSideLabelDistance - 1); };
@@ -138,7 +138,9 @@ YGraphEditor::SideLabels YGraphEditor::GetSideLabels() const {
             .leftScale = yAxis.GetRenderer(),
             .rightScale = rightAxis.GetRenderer(),
             .leftMarks = countMarks(yAxis.GetRenderer()),
-            .rightMarks = countMarks(rightAxis.GetRenderer())};
+            .rightMarks = countMarks(rightAxis.GetRenderer()),
+            .view = GetVisibleWindow().y,
+            .height = plotArea.Height()};
 }
 
 bool YGraphEditor::HaveSideLabelsChanged() const {
@@ -150,23 +152,14 @@ bool YGraphEditor::MeasureSideLabels() {
     const YLocker locker(rendererLock);
     measuredSides = GetSideLabels();
     const auto drawer = GetStyle().GetRenderer().CreateDrawer(*this);
-    const YPoint widths{MeasureWidestLabel(yAxis, *drawer), MeasureWidestLabel(rightAxis, *drawer)};
+    const auto measure = [&](AxisPainter::Side side) { return AxisPainter(*this, *drawer, side).MeasureWidestLabel(); };
+    const YPoint widths{measure(AxisPainter::Side::Left), measure(AxisPainter::Side::Right)};
     return std::exchange(sideLabelWidths, widths) != widths;
 }
 
-int YGraphEditor::MeasureWidestLabel(const Axis& axis, YDrawer& drawer) const {
-    // Evenly spaced labels show values between the ends of the range, which take the most digits.
-    int widest = 0;
-    for (const double end : {axis.range.minimum, axis.range.maximum})
-        widest = std::max(widest, YAxisRendererList::MakeLabel(axis.TextOf(end))->ComputeSize(drawer).width);
-    if (const YAxisRenderer* scale = axis.GetRenderer())
-        for (const YAxisRendererItem& mark : scale->GetMarks())
-            widest = std::max(widest, mark.label->ComputeSize(drawer).width);
-    return widest;
-}
-
 YSize YGraphEditor::GetContentSize() {
-    const Margins margins = GetMargins();
+    // It does not change with the zoom: the labels of a view that need more room take it from the plot.
+    const Margins margins = GetMargins({});
     return {margins.left + labelSpacing.x + margins.right, margins.top + kLeastPlotHeight + margins.bottom};
 }
 
@@ -182,9 +175,13 @@ void YGraphEditor::Arrange() {
     zoomerY.SetVisible(options.zoomY);
     YControl::Arrange();
 
-    MeasureSideLabels();
-    const auto [left, top, right, bottom] = GetMargins();
-    plotArea = GetClientRect().Shrunk(left, top, right, bottom);
+    // The side labels are placed along the plot's height, which their widths leave as it is.
+    const auto layOut = [&] {
+        const auto [left, top, right, bottom] = GetMargins(sideLabelWidths);
+        plotArea = GetClientRect().Shrunk(left, top, right, bottom);
+    };
+    layOut();
+    if (MeasureSideLabels()) layOut();
     for (YGraph* graph : graphs) {
         graph->Attach(*this);
         PlaceOverlayPainter(*graph);

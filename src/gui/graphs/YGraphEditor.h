@@ -151,17 +151,18 @@ private:
         GraphRange left, right;
         const YAxisRenderer *leftScale, *rightScale;
         std::size_t leftMarks, rightMarks;
+        GraphRange view;  ///< The fractions of both that show.
+        int height;
     };
 
     void RemoveGraph(YGraph& graph);
     void PlaceOverlayPainter(YGraph& graph);
-    Margins GetMargins() const;
+    /// A column of labels beside the plot is as wide as its widest label, but never narrower than a fixed width.
+    Margins GetMargins(YPoint sideLabelWidths) const;
     SideLabels GetSideLabels() const;
     bool HaveSideLabelsChanged() const;
-    /// Whether the widest labels beside the plot area are now of other widths.
+    /// Whether the widest labels of the current view beside the plot area are now of other widths.
     bool MeasureSideLabels();
-    /// The widest label that the axis may show, whatever its zoom.
-    int MeasureWidestLabel(const Axis& axis, YDrawer& drawer) const;
 
     // YGraphEditorInput.cpp
     /// A pointer position means nothing in a plot of one pixel.
@@ -188,7 +189,7 @@ private:
     ValueFormatter valueFormatter;
     YRect plotArea;
     SideLabels measuredSides{};
-    YPoint sideLabelWidths;  ///< Of the widest label on the left, and on the right.
+    YPoint sideLabelWidths;  ///< Of the widest label on the left, and on the right, in the current view.
     std::vector<double> xGridValues, yGridValues;
     Label label;
     std::vector<YRect> takenPlaces;

@@ -81,7 +81,15 @@ void YGraphEditor::ZoomAt(YPoint point, void (YZoomer::*zoom)(double, bool)) {
     const YPointF place = GetTransform().ToValue(point);
     if (options.zoomX) (zoomerX.*zoom)(place.x, false);
     if (options.zoomY) (zoomerY.*zoom)(1 - place.y, false);
+    const YRect plot = plotArea;
     ApplyZoomers();
+    // The labels of the new view may need columns of other widths beside the plot, which then moves sideways under
+    // the pointer: the view follows it, so that the place stays there.
+    if (options.zoomX && (plotArea.left != plot.left || plotArea.right != plot.right)) {
+        const double moved = GetTransform().ToValue(point).x - place.x;
+        zoomerX.SetVisibleRange(zoomerX.GetVisibleStart() - moved, zoomerX.GetVisibleSize(), false);
+        ApplyZoomers();
+    }
 }
 
 bool YGraphEditor::OfferToGraphs(const YSystemEvent& event) {

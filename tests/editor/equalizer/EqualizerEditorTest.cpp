@@ -76,13 +76,17 @@ TEST_F(EqualizerEditorTest, TheGainAxisFollowsRangeFromTheStart) {
 }
 
 TEST_F(EqualizerEditorTest, TheAxisLabelsHaveRoomAtEverySizeOfTheStyle) {
-    for (const auto& [x, y] : {std::pair{100, 100}, {150, 150}, {80, 200}, {200, 80}, {80, 80}}) {
+    for (const auto& [x, y] : {std::pair{100, 100}, {150, 150}, {200, 200}, {80, 200}, {200, 80}, {80, 80}}) {
         const YBaseStyle& style = ResizeStyle(x, y);
         const YSize label = MeasureText(style.GetStdFont(YStdFont::Small), u"-24 dB");
         const YRect client = Graph().GetClientRect(), plot = Graph().GetPlotArea();
         EXPECT_GT(plot.left - client.left, label.width) << x << " by " << y;
         EXPECT_GT(client.right - plot.right, label.width) << x << " by " << y;
         EXPECT_GE(client.bottom - plot.bottom, label.height) << x << " by " << y;
+        // Labels that fit leave the columns at their fixed width.
+        const int fixed = Graph().ScaleWithText({41, 17}).x;
+        EXPECT_EQ(plot.left - client.left, fixed) << x << " by " << y;
+        EXPECT_EQ(client.right - plot.right, fixed) << x << " by " << y;
     }
 }
 

@@ -33,7 +33,7 @@ struct Square : YGraph {
     int presses = 0;
 };
 
-/// Keeps every text that it is given, with the rectangle of its ink, and draws nothing.
+/// Keeps every text that it is given, with the rectangle of its ink, and every filled rectangle, and draws nothing.
 struct TextRecorder : YDrawerUsingStyle {
     struct Text {
         YString text;
@@ -50,8 +50,10 @@ struct TextRecorder : YDrawerUsingStyle {
         });
         texts.push_back({YString(text), ink});
     }
+    void FillRectangle(const YRect& rect, YColor, YColorOp) override { fills.push_back(rect); }
 
     std::vector<Text> texts;
+    std::vector<YRect> fills;
 };
 
 class GraphEditor : public GraphTest {
@@ -62,6 +64,19 @@ protected:
         EXPECT_NEAR(view.x.maximum, x.maximum, 1e-8);
         EXPECT_NEAR(view.y.minimum, y.minimum, 1e-8);
         EXPECT_NEAR(view.y.maximum, y.maximum, 1e-8);
+    }
+
+    /// As if the style's size were `scale`, with a font that grows with it.
+    void ScaleStyle(double scale) {
+        style.resources.scaleX = style.resources.scaleY = scale;
+        const auto times = [&](int size) { return static_cast<int>(size * scale); };
+        style.resources.Font(YStdFont::Small).Reshape(times(6), times(8), times(2));
+    }
+
+    /// The widths of the columns left and right of the plot area.
+    std::pair<int, int> SideColumns() const {
+        const YRect plot = editor.GetPlotArea(), client = editor.GetClientRect();
+        return {plot.left - client.left, client.right - plot.right};
     }
 
     int CountVerticalLines(int row) {
@@ -208,6 +223,38 @@ TEST_F(GraphEditor, GridFollowsTheRendererUntilTheViewIsTooNarrow) {
     EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 562.5, 506.25}));
 }
 
+TEST_F(GraphEditor, AZoomedGridHasALineAtEveryMarkInViewAndNoneBesideThePlot) {
+    YAxisRendererFrequencyLog frequencies(std::log10(20.0), std::log10(20000.0));
+    YAxisRendererPercents percents;
+    percents.BuildMarks(0, 100, 20);
+    editor.options.rightLabels = true;
+    editor.xAxis = {.range = {std::log10(20.0), std::log10(20000.0)}, .renderer = &frequencies};
+    editor.yAxis = {.range = {0, 100}, .renderer = &percents};
+    ShowPlot({600, 300});
+    // From 40 Hz to 3.56 kHz, and from 28% to 72%.
+    editor.GetZoomerX().SetVisibleRange(0.1, 0.65, false);
+    editor.GetZoomerY().SetVisibleRange(0.28, 0.44, false);
+    editor.ApplyZoomers();
+    Settle();
+
+    std::vector<double> hertz, percent;
+    for (const double line : editor.GetGridValues(YDirection::Horizontal))
+        hertz.push_back(std::round(std::pow(10, editor.xAxis.range.At(line))));
+    for (const double line : editor.GetGridValues(YDirection::Vertical))
+        percent.push_back(std::round(editor.yAxis.range.At(line)));
+    std::ranges::sort(hertz);
+    std::ranges::sort(percent);
+    EXPECT_EQ(hertz, (std::vector<double>{40, 50, 60, 70, 80, 90, 100, 200, 300, 400, 500, 600, 700, 800, 900, 1000,
+                                          2000, 3000}));
+    EXPECT_EQ(percent, (std::vector<double>{30, 35, 40, 45, 50, 55, 60, 65, 70}));
+
+    // Those of 4 kHz and of 25% would lie beyond the plot, among the labels.
+    TextRecorder recorder(style.resources);
+    editor.PaintText(recorder);
+    for (const YRect& line : recorder.fills)
+        EXPECT_TRUE(editor.GetPlotArea().Contains(line)) << testing::PrintToString(line);
+}
+
 TEST_F(GraphEditor, CursorLabelShowsTheValuesAndStaysInsideThePlot) {
     YPointF shown;
     editor.options.cursorLabel = true;
@@ -349,7 +396,17 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
         }
     };
 
-    for (const YSize plot : {YSize{201, 201}, {600, 300}, {130, 90}}) {
+    for (const auto& [scale, plot] : {std::pair{1.0, YSize{201, 201}},
+                                      {1.0, {600, 300}},
+                                      {1.0, {130, 90}},
+                                      {1.0, {60, 30}},
+                                      {1.5, {201, 201}},
+                                      {2.0, {300, 250}},
+                                      {2.0, {120, 60}}}) {
+        ScaleStyle(scale);
+        // Labels have borders, as in the product's styles.
+        for (const YStyleMetric border : {YStyleMetric::XBorderInYContent, YStyleMetric::YBorderInYContent})
+            style.resources.Metric(border) = static_cast<int>(3 * scale);
         ShowPlot(plot);
         for (const double range : {0.0, 1.0, 6.0, 9.5, 10.0, 12.3, 20.0, 23.9, 24.0, 24.4, 24.5, 25.0, 47.2, 64.0}) {
             gains.BuildMarks(-range, range, 6, true);
@@ -364,8 +421,8 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
                     editor.GetZoomerY().SetVisibleRange(start, size, false);
                     editor.ApplyZoomers();
                     std::ostringstream view;
-                    view << plot.width << "x" << plot.height << ", range " << range << ", view " << size << " from "
-                         << start;
+                    view << plot.width << "x" << plot.height << " at " << scale << ", range " << range << ", view "
+                         << size << " from " << start;
                     expectWholeAndApart(view.str());
                     if (HasFailure()) return;
                 }
@@ -374,6 +431,8 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
     }
 
     // And as a user gets there.
+    ScaleStyle(1);
+    ShowPlot();
     gains.BuildMarks(-24, 24, 6, true);
     editor.yAxis.range = {-24, 24};
     Click(editor, At(-10, 50));
@@ -383,6 +442,39 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
     expectWholeAndApart("key 3 and the wheel twice");
     Type(u"0");
     expectWholeAndApart("key 0");
+}
+
+TEST_F(GraphEditor, ColumnsBesideThePlotWidenOnlyForAViewWhoseLabelsNeedIt) {
+    YAxisRendererVolumedBValues gains, levels;
+    gains.BuildMarks(-24, 24, 6, true);
+    levels.BuildMarks(-60, 0, 10, true);
+    editor.options.rightLabels = true;
+    editor.yAxis = {.range = {-24, 24}, .textFunction = DecibelValueText, .renderer = &gains};
+    editor.rightAxis = {.range = {-60, 0}, .textFunction = DecibelValueText, .renderer = &levels};
+
+    for (const double scale : {1.0, 1.5, 2.0}) {
+        ScaleStyle(scale);
+        ShowPlot();
+        // "-24 dB" and "-60 dB" fit in what is left of the fixed margin beside the gap to the plot.
+        const int fixed = editor.ScaleWithText({41, 17}).x;
+        EXPECT_EQ(SideColumns(), std::pair(fixed, fixed)) << scale;
+
+        // From a tenth of the range down, the labels are values with two decimals, such as "+24.00 dB".
+        Click(editor, At(-10, 50));
+        Type(u"3");
+        const YPoint pointer = At(150, 120);
+        for (int turn = 0; turn < 8; ++turn) {
+            const double place = editor.GetTransform().ToValue(pointer).x;
+            TurnWheelAt(pointer, 1);
+            EXPECT_NEAR(editor.GetTransform().ToValue(pointer).x, place, 1e-9) << scale << ", turn " << turn;
+        }
+        ASSERT_LT(editor.GetVisibleWindow().y.Size(), 0.1);
+        const int widest = MeasureText(style.GetStdFont(YStdFont::Small), u"+24.00 dB").width;
+        EXPECT_EQ(SideColumns(), std::pair(widest + 3, widest + 3)) << scale << ": a gap of 4 takes in the margin";
+
+        Type(u"1");
+        EXPECT_EQ(SideColumns(), std::pair(fixed, fixed)) << scale;
+    }
 }
 
 TEST_F(GraphEditor, AGraphsLabelTakesThePlaceOfTheValuesUnderThePointer) {
