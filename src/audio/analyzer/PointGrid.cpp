@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numbers>
 
 #include "audio/dsp/VectorKernels.h"
 
@@ -11,7 +10,7 @@ namespace ondrima {
 void PointGrid::Configure(int fftSize, double rate, double low, double high, int pointCount) {
     count = pointCount;
     const double logLow = std::log10(low), step = (std::log10(high) - logLow) / count;
-    octavesPerPoint = step * std::numbers::ln10 / std::numbers::ln2;
+    octavesPerPoint = std::log2(high / low) / count;
     const double highest = rate / 2 - 1;
     for (int i = 0; i < count; ++i) {
         frequencies[i] = static_cast<float>(std::pow(10.0, logLow + (i + 0.5) * step));
