@@ -113,10 +113,9 @@ std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, co
         if (PaintGridLine(pixel, major)) fractions.push_back(fraction);
     };
 
-    const std::vector<YAxisRendererItem>& marks = scale.GetMarks();
     for (const YAxisRendererItem* mark : output.labels) {
         // Those of the ends of the range would lie on the frame.
-        if (mark != &marks.front() && mark != &marks.back()) paintLine(PixelOf(mark->position), mark->position, true);
+        if (mark->position != 0 && mark->position != 1) paintLine(PixelOf(mark->position), mark->position, true);
     }
     if (output.hasTicks) {
         for (const auto& tick : output.ticks) paintLine(PixelOf(tick.position), tick.position, false);
@@ -124,7 +123,7 @@ std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, co
     }
 
     const int cells = Along(editor.gridSubdivisions);
-    const std::vector<const YAxisRendererItem*> bounds = GetCellBounds(marks, output);
+    const std::vector<const YAxisRendererItem*> bounds = GetCellBounds(scale.GetMarks(), output);
     for (std::size_t index = 1; index < bounds.size(); ++index) {
         const YAxisRendererItem &from = *bounds[index - 1], &to = *bounds[index];
         const std::int64_t start = PixelOf(from.position), length = PixelOf(to.position) - start;

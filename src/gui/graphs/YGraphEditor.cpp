@@ -152,8 +152,12 @@ bool YGraphEditor::MeasureSideLabels() {
     const YLocker locker(rendererLock);
     measuredSides = GetSideLabels();
     const auto drawer = GetStyle().GetRenderer().CreateDrawer(*this);
-    const auto measure = [&](AxisPainter::Side side) { return AxisPainter(*this, *drawer, side).MeasureWidestLabel(); };
-    const YPoint widths{measure(AxisPainter::Side::Left), measure(AxisPainter::Side::Right)};
+    // A column that is not shown keeps its plain margin, whatever it would hold.
+    const auto measure = [&](bool shown, AxisPainter::Side side) {
+        return shown ? AxisPainter(*this, *drawer, side).MeasureWidestLabel() : 0;
+    };
+    const YPoint widths{measure(options.leftLabels, AxisPainter::Side::Left),
+                        measure(options.rightLabels, AxisPainter::Side::Right)};
     return std::exchange(sideLabelWidths, widths) != widths;
 }
 

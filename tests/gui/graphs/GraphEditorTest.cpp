@@ -253,6 +253,20 @@ TEST_F(GraphEditor, AZoomedGridHasALineAtEveryMarkInViewAndNoneBesideThePlot) {
     editor.PaintText(recorder);
     for (const YRect& line : recorder.fills)
         EXPECT_TRUE(editor.GetPlotArea().Contains(line)) << testing::PrintToString(line);
+
+    // A scale whose lowest mark, -24 dB, is not at the end of its range, seen from -25 dB to -10 dB: the mark has its
+    // line, as only those at the ends of the range lie on the frame.
+    YAxisRendererVolumedBValues gains;
+    gains.BuildMarks(-25, 25, 6, true);
+    editor.yAxis = {.range = {-25, 25}, .renderer = &gains};
+    editor.GetZoomerY().SetVisibleRange(0.7, 0.3, false);
+    editor.ApplyZoomers();
+    Settle();
+    std::vector<double> decibels;
+    for (const double line : editor.GetGridValues(YDirection::Vertical))
+        decibels.push_back(std::round(editor.yAxis.range.At(line) * 2) / 2);
+    std::ranges::sort(decibels);
+    EXPECT_EQ(decibels, (std::vector{-24.0, -22.5, -21.0, -19.5, -18.0, -16.5, -15.0, -13.5, -12.0, -10.5}));
 }
 
 TEST_F(GraphEditor, CursorLabelShowsTheValuesAndStaysInsideThePlot) {
