@@ -266,6 +266,86 @@ TEST_F(CrowdedPeaks, EveryLabelIsAsLegibleAsTheHighestOnACurveOfAnyShade) {
     }
 }
 
+/// Two spectrum graphs in one editor, as the two channels are: the comparison's, whose labels are laid out first, and a
+/// second one, each with one peak.
+class TwoGraphsPeaks : public SpectrumPainting {
+protected:
+    TwoGraphsPeaks() {
+        settings.enabled = false;
+        settings.comparison.enabled = settings.comparison.peaks = true;
+        settings.comparison.SetColor(kRed);
+        CreateEditor();
+        second.spectrum = &secondSpectrum;
+        second.showPeaks = true;
+        second.showStrip = false;
+        second.ownColor = kGreen;
+        editor->AddGraph(second);
+    }
+
+    void SetPeaks(int point, float magnitude, int secondPoint, float secondMagnitude) {
+        settings.comparisonSpectrum = Flat(0.01f);
+        settings.comparisonSpectrum[point] = magnitude;
+        secondSpectrum = Flat(0.01f);
+        secondSpectrum[secondPoint] = secondMagnitude;
+    }
+
+    /// Of the inside of the comparison's label, with the second graph as it is and all but transparent.
+    std::pair<std::vector<YColor>, std::vector<YColor>> PlateInside() {
+        std::pair<std::vector<YColor>, std::vector<YColor>> pictures;
+        for (auto [opacity, picture] : {std::pair{1.0f, &pictures.first}, {0.01f, &pictures.second}}) {
+            second.opacity = opacity;
+            Repaint();
+            const YRect inside = Graph(0).GetPeakLabels().at(0).box.Shrunk(1, 1);
+            for (int y = inside.top; y <= inside.bottom; ++y)
+                for (int x = inside.left; x <= inside.right; ++x) picture->push_back(PixelAt(*editor, {x, y}));
+        }
+        return pictures;
+    }
+
+    SpectrumGraph second{*analyzer};
+    DisplaySpectrum secondSpectrum;
+};
+
+TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
+    ShowPlot({301, 181});
+    struct Case {
+        int point;
+        float magnitude;
+        int secondPoint;
+        float secondMagnitude;
+        const char* what;
+    };
+    const Case cases[]{
+        // Some thirty pixels to the right of the first peak and twenty above it, where its label would go.
+        {500, 0.1f, 602, 0.215f, "dot"},
+        // A little higher and to the right, near the left edge: the second label has to go above the first, and its
+        // pointer runs across the first.
+        {70, 0.1f, 135, 0.112f, "pointer"},
+    };
+    for (const auto& [point, magnitude, secondPoint, secondMagnitude, what] : cases) {
+        SetPeaks(point, magnitude, secondPoint, secondMagnitude);
+        const auto [withPointers, withoutPointers] = PlateInside();
+        const auto& first = Graph(0).GetPeakLabels();
+        const auto& other = second.GetPeakLabels();
+        ASSERT_EQ(first.size(), 1u) << what;
+        ASSERT_EQ(other.size(), 1u) << what;
+        for (const auto& [label, dot] : {std::pair{first[0], other[0]}, {other[0], first[0]}})
+            EXPECT_FALSE(label.box.Intersects(YRect{dot.peak.x, dot.peak.y, dot.peak.x, dot.peak.y}.Grown(2, 2)))
+                << what << " " << label.text;
+        EXPECT_FALSE(first[0].box.Intersects(other[0].box)) << what;
+
+        // Under a plate all but opaque, a pointer or a curve changes the inside by a few levels only.
+        ASSERT_EQ(withPointers.size(), withoutPointers.size());
+        int most = 0;
+        for (std::size_t index = 0; index < withPointers.size(); ++index)
+            for (const auto& [a, b] : {std::pair{withPointers[index].r, withoutPointers[index].r},
+                                       {withPointers[index].g, withoutPointers[index].g},
+                                       {withPointers[index].b, withoutPointers[index].b}})
+                most = std::max(most, std::abs(a - b));
+        EXPECT_LE(most, 40) << what;
+    }
+}
+
 TEST_F(SpectrumPainting, StripsOfShownGraphsStackAndTheRightChannelIsAShadeApart) {
     settings.channelMode = YSpectralAnalyzerChannelMode::LeftAndRight;
     average.SetColor(YColor::FromArgb(0xff0000ac));
