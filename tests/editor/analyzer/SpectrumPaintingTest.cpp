@@ -66,6 +66,14 @@ protected:
 
     const SpectrumGraph& Graph(int index) { return dynamic_cast<SpectrumGraph&>(*editor->GetGraphs()[index]); }
 
+    std::vector<YColor> Pixels(std::span<const YRect> rects) {
+        std::vector<YColor> pixels;
+        for (const YRect& rect : rects)
+            for (int y = rect.top; y <= rect.bottom; ++y)
+                for (int x = rect.left; x <= rect.right; ++x) pixels.push_back(PixelAt(*editor, {x, y}));
+        return pixels;
+    }
+
     AnalyzerGraphSettings& average = settings.Graph(AnalyzerGraph::Average);
 };
 
@@ -168,14 +176,6 @@ protected:
 
     /// A point's marker with a smoothing bar of the least size: 17 pixels with ticks of 11 at its ends.
     static YRect HandleAt(YPoint point) { return {point.x - 9, point.y - 5, point.x + 9, point.y + 5}; }
-
-    std::vector<YColor> Pixels(std::span<const YRect> rects) {
-        std::vector<YColor> pixels;
-        for (const YRect& rect : rects)
-            for (int y = rect.top; y <= rect.bottom; ++y)
-                for (int x = rect.left; x <= rect.right; ++x) pixels.push_back(PixelAt(*editor, {x, y}));
-        return pixels;
-    }
 };
 
 TEST_F(CrowdedPeaks, LabelsKeepClearOfHandlesAndTheReadoutOrAreLeftOut) {
@@ -289,17 +289,11 @@ protected:
         secondSpectrum[secondPoint] = secondMagnitude;
     }
 
-    /// Of the inside of the comparison's label, with the second graph as it is and all but transparent.
-    std::pair<std::vector<YColor>, std::vector<YColor>> PlateInside() {
-        std::pair<std::vector<YColor>, std::vector<YColor>> pictures;
-        for (auto [opacity, picture] : {std::pair{1.0f, &pictures.first}, {0.01f, &pictures.second}}) {
-            second.opacity = opacity;
-            Repaint();
-            const YRect inside = Graph(0).GetPeakLabels().at(0).box.Shrunk(1, 1);
-            for (int y = inside.top; y <= inside.bottom; ++y)
-                for (int x = inside.left; x <= inside.right; ++x) picture->push_back(PixelAt(*editor, {x, y}));
-        }
-        return pictures;
+    /// Of the inside of the comparison's label, with the second graph at that opacity.
+    std::vector<YColor> PlateInside(float secondOpacity) {
+        second.opacity = secondOpacity;
+        Repaint();
+        return Pixels(std::array{Graph(0).GetPeakLabels().at(0).box.Shrunk(1, 1)});
     }
 
     SpectrumGraph second{*analyzer};
@@ -324,7 +318,7 @@ TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
     };
     for (const auto& [point, magnitude, secondPoint, secondMagnitude, what] : cases) {
         SetPeaks(point, magnitude, secondPoint, secondMagnitude);
-        const auto [withPointers, withoutPointers] = PlateInside();
+        const std::vector<YColor> withoutPointers = PlateInside(0.01f), withPointers = PlateInside(1);
         const auto& first = Graph(0).GetPeakLabels();
         const auto& other = second.GetPeakLabels();
         ASSERT_EQ(first.size(), 1u) << what;
