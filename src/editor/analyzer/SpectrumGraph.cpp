@@ -78,51 +78,73 @@ void SpectrumGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
 
 std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::LayOutPeakLabels(const YGraphEditor& editor,
                                                                       std::span<const YRect> taken) const {
+    std::vector<PeakLabel> found = FindPeakLabels(editor);
+    std::vector<YRect> places(taken.begin(), taken.end());
+    for (const PeakLabel& label : found) places.push_back(DotPlace(label.peak));
+    return PlacePeakLabels(editor, std::move(found), std::move(places));
+}
+
+std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::FindPeakLabels(const YGraphEditor& editor) const {
     if (!spectrum) return {};
     const SpectrumPlot plot(*spectrum, SpectrumScale::Of(analyzer, editor));
     const PlotTransform transform = editor.GetTransform({.x = AudibleRange()});
-    std::vector<PeakLabel> labels;
+    std::vector<PeakLabel> found;
     for (const int point : FindLabelledPeaks(*spectrum)) {
         const double hertz = EstimateFrequency(plot, point);
         // Normalising brings the highest to 0 dB only within rounding, which must not lift it out of the plot.
         const YPointF exact = transform.ToPixel({std::log10(hertz), plot.HeightOfPoint(point)});
         const YPoint pixel = WholePixel(YPointF{exact.x, exact.y + 1e-3});
         if (editor.GetPlotArea().Contains(pixel))
-            labels.push_back({pixel, {}, FormatFrequency(hertz) + u"\n" + FrequencyToNoteName(hertz)});
+            found.push_back({pixel, {}, FormatFrequency(hertz) + u"\n" + FrequencyToNoteName(hertz)});
     }
+    return found;
+}
 
-    // A label over another peak's dot would seem to point there.
-    std::vector<YRect> boxes(taken.begin(), taken.end());
-    for (const PeakLabel& label : labels) boxes.push_back(DotPlace(label.peak));
+std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::PlacePeakLabels(const YGraphEditor& editor,
+                                                                     std::vector<PeakLabel> found,
+                                                                     std::vector<YRect> taken) {
     std::vector<PeakLabel> placed;
-    for (PeakLabel& label : labels) {
+    for (PeakLabel& label : found) {
         const auto [width, height] = MeasureText(editor.GetFont(), label.text.View());
         // Peaks close together would stack their labels, and handles or the readout may lie where one would go.
         const std::optional<YRect> box = editor.PlaceLabelClear({label.peak.x, label.peak.y - kLabelRise},
-                                                                {width + kLabelPadding, height + kLabelPadding}, boxes);
+                                                                {width + kLabelPadding, height + kLabelPadding}, taken);
         if (!box) continue;
-        boxes.push_back(label.box = *box);
+        taken.push_back(label.box = *box);
         placed.push_back(std::move(label));
     }
     return placed;
 }
 
-void SpectrumGraph::PaintLabels(YGraphEditor& editor, YDrawer& drawer) {
-    if (!showPeaks) return;
-    const std::vector<PeakLabel> labels = LayOutPeakLabels(editor, editor.GetTakenPlaces());
-    for (const PeakLabel& label : labels) {
-        editor.TakePlace(label.box);
-        editor.TakePlace(DotPlace(label.peak));
-    }
+void SpectrumGraph::AddMarkPlaces(YGraphEditor& editor, std::vector<YRect>& places) {
+    labels = showPeaks ? FindPeakLabels(editor) : std::vector<PeakLabel>{};
+    // A label over a peak's dot would seem to point there.
+    for (const PeakLabel& label : labels) places.push_back(DotPlace(label.peak));
+}
 
+void SpectrumGraph::LayOutLabels(YGraphEditor& editor) {
+    labels = PlacePeakLabels(editor, std::move(labels), editor.GetTakenPlaces());
+    for (const PeakLabel& label : labels) editor.TakePlace(label.box);
+}
+
+YColor SpectrumGraph::GetInk(const YDrawer& drawer) const {
     const YColor color = GetColor(drawer);
     const std::uint8_t level = Luminance(color) < 128 ? 255 : 0;
     // Text needs more opacity than a curve does, which is half transparent by default.
-    const YColor ink = YColor::FromRgb(level, level, level, static_cast<std::uint8_t>(std::min(2 * color.a, 255)));
+    return YColor::FromRgb(level, level, level, static_cast<std::uint8_t>(std::min(2 * color.a, 255)));
+}
+
+void SpectrumGraph::PaintLabelPointers(YGraphEditor& editor, YDrawer& drawer) {
+    const YColor ink = GetInk(drawer);
     const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
-    // The highest comes last, and so its pointer lies on top; all plates lie over all pointers.
+    // The highest comes last, and so its pointer lies on top.
     for (int rank = static_cast<int>(labels.size()) - 1; rank >= 0; --rank)
         PaintPointer(drawer, labels[rank], ink, rank);
+}
+
+void SpectrumGraph::PaintLabels(YGraphEditor& editor, YDrawer& drawer) {
+    const YColor ink = GetInk(drawer);
+    const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
     for (const PeakLabel& label : labels) PaintPlate(editor, drawer, label, ink);
 }
 

@@ -30,17 +30,30 @@ public:
     /// The labels of the peaks that fit, the highest first. Each keeps clear of `taken`, of every peak's dot and of the
     /// labels before it.
     std::vector<PeakLabel> LayOutPeakLabels(const YGraphEditor& editor, std::span<const YRect> taken) const;
+    /// As the last painting laid them out.
+    const std::vector<PeakLabel>& GetPeakLabels() const { return labels; }
 
     void Paint(YGraphEditor& editor, YDrawer& drawer) override;
-    /// The peaks' labels lie over the other graphs, clear of their handles, the readout and one another.
+    // The peaks' labels lie over every graph, clear of the handles, the readout, every graph's dots and one another.
+    void AddMarkPlaces(YGraphEditor& editor, std::vector<YRect>& places) override;
+    void LayOutLabels(YGraphEditor& editor) override;
+    void PaintLabelPointers(YGraphEditor& editor, YDrawer& drawer) override;
     void PaintLabels(YGraphEditor& editor, YDrawer& drawer) override;
 
 private:
+    /// The peaks to label that lie in the plot, with their texts but without boxes, the highest first.
+    std::vector<PeakLabel> FindPeakLabels(const YGraphEditor& editor) const;
+    /// Those of `found` that fit, each boxed clear of `taken` and of the boxes before it.
+    static std::vector<PeakLabel> PlacePeakLabels(const YGraphEditor& editor, std::vector<PeakLabel> found,
+                                                  std::vector<YRect> taken);
+    /// Black or white, whichever stands out on the curve.
+    YColor GetInk(const YDrawer& drawer) const;
     double EstimateFrequency(const SpectrumPlot& plot, int peak) const;
     void PaintStrip(const YRect& area, YDrawer& drawer, const SpectrumPlot& plot) const;
     void PaintCurve(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const;
 
     const YSpectralAnalyzerAdvanced& analyzer;
+    std::vector<PeakLabel> labels;  ///< Carried from one step of the labels' pass to the next.
 };
 
 /// The points that get a label, the highest first: at most four, each above two neighbours on either side and less

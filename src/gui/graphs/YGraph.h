@@ -59,8 +59,16 @@ public:
     virtual void Paint(YGraphEditor&, YDrawer&) {}
     /// Adds the rectangles that its handles cover, which the labels and the readout keep clear of.
     virtual void AddHandlePlaces(YGraphEditor&, std::vector<YRect>&) {}
-    /// After all graphs have painted and before the readout: labels that keep clear of the editor's taken places, each
-    /// of which takes its own place there.
+    // After all graphs have painted and before the readout, the labels' pass takes each of the next four steps for
+    // every graph before the next step, so that one graph's labels neither cover another's marks nor lie under its
+    // pointers.
+    /// Adds the rectangles of the marks that its labels will point at, which no label may cover.
+    virtual void AddMarkPlaces(YGraphEditor&, std::vector<YRect>&) {}
+    /// Places its labels clear of the editor's taken places, and takes the place of each there.
+    virtual void LayOutLabels(YGraphEditor&) {}
+    /// Paints the marks and the lines from them to the labels, which lie under every graph's labels.
+    virtual void PaintLabelPointers(YGraphEditor&, YDrawer&) {}
+    /// Paints the labels as laid out.
     virtual void PaintLabels(YGraphEditor&, YDrawer&) {}
     /// True if it was consumed. The position is in window coordinates.
     virtual bool ProcessEvent(YGraphEditor&, const YSystemEvent&) { return false; }

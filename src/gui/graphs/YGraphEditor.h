@@ -111,7 +111,7 @@ public:
     /// Where PlaceLabel puts it if that keeps a gap to each of `taken`, or else the nearest place that does, straight
     /// below or above there or at the other side of `anchor`. None if it fits nowhere in the plot area.
     std::optional<YRect> PlaceLabelClear(YPoint anchor, YSize size, std::span<const YRect> taken) const;
-    /// While graphs paint their labels: what the handles, the readout and the labels painted so far cover.
+    /// During the labels' pass: what the handles, the readout, the marks and the labels laid out so far cover.
     const std::vector<YRect>& GetTakenPlaces() const { return takenPlaces; }
     void TakePlace(const YRect& place) { takenPlaces.push_back(place); }
 

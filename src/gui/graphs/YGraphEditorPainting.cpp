@@ -1,6 +1,7 @@
 // The editor's picture, from the grid at the back to the label and the zoom rectangle in front.
 
 #include <algorithm>
+#include <ranges>
 
 #include "base/core/YLocker.h"
 #include "gui/graphics/ColorArithmetic.h"
@@ -66,8 +67,13 @@ void YGraphEditor::PaintLabels(YDrawer& drawer) {
     const std::optional<Label> readout = PlaceReadout(drawer);
     if (readout) TakePlace(readout->box);
 
-    for (YGraph* graph : graphs)
-        if (graph->visible && !graph->ownPainter) graph->PaintLabels(*this, drawer);
+    // Every graph's marks are known before any label is placed, and every pointer lies under every label.
+    auto labelling =
+        graphs | std::views::filter([](const YGraph* graph) { return graph->visible && !graph->ownPainter; });
+    for (YGraph* graph : labelling) graph->AddMarkPlaces(*this, takenPlaces);
+    for (YGraph* graph : labelling) graph->LayOutLabels(*this);
+    for (YGraph* graph : labelling) graph->PaintLabelPointers(*this, drawer);
+    for (YGraph* graph : labelling) graph->PaintLabels(*this, drawer);
     if (readout)
         DrawLabelBox(drawer, readout->text.View(), readout->color, ContrastingGrey(readout->color), GetFont(),
                      readout->box);

@@ -66,6 +66,14 @@ protected:
 
     const SpectrumGraph& Graph(int index) { return dynamic_cast<SpectrumGraph&>(*editor->GetGraphs()[index]); }
 
+    std::vector<YColor> Pixels(std::span<const YRect> rects) {
+        std::vector<YColor> pixels;
+        for (const YRect& rect : rects)
+            for (int y = rect.top; y <= rect.bottom; ++y)
+                for (int x = rect.left; x <= rect.right; ++x) pixels.push_back(PixelAt(*editor, {x, y}));
+        return pixels;
+    }
+
     AnalyzerGraphSettings& average = settings.Graph(AnalyzerGraph::Average);
 };
 
@@ -168,14 +176,6 @@ protected:
 
     /// A point's marker with a smoothing bar of the least size: 17 pixels with ticks of 11 at its ends.
     static YRect HandleAt(YPoint point) { return {point.x - 9, point.y - 5, point.x + 9, point.y + 5}; }
-
-    std::vector<YColor> Pixels(std::span<const YRect> rects) {
-        std::vector<YColor> pixels;
-        for (const YRect& rect : rects)
-            for (int y = rect.top; y <= rect.bottom; ++y)
-                for (int x = rect.left; x <= rect.right; ++x) pixels.push_back(PixelAt(*editor, {x, y}));
-        return pixels;
-    }
 };
 
 TEST_F(CrowdedPeaks, LabelsKeepClearOfHandlesAndTheReadoutOrAreLeftOut) {
@@ -263,6 +263,80 @@ TEST_F(CrowdedPeaks, EveryLabelIsAsLegibleAsTheHighestOnACurveOfAnyShade) {
             EXPECT_LE(std::abs(text - ink), 5) << label.text;
             EXPECT_GE(std::abs(plate - ink), 200) << label.text;
         }
+    }
+}
+
+/// Two spectrum graphs in one editor, as the two channels are: the comparison's, whose labels are laid out first, and a
+/// second one, each with one peak.
+class TwoGraphsPeaks : public SpectrumPainting {
+protected:
+    TwoGraphsPeaks() {
+        settings.enabled = false;
+        settings.comparison.enabled = settings.comparison.peaks = true;
+        settings.comparison.SetColor(kRed);
+        CreateEditor();
+        second.spectrum = &secondSpectrum;
+        second.showPeaks = true;
+        second.showStrip = false;
+        second.ownColor = kGreen;
+        editor->AddGraph(second);
+    }
+
+    void SetPeaks(int point, float magnitude, int secondPoint, float secondMagnitude) {
+        settings.comparisonSpectrum = Flat(0.01f);
+        settings.comparisonSpectrum[point] = magnitude;
+        secondSpectrum = Flat(0.01f);
+        secondSpectrum[secondPoint] = secondMagnitude;
+    }
+
+    /// Of the inside of the comparison's label, with the second graph at that opacity.
+    std::vector<YColor> PlateInside(float secondOpacity) {
+        second.opacity = secondOpacity;
+        Repaint();
+        return Pixels(std::array{Graph(0).GetPeakLabels().at(0).box.Shrunk(1, 1)});
+    }
+
+    SpectrumGraph second{*analyzer};
+    DisplaySpectrum secondSpectrum;
+};
+
+TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
+    ShowPlot({301, 181});
+    struct Case {
+        int point;
+        float magnitude;
+        int secondPoint;
+        float secondMagnitude;
+        const char* what;
+    };
+    const Case cases[]{
+        // Some thirty pixels to the right of the first peak and twenty above it, where its label would go.
+        {500, 0.1f, 602, 0.215f, "dot"},
+        // A little higher and to the right, near the left edge: the second label has to go above the first, and its
+        // pointer runs across the first.
+        {70, 0.1f, 135, 0.112f, "pointer"},
+    };
+    for (const auto& [point, magnitude, secondPoint, secondMagnitude, what] : cases) {
+        SetPeaks(point, magnitude, secondPoint, secondMagnitude);
+        const std::vector<YColor> withoutPointers = PlateInside(0.01f), withPointers = PlateInside(1);
+        const auto& first = Graph(0).GetPeakLabels();
+        const auto& other = second.GetPeakLabels();
+        ASSERT_EQ(first.size(), 1u) << what;
+        ASSERT_EQ(other.size(), 1u) << what;
+        for (const auto& [label, dot] : {std::pair{first[0], other[0]}, {other[0], first[0]}})
+            EXPECT_FALSE(label.box.Intersects(YRect{dot.peak.x, dot.peak.y, dot.peak.x, dot.peak.y}.Grown(2, 2)))
+                << what << " " << label.text;
+        EXPECT_FALSE(first[0].box.Intersects(other[0].box)) << what;
+
+        // Under a plate all but opaque, a pointer or a curve changes the inside by a few levels only.
+        ASSERT_EQ(withPointers.size(), withoutPointers.size());
+        int most = 0;
+        for (std::size_t index = 0; index < withPointers.size(); ++index)
+            for (const auto& [a, b] : {std::pair{withPointers[index].r, withoutPointers[index].r},
+                                       {withPointers[index].g, withoutPointers[index].g},
+                                       {withPointers[index].b, withoutPointers[index].b}})
+                most = std::max(most, std::abs(a - b));
+        EXPECT_LE(most, 40) << what;
     }
 }
 
