@@ -26,11 +26,12 @@ double Trigamma(double x) {
 /// What turns a cepstrum of `size` points into the cepstrum of the minimum-phase filter with the same gains, each
 /// weight divided by `size` for the unscaled inverse transform.
 ///
-/// The textbook keeps quefrency 0, doubles the positive ones and drops the negative ones, but the cepstrum of sampled
-/// gains is the true one folded onto `size` points, so that the negative quefrencies that it drops come back as
-/// ringing before the main tap. Instead the gains are taken to run straight, in dB, from bin to bin, and the folding is
-/// undone for that curve exactly: its cepstrum is the sampled one times sinc^2(q / size) over all q, and summing twice
-/// that over the positive q that fold onto q gives (2 / pi^2) sin^2(pi q / size) trigamma(q / size).
+/// The textbook keeps quefrency 0, doubles the positive ones and drops the negative ones. But the cepstrum of `size`
+/// sampled gains is that of the gains between them folded onto `size` points, so what it drops holds positive
+/// quefrencies too, and their loss comes back as ringing before the main tap. So the gains are taken to run straight,
+/// in dB, from bin to bin, and the folding is undone for that curve exactly: its cepstrum at any q is the sampled one
+/// times sinc^2(q / size), and twice that summed over the positive q that fold onto one point is
+/// (2 / pi^2) sin^2(pi q / size) trigamma(q / size).
 void MakeCausalWeights(std::span<float> weights) {
     const auto size = static_cast<double>(weights.size());
     weights[0] = static_cast<float>(1 / size);
@@ -133,7 +134,7 @@ void EqualizerResponse::ComputeMinimumPhases() {
     const int first = setting.size / 2 - static_cast<int>(gains.size());
     std::ranges::fill(cepstrum, 0.0f);
     for (std::size_t bin = 0; bin < gains.size(); ++bin) cepstrum[2 * (first + bin)] = gains[bin];
-    cepstrum[1] = gains.back();
+    cepstrum[1] = gains.back();  // half the rate, which Apply gives the gain of the bin below it
     transform.InverseUnscaled(cepstrum);
     VectorMultiply(cepstrum, cepstrum, causalWeights);
     transform.Forward(cepstrum);
@@ -143,7 +144,8 @@ void EqualizerResponse::ComputeMinimumPhases() {
         // At 0 Hz the phase is 0, and the pair's second value is the one at half the rate.
         const std::size_t element = 2 * (first + bin);
         const double phase = element == 0 ? 0.0 : cepstrum[element + 1];
-        turns[bin] = static_cast<float>(std::fmod(phase * scale, 1.0));
+        const double angle = phase * scale;
+        turns[bin] = static_cast<float>(angle - std::trunc(angle));
     }
 }
 
