@@ -131,22 +131,21 @@ void EqualizerResponse::ComputeLogGains() {
 /// The log gain of a minimum-phase filter and its phase are the real and imaginary parts of one function, whose
 /// cepstrum is causal.
 void EqualizerResponse::ComputeMinimumPhases() {
-    const int first = setting.size / 2 - static_cast<int>(gains.size());
-    std::ranges::fill(cepstrum, 0.0f);
-    for (std::size_t bin = 0; bin < gains.size(); ++bin) cepstrum[2 * (first + bin)] = gains[bin];
+    const std::size_t first = 2 * (setting.size / 2 - gains.size());
+    std::fill_n(cepstrum.begin(), first, 0.0f);
+    Interleave(std::span(cepstrum).subspan(first), gains, zeros);
     cepstrum[1] = gains.back();  // half the rate, which Apply gives the gain of the bin below it
     transform.InverseUnscaled(cepstrum);
     VectorMultiply(cepstrum, cepstrum, causalWeights);
     transform.Forward(cepstrum);
 
-    const double scale = setting.phase / (2 * std::numbers::pi);
+    const auto scale = static_cast<float>(setting.phase / (2 * std::numbers::pi));
     for (std::size_t bin = 0; bin < gains.size(); ++bin) {
-        // At 0 Hz the phase is 0, and the pair's second value is the one at half the rate.
-        const std::size_t element = 2 * (first + bin);
-        const double phase = element == 0 ? 0.0 : cepstrum[element + 1];
-        const double angle = phase * scale;
-        turns[bin] = static_cast<float>(angle - std::trunc(angle));
+        const float angle = cepstrum[first + 2 * bin + 1] * scale;
+        turns[bin] = angle - static_cast<float>(static_cast<int>(angle));
     }
+    // At 0 Hz the phase is 0, and the pair's second value is the one at half the rate.
+    if (first == 0) turns[0] = 0;
 }
 
 }  // namespace ondrima
