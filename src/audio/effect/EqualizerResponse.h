@@ -53,7 +53,8 @@ private:
 
     /// Two for each such bin: its gain twice, or with rotation a complex number.
     FloatBuffer factors;
-    /// Half the rate is a real value that cannot be turned. With rotation on it takes the gain of the bin below it.
+    /// Half the rate is a real value that cannot be turned, so a gain of its own there would ring through the whole
+    /// frame, before the main tap too. With rotation on it takes the gain of the bin below it.
     float nyquistGain = 1;
 
     // The minimum phase comes from the log gains through their cepstrum, at the size of the spectrum.
