@@ -16,6 +16,8 @@ RATIOS = [
       for index, name in enumerate(QUALITIES)),
     *((f"With a point automated, {name}", f"Plugin/Automated/{index}", "steady", f"Plugin/Steady/{index}", 4)
       for index, name in enumerate(QUALITIES)),
+    *((f"Automated, minimum phase, {name}", f"Plugin/AutomatedMinimumPhase/{index}", "steady",
+       f"Plugin/SteadyMinimumPhase/{index}", 3) for index, name in enumerate(QUALITIES)),
     ("Alphablend transfer", "AlphablendTransfer", "pixman OVER", "PixmanOverTransfer", 2),
     ("Alphablend fill", "AlphablendFill", "pixman OVER", "PixmanOverFill", 2),
 ]

@@ -1,3 +1,4 @@
+#include <numeric>
 #include <random>
 
 #include "audio/plugin/PluginConfiguration.h"
@@ -13,6 +14,14 @@ using host::Channel;
 constexpr int kLatencies[] = {2048, 4096, 8192, 8192, 8192};
 constexpr char kSlope[] = R"(<graph><Point x="1.30102999566" y="0.5"/><Point x="4.30102999566" y="-0.5"/></graph>)";
 constexpr char kFlat[] = R"(<graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph>)";
+
+// At Range 24, in straight segments: 0 dB up to 2 kHz and -24 dB from 2.8 kHz; +18 dB at 1 kHz from 0 dB at 398 and at
+// 2512 Hz.
+constexpr char kLowPass[] = R"(<graph><Point x="1.30102999566" y="0"/><Point x="3.30102999566" y="0"/>)"
+                            R"(<Point x="3.44715803134" y="-1"/><Point x="4.30102999566" y="-1"/></graph>)";
+constexpr char kBell[] =
+    R"(<graph><Point x="1.30102999566" y="0"/><Point x="2.59988307207" y="0"/>)"
+    R"(<Point x="3" y="0.75"/><Point x="3.40001963507" y="0"/><Point x="4.30102999566" y="0"/></graph>)";
 
 double Slope(double logFrequency) {
     return std::clamp(0.5 - (logFrequency - std::log10(20.0)) / 3, -0.5, 0.5);
@@ -38,7 +47,7 @@ struct AnyBlockSize {
     std::minstd_rand random;
 };
 
-std::string QualityAndPhase(int quality, int phase) {
+std::string QualityAndPhase(int quality, double phase) {
     return "parameterquality=\"" + std::to_string(quality) + "\" parameterphase=\"" + std::to_string(phase) + "\"";
 }
 
@@ -92,6 +101,54 @@ TEST_P(Sound, MatchesTheFormulasAtEveryQualityAndPhase) {
                 const double error = RootMeanSquare(Mix({output[channel], expected}, 1, -1));
                 EXPECT_LT(20 * std::log10(error / RootMeanSquare(expected)), -100);
             }
+        }
+    }
+}
+
+TEST_P(Sound, AtFullPhaseNothingRingsBeforeTheMainTap) {
+    plugin->Start(48000, 512);
+    for (int quality = 0; quality < 5; ++quality) {
+        SCOPED_TRACE(testing::Message() << "quality " << quality);
+        Load(QualityAndPhase(quality, 1), kLowPass);
+        const int latency = plugin->Latency(), impulse = 2 * latency + 777;
+        Signal input(2, Channel(impulse + 2 * latency));
+        input[0][impulse] = input[1][impulse] = 1;
+        const Channel output = host::Play(*plugin, input)[0];
+
+        const auto tap = std::ranges::max_element(output, {}, [](float sample) { return std::abs(sample); });
+        const auto lag = tap - output.begin() - impulse - latency;
+        EXPECT_GE(lag, 0);
+        EXPECT_LE(lag, 64);
+        const auto energy = [](std::span<const float> samples) {
+            return std::pow(RootMeanSquare(samples), 2) * samples.size();
+        };
+        EXPECT_LT(energy({output.begin(), tap - 32}) / energy(output), 1e-4);
+    }
+}
+
+TEST_P(Sound, PhaseLeavesASteadyToneAsLoudAsItWas) {
+    constexpr int kWindow = 480;  // 10 ms, 10 periods
+    constexpr double kAmplitude = 0.25;
+    plugin->Start(48000, 512);
+    for (int quality = 0; quality < 5; ++quality) {
+        double linearPhaseLevel = 0;
+        for (const double phase : {0.0, 0.5, 1.0, 2.0}) {
+            SCOPED_TRACE(testing::Message() << "quality " << quality << ", phase " << phase);
+            Load(QualityAndPhase(quality, phase), kBell);
+            const int settled = 3 * plugin->Latency();
+            const Channel tone = Sine(settled + 50 * kWindow, 1000.0 / 48000, kAmplitude);
+            const Channel output = host::Play(*plugin, {tone, tone})[0];
+
+            std::vector<double> levels;
+            for (int start = settled; start + kWindow <= static_cast<int>(output.size()); start += kWindow) {
+                const double rms = RootMeanSquare(std::span(output).subspan(start, kWindow));
+                levels.push_back(20 * std::log10(rms * std::sqrt(2) / kAmplitude));
+            }
+            if (phase == 0) linearPhaseLevel = std::reduce(levels.begin(), levels.end()) / levels.size();
+            const auto [quietest, loudest] = std::ranges::minmax(levels);
+            EXPECT_LT(loudest - quietest, 0.3);
+            EXPECT_NEAR(quietest, linearPhaseLevel, 0.25);
+            EXPECT_NEAR(loudest, linearPhaseLevel, 0.25);
         }
     }
 }

@@ -1,5 +1,6 @@
 // One second of stereo at 48 kHz in blocks of 512, through the whole plug-in, at each quality. The aims: steady, at
-// most twice the time of a bare FFTW loop; with a point of the curve automated, at most four times the steady time.
+// most twice the time of a bare FFTW loop; with a point of the curve automated, at most four times the steady time,
+// and at minimum phase, where each change also takes the phase from the cepstrum, at most three times.
 
 #include <benchmark/benchmark.h>
 #include <fftw3.h>

@@ -5,11 +5,12 @@
 
 #include "audio/dsp/FloatBuffer.h"
 #include "audio/dsp/YEnvelopeComputer.h"
+#include "audio/dsp/YFFTWorkspace.h"
 
 namespace ondrima {
 
-/// What the equalizer does to a spectrum: a gain for each bin from 20 Hz up, and with it a rotation that follows the
-/// curve's slope. One thread at a time.
+/// What the equalizer does to a spectrum: a gain for each bin from 20 Hz up, and with it a rotation by Phase times the
+/// phase of the minimum-phase filter that has those gains. One thread at a time.
 ///
 /// A ramp moves the curve every few samples, but a frame comes only every few thousand. So a change is merely noted,
 /// and the tables are worked out for the first frame that needs them.
@@ -21,7 +22,7 @@ public:
         int size = 0;  ///< Of the FFT
         double sampleRate = 0;
         double range = 0;  ///< The decibels of a curve value of 1.
-        double phase = 0;  ///< 0 is linear phase, and 1 about minimum phase.
+        double phase = 0;  ///< 0 is linear phase, 1 minimum phase, and 2 twice its phase.
     };
 
     /// The curve gives values from -1 to 1 over log10 of the frequency, and outlives the response.
@@ -36,8 +37,8 @@ public:
 private:
     void UpdateFrequencies();
     void UpdateFactors();
-    void ComputeGains();
-    void ComputeAngles();
+    void ComputeLogGains();
+    void ComputeMinimumPhases();
     bool Rotates() const;
 
     const YEnvelope& curve;
@@ -52,6 +53,15 @@ private:
 
     /// Two for each such bin: its gain twice, or with rotation a complex number.
     FloatBuffer factors;
+    /// Half the rate is a real value that cannot be turned, so a gain of its own there would ring through the whole
+    /// frame, before the main tap too. With rotation on it takes the gain of the bin below it.
+    float nyquistGain = 1;
+
+    // The minimum phase comes from the log gains through their cepstrum, at the size of the spectrum.
+    YFFTWorkspace transform;
+    FloatBuffer cepstrum;
+    FloatBuffer causalWeights;                            ///< For each quefrency
+    const FloatBuffer zeros = FloatBuffer(kMaxSize / 2);  ///< The imaginary parts of the log gains
 };
 
 }  // namespace ondrima

@@ -53,7 +53,10 @@ void YGraphicalEqualizerAudioEffectPlugin::DescribeParameters() {
 
     parameters[Phase] = YParameterInfo::Float(u"Phase", u"phase", 0, 2, 0);
     parameters[Phase].help =
-        u"<name>Phase</name> defines phase change. 0% means linear-phase, 100% approximates minimum phase.";
+        u"<name>Phase</name> defines the phase response. At 0% the filter is linear phase: every frequency is delayed "
+        u"alike, and steep curves ring before sharp attacks. At 100% it is minimum phase, as an analog equalizer is: "
+        u"it rings only after an attack, and the frequencies that the curve changes most come a little later. 200% "
+        u"doubles that shift of phase.";
     parameters[Phase].textFunction = ParameterPercentText;
 
     parameters[Quality] = YParameterInfo::Enumeration(u"Quality", u"quality", kQualityNames, kDefaultQuality);

@@ -25,7 +25,7 @@ struct RecordingView final : EqualizerView {
 
 class Equalizer : public testing::Test {
 protected:
-    /// Straight lines, of which one is so steep that its rotation meets the limit.
+    /// Straight lines, of which one is nearly a step.
     static constexpr std::array<CurvePoint, 5> kCorners{
         {{1.5, 0.4}, {2.5, -0.6}, {3.3, 0.5}, {3.305, -0.5}, {4.2, 0.1}}};
 

@@ -46,26 +46,74 @@ std::vector<double> Window(int size) {
     return window;
 }
 
-/// For the bins below half the rate.
+/// Clausen's function, the sum of sin(k x) / k^2 over k >= 1, from its power series about the nearest multiple of 2 pi:
+/// x - x ln|x| + the sum over k >= 1 of zeta(2k) / (k (2k + 1)) x (x / 2 pi)^(2k).
+double Clausen(double x) {
+    static const std::array<double, 30> coefficients = [] {
+        std::array<double, 30> zetas{};
+        for (int k = 1; k <= 30; ++k) {
+            constexpr int kTerms = 1000;  // and the integral of the rest
+            zetas[k - 1] = std::pow(kTerms + 0.5, 1 - 2.0 * k) / (2 * k - 1);
+            for (int m = kTerms; m >= 1; --m) zetas[k - 1] += std::pow(m, -2.0 * k);
+            zetas[k - 1] /= k * (2 * k + 1);
+        }
+        return zetas;
+    }();
+    x = std::remainder(x, 2 * pi);
+    if (x == 0) return 0;
+    const double ratio = (x / (2 * pi)) * (x / (2 * pi));
+    double sum = x - x * std::log(std::abs(x)), power = x;
+    for (const double coefficient : coefficients) sum += coefficient * (power *= ratio);
+    return sum;
+}
+
+/// The phase at each bin of the minimum-phase filter whose log gain runs straight from bin to bin. Its phase is minus
+/// the conjugate function of the log gain around the circle of frequencies; taken by parts, that is the sum over the
+/// bins of the change of slope there times Clausen's function of the distance, over pi.
+std::vector<double> MinimumPhases(const std::vector<double>& logGains) {
+    const int half = static_cast<int>(logGains.size()) - 1, size = 2 * half;
+    const auto level = [&](int bin) {
+        bin = (bin + size) % size;
+        return logGains[std::min(bin, size - bin)];
+    };
+    std::vector<double> bends(size), clausen(size);
+    for (int bin = 0; bin < size; ++bin) {
+        bends[bin] = (level(bin + 1) - 2 * level(bin) + level(bin - 1)) * size / (2 * pi * pi);
+        clausen[bin] = Clausen(2 * pi * bin / size);
+    }
+    std::vector<double> phases(half + 1);
+    for (int bin = 0; bin <= half; ++bin)
+        for (int knot = 0; knot < size; ++knot) phases[bin] += bends[knot] * clausen[(bin - knot + size) % size];
+    return phases;
+}
+
+/// For the bins up to half the rate.
 std::vector<Complex> Response(const EqualizerModel& model, int size) {
-    std::vector<Complex> response(size / 2, 1);
+    std::vector<double> logGains(size / 2 + 1, 0);
+    std::vector<bool> processed(size / 2 + 1, false);
     const double binWidth = model.sampleRate / size;
     for (int bin = 0; bin < size / 2; ++bin) {
         if ((bin + 0.5) * binWidth < 20) continue;
+        processed[bin] = true;
         const double x = std::log10(std::max(1.0, bin * binWidth));
-        const double slope = (model.curve(x + 1e-7) - model.curve(x - 1e-7)) / 2e-7;
-        const double angle = std::clamp(-0.1 * slope * model.range * model.phase, -100 * pi, 100 * pi);
-        response[bin] = std::polar(std::pow(10.0, model.curve(x) * model.range / 20), angle);
+        logGains[bin] = model.curve(x) * model.range / 20 * std::numbers::ln10;
     }
+    // Half the rate shares its pair with 0 Hz, and its gain; in a minimum-phase filter, that of the bin below it.
+    logGains.back() = model.phase == 0 ? logGains.front() : logGains[size / 2 - 1];
+    std::vector<double> phases(logGains.size(), 0);
+    if (model.phase != 0) phases = MinimumPhases(logGains);
+    // What lies below 20 Hz is left alone, unturned.
+    std::vector<Complex> response(size / 2 + 1);
+    for (int bin = 0; bin <= size / 2; ++bin)
+        response[bin] = std::polar(std::exp(logGains[bin]), processed[bin] ? model.phase * phases[bin] : 0);
     return response;
 }
 
 void Filter(std::vector<Complex>& spectrum, const std::vector<Complex>& response) {
-    const std::size_t half = response.size();
-    // The values at 0 Hz and at half the rate share a bin, as its two parts.
-    const Complex ends = Complex(spectrum[0].real(), spectrum[half].real()) * response[0];
-    spectrum[0] = ends.real();
-    spectrum[half] = ends.imag();
+    const std::size_t half = response.size() - 1;
+    // Their phase is 0.
+    spectrum[0] *= std::abs(response[0]);
+    spectrum[half] *= std::abs(response[half]);
     for (std::size_t bin = 1; bin < half; ++bin) spectrum[2 * half - bin] = std::conj(spectrum[bin] *= response[bin]);
 }
 
