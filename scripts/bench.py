@@ -27,6 +27,12 @@ LIMITS = [
     ("Full repaint, analyzer on", "FullRepaint", "real_time", "ms", 8),
     ("Opening the first editor", "FirstOpening", "real_time", "ms", 300),
     ("Memory of an instance, Extreme", "Plugin/Steady/4", "heapMB", "MB", 16),
+    ("Memory, Extreme, analyzer listening", "Plugin/SteadyAnalyzing/4", "heapMB", "MB", 16),
+]
+
+# What is reported, its benchmark, the field and its unit: figures with no aim, which the tests check.
+FIGURES = [
+    *((f"Latency, {name}", f"Plugin/Steady/{index}", "latency", "samples") for index, name in enumerate(QUALITIES)),
 ]
 
 
@@ -62,3 +68,8 @@ for what, name, field, unit, aim in LIMITS:
         not_measured(what)
         continue
     print(f"{what:36}{results[name][field]:8.1f} {unit}   {verdict(results[name][field], aim)}")
+for what, name, field, unit in FIGURES:
+    if field not in results.get(name, {}):
+        not_measured(what)
+        continue
+    print(f"{what:36}{results[name][field]:8.0f} {unit}")

@@ -55,9 +55,27 @@ double HeapMegabytes() {
     return (heap.uordblks + heap.hblkhd) / 1e6;
 }
 
-void SetUp(YAudioEffectPluginToAudioPluginAdapter& plugin, int quality, double phase) {
+/// An editor that shows nothing: while there is one, the analyzer, once switched on, listens.
+class UnseenView final : public EqualizerView {
+public:
+    void ShowRange(double) override {}
+    void Repaint() override {}
+};
+
+struct Run {
+    bool automated = false;
+    double phase = 0;
+    bool analyzing = false;
+};
+
+void SetUp(YAudioEffectPluginToAudioPluginAdapter& plugin, int quality, double phase, EqualizerView* view) {
     plugin.Initialize(u"Bench", u"Tavrinko", YGraphicalEqualizerAudioEffectPluginInterface, {});
     auto& equalizer = static_cast<Equalizer&>(*plugin.GetEffect());
+    equalizer.SetView(view);
+    if (view) {
+        equalizer.GetAnalyzer().settings.enabled = true;
+        equalizer.GetAnalyzer().Reinitialize(true);
+    }
     equalizer.GetParameter(Equalizer::Quality).choice.index = quality;
     equalizer.GetParameter(Equalizer::Phase).real.value = phase;
     std::vector<YEnvelope::Point>& points = equalizer.GetCurve().points;
@@ -69,10 +87,11 @@ void SetUp(YAudioEffectPluginToAudioPluginAdapter& plugin, int quality, double p
     plugin.InitProcessing();
 }
 
-void Plugin(benchmark::State& state, bool automated, double phase) {
+void Plugin(benchmark::State& state, Run run) {
     const double heapBefore = HeapMegabytes();
+    UnseenView view;
     const auto plugin = std::make_unique<YAudioEffectPluginToAudioPluginAdapter>();
-    SetUp(*plugin, static_cast<int>(state.range(0)), phase);
+    SetUp(*plugin, static_cast<int>(state.range(0)), run.phase, run.analyzing ? &view : nullptr);
     int parameter = 0;
     while (parameter < plugin->GetParameterCount() && plugin->GetParameterName(parameter) != u"Point 2 Y") ++parameter;
     if (parameter == plugin->GetParameterCount()) return state.SkipWithError("The curve cannot be automated.");
@@ -81,12 +100,14 @@ void Plugin(benchmark::State& state, bool automated, double phase) {
     FloatBuffer leftOut(kBlock), rightOut(kBlock);
     for (auto _ : state) {
         for (int block = 0; block < kBlocks; ++block) {
-            if (automated) plugin->SetParameter(parameter, 0.2 + 0.005 * block, false);
+            if (run.automated) plugin->SetParameter(parameter, 0.2 + 0.005 * block, false);
             plugin->Process({left.data(), right.data()}, {leftOut.data(), rightOut.data()}, kBlock, true);
         }
         benchmark::ClobberMemory();
     }
     state.counters["heapMB"] = HeapMegabytes() - heapBefore;
+    state.counters["latency"] = plugin->GetLatency();
+    static_cast<Equalizer&>(*plugin->GetEffect()).SetView(nullptr);
 }
 
 void AtEveryQuality(benchmark::internal::Benchmark* run) {
@@ -94,10 +115,11 @@ void AtEveryQuality(benchmark::internal::Benchmark* run) {
 }
 
 BENCHMARK(BareFFTW)->Apply(AtEveryQuality);
-BENCHMARK_CAPTURE(Plugin, Steady, false, 0)->Apply(AtEveryQuality);
-BENCHMARK_CAPTURE(Plugin, Automated, true, 0)->Apply(AtEveryQuality);
-BENCHMARK_CAPTURE(Plugin, SteadyMinimumPhase, false, 1)->Apply(AtEveryQuality);
-BENCHMARK_CAPTURE(Plugin, AutomatedMinimumPhase, true, 1)->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(Plugin, Steady, Run{})->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(Plugin, Automated, Run{.automated = true})->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(Plugin, SteadyMinimumPhase, Run{.phase = 1})->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(Plugin, AutomatedMinimumPhase, Run{.automated = true, .phase = 1})->Apply(AtEveryQuality);
+BENCHMARK_CAPTURE(Plugin, SteadyAnalyzing, Run{.analyzing = true})->Apply(AtEveryQuality);
 
 }  // namespace
 }  // namespace ondrima
