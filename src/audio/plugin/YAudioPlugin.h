@@ -207,6 +207,9 @@ protected:
 
     // Of the derived class's processing, in samples at the processing rate.
     virtual int GetPluginLatency() const { return 0; }
+    /// The longest latency that the processing may take between two set-ups; the delay lines that follow it make room
+    /// for that, so that a change on the audio thread takes no memory.
+    virtual int GetPluginLatencyLimit() const { return GetPluginLatency(); }
     virtual int GetPluginTailSize() const { return -1; }
     /// The largest magnitude that oversampled processing may put out; negative for any.
     virtual double GetOutputLimit() const { return -1; }
@@ -243,6 +246,10 @@ protected:
 private:
     void UpdateChannelLayout();
     void SetUpDelays();
+    /// Gives every delay line that follows the latency a new one that the processing has taken since the set-up.
+    void FollowLatency();
+    /// The host's latency for one of the processing.
+    int AtHostRate(int pluginLatency) const;
 
     void ProcessEffectChannels(int frames);
     void ProcessInterpolated(const ChannelTable& inputs, const ChannelTable& outputs, int frames);
@@ -268,6 +275,7 @@ private:
 
     // The road. Guarded by the processing lock.
     bool roadReady = false;  ///< The last set-up ran to its end.
+    int delayedLatency = 0;  ///< The processing's latency, which the delay lines follow.
     ChannelLayout layout;
     BlockBuffers buffers;
     BypassDelay bypassDelay;

@@ -19,6 +19,8 @@ bool YAudioPlugin::Process(const InputChannelTable& inputs, const ChannelTable& 
     const YLocker processingLocker(processingLock);
     if (!roadReady) return false;
     if (!outputs[0] || frames <= 0) return true;
+    // The processing may have taken a new latency during the last block, or another thread may have given it one.
+    FollowLatency();
 
     buffers.Open({inputs, hostInputs}, {outputs, hostOutputs}, frames, replacing);
     const bool bypassed = bypass;

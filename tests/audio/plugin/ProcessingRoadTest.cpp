@@ -193,6 +193,37 @@ TEST_F(ProcessingRoad, BypassIsTheInputLateByTheLatencyFromItsFirstFrame) {
     }
 }
 
+// Hosts need not set the plug-in up again when they hear of a new latency, so the delay lines must follow it at once.
+TEST_F(ProcessingRoad, ALatencyThatChangesWhilePlayingIsKeptByWhatGoesRoundTheEffect) {
+    const auto expectLate = [](const Channels& signal, const Channels& output, std::vector<double> levels,
+                               int latency) {
+        for (std::size_t channel = 0; channel < levels.size(); ++channel) {
+            const Samples expected = Mix({signal[channel]}, {levels[channel]}, latency);
+            EXPECT_LT(
+                LargestDifference(std::span(output[channel]).subspan(latency), std::span(expected).subspan(latency)),
+                kTolerance)
+                << channel;
+        }
+    };
+    for (const int latency : {70, 5}) {
+        SCOPED_TRACE(latency);
+        FakePlugin plugin;
+        plugin.Fake().delayFollowsParameter = true;
+        SetMode(plugin, Mode::Left);
+        plugin.host.Play(NoiseChannels(2));
+        plugin.SetParameter(FakeEffect::kDelay, latency / 100.0, false);
+        plugin.host.Play(NoiseChannels(2));  // The effect starts afresh, and what it held is lost.
+        EXPECT_EQ(plugin.GetLatency(), latency);
+
+        const Channels signal = NoiseChannels(2, 400);
+        expectLate(signal, plugin.host.Play(signal), {kLevel, 1}, latency);
+        plugin.bypass = true;
+        expectLate(signal, plugin.host.Play(signal), {1, 1}, latency);
+        plugin.InitProcessing();
+        expectLate(signal, plugin.host.Play(signal), {1, 1}, latency);
+    }
+}
+
 TEST_F(ProcessingRoad, TheEndOfABypassDoesNotReplayWhatCameBeforeIt) {
     for (const Mode mode : {Mode::LeftAndRight, Mode::Left}) {
         FakePlugin plugin;
@@ -294,6 +325,7 @@ TEST_F(ProcessingRoad, NoBlockAllocatesOnceTheSetUpKnowsItsSize) {
     for (const int oversampling : {1, 2}) {
         FakePlugin plugin(oversampling);
         plugin.Fake().recording = false;
+        plugin.Fake().delayFollowsParameter = true;
         plugin.agcEnabled = true;
         plugin.SetMaxBlockSize(kFrames);
         SetMode(plugin, Mode::Side);
@@ -304,6 +336,7 @@ TEST_F(ProcessingRoad, NoBlockAllocatesOnceTheSetUpKnowsItsSize) {
             for (int block = 0; block < 12; ++block) {
                 plugin.SetParameter(FakeEffect::kLevel, block / 12.0, false);
                 plugin.SetParameter(block, 0.25, false);
+                plugin.SetParameter(FakeEffect::kDelay, block % 2 ? 1 : 0.05, false);  // A new latency each block
                 plugin.bypass = block % 4 == 3;
                 plugin.Process({audio[0].data(), audio[1].data()}, {audio[0].data(), audio[1].data()},
                                kFrames - 17 * block, block % 3);
