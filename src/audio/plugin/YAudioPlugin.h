@@ -121,7 +121,8 @@ public:
     /// Both in samples at the host's rate. A negative tail is unknown.
     int GetLatency() const;
     int GetTailSize() const;
-    /// Tells the host of a latency other than the one that it was told last.
+    /// Tells the host of a latency other than the one that it was told last. Never on the audio thread, which may give
+    /// the processing a new latency at any block: the host adapters look from the host's user-interface thread.
     virtual int UpdateLatency();
 
     /// The factor by which the gain compensation scales the output.
