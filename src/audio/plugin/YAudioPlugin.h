@@ -32,7 +32,8 @@ namespace ondrima {
 class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the plug-in lock round work that may set the processing up. The outermost one tells the host of a new
-    /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks.
+    /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks;
+    /// inside a block it leaves that to the host adapter, which tells the host from its user-interface thread.
     class StateLocker {
     public:
         explicit StateLocker(YAudioPlugin& owner);
@@ -273,6 +274,7 @@ private:
     // Guarded by the plug-in lock.
     int stateLockers = 0;
     bool latencyUpdateDue = false;
+    bool inBlock = false;  ///< The audio thread carries out work in a block.
 
     // The road. Guarded by the processing lock.
     bool roadReady = false;  ///< The last set-up ran to its end.

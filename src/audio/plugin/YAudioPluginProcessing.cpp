@@ -14,7 +14,9 @@ constexpr int kFallbackSubBlockFrames = 256;
 bool YAudioPlugin::Process(const InputChannelTable& inputs, const ChannelTable& outputs, int frames, bool replacing) {
     const YTryLocker stateLocker(pluginLock);
     if (!stateLocker) return false;
+    inBlock = true;
     CarryOutPendingWork();
+    inBlock = false;
 
     const YLocker processingLocker(processingLock);
     if (!roadReady) return false;
