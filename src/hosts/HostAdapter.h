@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/plugin/YAudioPlugin.h"
+#include "base/platform/ThreadTimer.h"
 #include "hosts/HostedEditor.h"
 #include "hosts/ModuleInstance.h"
 
@@ -87,6 +88,8 @@ private:
     static constexpr int kNoParameter = -1;
 
     void MakeRoomForMIDI(int frames);
+    /// Tells the host of a latency that the processing has taken since it was told last. User-interface thread.
+    void WatchLatency();
 
     ModuleUse module;  // Before the plug-in, which needs it to the last.
 
@@ -100,6 +103,7 @@ private:
     YLock midiOutLock;
     std::vector<OutgoingMIDI> midiOutEvents, takenMIDI;
     std::size_t outgoingMIDIRoom = 0;
+    std::unique_ptr<platform::ThreadTimer> latencyWatch;
 };
 
 /// Some hosts announce a rate of 0 before they know the real one.

@@ -26,18 +26,26 @@ std::array<FilterSection<double>, 2> DesignKWeighting(double rate) {
 
 }  // namespace
 
-void AGCProcessor::Setup(double sampleRate, int channels, int delay, double windowSeconds) {
+void AGCProcessor::Setup(double sampleRate, int channels, int delay, double windowSeconds, int longestDelay) {
     kWeighting.sections = DesignKWeighting(sampleRate);
     for (Side* side : {&input, &output}) {
         side->states = {};
         side->meanSquare.Reset(SaturatingInt(sampleRate * windowSeconds));
     }
-    inputDelayed = delay > 0;
-    if (inputDelayed) {
-        for (int channel = 0; channel < std::min(channels, kMaxChannels); ++channel) delays[channel].SetLength(delay);
+    channelCount = std::clamp(channels, 0, kMaxChannels);
+    if (longestDelay > 0) {
+        for (int channel = 0; channel < channelCount; ++channel) delays[channel].Reserve(longestDelay);
     }
+    SetDelay(delay);
     noBoostCountdown = SaturatingInt(sampleRate * kNoBoostSeconds);
     gain.store(0, std::memory_order_relaxed);
+}
+
+void AGCProcessor::SetDelay(int delay) {
+    inputDelayed = delay > 0;
+    if (inputDelayed) {
+        for (int channel = 0; channel < channelCount; ++channel) delays[channel].SetLength(delay);
+    }
 }
 
 void AGCProcessor::MeasureInputLevel(std::span<const float* const> inputs, int frames) {

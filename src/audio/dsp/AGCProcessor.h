@@ -22,7 +22,12 @@ public:
 
     /// `delay` is the effect's latency in samples, by which the input is held back so that both sides measure the same
     /// material. Afterwards the first block fades in from silence, and nothing is boosted for two seconds.
-    void Setup(double sampleRate, int channels, int delay, double windowSeconds = kDefaultWindowSeconds);
+    /// `longestDelay` makes room for SetDelay.
+    void Setup(double sampleRate, int channels, int delay, double windowSeconds = kDefaultWindowSeconds,
+               int longestDelay = 0);
+    /// Follows a new latency of the effect, with what the lines hold stretched over it. Allocates only for a delay
+    /// longer than Setup made room for.
+    void SetDelay(int delay);
 
     /// With no inputs, as for an instrument, the output follows a fixed level.
     void MeasureInputLevel(std::span<const float* const> inputs, int frames);
@@ -46,6 +51,7 @@ private:
     Weighting kWeighting;
     Side input, output;
     std::array<YAudioFilters::Delay, kMaxChannels> delays;
+    int channelCount = 0;
     bool inputDelayed = false;
     bool hasInputs = true;
     int noBoostCountdown = 0;  ///< Samples

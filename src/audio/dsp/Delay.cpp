@@ -6,14 +6,20 @@
 
 namespace ondrima::YAudioFilters {
 
+void Delay::Reserve(int samples) {
+    const std::size_t length = std::max(1, samples);
+    ring.reserve(length);
+    stretched.reserve(length);
+}
+
 bool Delay::SetLength(int samples) {
     const std::size_t length = std::max(1, samples);
     if (length == ring.size()) return false;
 
-    FloatBuffer stretched(length);
+    stretched.assign(length, 0.0f);
     std::rotate(ring.begin(), ring.begin() + oldest, ring.end());
     if (!ring.empty()) ResizeArrayLinear(stretched, ring);
-    ring = std::move(stretched);
+    ring.swap(stretched);
     oldest = 0;
     return true;
 }

@@ -6,9 +6,12 @@
 
 namespace ondrima::YAudioFilters {
 
-/// Delays one channel by a fixed number of samples. One thread at a time; allocates in SetLength alone.
+/// Delays one channel by a fixed number of samples. One thread at a time; allocates in Reserve, and in SetLength
+/// beyond what was reserved.
 class Delay {
 public:
+    /// Makes room for lengths up to `samples`.
+    void Reserve(int samples);
     /// At least 1. What the line holds is stretched over the new length. False if the length is as it was.
     bool SetLength(int samples);
 
@@ -17,6 +20,7 @@ public:
 
 private:
     FloatBuffer ring;
+    FloatBuffer stretched;  ///< Where SetLength puts the ring's new content; then the two change places.
     std::size_t oldest = 0;
 };
 

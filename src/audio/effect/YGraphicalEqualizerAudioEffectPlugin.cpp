@@ -61,9 +61,10 @@ void YGraphicalEqualizerAudioEffectPlugin::DescribeParameters() {
 
     parameters[Quality] = YParameterInfo::Enumeration(u"Quality", u"quality", kQualityNames, kDefaultQuality);
     parameters[Quality].help =
-        u"<name>Quality</name> defines size of the FFT kernel, which hugely affects CPU consumption and audio "
-        u"processing accuracy. Note that only in high quality or better the latency is correctly compensated "
-        u"(depending on the host).";
+        u"<name>Quality</name> defines the size of the FFT kernel, which hugely affects CPU consumption and audio "
+        u"processing accuracy. The latency is that size: 2048 samples at Low, 4096 at Medium and 8192 from High up. "
+        u"The host is told of every change at once, also during playback; how soon it compensates the new latency "
+        u"depends on the host.";
 
     // The three knobs share a row, which leaves the height to the graph.
     constexpr int kKnobView = static_cast<int>(EditorMode::Knobs);

@@ -63,6 +63,8 @@ public:
     void Process(const YTransportInfo&, const float* const* inputs, float* const* outputs, int frames) override;
     void ProcessUpdate() override;
     int GetLatency() const override { return latency; }
+    /// Quality sets the latency, which is the frame size.
+    int GetLatencyLimit() const override { return EqualizerResponse::kMaxSize; }
     int ProcessingQuery() override { return 1; }
     void ProcessingCommand(int frames) override { FeedAnalyzerSilence(frames); }
 

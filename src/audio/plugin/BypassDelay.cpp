@@ -1,22 +1,28 @@
 #include "audio/plugin/BypassDelay.h"
 
+#include <algorithm>
+
 namespace ondrima {
 
-void BypassDelay::Setup(const ChannelLayout& layout, int delay, int maxFrames) {
+void BypassDelay::Setup(const ChannelLayout& layout, int delay, int longestDelay, int maxFrames) {
     groups = layout.outputGroups;
     channels = layout.hostChannels;
     modeChannels = layout.outputChannels;
-    latency = delay;
     staleFrames = 0;
     lines.resize(SlotOf(groups, 0));
     ForEachSlot(groups, kGroupStride, [&](int slot, int channel) {
         YArrayQueue<float>& line = lines[slot];
         // A channel that comes back later must not bring old audio with it.
         if (channel >= channels) return line.Clear();
-        line.Reserve(delay + maxFrames);
-        line.Drop(line.Count() - delay);
-        line.AppendZeros(delay - line.Count());
+        line.Reserve(std::max(delay, longestDelay) + maxFrames);
     });
+    SetDelay(delay);
+}
+
+void BypassDelay::SetDelay(int delay) {
+    latency = delay;
+    staleFrames = std::min(staleFrames, delay);
+    ForEachSlot(groups, channels, [&](int slot, int) { lines[slot].Fit(delay); });
 }
 
 void BypassDelay::Feed(const ChannelTable& inputs, int frames) {

@@ -8,11 +8,14 @@
 namespace ondrima {
 
 /// Holds every channel's input back by the plug-in's latency, so that what goes round the processing stays in time
-/// with what goes through it. One block at a time. Allocates in Setup, and for a block longer than any before.
+/// with what goes through it. One block at a time. Allocates in Setup, for a block longer than any before, and for a
+/// delay longer than Setup made room for.
 class BypassDelay {
 public:
-    /// The lines keep what they hold, as far as it fits.
-    void Setup(const ChannelLayout& layout, int delay, int maxFrames);
+    /// The lines keep what they hold, as far as it fits. `longestDelay` makes room for SetDelay.
+    void Setup(const ChannelLayout& layout, int delay, int longestDelay, int maxFrames);
+    /// Between blocks, for a latency that has changed since: the lines play out what they hold.
+    void SetDelay(int delay);
 
     /// Before the processing. Takes in every channel, so that a bypass can begin at any time.
     void Feed(const ChannelTable& inputs, int frames);

@@ -1,15 +1,24 @@
 #include "audio/plugin/ChannelRouter.h"
 
+#include <algorithm>
+
 #include "audio/dsp/VectorKernels.h"
 
 namespace ondrima {
 
-void ChannelRouter::Setup(const ChannelLayout& newLayout, int delay) {
+void ChannelRouter::Setup(const ChannelLayout& newLayout, int delay, int longestDelay) {
     layout = newLayout;
-    const bool passesAny = static_cast<int>(layout.processed.count()) < layout.outputChannels;
     passThrough.resize(SlotOf(layout.outputGroups, 0));
-    ForEachSlot(layout.outputGroups, layout.outputChannels,
-                [&](int slot, int) { passThrough[slot].SetDelay(passesAny ? delay : 0); });
+    ForEachSlot(layout.outputGroups, layout.outputChannels, [&](int slot, int) {
+        passThrough[slot].Clear();
+        if (PassesAny()) passThrough[slot].Reserve(std::max(delay, longestDelay));
+    });
+    SetDelay(delay);
+}
+
+void ChannelRouter::SetDelay(int delay) {
+    if (!PassesAny()) return;
+    ForEachSlot(layout.outputGroups, layout.outputChannels, [&](int slot, int) { passThrough[slot].Fit(delay); });
 }
 
 void ChannelRouter::Encode(const ChannelTable& blockInputs, const ChannelTable& blockOutputs, int blockFrames,

@@ -10,11 +10,14 @@
 namespace ondrima {
 
 /// Carries out the channel mode on both sides of the effect: Encode, the effect, Decode. It works at the processing
-/// rate, one block at a time, and allocates in Setup alone.
+/// rate, one block at a time, and allocates in Setup, and in SetDelay beyond the room that Setup made.
 class ChannelRouter {
 public:
-    /// `delay` is the effect's latency, by which the channels that go round it are held back.
-    void Setup(const ChannelLayout& newLayout, int delay);
+    /// `delay` is the effect's latency, by which the channels that go round it are held back; `longestDelay` makes
+    /// room for SetDelay.
+    void Setup(const ChannelLayout& newLayout, int delay, int longestDelay);
+    /// Between blocks, for a latency of the effect that has changed since: the lines play out what they hold.
+    void SetDelay(int delay);
 
     /// Rewrites the inputs for the mode. Unless `separatePair`, a stereo mode has no left and right to work with, and
     /// the effect gets its channels as they come.
@@ -31,6 +34,9 @@ public:
 private:
     void EncodePair(float* left, float* right) const;
     void PackGroup(int group);
+
+    /// Whether any channel goes round the effect.
+    bool PassesAny() const { return static_cast<int>(layout.processed.count()) < layout.outputChannels; }
 
     ChannelLayout layout;
     std::vector<YArrayQueue<float>> passThrough;  ///< By slot

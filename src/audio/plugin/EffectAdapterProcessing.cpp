@@ -75,6 +75,10 @@ int EffectAdapter::GetPluginLatency() const {
     return effect ? effect->GetLatency() : YAudioPlugin::GetPluginLatency();
 }
 
+int EffectAdapter::GetPluginLatencyLimit() const {
+    return effect ? effect->GetLatencyLimit() : YAudioPlugin::GetPluginLatencyLimit();
+}
+
 int EffectAdapter::GetPluginTailSize() const {
     return effect ? effect->GetTailSize() : YAudioPlugin::GetPluginTailSize();
 }

@@ -25,6 +25,9 @@ public:
     /// Both in samples. Any thread.
     virtual int GetLatency() const { return 0; }
     virtual int GetTailSize() const { return 0; }
+    /// The longest latency that the effect may take by itself between two processing formats, for instance when a
+    /// parameter changes it.
+    virtual int GetLatencyLimit() const { return GetLatency(); }
 
     // Commands that mean what the effect likes.
 

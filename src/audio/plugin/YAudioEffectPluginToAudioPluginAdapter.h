@@ -95,6 +95,7 @@ protected:
     int GetOutputChannelsPerGroup() const override;
     int GetInputGroupCount() const override;
     int GetPluginLatency() const override;
+    int GetPluginLatencyLimit() const override;
     int GetPluginTailSize() const override;
 
     void CarryOutPendingWork() override;

@@ -32,7 +32,8 @@ namespace ondrima {
 class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the plug-in lock round work that may set the processing up. The outermost one tells the host of a new
-    /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks.
+    /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks;
+    /// inside a block it leaves that to the host adapter, which tells the host from its user-interface thread.
     class StateLocker {
     public:
         explicit StateLocker(YAudioPlugin& owner);
@@ -121,7 +122,8 @@ public:
     /// Both in samples at the host's rate. A negative tail is unknown.
     int GetLatency() const;
     int GetTailSize() const;
-    /// Tells the host of a latency other than the one that it was told last.
+    /// Tells the host of a latency other than the one that it was told last. Never on the audio thread, which may give
+    /// the processing a new latency at any block: the host adapters look from the host's user-interface thread.
     virtual int UpdateLatency();
 
     /// The factor by which the gain compensation scales the output.
@@ -207,6 +209,9 @@ protected:
 
     // Of the derived class's processing, in samples at the processing rate.
     virtual int GetPluginLatency() const { return 0; }
+    /// The longest latency that the processing may take between two set-ups; the delay lines that follow it make room
+    /// for that, so that a change on the audio thread takes no memory.
+    virtual int GetPluginLatencyLimit() const { return GetPluginLatency(); }
     virtual int GetPluginTailSize() const { return -1; }
     /// The largest magnitude that oversampled processing may put out; negative for any.
     virtual double GetOutputLimit() const { return -1; }
@@ -243,6 +248,10 @@ protected:
 private:
     void UpdateChannelLayout();
     void SetUpDelays();
+    /// Gives every delay line that follows the latency a new one that the processing has taken since the set-up.
+    void FollowLatency();
+    /// The host's latency for one of the processing.
+    int AtHostRate(int pluginLatency) const;
 
     void ProcessEffectChannels(int frames);
     void ProcessInterpolated(const ChannelTable& inputs, const ChannelTable& outputs, int frames);
@@ -265,9 +274,11 @@ private:
     // Guarded by the plug-in lock.
     int stateLockers = 0;
     bool latencyUpdateDue = false;
+    bool inBlock = false;  ///< The audio thread carries out work in a block.
 
     // The road. Guarded by the processing lock.
     bool roadReady = false;  ///< The last set-up ran to its end.
+    int delayedLatency = 0;  ///< The processing's latency, which the delay lines follow.
     ChannelLayout layout;
     BlockBuffers buffers;
     BypassDelay bypassDelay;

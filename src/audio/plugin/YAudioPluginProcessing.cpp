@@ -14,11 +14,15 @@ constexpr int kFallbackSubBlockFrames = 256;
 bool YAudioPlugin::Process(const InputChannelTable& inputs, const ChannelTable& outputs, int frames, bool replacing) {
     const YTryLocker stateLocker(pluginLock);
     if (!stateLocker) return false;
+    inBlock = true;
     CarryOutPendingWork();
+    inBlock = false;
 
     const YLocker processingLocker(processingLock);
     if (!roadReady) return false;
     if (!outputs[0] || frames <= 0) return true;
+    // The processing may have taken a new latency during the last block, or another thread may have given it one.
+    FollowLatency();
 
     buffers.Open({inputs, hostInputs}, {outputs, hostOutputs}, frames, replacing);
     const bool bypassed = bypass;

@@ -1,5 +1,6 @@
 // The plug-in's processing set-up: channels, latency and tail.
 
+#include <algorithm>
 #include <utility>
 
 #include "audio/plugin/YAudioPlugin.h"
@@ -27,7 +28,7 @@ YAudioPlugin::StateLocker::~StateLocker() {
 void YAudioPlugin::StateLocker::Release() {
     YAudioPlugin* const held = std::exchange(plugin, nullptr);
     if (!held) return;
-    const bool due = --held->stateLockers == 0 && std::exchange(held->latencyUpdateDue, false);
+    const bool due = --held->stateLockers == 0 && !held->inBlock && std::exchange(held->latencyUpdateDue, false);
     locker.Release();
     if (due) Guarded("YAudioPlugin::UpdateLatency", [&] { held->UpdateLatency(); });
 }
@@ -66,10 +67,22 @@ void YAudioPlugin::InitProcessing() {
 
 void YAudioPlugin::SetUpDelays() {
     roadReady = false;
-    router.Setup(layout, GetPluginLatency());
-    bypassDelay.Setup(layout, GetLatency(), hostMaxFrames);
-    if (agcActive) agc.Setup(hostSampleRate, layout.Channels(), GetLatency(), agcWindowSeconds);
+    delayedLatency = GetPluginLatency();
+    const int longest = std::max(delayedLatency, GetPluginLatencyLimit());
+    router.Setup(layout, delayedLatency, longest);
+    bypassDelay.Setup(layout, AtHostRate(delayedLatency), AtHostRate(longest), hostMaxFrames);
+    if (agcActive)
+        agc.Setup(hostSampleRate, layout.Channels(), AtHostRate(delayedLatency), agcWindowSeconds, AtHostRate(longest));
     roadReady = true;
+}
+
+void YAudioPlugin::FollowLatency() {
+    const int latency = GetPluginLatency();
+    if (latency == delayedLatency) return;
+    delayedLatency = latency;
+    router.SetDelay(latency);
+    bypassDelay.SetDelay(AtHostRate(latency));
+    if (agcActive) agc.SetDelay(AtHostRate(latency));
 }
 
 void YAudioPlugin::RefitDelays() {
@@ -127,7 +140,11 @@ int YAudioPlugin::GetOutputGroupCount() const {
 }
 
 int YAudioPlugin::GetLatency() const {
-    return GetPluginLatency() / oversamplingFactor + oversamplerLatency;
+    return AtHostRate(GetPluginLatency());
+}
+
+int YAudioPlugin::AtHostRate(int pluginLatency) const {
+    return pluginLatency / oversamplingFactor + oversamplerLatency;
 }
 
 int YAudioPlugin::UpdateLatency() {

@@ -30,6 +30,13 @@ public:
         AppendZeros(samples);
     }
 
+    /// Keeps the newest `count` samples, and with fewer adds silence after them, so that a delay line takes a new
+    /// length and plays out what it holds. Allocates only beyond the capacity.
+    void Fit(int count) {
+        Drop(Count() - count);
+        AppendZeros(count - Count());
+    }
+
     void AppendZeros(int count) {
         Extend(count, [](std::span<T> run, std::size_t) { std::ranges::fill(run, T{}); });
     }

@@ -193,6 +193,37 @@ TEST_F(ProcessingRoad, BypassIsTheInputLateByTheLatencyFromItsFirstFrame) {
     }
 }
 
+// Hosts need not set the plug-in up again when they hear of a new latency, so the delay lines must follow it at once.
+TEST_F(ProcessingRoad, ALatencyThatChangesWhilePlayingIsKeptByWhatGoesRoundTheEffect) {
+    const auto expectLate = [](const Channels& signal, const Channels& output, std::vector<double> levels,
+                               int latency) {
+        for (std::size_t channel = 0; channel < levels.size(); ++channel) {
+            const Samples expected = Mix({signal[channel]}, {levels[channel]}, latency);
+            EXPECT_LT(
+                LargestDifference(std::span(output[channel]).subspan(latency), std::span(expected).subspan(latency)),
+                kTolerance)
+                << channel;
+        }
+    };
+    for (const int latency : {70, 5}) {
+        SCOPED_TRACE(latency);
+        FakePlugin plugin;
+        plugin.Fake().delayFollowsParameter = true;
+        SetMode(plugin, Mode::Left);
+        plugin.host.Play(NoiseChannels(2));
+        plugin.SetParameter(FakeEffect::kDelay, latency / 100.0, false);
+        plugin.host.Play(NoiseChannels(2));  // The effect starts afresh, and what it held is lost.
+        EXPECT_EQ(plugin.GetLatency(), latency);
+
+        const Channels signal = NoiseChannels(2, 400);
+        expectLate(signal, plugin.host.Play(signal), {kLevel, 1}, latency);
+        plugin.bypass = true;
+        expectLate(signal, plugin.host.Play(signal), {1, 1}, latency);
+        plugin.InitProcessing();
+        expectLate(signal, plugin.host.Play(signal), {1, 1}, latency);
+    }
+}
+
 TEST_F(ProcessingRoad, TheEndOfABypassDoesNotReplayWhatCameBeforeIt) {
     for (const Mode mode : {Mode::LeftAndRight, Mode::Left}) {
         FakePlugin plugin;
@@ -226,6 +257,24 @@ TEST_F(ProcessingRoad, TheHostHearsOfALoadedLatencyWhileNoLockIsHeld) {
     EXPECT_EQ(plugin.host.latencies.back(), 70);
     plugin.GenerateRandomSettings(1);
     EXPECT_EQ(plugin.unlocked, (std::vector{true, true}));
+}
+
+// As a preset that a trigger steps to while no editor is open.
+TEST_F(ProcessingRoad, ALatencyLoadedInABlockIsNotToldToTheHostFromTheAudioThread) {
+    struct LoadingInABlock : FakePlugin<> {
+        void CarryOutPendingWork() override {
+            if (!std::exchange(loadDue, false)) return;
+            SetParameter(FakeEffect::kDelay, 0.7, false);
+            Load(Save());
+        }
+        bool loadDue = false;
+    } plugin;
+    plugin.loadDue = true;
+    plugin.Tick();
+    EXPECT_EQ(plugin.GetLatency(), 70);
+    EXPECT_EQ(plugin.host.latencies, std::vector{kDelay});
+    plugin.Load(plugin.Save());
+    EXPECT_EQ(plugin.host.latencies, (std::vector{kDelay, 70})) << "a later set-up elsewhere tells the host";
 }
 
 TEST_F(ProcessingRoad, AddsToTheOutputsOrReplacesThem) {
@@ -294,6 +343,7 @@ TEST_F(ProcessingRoad, NoBlockAllocatesOnceTheSetUpKnowsItsSize) {
     for (const int oversampling : {1, 2}) {
         FakePlugin plugin(oversampling);
         plugin.Fake().recording = false;
+        plugin.Fake().delayFollowsParameter = true;
         plugin.agcEnabled = true;
         plugin.SetMaxBlockSize(kFrames);
         SetMode(plugin, Mode::Side);
@@ -304,6 +354,7 @@ TEST_F(ProcessingRoad, NoBlockAllocatesOnceTheSetUpKnowsItsSize) {
             for (int block = 0; block < 12; ++block) {
                 plugin.SetParameter(FakeEffect::kLevel, block / 12.0, false);
                 plugin.SetParameter(block, 0.25, false);
+                plugin.SetParameter(FakeEffect::kDelay, block % 2 ? 1 : 0.05, false);  // A new latency each block
                 plugin.bypass = block % 4 == 3;
                 plugin.Process({audio[0].data(), audio[1].data()}, {audio[0].data(), audio[1].data()},
                                kFrames - 17 * block, block % 3);

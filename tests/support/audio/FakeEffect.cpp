@@ -27,9 +27,21 @@ int FakeEffect::SetProcessingFormat(int channelCount, double rate) {
     Note("format");
     channels = channelCount;
     sampleRate = rate;
-    latency = parameters[kDelay].integer.value.load();
-    for (YArrayQueue<float>& line : lines) line.SetDelay(latency);
+    TakeDelay();
     return 0;
+}
+
+void FakeEffect::OnParametersChanged() {
+    Note("update");
+    if (delayFollowsParameter && latency != parameters[kDelay].integer.value) TakeDelay();
+}
+
+void FakeEffect::TakeDelay() {
+    latency = parameters[kDelay].integer.value.load();
+    for (YArrayQueue<float>& line : lines) {
+        line.Reserve(GetLatencyLimit());
+        line.SetDelay(latency);
+    }
 }
 
 void FakeEffect::Process(const YTransportInfo& transport, const float* const* inputs, float* const* outputs,

@@ -29,10 +29,11 @@ public:
                  int frames) override;
     int GetLatency() const override { return latency; }
     int GetTailSize() const override { return 100; }
+    int GetLatencyLimit() const override { return 100; }
 
     void Initialize() override { Note("initialize"); }
     void OnParameterChange(int) override { Note("change"); }
-    void OnParametersChanged() override { Note("update"); }
+    void OnParametersChanged() override;
     void OnParametersLoaded() override { Note("loaded"); }
     void StoreSettings(YXmlStore store) override;
     void InitProcessingGUI() override { Note("gui"); }
@@ -45,6 +46,8 @@ public:
     std::array<YParameterInfo, 7> parameters;
     YString memo;  ///< A setting beside the parameters. "damaged" cannot be loaded.
 
+    /// As the equalizer's Quality does, a new Delay changes the latency while the effect plays, and cuts the sound.
+    bool delayFollowsParameter = false;
     bool accumulates = false;
     bool recording = true;  ///< Off, it neither allocates nor minds several threads.
     int channels = 0;
@@ -53,6 +56,7 @@ public:
 
 private:
     void Note(const char* call);
+    void TakeDelay();
 
     std::atomic<int> latency = 0;
     std::array<YArrayQueue<float>, 8> lines;
