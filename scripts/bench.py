@@ -16,6 +16,7 @@ RATIOS = [
       for index, name in enumerate(QUALITIES)),
     *((f"With a point automated, {name}", f"Plugin/Automated/{index}", "steady", f"Plugin/Steady/{index}", 4)
       for index, name in enumerate(QUALITIES)),
+    ("Repaint, 2000 points, peak labels", "ManyPointsRepaint/1", "no peak labels", "ManyPointsRepaint/0", 1.5),
     ("Alphablend transfer", "AlphablendTransfer", "pixman OVER", "PixmanOverTransfer", 2),
     ("Alphablend fill", "AlphablendFill", "pixman OVER", "PixmanOverFill", 2),
 ]
