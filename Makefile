@@ -2,6 +2,8 @@
 
 JOBS ?= $(shell nproc)
 FUZZ_SECONDS ?= 120
+# How long `make test` runs each fuzzer on its corpus.
+TEST_FUZZ_SECONDS ?= 5
 VST ?= 3
 STATE ?= resources/examples/state.xml
 OUT ?= build/output.wav
@@ -11,7 +13,7 @@ SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2
 build = @{ test -f build/$1/build.ninja || cmake --preset $1; } && cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
 ctest = ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
 
-.PHONY: plugin run test test-style test-native test-threads test-windows endurance bench fuzz format setup cross clean
+.PHONY: plugin run test test-style test-native test-threads test-fuzz test-windows endurance bench fuzz format setup cross clean
 .NOTPARALLEL:
 
 plugin: cross
@@ -23,21 +25,30 @@ run: plugin
 	$(call build,windows,OndrimaHost)
 	@scripts/run.sh --vst "$(VST)" --state "$(STATE)" --out "$(OUT)" $(if $(IN),--in "$(IN)")
 
-test: test-style test-native test-threads test-windows
+test: test-style test-native test-threads test-fuzz test-windows
 
 test-style: setup
 	@scripts/check-includes.py
 	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
 
 test-native: setup
+	@echo "Building and running the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer"
 	$(call build,native)
 	@$(call ctest,native)
 
 test-threads: setup
+	@echo "Building and running the threaded tests under ThreadSanitizer"
 	$(call build,tsan,tests)
 	@$(call ctest,tsan)
 
+# The fuzzers are built with their own compiler, and each runs on its corpus for a few seconds.
+test-fuzz: setup
+	@echo "Building the fuzzers with clang, then running each for $(TEST_FUZZ_SECONDS) s"
+	$(call build,fuzz,fuzzers)
+	@scripts/fuzz.sh $(TEST_FUZZ_SECONDS)
+
 test-windows: plugin
+	@echo "Building the Windows tests, then running them under Wine: several minutes, with a line as each suite ends"
 	$(call build,windows)
 	@scripts/with-display.sh $(call ctest,windows)
 

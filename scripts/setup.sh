@@ -23,7 +23,7 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-echo "Installing ${missing[*]}"
+echo "Installing ${#missing[@]} Debian packages, which takes a few minutes: ${missing[*]}"
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 ((EUID == 0)) || as_root=(sudo "${as_root[@]}")
 # One unreachable source among several is no reason to stop: the installation tells whether it mattered.

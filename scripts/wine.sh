@@ -22,6 +22,7 @@ make_prefix() {
 
 if [[ ! -e $WINEPREFIX/ready ]]; then
     exec 9>"$WINEPREFIX.lock" && flock 9
+    [[ -e $WINEPREFIX/ready ]] || echo "Making the Wine prefix $WINEPREFIX, which takes about 15 s" >&2
     [[ -e $WINEPREFIX/ready ]] ||
         quietly "$WINEPREFIX.log" "Wine could not make its prefix. Delete $WINEPREFIX and try again." make_prefix 9>&-
     exec 9>&-

@@ -1,10 +1,13 @@
 // The development host: plays a signal through the real DLL, saves the result and says what the plug-in did to it.
 // Then it shows the editor, with the signal looping through it.
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <map>
 #include <stdexcept>
+#include <string>
+#include <vector>
 
 #include "audio/audiofiles/AudioFiles.h"
 #include "base/streams/SaveFile.h"
@@ -56,15 +59,33 @@ void LoadState(HostedPlugin& plugin, const YString& path) {
     if (!plugin.LoadState(ReadAllBytes(file))) throw std::runtime_error("The plug-in refuses " + path.ToNarrow() + ".");
 }
 
+void StartFor(HostedPlugin& plugin, const Source& source) {
+    const int channels = static_cast<int>(source.signal.size());
+    try {
+        plugin.Start(source.sampleRate, 512, channels);
+    } catch (const std::runtime_error& refusal) {
+        throw std::runtime_error(std::string(refusal.what()) + " It takes 1 or 2 channels, or 8 with surround " +
+                                 "switched on in its settings; the input has " + std::to_string(channels) + ".");
+    }
+}
+
+/// The gain in each octave band that holds the input's energy: within 60 dB of its loudest band. In a band that holds
+/// only the leakage of a tone beside it, the ratio would say nothing of the curve.
 void PrintGains(const Source& source, const Signal& result) {
-    std::printf("  octave      gain\n");
+    constexpr double kSpan = 1e-6;  // 60 dB, in power
+    struct Band {
+        double centre, before, after;
+    };
+    std::vector<Band> bands;
     for (double centre = 31.25; centre < source.sampleRate / 2; centre *= 2) {
         const double low = centre / std::sqrt(2.0) / source.sampleRate, high = 2 * low;
-        const double before = BandPower(source.signal.front(), low, high);
-        if (before > 0)
-            std::printf("%5.0f Hz  %+5.1f dB\n", centre,
-                        10 * std::log10(BandPower(result.front(), low, high) / before));
+        bands.push_back({centre, BandPower(source.signal.front(), low, high), BandPower(result.front(), low, high)});
     }
+    const double loudest = std::ranges::max(bands, {}, &Band::before).before;
+    std::printf("  octave      gain, in the octaves that hold the input (within 60 dB of its loudest)\n");
+    for (const Band& band : bands)
+        if (band.before > 0 && band.before >= kSpan * loudest)
+            std::printf("%5.0f Hz  %+5.1f dB\n", band.centre, 10 * std::log10(band.after / band.before));
 }
 
 /// Until the user closes it, or, given a path for a screenshot, until the analyzer has had time to fill.
@@ -89,7 +110,7 @@ void Run(const Options& options) {
     const bool vst2 = options.at("--vst") == u"2";
     const auto plugin = HostedPlugin::Create(library.GetEntryPoints(), vst2 ? Interface::Vst2 : Interface::Vst3);
     if (const YString& state = options.at("--state"); !state.IsEmpty()) LoadState(*plugin, state);
-    plugin->Start(source.sampleRate, 512, static_cast<int>(source.signal.size()));
+    StartFor(*plugin, source);
 
     const Signal result = Render(*plugin, source.signal);
     std::printf("%s at %d Hz: the latency is %d samples (%.1f ms).\n", vst2 ? "VST 2.4" : "VST 3", source.sampleRate,

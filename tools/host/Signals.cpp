@@ -62,12 +62,19 @@ double BandPower(const Channel& channel, double low, double high) {
     YFFTWorkspace fft(kSize);
     const int firstBin = std::max(static_cast<int>(std::ceil(low * kSize)), 1);
     const int endBin = std::min(static_cast<int>(std::ceil(high * kSize)), kSize / 2);
+    // Every window lies wholly inside the signal, the last one ending with it: a window cut off by the end would spread
+    // a tone's energy over every band.
+    const std::size_t length = std::min<std::size_t>(kSize, channel.size());
+    std::vector<std::size_t> starts;
+    for (std::size_t start = 0; start + length <= channel.size(); start += std::max<std::size_t>(length / 2, 1))
+        starts.push_back(start);
+    if (length > 0 && starts.back() + length < channel.size()) starts.push_back(channel.size() - length);
     double power = 0;
-    for (std::size_t start = 0; start < channel.size(); start += kSize / 2) {
+    for (const std::size_t start : starts) {
         Channel frame(kSize);
-        for (std::size_t index = 0; index < kSize && start + index < channel.size(); ++index)
+        for (std::size_t index = 0; index < length; ++index)
             frame[index] =
-                static_cast<float>(channel[start + index] * std::pow(std::sin(std::numbers::pi * index / kSize), 2));
+                static_cast<float>(channel[start + index] * std::pow(std::sin(std::numbers::pi * index / length), 2));
         fft.Forward(frame);
         for (int index = 2 * firstBin; index < 2 * endBin; ++index) power += frame[index] * frame[index];
     }

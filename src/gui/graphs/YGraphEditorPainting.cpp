@@ -1,7 +1,8 @@
 // The editor's picture, from the grid at the back to the label and the zoom rectangle in front.
 
 #include <algorithm>
-#include <ranges>
+#include <iterator>
+#include <vector>
 
 #include "base/core/YLocker.h"
 #include "gui/graphics/ColorArithmetic.h"
@@ -67,8 +68,9 @@ void YGraphEditor::PaintLabels(YDrawer& drawer) {
     if (readout) takenPlaces.Take(readout->box);
 
     // Every graph's marks are known before any label is placed, and every pointer lies under every label.
-    auto labelling =
-        graphs | std::views::filter([](const YGraph* graph) { return graph->visible && !graph->ownPainter; });
+    std::vector<YGraph*> labelling;
+    std::ranges::copy_if(graphs, std::back_inserter(labelling),
+                         [](const YGraph* graph) { return graph->visible && !graph->ownPainter; });
     for (YGraph* graph : labelling) graph->AddMarkPlaces(*this, takenPlaces);
     for (YGraph* graph : labelling) graph->LayOutLabels(*this);
     for (YGraph* graph : labelling) graph->PaintLabelPointers(*this, drawer);
