@@ -113,7 +113,8 @@ public:
     /// below or above there or at the other side of `anchor`. None if it fits nowhere in the plot area.
     std::optional<YRect> PlaceLabelClear(YPoint anchor, YSize size, const LabelPlaces& taken) const;
     /// Places as PlaceLabelClear finds them, nearest first, that also keep a gap to each of `alsoTaken` and that
-    /// `accepts` accepts; at most `most`. Those on one side of `anchor` keep a gap to one another.
+    /// `accepts` accepts; at most `most`, of the eight nearest on each side of `anchor`, which keep a gap to one
+    /// another.
     std::vector<YRect> FindLabelPlaces(YPoint anchor, YSize size, const LabelPlaces& taken,
                                        std::span<const YRect> alsoTaken,
                                        const std::function<bool(const YRect&)>& accepts, std::size_t most) const;

@@ -15,6 +15,8 @@ namespace {
 
 constexpr int kLabelPadding = 4;
 constexpr int kLabelDistance = 20;
+/// How many places a label tries on each side of its anchor.
+constexpr std::size_t kMostPlacesTried = 8;
 
 /// Light for a dark colour, and dark for a light one.
 YColor ContrastingGrey(YColor color) {
@@ -128,9 +130,9 @@ std::vector<YRect> YGraphEditor::FindLabelPlaces(YPoint anchor, YSize size, cons
     const YRect area = plotArea.Shrunk(0, 1);
     std::vector<YRect> found;
     for (const YRect& side : {wanted, wanted.Moved({otherLeft - wanted.left, 0})}) {
-        // Each place found is taken in turn, so that the search goes on beyond it.
+        // Each place found is taken in turn, so that the search goes on beyond it, but not down the whole column.
         std::vector<YRect> beyond(alsoTaken.begin(), alsoTaken.end());
-        for (std::size_t count = 0; count < most;) {
+        for (std::size_t count = 0, tried = 0; count < most && tried < kMostPlacesTried; ++tried) {
             const std::optional<YRect> box = taken.PlaceClearOf(side, area, beyond);
             if (!box) break;
             beyond.push_back(*box);
