@@ -67,9 +67,12 @@ private:
     double pitch;
 };
 
-/// The name stands on a tag of the area's colour, as opaque as its text: whatever lies under the area, the analyzer's
-/// fill, its strips or the grid, would blur a name written straight on the band.
-void PaintName(YDrawer& drawer, const Item& item, const YRect& band, YColor ink) {
+/// The name stands on a tag of the area's colour, in black or white, whichever stands out on it, and as opaque as the
+/// tag: whatever lies under the area, the analyzer's fill, its strips or the grid, would blur a name written straight
+/// on the band.
+void PaintName(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
+    const std::uint8_t level = Luminance(item.color) < 128 ? 255 : 0;
+    const YColor ink = YColor::FromRgb(level, level, level, alpha);
     const YFont& font = drawer.GetStdFont(YStdFont::Small);
     const YRect room = band.Shrunk(1, 1);
     constexpr YTextFlags kFlags = YTextFlags::Center | YTextFlags::VCenter;
@@ -77,7 +80,7 @@ void PaintName(YDrawer& drawer, const Item& item, const YRect& band, YColor ink)
     if (!text.IsEmpty()) {
         const YPoint corner{room.left + (room.Width() - text.width) / 2, room.top + (room.Height() - text.height) / 2};
         const YRect tag = YRect::FromSize(corner, text).Grown(kTagMargin, 0).Intersection(room);
-        drawer.FillRectangle(tag, item.color.WithAlpha(ink.a), YColorOp::Alphablend);
+        drawer.FillRectangle(tag, item.color.WithAlpha(alpha), YColorOp::Alphablend);
     }
     drawer.AlignedTextOut(font, room, item.name.View(), kFlags, ink, YColorOp::Alphablend);
 }
@@ -91,7 +94,7 @@ void PaintBand(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_
         drawer.Rectangle(nearby, outline, YColorOp::Alphablend);
     }
     // Text needs more opacity than a fill does, which is half transparent by default.
-    PaintName(drawer, item, band, outline.WithAlpha(static_cast<std::uint8_t>(std::min(2 * alpha, 255))));
+    PaintName(drawer, item, band, static_cast<std::uint8_t>(std::min(2 * alpha, 255)));
 }
 
 }  // namespace

@@ -96,7 +96,7 @@ TEST_F(AreasGraph, ANameStandsOnATagOfItsAreasColourOverWhateverLiesUnderIt) {
         YBitmap picture = FilledBitmap(editor.GetSize(), under);
         YDrawerUsingStyle drawer(picture, style.resources, {});
         graph.Paint(editor, drawer);
-        // The middle row of the band runs through the name: the tag's colour, and the ink far from it.
+        // The middle row of the band runs through the name: the tag's colour, and white ink on it.
         std::vector<int> levels;
         int tag = 0;
         const int middle = (band.top + band.bottom) / 2;
@@ -109,7 +109,7 @@ TEST_F(AreasGraph, ANameStandsOnATagOfItsAreasColourOverWhateverLiesUnderIt) {
         }
         EXPECT_GE(tag, 6) << under.r;
         ASSERT_FALSE(levels.empty()) << under.r;
-        EXPECT_LE(std::ranges::min(levels), Luminance(YColor::FromRgb(40, 90, 220)) - 60) << under.r;
+        EXPECT_GE(std::ranges::max(levels), 250) << under.r;
     }
 }
 
