@@ -404,6 +404,28 @@ TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
     }
 }
 
+TEST_F(SpectrumPainting, TheReadoutBesideThePointerLeavesTheStripInSight) {
+    average.showColorValues = true;
+    struct Readout : YGraph {
+        void Paint(YGraphEditor& editor, YDrawer&) override {
+            if (shown) editor.SetLabel(u"1.00 kHz, -3.00 dB\n2.00 kHz, +6.00 dB", {});
+        }
+        bool shown = false;
+    } readout;
+    CreateEditor();
+    editor->AddGraph(readout);
+    ShowPlot({301, 181});
+    FeedSine(2000, static_cast<int>(rate) / 2);
+    const YRect plot = editor->GetPlotArea(), strip{plot.left, plot.bottom - 10, plot.right, plot.bottom};
+    MoveTo(*editor, YPoint{plot.left + 100, plot.bottom - 3});
+    Repaint();
+    const std::vector<YColor> alone = Pixels(std::array{strip}), plotAlone = Pixels(std::array{plot});
+    readout.shown = true;
+    Repaint();
+    EXPECT_EQ(Pixels(std::array{strip}), alone);
+    EXPECT_NE(Pixels(std::array{plot}), plotAlone);
+}
+
 TEST_F(SpectrumPainting, StripsOfShownGraphsStackAndTheRightChannelIsAShadeApart) {
     settings.channelMode = YSpectralAnalyzerChannelMode::LeftAndRight;
     average.SetColor(YColor::FromArgb(0xff0000ac));
