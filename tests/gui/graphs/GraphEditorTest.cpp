@@ -402,6 +402,32 @@ TEST_F(GraphEditor, TheReadoutKeepsClearOfHandlesAndGraphsLabelThemselvesClearOf
     EXPECT_TRUE(editor.GetPlotArea().Contains(readout));
 }
 
+TEST_F(GraphEditor, LabelsKeepClearOfTheZoomRectangleBeingDragged) {
+    struct Labelled : YGraph {
+        void LayOutLabels(YGraphEditor& editor) override {
+            box = editor.PlaceLabelClear(anchor, {40, 24}, editor.GetTakenPlaces());
+        }
+        YPoint anchor;
+        std::optional<YRect> box;
+    } labelled;
+    editor.AddGraph(labelled);
+    ShowPlot();
+    labelled.anchor = At(40, 60);  // Its label would lie in the rectangle.
+    const YRect rectangle = YRect{At(20, 20).x, At(0, 20).y, At(150, 0).x, At(0, 120).y}.Normalized();
+    Holding({YKey::Alt}, [&] {
+        Press(editor, At(20, 20));
+        MoveTo(editor, At(150, 120));
+        editor.Invalidate();
+        Settle();
+        ASSERT_TRUE(labelled.box);
+        EXPECT_FALSE(labelled.box->Intersects(rectangle)) << testing::PrintToString(*labelled.box);
+        Release();
+    });
+    editor.Invalidate();
+    Settle();
+    EXPECT_EQ(labelled.box, editor.PlaceLabel(labelled.anchor, {40, 24}));
+}
+
 TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
     std::map<std::string, std::vector<double>> labelled;
     const auto record = [&](const char* side) {
