@@ -91,8 +91,10 @@ std::optional<YRect> LabelPlaces::PlaceClearOf(const YRect& wanted, const YRect&
         if (to >= lowest && from <= highest) blocked.emplace_back(from, to);
     };
     ForEachNear(wanted.left, wanted.right, block);
-    for (const YRect& place : alsoTaken)
-        if (place.right + kGap >= wanted.left && place.left - kGap <= wanted.right) block(place);
+    for (const YRect& place : alsoTaken) {
+        const YRect near = place.Intersection(bounds.Grown(kGap, kGap));
+        if (!near.IsEmpty() && near.right + kGap >= wanted.left && near.left - kGap <= wanted.right) block(near);
+    }
     std::ranges::sort(blocked);
 
     const int start = std::clamp(wanted.top, lowest, highest);
