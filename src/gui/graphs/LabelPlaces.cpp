@@ -84,34 +84,33 @@ std::optional<YRect> LabelPlaces::PlaceClearOf(const YRect& wanted, const YRect&
     const int lowest = room.top, highest = SaturatingDifference(room.bottom, height - 1);
     if (room.IsEmpty() || wanted.left < room.left || wanted.right > room.right || highest < lowest) return std::nullopt;
 
-    // The tops at which the box would come within the gap of a place, each as a run of rows.
-    std::vector<std::pair<int, int>> blocked;
+    // How many places keep the box from each top, from the lowest to the highest: the steps up and down of that count
+    // along the column first, which are as cheap to add up as the column is long.
+    std::vector<int> blocking(static_cast<std::size_t>(highest - lowest) + 2);
     const auto block = [&](const YRect& place) {
-        const int from = place.top - kGap - (height - 1), to = place.bottom + kGap;
-        if (to >= lowest && from <= highest) blocked.emplace_back(from, to);
+        const int from = std::max(place.top - kGap - (height - 1), lowest), to = std::min(place.bottom + kGap, highest);
+        if (from > to) return;
+        ++blocking[from - lowest];
+        --blocking[to - lowest + 1];
     };
     ForEachNear(wanted.left, wanted.right, block);
     for (const YRect& place : alsoTaken) {
         const YRect near = place.Intersection(bounds.Grown(kGap, kGap));
         if (!near.IsEmpty() && near.right + kGap >= wanted.left && near.left - kGap <= wanted.right) block(near);
     }
-    std::ranges::sort(blocked);
+    for (std::size_t top = 1; top < blocking.size(); ++top) blocking[top] += blocking[top - 1];
+    const auto isFree = [&](int top) { return blocking[top - lowest] == 0; };
 
     const int start = std::clamp(wanted.top, lowest, highest);
     const auto at = [&](int top) { return wanted.Moved({0, top - wanted.top}); };
-    // The runs that overlap or touch make one; the nearest free top lies just beyond the one that holds the start.
-    for (std::size_t next = 0; next < blocked.size() && blocked[next].first <= start;) {
-        auto [from, to] = blocked[next];
-        for (++next; next < blocked.size() && blocked[next].first <= SaturatingSum(to, 1); ++next)
-            to = std::max(to, blocked[next].second);
-        if (to < start) continue;
-        const int above = from - 1, below = SaturatingSum(to, 1);
-        const bool aboveFits = above >= lowest, belowFits = below <= highest;
-        if (!aboveFits && !belowFits) return std::nullopt;
-        if (!aboveFits || (belowFits && std::abs(below - wanted.top) <= std::abs(above - wanted.top))) return at(below);
-        return at(above);
-    }
-    return at(start);
+    if (isFree(start)) return at(start);
+    int above = start - 1, below = start + 1;
+    while (above >= lowest && !isFree(above)) --above;
+    while (below <= highest && !isFree(below)) ++below;
+    const bool aboveFits = above >= lowest, belowFits = below <= highest;
+    if (!aboveFits && !belowFits) return std::nullopt;
+    if (!aboveFits || (belowFits && std::abs(below - wanted.top) <= std::abs(above - wanted.top))) return at(below);
+    return at(above);
 }
 
 void LabelPlaces::TakeLine(YPoint from, YPoint to) {
