@@ -18,6 +18,7 @@ RATIOS = [
       for index, name in enumerate(QUALITIES)),
     *((f"Automated, minimum phase, {name}", f"Plugin/AutomatedMinimumPhase/{index}", "steady",
        f"Plugin/SteadyMinimumPhase/{index}", 3) for index, name in enumerate(QUALITIES)),
+    ("Repaint, 2000 points, peak labels", "ManyPointsRepaint/1", "no peak labels", "ManyPointsRepaint/0", 1.5),
     ("Alphablend transfer", "AlphablendTransfer", "pixman OVER", "PixmanOverTransfer", 2),
     ("Alphablend fill", "AlphablendFill", "pixman OVER", "PixmanOverFill", 2),
 ]

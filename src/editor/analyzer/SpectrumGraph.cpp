@@ -25,18 +25,22 @@ YRect DotPlace(YPoint peak) {
     return YRect{peak.x, peak.y, peak.x, peak.y}.Grown(kPeakRadius, kPeakRadius);
 }
 
-/// A dot on the peak, and a line from there to the nearer side of the box, with a shadow in the inverse below. It fades
-/// with the rank.
+/// From the middle of the box's side nearer the peak, level for half the way, and then straight to the peak.
+std::array<YPoint, 3> PointerOf(YPoint peak, const YRect& box) {
+    const YPoint connector{peak.x < box.left ? box.left : box.right, (box.top + box.bottom) / 2};
+    return {connector, {(connector.x + peak.x) / 2, connector.y}, peak};
+}
+
+/// A dot on the peak, and the line from there to the box, with a shadow in the inverse below. It fades with the rank.
 void PaintPointer(YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor ink, int rank) {
-    const YPoint connector{label.peak.x < label.box.left ? label.box.left : label.box.right,
-                           (label.box.top + label.box.bottom) / 2};
+    const auto [connector, knee, peak] = PointerOf(label.peak, label.box);
     const auto alpha = static_cast<std::uint8_t>(255 - kAlphaLostPerRank * rank);
     for (const auto& [offset, color] : {std::pair{YPoint{0, 1}, Inverted(ink)}, {YPoint{}, ink}}) {
         const YColor faded = ScaledAlpha(color, alpha);
-        drawer.FillCircle(label.peak + offset, kPeakRadius, faded, kBlend);
+        drawer.FillCircle(peak + offset, kPeakRadius, faded, kBlend);
         drawer.MoveTo(connector + offset);
-        drawer.LineTo(YPoint{(connector.x + label.peak.x) / 2, connector.y} + offset, faded, kBlend);
-        drawer.LineTo(label.peak + offset, faded, kBlend);
+        drawer.LineTo(knee + offset, faded, kBlend);
+        drawer.LineTo(peak + offset, faded, kBlend);
     }
 }
 
@@ -49,7 +53,86 @@ void PaintPlate(const YGraphEditor& editor, YDrawer& drawer, const SpectrumGraph
     DrawLabelBox(drawer, label.text.View(), ink, inverse, editor.GetFont(), label.box);
 }
 
+/// Whether the pointers of two labels there cross or touch.
+bool PointersMeet(YPoint peak, const YRect& box, YPoint otherPeak, const YRect& otherBox) {
+    const std::array<YPoint, 3> one = PointerOf(peak, box), other = PointerOf(otherPeak, otherBox);
+    for (std::size_t a = 0; a < 2; ++a)
+        for (std::size_t b = 0; b < 2; ++b)
+            if (SegmentsMeet(one[a], one[a + 1], other[b], other[b + 1])) return true;
+    return false;
+}
+
 }  // namespace
+
+/// Boxes for as many labels as there is room for, the higher ranks first: each clear of what is taken and of the other
+/// labels, all in their peaks' order from left to right, and with pointers that cross no other pointer. Peaks close
+/// together would stack their labels, and the order of a stack that leaves every pointer free depends on how the peaks
+/// lie, so that each label tries a few of its nearest places. The search has a bound, and keeps the best it has found.
+class SpectrumGraph::PeakLabelSearch {
+public:
+    PeakLabelSearch(const YGraphEditor& editor, std::span<const PeakLabel> labels, const LabelPlaces& taken)
+        : editor(editor), labels(labels), taken(taken), boxes(labels.size()), best(labels.size()) {
+        for (const PeakLabel& label : labels) {
+            const auto [width, height] = MeasureText(editor.GetFont(), label.text.View());
+            sizes.push_back({width + kLabelPadding, height + kLabelPadding});
+        }
+        Try(0, 0);
+    }
+
+    std::optional<YRect> GetBox(std::size_t rank) const { return best[rank]; }
+
+private:
+    static constexpr std::size_t kPlacesEach = 3;
+    static constexpr int kMostSteps = 64;
+
+    /// Of the ranks from `rank` on, as bits of a mask in which the highest rank weighs most.
+    unsigned RanksFrom(std::size_t rank) const { return (1u << (labels.size() - rank)) - 1; }
+
+    void Try(std::size_t rank, unsigned placed) {
+        if ((placed | RanksFrom(rank)) <= bestPlaced || steps == kMostSteps) return;
+        if (rank == labels.size()) {
+            best = boxes;
+            bestPlaced = placed;
+            return;
+        }
+        ++steps;
+        const PeakLabel& label = labels[rank];
+        std::vector<YRect> others;
+        for (const std::optional<YRect>& box : boxes)
+            if (box) others.push_back(*box);
+        const auto fits = [&](const YRect& box) { return Fits(rank, box); };
+        const YPoint anchor{label.peak.x, label.peak.y - kLabelRise};
+        for (const YRect& box : editor.FindLabelPlaces(anchor, sizes[rank], taken, others, fits, kPlacesEach)) {
+            boxes[rank] = box;
+            Try(rank + 1, placed | 1u << (labels.size() - 1 - rank));
+            boxes[rank].reset();
+        }
+        Try(rank + 1, placed);
+    }
+
+    bool Fits(std::size_t rank, const YRect& box) const {
+        const YPoint peak = labels[rank].peak;
+        const auto [connector, knee, end] = PointerOf(peak, box);
+        if (taken.CrossesLines(connector, knee) || taken.CrossesLines(knee, end)) return false;
+        for (std::size_t other = 0; other < rank; ++other) {
+            if (!boxes[other]) continue;
+            const YPoint otherPeak = labels[other].peak;
+            const int apart = connector.x - PointerOf(otherPeak, *boxes[other])[0].x;
+            // The place where a pointer meets its box tells the order, since texts differ in width.
+            if ((peak.x > otherPeak.x && apart < 0) || (peak.x < otherPeak.x && apart > 0)) return false;
+            if (PointersMeet(peak, box, otherPeak, *boxes[other])) return false;
+        }
+        return true;
+    }
+
+    const YGraphEditor& editor;
+    std::span<const PeakLabel> labels;
+    const LabelPlaces& taken;
+    std::vector<YSize> sizes;
+    std::vector<std::optional<YRect>> boxes, best;
+    unsigned bestPlaced = 0;
+    int steps = 0;
+};
 
 std::vector<int> FindLabelledPeaks(const DisplaySpectrum& spectrum) {
     std::vector<int> peaks;
@@ -79,9 +162,9 @@ void SpectrumGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
 std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::LayOutPeakLabels(const YGraphEditor& editor,
                                                                       std::span<const YRect> taken) const {
     std::vector<PeakLabel> found = FindPeakLabels(editor);
-    std::vector<YRect> places(taken.begin(), taken.end());
-    for (const PeakLabel& label : found) places.push_back(DotPlace(label.peak));
-    return PlacePeakLabels(editor, std::move(found), std::move(places));
+    LabelPlaces places(editor.GetPlotArea(), taken);
+    for (const PeakLabel& label : found) places.Take(DotPlace(label.peak));
+    return PlacePeakLabels(editor, std::move(found), places);
 }
 
 std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::FindPeakLabels(const YGraphEditor& editor) const {
@@ -101,30 +184,34 @@ std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::FindPeakLabels(const YGraph
 }
 
 std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::PlacePeakLabels(const YGraphEditor& editor,
-                                                                     std::vector<PeakLabel> found,
-                                                                     std::vector<YRect> taken) {
+                                                                     std::vector<PeakLabel> found, LabelPlaces& taken) {
+    PeakLabelSearch search(editor, found, taken);
     std::vector<PeakLabel> placed;
-    for (PeakLabel& label : found) {
-        const auto [width, height] = MeasureText(editor.GetFont(), label.text.View());
-        // Peaks close together would stack their labels, and handles or the readout may lie where one would go.
-        const std::optional<YRect> box = editor.PlaceLabelClear({label.peak.x, label.peak.y - kLabelRise},
-                                                                {width + kLabelPadding, height + kLabelPadding}, taken);
+    for (std::size_t rank = 0; rank < found.size(); ++rank) {
+        const std::optional<YRect> box = search.GetBox(rank);
         if (!box) continue;
-        taken.push_back(label.box = *box);
-        placed.push_back(std::move(label));
+        PeakLabel& label = placed.emplace_back(std::move(found[rank]));
+        taken.Take(label.box = *box);
+        const auto [connector, knee, peak] = PointerOf(label.peak, label.box);
+        taken.TakeLine(connector, knee);
+        taken.TakeLine(knee, peak);
     }
     return placed;
 }
 
-void SpectrumGraph::AddMarkPlaces(YGraphEditor& editor, std::vector<YRect>& places) {
+void SpectrumGraph::AddHandlePlaces(YGraphEditor& editor, LabelPlaces& places) {
+    // A strip shows the levels as they come, which the readout must not hide; one over the whole plot is a backdrop.
+    if (spectrum && showStrip && !stripFills) places.Take(GetStrip(editor.GetPlotArea(), editor.ScaleY(kStripHeight)));
+}
+
+void SpectrumGraph::AddMarkPlaces(YGraphEditor& editor, LabelPlaces& places) {
     labels = showPeaks ? FindPeakLabels(editor) : std::vector<PeakLabel>{};
     // A label over a peak's dot would seem to point there.
-    for (const PeakLabel& label : labels) places.push_back(DotPlace(label.peak));
+    for (const PeakLabel& label : labels) places.Take(DotPlace(label.peak));
 }
 
 void SpectrumGraph::LayOutLabels(YGraphEditor& editor) {
     labels = PlacePeakLabels(editor, std::move(labels), editor.GetTakenPlaces());
-    for (const PeakLabel& label : labels) editor.TakePlace(label.box);
 }
 
 YColor SpectrumGraph::GetInk(const YDrawer& drawer) const {
@@ -157,17 +244,20 @@ double SpectrumGraph::EstimateFrequency(const SpectrumPlot& plot, int peak) cons
     return EstimatePeakFrequency(frequencies, heights);
 }
 
+YRect SpectrumGraph::GetStrip(const YRect& area, int scaledHeight) const {
+    const int bottom = area.bottom - stripIndex * scaledHeight;
+    return {area.left, stripFills ? area.top : bottom - scaledHeight, area.right, bottom};
+}
+
 void SpectrumGraph::PaintStrip(const YRect& area, YDrawer& drawer, const SpectrumPlot& plot) const {
     const YValueToColor colors = analyzer.GetSonogramColors();
     const std::uint8_t alpha = GetColor(drawer).a / (stripFills ? 2 : 1);
-    const int height = drawer.ScaleY(kStripHeight);
-    const int bottom = area.bottom - stripIndex * height;
-    const int top = stripFills ? area.top : bottom - height;
+    const YRect strip = GetStrip(area, drawer.ScaleY(kStripHeight));
 
     const YRect clip = drawer.GetClipRect();
     for (int x = clip.left; x <= clip.right; ++x) {
         const YColor color = colors.ColorAt(plot.HeightOfColumn(x - area.left));
-        drawer.FillRectangle({x, top, x, bottom}, ScaledAlpha(color, alpha), kBlend);
+        drawer.FillRectangle({x, strip.top, x, strip.bottom}, ScaledAlpha(color, alpha), kBlend);
     }
 }
 

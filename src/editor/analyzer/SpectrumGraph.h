@@ -34,21 +34,26 @@ public:
     const std::vector<PeakLabel>& GetPeakLabels() const { return labels; }
 
     void Paint(YGraphEditor& editor, YDrawer& drawer) override;
+    void AddHandlePlaces(YGraphEditor& editor, LabelPlaces& places) override;
     // The peaks' labels lie over every graph, clear of the handles, the readout, every graph's dots and one another.
-    void AddMarkPlaces(YGraphEditor& editor, std::vector<YRect>& places) override;
+    void AddMarkPlaces(YGraphEditor& editor, LabelPlaces& places) override;
     void LayOutLabels(YGraphEditor& editor) override;
     void PaintLabelPointers(YGraphEditor& editor, YDrawer& drawer) override;
     void PaintLabels(YGraphEditor& editor, YDrawer& drawer) override;
 
 private:
+    class PeakLabelSearch;
+
     /// The peaks to label that lie in the plot, with their texts but without boxes, the highest first.
     std::vector<PeakLabel> FindPeakLabels(const YGraphEditor& editor) const;
-    /// Those of `found` that fit, each boxed clear of `taken` and of the boxes before it.
+    /// Those of `found` that fit, boxed clear of `taken`, where they take their places and the lines of their pointers.
     static std::vector<PeakLabel> PlacePeakLabels(const YGraphEditor& editor, std::vector<PeakLabel> found,
-                                                  std::vector<YRect> taken);
+                                                  LabelPlaces& taken);
     /// Black or white, whichever stands out on the curve.
     YColor GetInk(const YDrawer& drawer) const;
     double EstimateFrequency(const SpectrumPlot& plot, int peak) const;
+    /// Where its strip lies in the plot `area`, of that height in pixels.
+    YRect GetStrip(const YRect& area, int scaledHeight) const;
     void PaintStrip(const YRect& area, YDrawer& drawer, const SpectrumPlot& plot) const;
     void PaintCurve(const YGraphEditor& editor, YDrawer& drawer, const SpectrumPlot& plot) const;
 

@@ -130,17 +130,17 @@ void EnvelopePainter::PaintCurvatureHandles() {
     }
 }
 
-void AddHandlePlaces(EnvelopePlot& plot, std::vector<YRect>& places) {
+void AddHandlePlaces(EnvelopePlot& plot, LabelPlaces& places) {
     for (int index = 0; index < plot.CountPoints(); ++index) {
         const YPoint pixel = NearestPixel(plot.GetPointPixel(index));
-        places.push_back(AroundCentre(pixel, kPointRadius));
+        places.Take(AroundCentre(pixel, kPointRadius));
         if (plot.CountPoints() == 1) continue;
         const auto [left, right] = SmoothingBarEnds(plot, index, pixel.x);
-        places.push_back({left - 1, pixel.y - kTickReach, right + 1, pixel.y + kTickReach});
+        places.Take({left - 1, pixel.y - kTickReach, right + 1, pixel.y + kTickReach});
     }
     for (int index = 0; index + 1 < plot.CountPoints(); ++index)
         if (const std::optional<YPoint> handle = plot.GetCurvatureHandle(index))
-            places.push_back(AroundCentre(*handle, kHandleRadius));
+            places.Take(AroundCentre(*handle, kHandleRadius));
 }
 
 YString ShapeDescription(const YEnvelope::Point& start) {

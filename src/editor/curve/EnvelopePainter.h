@@ -5,6 +5,7 @@
 #include "base/core/YColor.h"
 #include "base/core/YString.h"
 #include "editor/curve/EnvelopePlot.h"
+#include "gui/graphs/LabelPlaces.h"
 
 namespace ondrima {
 
@@ -39,7 +40,7 @@ private:
 };
 
 /// Adds what PaintPoints and PaintCurvatureHandles cover: each point with its smoothing bar, and each handle.
-void AddHandlePlaces(EnvelopePlot& plot, std::vector<YRect>& places);
+void AddHandlePlaces(EnvelopePlot& plot, LabelPlaces& places);
 
 /// What a segment's curvature amounts to: "35%", "-50% x 13%", "4 waves". Empty for a type that has none.
 YString ShapeDescription(const YEnvelope::Point& start);

@@ -106,10 +106,12 @@ void YEnvelopeGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
     if (const YString label = DescribeDrag(editor); !label.IsEmpty()) editor.SetLabel(label, color);
 }
 
-void YEnvelopeGraph::AddHandlePlaces(YGraphEditor&, std::vector<YRect>& places) {
+void YEnvelopeGraph::AddHandlePlaces(YGraphEditor&, LabelPlaces& places) {
     // The copy is the one that this painting has just shown.
     if (!enabled || plot.GetEnvelope().drawingMode) return;
     ondrima::AddHandlePlaces(plot, places);
+    if (drag && drag->kind == EnvelopeDrag::Kind::Rectangle)
+        places.Take(plot.GetTransform().ToRect(drag->rectStart, drag->rectEnd));
 }
 
 YString YEnvelopeGraph::DescribePoint(const YGraphEditor& editor, const YEnvelope::Point& point) const {

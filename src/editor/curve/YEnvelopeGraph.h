@@ -86,7 +86,7 @@ public:
     GraphRanges GetRanges() const override;
     void Paint(YGraphEditor& editor, YDrawer& drawer) override;
     /// Those of its points and curvature handles, while it shows them.
-    void AddHandlePlaces(YGraphEditor& editor, std::vector<YRect>& places) override;
+    void AddHandlePlaces(YGraphEditor& editor, LabelPlaces& places) override;
     bool ProcessEvent(YGraphEditor& editor, const YSystemEvent& event) override;
     std::optional<YStdCursor> GetMouseCursor(YGraphEditor& editor, YPoint pixel) override;
     void GetUsageHelp(YXmlItem& element) const override;

@@ -73,6 +73,8 @@ void EqualizerEditor::AddGraphs() {
     curveGraph.OnChange.Connect(this, [this] { equalizer.OnCurveChanged(); });
     curveGraph.paintLast = true;  // Or the analyzer's graphs, which were added first, would lie over it.
     graphEditor.AddGraph(curveGraph);
+    // Under the curve, but over the analyzer's fill and strips, which would hide an area and its name.
+    areasGraph.paintLast = true;
     graphEditor.AddGraph(areasGraph);
 }
 

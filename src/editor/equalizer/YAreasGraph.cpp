@@ -6,6 +6,7 @@
 #include "base/core/YLocker.h"
 #include "editor/analyzer/SpectrumPlot.h"
 #include "gui/graphics/ColorArithmetic.h"
+#include "gui/graphics/TextLayout.h"
 #include "gui/graphics/YDrawer.h"
 #include "gui/graphs/YGraphEditor.h"
 
@@ -13,6 +14,8 @@ namespace ondrima {
 namespace {
 
 using Item = FrequencyAreas::Item;
+
+constexpr int kTagMargin = 2;
 
 /// The enabled areas and the settings, as they were at one moment.
 struct ShownAreas {
@@ -64,16 +67,34 @@ private:
     double pitch;
 };
 
+/// The name stands on a tag of the area's colour, in black or white, whichever stands out on it, and as opaque as the
+/// tag: whatever lies under the area, the analyzer's fill, its strips or the grid, would blur a name written straight
+/// on the band.
+void PaintName(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
+    const std::uint8_t level = Luminance(item.color) < 128 ? 255 : 0;
+    const YColor ink = YColor::FromRgb(level, level, level, alpha);
+    const YFont& font = drawer.GetStdFont(YStdFont::Small);
+    const YRect room = band.Shrunk(1, 1);
+    constexpr YTextFlags kFlags = YTextFlags::Center | YTextFlags::VCenter;
+    const YSize text = AlignedTextLayout(font, room, item.name.View(), kFlags).GetSize();
+    if (!text.IsEmpty()) {
+        const YPoint corner{room.left + (room.Width() - text.width) / 2, room.top + (room.Height() - text.height) / 2};
+        const YRect tag = YRect::FromSize(corner, text).Grown(kTagMargin, 0).Intersection(room);
+        drawer.FillRectangle(tag, item.color.WithAlpha(alpha), YColorOp::Alphablend);
+    }
+    drawer.AlignedTextOut(font, room, item.name.View(), kFlags, ink, YColorOp::Alphablend);
+}
+
 void PaintBand(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
     constexpr int kInkContrast = 180;
-    const YColor ink = Contrasting(item.color, kInkContrast).WithAlpha(alpha);
+    const YColor outline = Contrasting(item.color, kInkContrast).WithAlpha(alpha);
     const YRect nearby = band.Intersection(drawer.GetClipRect().Grown(1, 1));
     if (!nearby.IsEmpty()) {
         drawer.FillRectangle(nearby, ScaledAlpha(item.color, alpha), YColorOp::Alphablend);
-        drawer.Rectangle(nearby, ink, YColorOp::Alphablend);
+        drawer.Rectangle(nearby, outline, YColorOp::Alphablend);
     }
-    drawer.AlignedTextOut(drawer.GetStdFont(YStdFont::Small), band.Shrunk(1, 1), item.name.View(),
-                          YTextFlags::Center | YTextFlags::VCenter, ink, YColorOp::Alphablend);
+    // Text needs more opacity than a fill does, which is half transparent by default.
+    PaintName(drawer, item, band, static_cast<std::uint8_t>(std::min(2 * alpha, 255)));
 }
 
 }  // namespace

@@ -10,6 +10,7 @@
 
 namespace ondrima {
 
+class LabelPlaces;
 class YGraphEditor;
 
 /// Something that is drawn in a YGraphEditor, which has the plot area, the zoom, the grid and the labels.
@@ -57,13 +58,14 @@ public:
     virtual GraphRanges GetRanges() const { return {}; }
     /// In the editor's pixels. The graph does its own clipping.
     virtual void Paint(YGraphEditor&, YDrawer&) {}
-    /// Adds the rectangles that its handles cover, which the labels and the readout keep clear of.
-    virtual void AddHandlePlaces(YGraphEditor&, std::vector<YRect>&) {}
+    /// Takes the rectangles that its handles and its live rectangle cover, which the labels and the readout keep clear
+    /// of.
+    virtual void AddHandlePlaces(YGraphEditor&, LabelPlaces&) {}
     // After all graphs have painted and before the readout, the labels' pass takes each of the next four steps for
     // every graph before the next step, so that one graph's labels neither cover another's marks nor lie under its
     // pointers.
     /// Adds the rectangles of the marks that its labels will point at, which no label may cover.
-    virtual void AddMarkPlaces(YGraphEditor&, std::vector<YRect>&) {}
+    virtual void AddMarkPlaces(YGraphEditor&, LabelPlaces&) {}
     /// Places its labels clear of the editor's taken places, and takes the place of each there.
     virtual void LayOutLabels(YGraphEditor&) {}
     /// Paints the marks and the lines from them to the labels, which lie under every graph's labels.

@@ -6,6 +6,7 @@
 #include <vector>
 
 #include "gui/controls/YZoomer.h"
+#include "gui/graphs/LabelPlaces.h"
 #include "gui/graphs/YGraph.h"
 
 namespace ondrima {
@@ -110,10 +111,17 @@ public:
     YRect PlaceLabel(YPoint anchor, YSize size) const;
     /// Where PlaceLabel puts it if that keeps a gap to each of `taken`, or else the nearest place that does, straight
     /// below or above there or at the other side of `anchor`. None if it fits nowhere in the plot area.
-    std::optional<YRect> PlaceLabelClear(YPoint anchor, YSize size, std::span<const YRect> taken) const;
-    /// During the labels' pass: what the handles, the readout, the marks and the labels laid out so far cover.
-    const std::vector<YRect>& GetTakenPlaces() const { return takenPlaces; }
-    void TakePlace(const YRect& place) { takenPlaces.push_back(place); }
+    std::optional<YRect> PlaceLabelClear(YPoint anchor, YSize size, const LabelPlaces& taken) const;
+    /// Places as PlaceLabelClear finds them, nearest first, that also keep a gap to each of `alsoTaken` and that
+    /// `accepts` accepts; at most `most`, of the eight nearest on each side of `anchor`, which keep a gap to one
+    /// another.
+    std::vector<YRect> FindLabelPlaces(YPoint anchor, YSize size, const LabelPlaces& taken,
+                                       std::span<const YRect> alsoTaken,
+                                       const std::function<bool(const YRect&)>& accepts, std::size_t most) const;
+    /// During the labels' pass: what the handles, the live rectangles, the readout, the marks and the labels laid out
+    /// so far cover. Labels go within the plot area.
+    const LabelPlaces& GetTakenPlaces() const { return takenPlaces; }
+    LabelPlaces& GetTakenPlaces() { return takenPlaces; }
 
     YSize GetContentSize() override;
     YSize ComputeSize() override;
@@ -192,14 +200,10 @@ private:
     YPoint sideLabelWidths;  ///< Of the widest label on the left, and on the right, in the current view.
     std::vector<double> xGridValues, yGridValues;
     Label label;
-    std::vector<YRect> takenPlaces;
+    LabelPlaces takenPlaces;
 
     Gesture gesture = Gesture::None;
     YPointF gestureAnchor, gestureEnd;  ///< Fractions
 };
-
-/// Where a box that wants to be at `wanted` goes so that it keeps a gap to each of `taken`: there, or straight below or
-/// above, as near as it can be, within `area`. None if it fits nowhere in that column.
-std::optional<YRect> PlaceClearOf(const YRect& wanted, std::span<const YRect> taken, const YRect& area);
 
 }  // namespace ondrima

@@ -15,8 +15,8 @@ namespace {
 
 constexpr int kLabelPadding = 4;
 constexpr int kLabelDistance = 20;
-/// Between a label and whatever it keeps clear of.
-constexpr int kLabelGap = 2;
+/// How many places a label tries on each side of its anchor.
+constexpr std::size_t kMostPlacesTried = 8;
 
 /// Light for a dark colour, and dark for a light one.
 YColor ContrastingGrey(YColor color) {
@@ -62,11 +62,12 @@ void YGraphEditor::PaintGraphs(YDrawer& drawer) {
 
 void YGraphEditor::PaintLabels(YDrawer& drawer) {
     // The readout follows the pointer and must show, so it comes first; the graphs' labels keep clear of it.
-    takenPlaces.clear();
+    takenPlaces.Reset(plotArea);
     for (YGraph* graph : graphs)
         if (graph->visible) graph->AddHandlePlaces(*this, takenPlaces);
+    if (gesture == Gesture::ZoomRectangle) takenPlaces.Take(GetTransform().ToRect(gestureAnchor, gestureEnd));
     const std::optional<Label> readout = PlaceReadout(drawer);
-    if (readout) TakePlace(readout->box);
+    if (readout) takenPlaces.Take(readout->box);
 
     // Every graph's marks are known before any label is placed, and every pointer lies under every label.
     std::vector<YGraph*> labelling;
@@ -112,39 +113,36 @@ YRect YGraphEditor::PlaceLabel(YPoint anchor, YSize size) const {
     return box;
 }
 
-std::optional<YRect> YGraphEditor::PlaceLabelClear(YPoint anchor, YSize size, std::span<const YRect> taken) const {
+std::optional<YRect> YGraphEditor::PlaceLabelClear(YPoint anchor, YSize size, const LabelPlaces& taken) const {
+    const std::vector<YRect> places = FindLabelPlaces(anchor, size, taken, {}, {}, 1);
+    return places.empty() ? std::nullopt : std::optional(places.front());
+}
+
+std::vector<YRect> YGraphEditor::FindLabelPlaces(YPoint anchor, YSize size, const LabelPlaces& taken,
+                                                 std::span<const YRect> alsoTaken,
+                                                 const std::function<bool(const YRect&)>& accepts,
+                                                 std::size_t most) const {
     const YRect wanted = PlaceLabel(anchor, size);
     const bool toTheRight = wanted.left > anchor.x;
     const int otherLeft =
         toTheRight ? SaturatingDifference(std::min(plotArea.right, anchor.x), kLabelDistance) - wanted.Width() + 1
                    : SaturatingSum(std::max(plotArea.left, anchor.x), kLabelDistance);
     const YRect area = plotArea.Shrunk(0, 1);
-    std::optional<YRect> nearest;
+    std::vector<YRect> found;
     for (const YRect& side : {wanted, wanted.Moved({otherLeft - wanted.left, 0})}) {
-        const std::optional<YRect> box = PlaceClearOf(side, taken, area);
-        if (box && (!nearest || std::abs(box->top - wanted.top) < std::abs(nearest->top - wanted.top))) nearest = box;
+        // Each place found is taken in turn, so that the search goes on beyond it, but not down the whole column.
+        std::vector<YRect> beyond(alsoTaken.begin(), alsoTaken.end());
+        for (std::size_t count = 0, tried = 0; count < most && tried < kMostPlacesTried; ++tried) {
+            const std::optional<YRect> box = taken.PlaceClearOf(side, area, beyond);
+            if (!box) break;
+            beyond.push_back(*box);
+            if (!accepts || accepts(*box)) found.push_back(*box), ++count;
+        }
     }
-    return nearest;
-}
-
-std::optional<YRect> PlaceClearOf(const YRect& wanted, std::span<const YRect> taken, const YRect& area) {
-    const auto fits = [&](const YRect& box) {
-        return area.Contains(box) && std::ranges::none_of(taken, [&](const YRect& other) {
-                   return box.Intersects(other.Grown(kLabelGap, kLabelGap));
-               });
-    };
-    // The nearest free place either is the wanted one or touches the gap around another box.
-    std::vector<YRect> candidates{wanted};
-    for (const YRect& other : taken) {
-        candidates.push_back(wanted.Moved({0, other.bottom + kLabelGap + 1 - wanted.top}));
-        candidates.push_back(wanted.Moved({0, other.top - kLabelGap - 1 - wanted.bottom}));
-    }
-    std::optional<YRect> nearest;
-    for (const YRect& candidate : candidates) {
-        if (!fits(candidate)) continue;
-        if (!nearest || std::abs(candidate.top - wanted.top) < std::abs(nearest->top - wanted.top)) nearest = candidate;
-    }
-    return nearest;
+    // The side that PlaceLabel chose comes first of two equally near.
+    std::ranges::stable_sort(found, {}, [&](const YRect& box) { return std::abs(box.top - wanted.top); });
+    found.resize(std::min(found.size(), most));
+    return found;
 }
 
 }  // namespace ondrima

@@ -158,6 +158,67 @@ TEST_F(SpectrumPainting, NoLabelCoversAnotherPeak) {
                 << label.text << other.text;
 }
 
+/// Whether two segments have a point in common, from the point where the lines through them meet.
+bool SegmentsMeet(YPointF a, YPointF b, YPointF c, YPointF d) {
+    const auto cross = [](YPointF u, YPointF v) { return u.x * v.y - u.y * v.x; };
+    const YPointF ab = b - a, cd = d - c, ac = c - a;
+    const double denominator = cross(ab, cd);
+    if (denominator == 0) {
+        if (cross(ab, ac) != 0) return false;  // Parallel
+        const auto along = [&](YPointF point) { return (point.x - a.x) * ab.x + (point.y - a.y) * ab.y; };
+        const double length = ab.x * ab.x + ab.y * ab.y;
+        return std::max(along(c), along(d)) >= 0 && std::min(along(c), along(d)) <= length;
+    }
+    const double s = cross(ac, cd) / denominator, t = cross(ac, ab) / denominator;
+    return s >= 0 && s <= 1 && t >= 0 && t <= 1;
+}
+
+/// The pointer's way from the middle of the box's side nearer the peak, half the way across, and on to the peak.
+std::array<YPointF, 3> PointerOf(const SpectrumGraph::PeakLabel& label) {
+    const YPointF connector{static_cast<double>(label.peak.x < label.box.left ? label.box.left : label.box.right),
+                            static_cast<double>((label.box.top + label.box.bottom) / 2)};
+    const YPointF peak = ToPointF(label.peak);
+    return {connector, {std::floor((connector.x + peak.x) / 2), connector.y}, peak};
+}
+
+TEST_F(SpectrumPainting, LabelsOfAClusterKeepTheirPeaksOrderAndNoPointersCross) {
+    settings.enabled = false;
+    settings.comparison.enabled = settings.comparison.peaks = true;
+    struct Case {
+        std::array<std::pair<int, float>, 4> peaks;
+        const char* what;
+    };
+    const Case cases[]{
+        {{{{500, 0.5f}, {503, 0.45f}, {506, 0.4f}, {509, 0.35f}}}, "falling"},
+        {{{{500, 0.35f}, {503, 0.4f}, {506, 0.45f}, {509, 0.5f}}}, "rising"},
+        {{{{500, 0.5f}, {505, 0.3f}, {510, 0.45f}, {515, 0.25f}}}, "alternating"},
+        {{{{600, 0.5f}, {630, 0.45f}, {660, 0.4f}, {690, 0.35f}}}, "closer than a label's width"},
+        {{{{985, 0.5f}, {992, 0.45f}, {999, 0.4f}, {1006, 0.35f}}}, "falling at the right edge"},
+        {{{{985, 0.35f}, {992, 0.4f}, {999, 0.45f}, {1006, 0.5f}}}, "rising at the right edge"},
+    };
+    for (const YSize plot : {YSize{301, 181}, YSize{601, 241}}) {
+        ShowPlot(plot);
+        for (const auto& [peaks, what] : cases) {
+            settings.comparisonSpectrum = Flat(0.01f);
+            for (const auto& [point, magnitude] : peaks) settings.comparisonSpectrum[point] = magnitude;
+            Repaint();
+            const auto labels = Graph(0).LayOutPeakLabels(*editor, {});
+            EXPECT_GE(labels.size(), 3u) << what << " in " << plot.width;
+            for (const auto& one : labels) {
+                for (const auto& other : labels) {
+                    if (one.peak.x >= other.peak.x) continue;
+                    const auto pointer = PointerOf(one), otherPointer = PointerOf(other);
+                    EXPECT_LE(pointer[0].x, otherPointer[0].x) << what << " in " << plot.width << ": " << one.text;
+                    for (std::size_t a = 0; a < 2; ++a)
+                        for (std::size_t b = 0; b < 2; ++b)
+                            EXPECT_FALSE(SegmentsMeet(pointer[a], pointer[a + 1], otherPointer[b], otherPointer[b + 1]))
+                                << what << " in " << plot.width << ": " << one.text << " and " << other.text;
+                }
+            }
+        }
+    }
+}
+
 /// Four peaks of the comparison within two pixels of one another, in the middle of the plot.
 class CrowdedPeaks : public SpectrumPainting {
 protected:
@@ -211,9 +272,8 @@ TEST_F(CrowdedPeaks, LabelsLieOverACurveClearOfItsHandlesAndOfItsRectangleReadou
     ASSERT_EQ(free.size(), 4u);
     const YRect plot = editor->GetPlotArea();
 
-    // Handles where two labels would go, to the left of the peaks, and a rectangle whose readout lies where the label
-    // of the highest would go, to their right.
-    ASSERT_LT(free[1].box.right, free[0].box.left);
+    // Handles where two labels would go, and a rectangle to the left of the peaks whose readout lies where the label of
+    // the highest would go.
     std::vector<YRect> handles;
     const auto addPoint = [&](YPoint pixel) {
         const double x = pixel.x - plot.left, y = plot.bottom - pixel.y;
@@ -241,6 +301,10 @@ TEST_F(CrowdedPeaks, LabelsLieOverACurveClearOfItsHandlesAndOfItsRectangleReadou
     const auto [withLabels, plotWith] = picture(true);
     EXPECT_EQ(withLabels, withoutLabels);
     EXPECT_NE(plotWith, plotWithout);
+    // Nor does a label cover the rectangle itself.
+    const YRect rectangle{corner.x - 40, corner.y, corner.x, plot.bottom - 10};
+    ASSERT_FALSE(Graph(0).GetPeakLabels().empty());
+    for (const auto& label : Graph(0).GetPeakLabels()) EXPECT_FALSE(label.box.Intersects(rectangle)) << label.text;
     Release();
 }
 
@@ -338,6 +402,28 @@ TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
                 most = std::max(most, std::abs(a - b));
         EXPECT_LE(most, 40) << what;
     }
+}
+
+TEST_F(SpectrumPainting, TheReadoutBesideThePointerLeavesTheStripInSight) {
+    average.showColorValues = true;
+    struct Readout : YGraph {
+        void Paint(YGraphEditor& editor, YDrawer&) override {
+            if (shown) editor.SetLabel(u"1.00 kHz, -3.00 dB\n2.00 kHz, +6.00 dB", {});
+        }
+        bool shown = false;
+    } readout;
+    CreateEditor();
+    editor->AddGraph(readout);
+    ShowPlot({301, 181});
+    FeedSine(2000, static_cast<int>(rate) / 2);
+    const YRect plot = editor->GetPlotArea(), strip{plot.left, plot.bottom - 10, plot.right, plot.bottom};
+    MoveTo(*editor, YPoint{plot.left + 100, plot.bottom - 3});
+    Repaint();
+    const std::vector<YColor> alone = Pixels(std::array{strip}), plotAlone = Pixels(std::array{plot});
+    readout.shown = true;
+    Repaint();
+    EXPECT_EQ(Pixels(std::array{strip}), alone);
+    EXPECT_NE(Pixels(std::array{plot}), plotAlone);
 }
 
 TEST_F(SpectrumPainting, StripsOfShownGraphsStackAndTheRightChannelIsAShadeApart) {

@@ -2,6 +2,7 @@
 
 #include "audio/effect/FrequencyAreas.h"
 #include "editor/equalizer/YAreasGraph.h"
+#include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
 #include "support/gui/GraphTest.h"
 #include "support/gui/Pictures.h"
@@ -81,6 +82,34 @@ TEST_F(AreasGraph, TakesAnyNumbersFromADocument) {
         areas.invertRows = switches & 2;
         areas.fromTop = switches & 4;
         EXPECT_EQ(editor.GetPlotArea().Union(InkBounds(Picture(), kOpaqueWhite)), editor.GetPlotArea());
+    }
+}
+
+TEST_F(AreasGraph, ANameStandsOnATagOfItsAreasColourOverWhateverLiesUnderIt) {
+    Item vocals = Band(0);
+    vocals.name = u"Vocals";
+    vocals.color = YColor::FromRgb(40, 90, 220, 100);
+    areas.items = {vocals};
+    areas.maximizeRows = false;
+    const YRect band{At(100, 20).x, At(0, 20).y, At(200, 0).x, At(0, 0).y};
+    for (const YColor under : {kOpaqueWhite, YColor::FromRgb(0, 0, 0), YColor::FromRgb(255, 0, 0)}) {
+        YBitmap picture = FilledBitmap(editor.GetSize(), under);
+        YDrawerUsingStyle drawer(picture, style.resources, {});
+        graph.Paint(editor, drawer);
+        // The middle row of the band runs through the name: the tag's colour, and white ink on it.
+        std::vector<int> levels;
+        int tag = 0;
+        const int middle = (band.top + band.bottom) / 2;
+        for (int x = band.left + 2; x < band.right - 1; ++x) {
+            const YColor pixel = picture.ColorAt(x, middle);
+            const bool ofTheTag =
+                std::abs(pixel.r - 40) <= 3 && std::abs(pixel.g - 90) <= 3 && std::abs(pixel.b - 220) <= 3;
+            tag += ofTheTag;
+            if (!ofTheTag && pixel != picture.ColorAt(band.left + 2, middle)) levels.push_back(Luminance(pixel));
+        }
+        EXPECT_GE(tag, 6) << under.r;
+        ASSERT_FALSE(levels.empty()) << under.r;
+        EXPECT_GE(std::ranges::max(levels), 250) << under.r;
     }
 }
 

@@ -1,11 +1,13 @@
 #include <thread>
 
+#include "audio/effect/FrequencyAreas.h"
 #include "base/core/StringFormatter.h"
 #include "editor/curve/YEnvelopeGraph.h"
 #include "gui/graphics/TextLayout.h"
 #include "gui/inputs/YControlValue.h"
 #include "gui/styles/YBaseStyle.h"
 #include "support/common/AllocationCounter.h"
+#include "support/common/Signals.h"
 #include "support/editor/EditorTest.h"
 
 namespace ondrima {
@@ -166,6 +168,25 @@ TEST_F(EqualizerEditorTest, ALoadedStateIsPainted) {
     LoadState(flat);
     EXPECT_EQ(PixelAt(Graph(), underPlateau), empty);
     EXPECT_EQ(Shown(u"gain"), u"0.00 dB");
+}
+
+TEST_F(EqualizerEditorTest, AnAreaInTheBottomRowLiesOverTheAnalyzersStripsAndFill) {
+    YSpectralAnalyzerAdvanced& analyzer = equalizer.GetAnalyzer();
+    analyzer.settings.enabled = true;
+    for (AnalyzerGraphSettings& graph : analyzer.settings.graphs) graph.fill = graph.showColorValues = true;
+    analyzer.Reinitialize(true);
+    plugin.InitProcessing();
+    host.Play({Noise(48000), Noise(48000, 2)}, 512);
+    FrequencyAreas& areas = equalizer.GetAreas();
+    areas.items = {{.name = {}, .minimum = 2.3, .maximum = 3.3, .color = YColor::FromRgb(0, 255, 0)}};
+    areas.maximizeRows = false;
+    areas.alpha = 1;  // Opaque
+    const YRect plot = Graph().GetPlotArea();
+    for (const int above : {3, 15}) {  // In the strips, and in the fill above them
+        const YPoint point{GraphPoint(500, 0).x, plot.bottom - above};
+        Graph().Invalidate();
+        EXPECT_EQ(PixelAt(Graph(), point), YColor::FromRgb(0, 255, 0)) << above;
+    }
 }
 
 }  // namespace

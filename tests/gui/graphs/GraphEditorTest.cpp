@@ -1,4 +1,5 @@
 #include <map>
+#include <random>
 #include <sstream>
 
 #include "base/text/YXmlItem.h"
@@ -304,7 +305,62 @@ TEST(LabelPlaces, MoveStraightBelowOrAboveThoseTakenAndKeepAGap) {
         {{}, {20, 0, 99, 99}, std::nullopt},  // It sticks out at the side.
     };
     for (const auto& [taken, area, box] : cases)
-        EXPECT_EQ(PlaceClearOf(wanted, taken, area), box) << taken.size() << " " << area.left << " " << area.bottom;
+        EXPECT_EQ(LabelPlaces(area, taken).PlaceClearOf(wanted, area), box)
+            << taken.size() << " " << area.left << " " << area.bottom;
+}
+
+TEST(LabelPlaces, FindTheNearestFreePlaceThatASearchOfEveryTakenPlaceFinds) {
+    // The nearest free place is the wanted one or touches the gap around one taken; of two equally near, the lower.
+    const auto search = [](const YRect& wanted, const std::vector<YRect>& taken, const YRect& area) {
+        std::vector<YRect> candidates{wanted};
+        for (const YRect& other : taken) {
+            candidates.push_back(wanted.Moved({0, other.bottom + 3 - wanted.top}));
+            candidates.push_back(wanted.Moved({0, other.top - 3 - wanted.bottom}));
+        }
+        std::optional<YRect> nearest;
+        for (const YRect& box : candidates) {
+            const bool fits = area.Contains(box) && std::ranges::none_of(taken, [&](const YRect& other) {
+                                  return box.Intersects(other.Grown(2, 2));
+                              });
+            const auto distance = [&](const YRect& place) { return std::abs(place.top - wanted.top); };
+            if (fits && (!nearest || distance(box) < distance(*nearest) ||
+                         (distance(box) == distance(*nearest) && box.top > nearest->top)))
+                nearest = box;
+        }
+        return nearest;
+    };
+    std::mt19937 random(7);
+    const auto between = [&](int low, int high) { return std::uniform_int_distribution(low, high)(random); };
+    const YRect bounds{0, 0, 299, 199}, area = bounds.Shrunk(0, 1);
+    for (int scene = 0; scene < 400; ++scene) {
+        std::vector<YRect> taken;
+        // Many small ones, as handles are, some wide ones, and some that reach out of the bounds.
+        for (int count = between(0, 150); count > 0; --count) {
+            const YPoint corner{between(-20, 300), between(-20, 200)};
+            taken.push_back(YRect::FromSize(corner, {between(1, count % 7 ? 12 : 400), between(1, 12)}));
+        }
+        const LabelPlaces places(bounds, taken);
+        for (int label = 0; label < 10; ++label) {
+            const YRect wanted = YRect::FromSize({between(0, 260), between(1, 170)}, {between(10, 40), 24});
+            ASSERT_EQ(places.PlaceClearOf(wanted, area), search(wanted, taken, area)) << scene << " " << label;
+        }
+    }
+}
+
+TEST(LabelPlaces, TellWhetherALineCrossesOrTouchesOneTaken) {
+    LabelPlaces places({0, 0, 99, 99});
+    places.TakeLine({10, 10}, {50, 50});
+    struct Case {
+        YPoint from, to;
+        bool meets;
+    };
+    for (const auto& [from, to, meets] : {Case{{10, 50}, {50, 10}, true},  // Across
+                                          {{50, 50}, {60, 20}, true},      // From its end
+                                          {{30, 30}, {40, 40}, true},      // Along it
+                                          {{11, 10}, {51, 50}, false},     // Beside it
+                                          {{60, 60}, {70, 70}, false},     // Beyond its end
+                                          {{0, 20}, {20, 21}, false}})     // Short of it
+        EXPECT_EQ(places.CrossesLines(from, to), meets) << from.x << "," << from.y << " " << to.x << "," << to.y;
 }
 
 TEST_F(GraphEditor, ALabelGoesToTheOtherSideOfItsAnchorWhereItsOwnColumnIsTaken) {
@@ -312,21 +368,22 @@ TEST_F(GraphEditor, ALabelGoesToTheOtherSideOfItsAnchorWhereItsOwnColumnIsTaken)
     const YPoint anchor = At(80, 100);
     const YSize size{40, 24};
     const YRect right = editor.PlaceLabel(anchor, size), column{right.left - 5, At(0, 200).y, right.right, At(0, 0).y};
-    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, {}), right);
+    const YRect plot = editor.GetPlotArea();
+    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, LabelPlaces(plot)), right);
     const YRect left{anchor.x - 20 - (size.width - 1), right.top, anchor.x - 20, right.bottom};
-    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, std::array{column}), left);
-    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, std::array{editor.GetPlotArea()}), std::nullopt);
+    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, LabelPlaces(plot, std::array{column})), left);
+    EXPECT_EQ(editor.PlaceLabelClear(anchor, size, LabelPlaces(plot, std::array{plot})), std::nullopt);
 }
 
 TEST_F(GraphEditor, TheReadoutKeepsClearOfHandlesAndGraphsLabelThemselvesClearOfBoth) {
     // A handle just where the readout beside the pointer would go.
     struct Handle : YGraph {
-        void AddHandlePlaces(YGraphEditor&, std::vector<YRect>& places) override { places.push_back(place); }
+        void AddHandlePlaces(YGraphEditor&, LabelPlaces& places) override { places.Take(place); }
         void Paint(YGraphEditor& editor, YDrawer&) override { editor.SetLabel(u"readout", {}); }
         YRect place;
     } handle;
     struct Labels : YGraph {
-        void PaintLabels(YGraphEditor& editor, YDrawer&) override { taken = editor.GetTakenPlaces(); }
+        void PaintLabels(YGraphEditor& editor, YDrawer&) override { taken = editor.GetTakenPlaces().GetAll(); }
         std::vector<YRect> taken;
     } labels;
     editor.AddGraph(labels);
@@ -343,6 +400,32 @@ TEST_F(GraphEditor, TheReadoutKeepsClearOfHandlesAndGraphsLabelThemselvesClearOf
     EXPECT_EQ(readout.left, pointer.x + 20);
     EXPECT_FALSE(readout.Intersects(handle.place.Grown(2, 2))) << testing::PrintToString(readout);
     EXPECT_TRUE(editor.GetPlotArea().Contains(readout));
+}
+
+TEST_F(GraphEditor, LabelsKeepClearOfTheZoomRectangleBeingDragged) {
+    struct Labelled : YGraph {
+        void LayOutLabels(YGraphEditor& editor) override {
+            box = editor.PlaceLabelClear(anchor, {40, 24}, editor.GetTakenPlaces());
+        }
+        YPoint anchor;
+        std::optional<YRect> box;
+    } labelled;
+    editor.AddGraph(labelled);
+    ShowPlot();
+    labelled.anchor = At(40, 60);  // Its label would lie in the rectangle.
+    const YRect rectangle = YRect{At(20, 20).x, At(0, 20).y, At(150, 0).x, At(0, 120).y}.Normalized();
+    Holding({YKey::Alt}, [&] {
+        Press(editor, At(20, 20));
+        MoveTo(editor, At(150, 120));
+        editor.Invalidate();
+        Settle();
+        ASSERT_TRUE(labelled.box);
+        EXPECT_FALSE(labelled.box->Intersects(rectangle)) << testing::PrintToString(*labelled.box);
+        Release();
+    });
+    editor.Invalidate();
+    Settle();
+    EXPECT_EQ(labelled.box, editor.PlaceLabel(labelled.anchor, {40, 24}));
 }
 
 TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
