@@ -21,6 +21,11 @@ constexpr char16_t kPanicHelp[] =
     u"the input of this plugin, a potential filter in it may start generating very high values as well and as a result "
     u"the playback will stop. You can just click this button to reset the plugin and the playback will start again.";
 
+constexpr char16_t kBypassHelp[] =
+    u"<name>Bypass button</name> switches the plugin off and on again, so that you can compare what you hear with the "
+    u"signal as it comes in. While it is on, the input passes unchanged, delayed by as much as the processing delays "
+    u"it, so that the track stays in time with the others. The host saves it with the project.";
+
 class PluginParametersExt final : public YPluginParameters {
 public:
     PluginParametersExt(YControl* parent, YAudioEffectPluginToAudioPluginAdapter& owner)
@@ -57,6 +62,7 @@ void AdapterEditorPart::CreateCaptionButtons() {
 
     YCaptionButton& bypass = window.AddCaptionButton(
         std::make_unique<YCaptionButton>(u"Bypass", CreateTextContent(Translate(u"Bypass")), true, &plugin.bypass));
+    bypass.help = Translate(kBypassHelp);
     bypass.OnClick.Connect(this, &AdapterEditorPart::OnBypass);
 
     YCaptionButton& panic = window.AddCaptionButton(u"Panic", CreateTextContent(u"!"));
