@@ -1,6 +1,7 @@
 #include "gui/dialogs/YFileDialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/core/StringFormatter.h"
 #include "base/core/YException.h"
@@ -38,6 +39,25 @@ bool EndsWithNoCase(const YString& text, const YString& ending) {
 bool IsAnchored(const YString& path) {
     const YString belowDrive = path.SubString(path.IndexOf(u':') == 1 ? 2 : 0);
     return belowDrive.StartsWith(u"/") || belowDrive.StartsWith(u"\\");
+}
+
+/// Whether it names a drive, or a folder that lies on none.
+bool IsWholePath(const YString& path) {
+    return path.IndexOf(u':') == 1 || path.StartsWith(u"/") || path.StartsWith(u"\\");
+}
+
+YString WithForwardSlashes(YString path) {
+    path.ReplaceChar(u'\\', u"/");
+    while (path.EndsWith(u"/")) path = path.SubString(0, path.Length() - 1);
+    return path;
+}
+
+/// The rest of `path` if it lies in `folder`.
+std::optional<YString> FindBelow(const YString& folder, const YString& path) {
+    const YString top = WithForwardSlashes(folder).ToLower(), whole = WithForwardSlashes(path);
+    if (whole.ToLower() == top) return YString();
+    if (!whole.ToLower().StartsWith(top + u'/')) return std::nullopt;
+    return whole.SubString(top.Length() + 1);
 }
 
 }  // namespace
@@ -172,7 +192,7 @@ YString YFileDialog::GetFileName() const {
 }
 
 void YFileDialog::SetPath(const YString& path, bool overrideSaved) {
-    if (!selector.TryGoTo(path)) return ReportInaccessible();
+    if (!selector.TryGoTo(FindFromRoot(path))) return ReportInaccessible();
     ShowCurrentPath();
     pathEdit.flags.enableSaveState = !overrideSaved;
 }
@@ -181,8 +201,24 @@ void YFileDialog::ReportInaccessible() {
     ErrorBox(Translate(u"Sorry, this directory is not accessible."), this);
 }
 
+// The folder buttons give the tree another root, so a path counted from it would not tell where the user is.
 void YFileDialog::ShowCurrentPath() {
-    pathEdit.SetText(selector.GetRelativeDirectory());
+    pathEdit.SetText(spansAllDrives ? selector.GetSelectedDirectory() : selector.GetRelativeDirectory());
+}
+
+/// The path from the tree's root to a folder. A whole path that leads out of the tree gives it the top of the file
+/// system for its root, or the folder itself if that lies on no drive, as a documents folder on the network may.
+YString YFileDialog::FindFromRoot(const YString& path) {
+    if (!spansAllDrives || !IsWholePath(path)) return path;
+    YDirectoryTreeControl& tree = selector.GetTree();
+    const YString root = tree.GetRootPath();
+    const bool onADrive = path.IndexOf(u':') == 1;
+    if (root.IsEmpty() && onADrive) return path;
+    if (!root.IsEmpty())
+        if (const std::optional<YString> below = FindBelow(root, path)) return *below;
+    if (!YFile::DirectoryExists(path)) return path;  // Leads nowhere, and leaves the tree as it is.
+    tree.SetRoot(onADrive ? YString() : path, false);
+    return onADrive ? path : YString();
 }
 
 void YFileDialog::SetFileName(const YString& name, bool overrideSaved) {
@@ -264,11 +300,8 @@ void YFileDialog::LoadXmlState(const YXmlItem& element) {
 }
 
 void YFileDialog::RestorePath(const YString& path) {
-    // A documents folder on the network lies on no drive, and can be shown only as the root.
-    const bool offTheDrives = spansAllDrives && path.StartsWith(u"/") && YFile::DirectoryExists(path);
-    if (offTheDrives) selector.GetTree().SetRoot(path, false);
     // The error box waits until the dialog is on the screen.
-    if (!selector.TryGoTo(offTheDrives ? YString() : path)) OnSavedPathLost.Post({this});
+    if (!selector.TryGoTo(FindFromRoot(path))) OnSavedPathLost.Post({this});
     ShowCurrentPath();
 }
 
