@@ -74,12 +74,11 @@ YFileDialog::YFileDialog(const YString& id, FileDialogMode mode, const YString& 
     flags.saveSubControlState = false;
     windowFlags.saveStateOnlyWhenConfirmed = true;
     SetCaptionButtons({.close = true, .maximize = true, .minimize = true});
-    SetHelp(Translate(
-        u"<p><name>File selection window</name> serves to select a file to save data to or load from. You can see a "
-        u"file selector in the middle of the window. File selector contains a directory tree you use to move across "
-        u"the file system. In many cases the range is limited to a subtree to maintain better organisation. Next to "
-        u"the tree you can see list of files present in selected directory. There is a splitter between both of them "
-        u"you can use to change size of both of the lists.</p>"));
+    SetHelp(Translate(u"<p><name>File selection window</name> lets you select a file to save data to or load it from. "
+                      u"In the middle of the window is a file selector. It contains a directory tree that you use to "
+                      u"move around the file system. In many cases the range is limited to a subtree, to keep things "
+                      u"organized. Next to the tree you can see the list of files in the selected directory. The "
+                      u"splitter between the two lets you change the size of both lists.</p>"));
     OnSavedPathLost.Connect(this, &YFileDialog::ReportInaccessible);
     pathEdit.SetVisible(!options.listOnly);
     SetUpSelector();
@@ -109,7 +108,7 @@ YEdit& YFileDialog::AddPathRow() {
     YStatic::CreateLabel(*this, CreateTextContent(Translate(u"Path")), edit);
     edit.layoutHints.border = {0, kEditBorder};
     edit.SetHelp(
-        Translate(u"<name>Path</name> contains current path. Write a different one and press enter to get into it."));
+        Translate(u"<name>Path</name> shows the current folder. Type another one and press Enter to go there."));
     edit.OnEnter.Connect(this, [this] { SetPath(pathEdit.GetText()); });
     return edit;
 }
@@ -128,17 +127,16 @@ void YFileDialog::AddFileNameRow(YLayout& row) {
     row.Add<YStatic>(u"filenamelabel", CreateTextContent(Translate(u"Filename")));
     nameEdit = &row.Add<YEdit>(u"filename");
     nameEdit->layoutHints.border = {kEditBorder, kEditBorder};
-    nameEdit->SetHelp(
-        Translate(u"<name>Filename</name> contains current filename to save data to. It is modified automatically "
-                  u"when you select an existing file or you can modify it manually."));
+    nameEdit->SetHelp(Translate(u"<name>Filename</name> contains the name of the file to save the data to. It changes "
+                                u"when you select an existing file, and you can also edit it yourself."));
 }
 
 void YFileDialog::AddFilterButton(YLayout& row) {
     filterButton = &row.Add<YButton>(u"filter");
     filterButton->SetEnabled(CountFilters() > 1);
     filterButton->SetHelp(
-        Translate(u"<name>Filter button</name> changes current filter, which modifies files shown in the file list. "
-                  u"It may also define resulting file extension."));
+        Translate(u"<name>Filter button</name> changes the current filter, which decides the files shown in the file "
+                  u"list. It may also define the extension of the resulting file name."));
     filterButton->OnClick.Connect(this, &YFileDialog::ShowFilterMenu);
     SelectFilter(0);
 }
@@ -262,7 +260,7 @@ void YFileDialog::ConfirmOverwrite() {
     const ControlRef self(this);
     const YString path = GetSelectedPath();
     const bool asks = nameEdit && confirmsOverwrite && YFile::Exists(path);
-    const YString question = Format(Translate(u"Are you sure you want to rewrite file \"{0}\"?"), path);
+    const YString question = Format(Translate(u"Are you sure you want to overwrite the file \"{0}\"?"), path);
     if ((!asks || QuestionBox(question, this, false)) && self) EndModal(YModalValue::Ok);
 }
 

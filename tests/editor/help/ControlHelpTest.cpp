@@ -58,7 +58,7 @@ TEST_F(HelpText, CollectsCaptionButtonsChildrenAndGroups) {
 
     EXPECT_EQ(CollectControlInfoHelp(window), kGap + u"button" + kGap + u"child" + kGap + u"member");
     EXPECT_TRUE(Holds(ComposeControlHelp(window), u"</tagset>" + kGap + u"own" + kGap + u"button"));
-    EXPECT_TRUE(Holds(ComposeControlHelp(window), u"member<p/><p><i><cgreen>Move mouse cursor"));
+    EXPECT_TRUE(Holds(ComposeControlHelp(window), u"member<p/><p><i><cgreen>Move the mouse pointer"));
     window.flags.collectsInnerHelp = false;
     EXPECT_TRUE(ComposeControlHelp(window).EndsWith(u"</tagset>" + kGap + u"own"));
 }
