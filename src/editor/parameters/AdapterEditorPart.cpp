@@ -23,8 +23,8 @@ constexpr char16_t kPanicHelp[] =
 
 constexpr char16_t kBypassHelp[] =
     u"<name>Bypass button</name> switches the plugin off and on again, so that you can compare what you hear with the "
-    u"signal as it comes in. While it is on, the input passes unchanged, delayed by as much as the processing delays "
-    u"it, so that the track stays in time with the others. The host saves it with the project.";
+    u"signal as it comes in. While Bypass is on, the input passes unchanged, delayed by as much as the processing "
+    u"delays it, so that the track stays in time with the others. The host saves the switch with the project.";
 
 class PluginParametersExt final : public YPluginParameters {
 public:
