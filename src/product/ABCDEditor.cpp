@@ -27,11 +27,11 @@ double FractionOf(int offset, int span) {
 }
 
 bool AskToKeepCorners(int slot, YControl& editor) {
-    const YString question = Translate(
-        u"Preset {0} is currently selected, which means that the changes you have made using ABCD morphing will "
-        u"replace it. ABCD morphing uses presets A,B,C and D, so next time you use it you would be morphing different "
-        u"presets, because you are going to change one of them.<p><p><b>Would you like to select preset E, so that the "
-        u"ABCD settings will be preseved?");
+    const YString question =
+        Translate(u"Preset {0} is currently selected, which means that the changes you have made with ABCD morphing "
+                  u"will replace it. ABCD morphing uses the presets A, B, C and D, so the next time you use it you "
+                  u"would be morphing different presets, because you are going to change one of them.<p><p><b>Would "
+                  u"you like to select preset E, so that the ABCD settings are preserved?");
     return QuestionBox(CreateStmlContent(Format(question, PresetSlots::NameOf(slot))), &editor);
 }
 

@@ -20,7 +20,7 @@ constexpr std::array<Texts, kChannelModeCount> kTexts{{
     {"Right", "R", "Processes the right channel only."},
     {"Mid", "M", "Processes mono content."},
     {"Side", "S", "Processes stereo content."},
-    {"Mid + Side", "M+S", "Processes mono & stereo contents separately."},
+    {"Mid + Side", "M+S", "Processes mono and stereo content separately."},
     {"Left + Right (neg)", "L+R-", "Processes both channels, but inverts the right one."},
     {"Surround", "7.1", "Surround processing of up to 8 channels."},
 }};

@@ -46,26 +46,27 @@ void MainMenu::AddItem(Command command, YStdIcon icon, const YString& caption, c
 
 void MainMenu::AddWindowItems() {
     AddItem(Command::Settings, YStdIcon::Process, Translate(u"Settings"),
-            Translate(u"Displays plugin processing settings defining mostly audio quality and performance."));
+            Translate(
+                u"Displays the processing settings of the plugin, which mostly define audio quality and performance."));
     AddItem(Command::MIDISettings, YStdIcon::Process, Translate(u"MIDI settings"),
-            Translate(u"Displays a setup for external MIDI controllers."));
+            Translate(u"Displays the setup of external MIDI controllers."));
     AddItem(Command::Style, YStdIcon::Eye, Translate(u"Style"),
-            Translate(u"Shows a style configuration, which defines appearance and size of the plugin."));
+            Translate(u"Shows the style configuration, which defines the appearance and the size of the plugin."));
 }
 
 void MainMenu::AddDefaultsItems(const YControl& editor) {
     if (editor.windowFlags.IsResizable())
         AddItem(Command::SetDefaultSize, YStdIcon::Process, Translate(u"Set default editor size"),
-                Translate(u"Sets current size of the GUI as default for all new instances of this plugin."));
+                Translate(u"Sets the current size of the editor as the default for all new instances of this plugin."));
     AddItem(Command::ResetSizeAndStyle, YStdIcon::Process, Translate(u"Reset default editor size and style"),
-            Translate(u"Reverts to original style and default size of the GUI."));
+            Translate(u"Reverts to the original style and default size of the editor."));
     AddItem(Command::SetDefaultSettings, YStdIcon::Process, Translate(u"Set default settings"),
-            Translate(u"Sets current settings as defaults which will be used everytime the plugin is open."));
+            Translate(u"Sets the current settings as the defaults, which are used every time the plugin is opened."));
 }
 
 void MainMenu::AddEditorModeItems() {
     const YString help = Translate(
-        u"Changes the editor mode for all instances of the plugin, the change may need restart of your host.");
+        u"Changes the editor mode for all instances of the plugin. The change may need a restart of your host.");
     const auto add = [&](Command command, EditorMode mode, const YString& caption) {
         const bool current = mode == plugin.GetProcessingContext().editorMode;
         AddItem(command, current ? YStdIcon::CheckBoxOn : YStdIcon::CheckBoxOff, caption, help);
@@ -81,10 +82,10 @@ void MainMenu::AddOnlineItems() {
         return u"Opens " + (address.IsEmpty() ? fallback : EscapeXmlText(address));
     };
     AddItem(Command::CheckForUpdates, YStdIcon::Process, Translate(u"Check for updates"),
-            Translate(u"Checks Tavrinko server for potential updates."));
+            Translate(u"Checks the Tavrinko server for updates."));
     AddItem(Command::Home, YStdIcon::Www, Translate(u"Home"), Translate(opens(server.host, u"Tavrinko web site.")));
     AddItem(Command::Tutorials, YStdIcon::Www, Translate(u"Audio tutorials"),
-            Translate(u"Opens Tavrinko audio processing tutorials page."));
+            Translate(u"Opens the page of Tavrinko's audio processing tutorials."));
     AddItem(Command::ContactSupport, YStdIcon::Pencil, Translate(u"Contact support"),
             Translate(u"Lets you write a message to Tavrinko."));
     AddItem(Command::MailSupport, YStdIcon::Mail, Translate(u"Mail support"),
@@ -112,7 +113,7 @@ void MainMenu::Run(Command command, YControl& editor) {
         case Command::Settings: return OpenSettings(editor);
         case Command::SetDefaultSize:
             SaveEditorSizeAsDefault(plugin);
-            return InformationBox(Translate(u"Default editor size has successfuly been set."), &editor);
+            return InformationBox(Translate(u"The default editor size has been set."), &editor);
         case Command::SetDefaultSettings: return SetDefaultSettings(editor);
         case Command::ResetSizeAndStyle: return ResetSizeAndStyle(editor);
         case Command::Sliders: return ChangeEditorMode(EditorMode::Sliders);
@@ -129,7 +130,7 @@ void MainMenu::OpenSettings(YControl& editor) {
 
 void MainMenu::SetDefaultSettings(YControl& editor) {
     if (!SetDefaultSettingsToCurrent(plugin)) throw YException(Translate(u"Could not store the default settings."));
-    InformationBox(Translate(u"Default settings have successfuly been set."), &editor);
+    InformationBox(Translate(u"The default settings have been set."), &editor);
 }
 
 void MainMenu::ResetSizeAndStyle(YControl& editor) {
@@ -139,8 +140,8 @@ void MainMenu::ResetSizeAndStyle(YControl& editor) {
     if (!confirmed || !alive) return;
     ResetDefaultEditorSize(plugin);
     if (const YString path = StyleFilePath(); YFile::Exists(path)) YFile::Delete(path);
-    InformationBox(Translate(u"Default editor size and style has successfuly been reverted to original settings. "
-                             u"Please restart your host for the changes to take effect."),
+    InformationBox(Translate(u"The default editor size and style have been reverted to the original settings. Please "
+                             u"restart your host for the changes to take effect."),
                    &editor);
 }
 

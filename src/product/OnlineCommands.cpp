@@ -13,8 +13,8 @@ namespace ondrima {
 namespace {
 
 constexpr char16_t kNoteInfo[] =
-    u"You can use this form to contact Tavrinko directly. You can present your notes, opinions, ideas, bugs or just "
-    u"anything you want our people to know. This way we would like to improve our software as much as possible!";
+    u"You can use this form to contact Tavrinko directly. Tell us your notes, opinions and ideas, report bugs, or just "
+    u"anything that you want us to know. This way we can improve our software as much as possible!";
 
 /// Nobody should fill in a form that cannot be sent.
 MakerServer RequireServer() {
@@ -34,7 +34,7 @@ bool RunForm(YControl& form, YControl& editor) {
 void CheckForUpdates(YControl& editor) {
     const MakerServer server = MakerServer::Load();
     const std::optional<YString> version = CheckForUpdate(server, kProductName, kProductVersion);
-    if (!version) return InformationBox(Translate(u"No new updates have been found."), &editor);
+    if (!version) return InformationBox(Translate(u"No updates have been found."), &editor);
     const YString question =
         Translate(u"There is a newer version {0} available. Would you like to proceed to the download page?");
     if (QuestionBox(Format(question, *version), &editor)) server.OpenDownloadPage(kProductName);
@@ -45,7 +45,7 @@ void PostUserNote(YControl& editor) {
     YNoteWindow form(&editor, u"note", {}, CreateNoticeContent(Translate(kNoteInfo)));
     if (!RunForm(form, editor)) return;
     CheckNoteText(server, kProductName, form.GetEmail(), form.GetNote());
-    InformationBox(Translate(u"Your note has successfully been posted."), &editor);
+    InformationBox(Translate(u"Your note has been posted."), &editor);
 }
 
 void SubmitPreset(YAudioEffectPluginToAudioPluginAdapter& plugin, YControl& editor) {
@@ -57,7 +57,7 @@ void SubmitPreset(YAudioEffectPluginToAudioPluginAdapter& plugin, YControl& edit
         throw YException(Translate(u"Could not store the current settings."));
     SubmitPresetDocument(server, kProductName, {form.GetName(), form.GetEmail(), form.GetWebsite(), form.GetNotes()},
                          std::move(settings));
-    InformationBox(Translate(u"Your preset has successfully been submitted."), &editor);
+    InformationBox(Translate(u"Your preset has been submitted."), &editor);
 }
 
 void OpenMailToMaker(YControl& editor) {

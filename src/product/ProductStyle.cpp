@@ -66,8 +66,8 @@ void EquipWindowSystem(YWindows& registry) {
 
 bool StartWindowSystem() {
     if (!InitializeYWindows(LoadUserStyle)) {
-        ShowWarningBox(Translate(u"Could not load required resources. The software hasn't been installed correctly. "
-                                 u"Please reinstall the software and contact our support if it won't help."));
+        ShowWarningBox(Translate(u"Could not load the required resources. The software has not been installed "
+                                 u"correctly. Please reinstall it, and contact our support if that does not help."));
         return false;
     }
     EquipWindowSystem(YWindows::Instance());

@@ -20,14 +20,12 @@ namespace {
 constexpr char16_t kExchangeText[] =
     u"<p><b>Enable online preset exchange</b><p>This feature shares your presets and receives presets from other "
     u"users.";
-constexpr char16_t kConfirmationsText[] =
-    u"<p><b>Show confirmations for destructive actions</b><p>Should a confirmation window be shown when reseting "
-    u"settings etc.?";
+constexpr char16_t kConfirmationsText[] = u"<p><b>Show confirmations for destructive actions</b><p>Whether to ask for "
+                                          u"confirmation before settings are reset and the like.";
 constexpr char16_t kTabletText[] =
-    u"<p><b>Tablet mode</b><p>Enables better support for tablets at the expense of worse support for mouse.";
-constexpr char16_t kSurroundText[] =
-    u"<p><b>Activate surround</b><p>You may disable surround for some older hosts, which do not support surround "
-    u"compliant plugins.";
+    u"<p><b>Tablet mode</b><p>Enables better support for tablets at the expense of the support for a mouse.";
+constexpr char16_t kSurroundText[] = u"<p><b>Activate surround</b><p>You may disable surround for some older hosts, "
+                                     u"which do not support plugins with surround channels.";
 constexpr char16_t kRestartMessage[] =
     u"Please restart your host for the settings to take effect. You may also need to make your host rescan the "
     u"plugins.";

@@ -21,19 +21,18 @@ constexpr char16_t kSettingsFormat[] = u"YAudioPluginSettings";
 constexpr int kSelectorShare = 400;
 
 constexpr char16_t kSetHelp[] =
-    u"<name>Set button</name> uses AGC (automatic gain compensation) processor to calculate ideal output gain to make "
-    u"the output audio loudness equal to the input level. If AGC is turned on, you can turn it off afterwards. If AGC "
-    u"is turned off, clicking this button will temporarily enable it. To ensure correct results, you should feed the "
-    u"plugin some \"universal\" signal, white noise in most cases. Note however that the resulting output gain will "
-    u"probably not fix all cases, and in many cases (e.g. tremolo) this is even not desired.";
+    u"<name>Set button</name> uses the AGC (automatic gain compensation) processor to calculate the ideal output gain, "
+    u"which makes the loudness of the output equal to the input level. If AGC is on, you can turn it off afterwards. "
+    u"If AGC is off, clicking this button enables it for a while. To get correct results, feed the plugin a "
+    u"\"universal\" signal, in most cases white noise. Note, however, that the resulting output gain will probably not "
+    u"suit every case, and in many cases (a tremolo, for example) it is not even wanted.";
 constexpr char16_t kABHelp[] =
-    u"<name>A/B button</name> switches between this and previous preset. You can do the same thing by clicking on "
-    u"particular preset, but this makes it easier letting you close your eyes and listen, hence avoiding prejudice.";
-constexpr char16_t kCopyHelp[] =
-    u"<name><img icon=clipboardcopy> button</name> copies current settings to clipboard. Other presets and upsampling "
-    u"settings are not copied.";
+    u"<name>A/B button</name> switches between this and the previous preset. You can do the same by clicking the "
+    u"particular preset, but this makes it easier: you can close your eyes and listen, and so avoid prejudice.";
+constexpr char16_t kCopyHelp[] = u"<name><img icon=clipboardcopy> button</name> copies the current settings to the "
+                                 u"clipboard. The other presets and the upsampling settings are not copied.";
 constexpr char16_t kPasteHelp[] =
-    u"<name><img icon=clipboardpaste> button</name> pastes settings from clipboard into current preset.";
+    u"<name><img icon=clipboardpaste> button</name> pastes the settings from the clipboard into the current preset.";
 
 YString Documentation(const YString& key) {
     return YModule::Instance().LoadDocumentation(key);

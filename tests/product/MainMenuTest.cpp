@@ -182,7 +182,7 @@ TEST_F(MainMenuTest, ExchangesNowEvenWhileTheAutomaticExchangeIsOff) {
     Choose(Settings);
     YString box;
     for (const char16_t* result :
-         {u"Information: 1 presets have been added.", u"Information: There are no new presets available."}) {
+         {u"Information: 1 presets have been added.", u"Information: There are no new presets."}) {
         ThenReadBox(*this, box);
         Click(InFront(u"onlinepresetexchangenow"));
         EXPECT_TRUE(box.StartsWith(result)) << box;
@@ -337,7 +337,7 @@ TEST_F(MainMenuTest, OffersANewerVersionAndOpensTheMakersPages) {
     YString box;
     ThenReadBox(*this, box);
     Choose(MainMenu::Command::CheckForUpdates);
-    EXPECT_EQ(box, u"Information: No new updates have been found.");
+    EXPECT_EQ(box, u"Information: No updates have been found.");
     for (const auto answer : {YModalValue::No, YModalValue::Yes}) {
         ThenReadBox(*this, box, answer);
         Choose(MainMenu::Command::CheckForUpdates);
@@ -397,7 +397,7 @@ TEST_F(MainMenuTest, PostsANoteAndRemembersOnlyTheAddress) {
     });
     ThenReadBox(*this, box);
     Choose(ContactSupport);
-    EXPECT_EQ(box, u"Information: Your note has successfully been posted.");
+    EXPECT_EQ(box, u"Information: Your note has been posted.");
     EXPECT_EQ(server.FormField(0, "email") + server.FormField(0, "text"), "a@b.invalidHello");
 
     Then([&] {
@@ -407,7 +407,7 @@ TEST_F(MainMenuTest, PostsANoteAndRemembersOnlyTheAddress) {
     ThenReadBox(*this, box);
     Choose(ContactSupport);
     EXPECT_EQ(remembered, u"a@b.invalid");
-    EXPECT_EQ(box, u"Error: You did not specify any note.");
+    EXPECT_EQ(box, u"Error: You have not written a note.");
 
     Then([&] {
         field(u"text").SetText(u"Never mind");
@@ -429,7 +429,7 @@ TEST_F(MainMenuTest, SubmitsTheCurrentSettingsWithTheirAuthor) {
     });
     ThenReadBox(*this, box);
     ondrima::SubmitPreset(plugin, Editor());
-    EXPECT_EQ(box, u"Information: Your preset has successfully been submitted.");
+    EXPECT_EQ(box, u"Information: Your preset has been submitted.");
     EXPECT_EQ(server.FormField(0, "text"), "TESTING PRESET\nName: my name\nE-mail: my email\nNotes: my note\n");
     EXPECT_NE(server.FormField(0, "attachementhex").find("6761696E"), std::string::npos);  // "gain"
 }

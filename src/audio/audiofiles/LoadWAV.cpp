@@ -23,7 +23,7 @@ void ReadHeader(YStream& stream) {
     FieldReader header = ReadFields(stream, 12, "No WAVe header found.");
     if (header.TakeIdentifier() != "RIFF") ThrowInvalidFile("The stream is not a RIFF standard file.");
     header.Skip(4);  // The size, which too many writers get wrong.
-    if (header.TakeIdentifier() != "WAVE") ThrowInvalidFile("Note a WAVe file.");
+    if (header.TakeIdentifier() != "WAVE") ThrowInvalidFile("Not a WAVe file.");
 }
 
 WaveFormat ReadFormatChunk(YStream& stream) {

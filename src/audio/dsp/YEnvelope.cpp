@@ -115,7 +115,7 @@ std::vector<Point*> YEnvelope::CollectTargetPoints() {
 
 const PointTypeInfo& GetPointTypeInfo(YEnvelope::PointType type) {
     static constexpr std::u16string_view kSmooth =
-        u"Fast, no curvature, provides smooth connection between neighboring segments.";
+        u"Fast, no curvature, a smooth connection between neighboring segments.";
     static constexpr PointTypeInfo kInfo[YEnvelope::kPointTypeCount] = {
         {false, true, true, u"Fastest, minimal curvature freedom."},
         {false, true, true, u"Fast, average curvature freedom."},
@@ -124,11 +124,11 @@ const PointTypeInfo& GetPointTypeInfo(YEnvelope::PointType type) {
         {false, true, true, u"Double curved shape."},
         {false, false, true, kSmooth},
         {false, false, true, kSmooth},
-        {false, true, false, u"Stairs-like image, curvature controls number of stairs."},
-        {false, true, false, u"Pulses, curvature controls number of pulses."},
-        {false, true, false, u"Saw, curvature controls number of saw teeth."},
-        {false, true, false, u"Triangles, curvature controls number of triangles."},
-        {false, true, false, u"Sines, curvature controls number of waves."},
+        {false, true, false, u"Stair-like shape; the curvature controls the number of steps."},
+        {false, true, false, u"Pulses; the curvature controls the number of pulses."},
+        {false, true, false, u"Saw; the curvature controls the number of teeth."},
+        {false, true, false, u"Triangles; the curvature controls the number of triangles."},
+        {false, true, false, u"Sines; the curvature controls the number of waves."},
     };
     const auto index = static_cast<std::size_t>(type);
     if (index >= std::size(kInfo)) throw YException(u"Invalid control point type.");

@@ -44,10 +44,10 @@ YGraphicalEqualizerAudioEffectPlugin::YGraphicalEqualizerAudioEffectPlugin() {
 
 void YGraphicalEqualizerAudioEffectPlugin::DescribeParameters() {
     parameters[Range] = DecibelParameter(u"Range", u"Range", 0, 64, 24);
-    parameters[Range].help = u"<name>Range</name> defines range of the equalizer in dB.";
+    parameters[Range].help = u"<name>Range</name> defines the range of the equalizer in dB.";
 
     parameters[Gain] = DecibelParameter(u"Gain", u"gain", -24, 24, 0);
-    parameters[Gain].help = u"<name>Gain</name> defines power modification applied on the outcoming signal.";
+    parameters[Gain].help = u"<name>Gain</name> defines the gain applied to the outgoing signal.";
     parameters[Gain].needsUpdate = false;
     parameters[Gain].isOutputGain = true;
 

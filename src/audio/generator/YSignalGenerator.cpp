@@ -57,7 +57,7 @@ void YSignalGenerator::SetHarmonicsFromWaveform(ConstCycleSpan wave) {
 
 void YSignalGenerator::ImportSample(const YAudioFileData& recording) {
     const std::span frames = recording.Samples(0);
-    if (frames.empty()) throw YException(u"Specified sample is empty");
+    if (frames.empty()) throw YException(u"The sample is empty.");
 
     const YLocker locker(*lock);
     Cycle& values = customSample.values;
@@ -95,7 +95,7 @@ bool YSignalGenerator::TakeHarmonicsFromSample() {
     const CycleSpan cycle = analyzedPeriod.Samples(0).first<kCycleLength>();
     ResizeArrayLinear(cycle, period.samples);
     SetHarmonicsFromWaveform(cycle);
-    analysisMessage = Format(u"Sample analyzed successfuly.\nDetected pitch {0}Hz, length of a period {1} samples",
+    analysisMessage = Format(u"The sample has been analyzed.\nDetected pitch {0} Hz, length of a period {1} samples",
                              period.pitch, static_cast<int>(period.samples.size()));
     return true;
 }

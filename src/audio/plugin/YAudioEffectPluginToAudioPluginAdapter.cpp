@@ -80,7 +80,7 @@ void EffectAdapter::Initialize(const YString& name, const YString& maker, YPlugi
 void EffectAdapter::LoadEffect(const YString& name, YPluginInterfaceFunction effectInterface) {
     if (YAudioEffectPluginHost::LoadPlugin(name, effectInterface, effectHost) !=
         YAudioEffectPluginHost::LoadResult::Loaded)
-        throw YException(u"Error creating plugin.");
+        throw YException(u"Error creating the plugin.");
     effect = effectHost->GetPluginObject();
 
     // One lock for both, so that nothing in the effect changes during a block.

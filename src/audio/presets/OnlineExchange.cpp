@@ -36,7 +36,7 @@ public:
 
     int Run() {
         OpenFile();  // A file that cannot be read ends it before anything is sent.
-        Report(0, u"Searching for internet connection for online preset exchange");
+        Report(0, u"Searching for an internet connection for the online preset exchange");
         const std::optional<YXmlItem> received = Receive();
         if (!received) {
             WritePresetsFile(OpenFile(), path);
@@ -154,8 +154,7 @@ int RunOnlinePresetExchange(const YPresetManager& manager, const MakerServer& se
 YString DescribeExchangeResult(int added) {
     if (added > 0) return Format(Translate(u"{0} presets have been added."), added);
     return Translate(
-        u"There are no new presets available. Note that presets are managed by our administrators and this is done "
-        u"usually once a week.");
+        u"There are no new presets. Note that our administrators look after the presets, usually once a week.");
 }
 
 bool RunExchangeIfDue(const YPresetManager& manager, const ExchangeProgress& progress) {

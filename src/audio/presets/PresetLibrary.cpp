@@ -89,7 +89,7 @@ YXmlItem& PresetLibrary::Make(Change change) {
 
     try {
         YXmlItem* changed = change(document);
-        if (!changed) throw YException(Translate(u"The preset or folder has meanwhile been changed or deleted."));
+        if (!changed) throw YException(Translate(u"The preset or folder has been changed or deleted in the meantime."));
         CheckPresetFolders(document);
         unsaved.push_back(std::move(change));
         return *changed;

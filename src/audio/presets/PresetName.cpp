@@ -8,7 +8,7 @@ namespace ondrima {
 bool AskPresetName(YXmlItem& preset, int presetCount, const PresetNamePrompt& prompt) {
     std::optional<YString> name = Translate("Preset ") + YString::FromInteger(std::int64_t{presetCount} + 1);
     do {
-        name = prompt(Translate("Enter name of the new preset"), *name);
+        name = prompt(Translate("Enter the name of the new preset"), *name);
         if (!name) return false;
     } while (name->IsEmpty());
     preset.SetAttribute(kPresetNameAttribute, *name);

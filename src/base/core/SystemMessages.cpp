@@ -4,13 +4,15 @@
 
 namespace ondrima {
 
-YString GetSystemErrorText(int code) {
-    const YString text = platform::DescribeError(code);
-    return text.IsEmpty() ? u"No error description available." : text;
+YString GetSystemErrorText(int code, const YString& subject) {
+    YString text = platform::DescribeError(code);
+    if (text.IsEmpty()) return u"No error description available.";
+    if (!subject.IsEmpty()) text.ReplaceNoCase(u"%1", subject);
+    return text;
 }
 
-YString GetLastErrorText() {
-    return GetSystemErrorText(platform::LastError());
+YString GetLastErrorText(const YString& subject) {
+    return GetSystemErrorText(platform::LastError(), subject);
 }
 
 void ShowWarningBox(const YString& text) {

@@ -39,6 +39,6 @@ struct MakerServer {
 inline constexpr char16_t kUpdatePath[] = u"/update";
 
 inline constexpr char16_t kNoMailClientMessage[] =
-    u"Could not open your mail client. There is probably none configured in your system.";
+    u"Could not open your mail client. Probably none is set up on your system.";
 
 }  // namespace ondrima

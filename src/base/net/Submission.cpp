@@ -63,7 +63,7 @@ YString ComposePresetText(const PresetAuthor& author) {
 }  // namespace
 
 void CheckNoteText(const MakerServer& server, const YString& product, const YString& email, const YString& note) {
-    if (note.IsEmpty()) throw YException(Translate(u"You did not specify any note."));
+    if (note.IsEmpty()) throw YException(Translate(u"You have not written a note."));
     SubmitForm(server, {.subject = (product + u" (prog)").ToUpper(), .text = note, .email = email});
 }
 

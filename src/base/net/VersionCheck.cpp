@@ -16,7 +16,7 @@ std::optional<YString> CheckForUpdate(const MakerServer& server, const YString& 
         const YString newest = http.LoadLine();
         return EqualsNoCase(newest, version) ? std::nullopt : std::optional(AbridgeServerText(newest));
     } catch (const YException& failure) {
-        throw YException(Translate(u"Couldn't connect to Tavrinko server. Please check your internet connection."),
+        throw YException(Translate(u"Could not connect to the Tavrinko server. Please check your internet connection."),
                          failure.Code());
     }
 }

@@ -20,7 +20,7 @@ void YSocketStream::CreateSocket() {
     CloseSocket();
     failed = false;
     if (!layer || !layer->IsStarted()) layer.emplace();
-    if (!layer->IsStarted()) Fail(u"WinSock could not be initializated.");
+    if (!layer->IsStarted()) Fail(u"WinSock could not be initialized.");
     if (!socket.emplace().IsValid()) {
         CloseSocket();
         Fail(u"Could not create TCP socket.");
@@ -65,7 +65,8 @@ void YSocketStream::Write(const void* bytes, int count) {
         const int sent = patience > 0 ? socket->Send(static_cast<const char*>(bytes) + total, count - total, patience)
                                       : platform::Socket::kFailed;
         if (sent <= 0)
-            Fail(total == 0 ? u"All data were not sent before target disconnected." : u"Not all data have been sent.");
+            Fail(total == 0 ? u"Not all the data were sent before the other side disconnected."
+                            : u"Not all data have been sent.");
         total += sent;
     }
 }

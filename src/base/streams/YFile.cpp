@@ -1,6 +1,7 @@
 #include "base/streams/YFile.h"
 
 #include <optional>
+#include <tuple>
 
 #include "base/core/StringFormatter.h"
 #include "base/core/SystemMessages.h"
@@ -21,10 +22,13 @@ template <class... Paths>
     throw YException(reason.IsEmpty() ? sentence : sentence + u' ' + reason);
 }
 
-/// To be called straight after the call that failed.
+/// To be called straight after the call that failed. The system's reason may name the first path.
 template <class... Paths>
 [[noreturn]] void ThrowLastError(const char16_t* message, const Paths&... paths) {
-    ThrowWithReason(GetLastErrorText(), message, paths...);
+    if constexpr (sizeof...(paths) == 0)
+        ThrowWithReason(GetLastErrorText(), message);
+    else
+        ThrowWithReason(GetLastErrorText(std::get<0>(std::tie(paths...))), message, paths...);
 }
 
 /// As the shell gives it: the root of a drive still ends with a separator.
@@ -70,7 +74,7 @@ constexpr char16_t kCreationFailed[] = u"Could not create path \"{0}\".";
 /// Another instance may create the same folder at the same moment, which is as good. Gives the reason of a failure.
 std::optional<YString> EnsureFolder(const YString& path) {
     if (YFile::IsDirectory(path) || platform::CreateFolder(std::u16string(path))) return std::nullopt;
-    const YString reason = GetLastErrorText();
+    const YString reason = GetLastErrorText(path);
     return YFile::IsDirectory(path) ? std::nullopt : std::optional(reason);
 }
 

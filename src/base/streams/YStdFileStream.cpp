@@ -31,7 +31,7 @@ void SeekHandle(std::FILE* file, std::int64_t offset, SeekOrigin origin) {
 }
 
 YException WriteError(const YString& name) {
-    return YException(Format(Translate(u"Error writing to file \"{0}\". Probably disk full."), name),
+    return YException(Format(Translate(u"Error writing to file \"{0}\". The disk is probably full."), name),
                       YErrorCode::Stream);
 }
 
@@ -157,8 +157,8 @@ void YStdFileStream::ThrowOpenError(FileMode mode) const {
 void ThrowFileOpenError(const YString& path, FileMode mode) {
     const YString message =
         mode == FileMode::Create
-            ? u"File \"{0}\" could not be created. Make sure there is no write-protected file already existing."
-            : u"File \"{0}\" could not be open. Make sure it exists.";
+            ? u"File \"{0}\" could not be created. Make sure that no write-protected file of that name exists."
+            : u"File \"{0}\" could not be opened. Make sure it exists.";
     throw YException(Format(Translate(message), path), YErrorCode::StreamOpen);
 }
 

@@ -78,7 +78,7 @@ void LoadCompressedHexBytes(const YXmlItem& element, void* buffer, int count, bo
     const YString& text = element.GetText();
     if (compressed) {
         if (Decompressor(text).bytes.Read(buffer, count) < count)
-            throw YException(u"Value doesn't have correct format.");
+            throw YException(u"The value does not have the correct format.");
     } else {
         YMemoryStream target;
         target.Attach(buffer, count);

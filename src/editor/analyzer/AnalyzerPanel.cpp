@@ -12,23 +12,23 @@ namespace ondrima {
 namespace {
 
 constexpr char16_t kAnalyzerHelp[] = u"<name>Analyzer button</name> enables or disables the analyzer.";
-constexpr char16_t kFillHelp[] = u"<name>Fill button</name> enables or disables the full-sized analyzer microsonogram.";
+constexpr char16_t kFillHelp[] =
+    u"<name>Fill button</name> enables or disables the full-size sonogram behind the analyzer.";
 constexpr char16_t kSonogramHelp[] = u"<name>Sonogram button</name> enables or disables the sonogram.";
-constexpr char16_t kSettingsHelp[] = u"<name>Settingsbutton</name> shows settings of the analyzer and sonogram.";
-constexpr char16_t kSideChainHelp[] =
-    u"<name>Side-chain button</name> makes the analyzer & sonogram work with the sidechain signal instead of the "
-    u"normal input.";
+constexpr char16_t kSettingsHelp[] =
+    u"<name>Settings button</name> shows the settings of the analyzer and the sonogram.";
+constexpr char16_t kSideChainHelp[] = u"<name>Side-chain button</name> makes the analyzer and the sonogram work with "
+                                      u"the side-chain signal instead of the normal input.";
 constexpr char16_t kPreHelp[] =
-    u"<name>Pre button</name> makes the analyzer & sonogram work with the input signal instead of the output.";
+    u"<name>Pre button</name> makes the analyzer and the sonogram work with the input signal instead of the output.";
 constexpr char16_t kPauseHelp[] = u"<name><img icon=pause> button</name> stops the analyzer temporarily.";
 constexpr char16_t kNormalizeHelp[] =
-    u"<name><img icon=up> button</name> controls the normalization, which makes the loudest frequency reach 0dB.";
-constexpr char16_t kResetHelp[] =
-    u"<name><img icon=Cancel> button</name> resets analyzer state. This is particularly useful when analyzing infinite "
-    u"average and maximum.";
+    u"<name><img icon=up> button</name> controls the normalization, which makes the loudest frequency reach 0 dB.";
+constexpr char16_t kResetHelp[] = u"<name><img icon=Cancel> button</name> resets the analyzer state. This is "
+                                  u"particularly useful with the infinite average and maximum.";
 constexpr char16_t kCopyHelp[] =
-    u"<name><img icon=ClipboardCopy> button</name> copies current analysis to clipboard. Then you can use the paste "
-    u"button to show the analysis in any of analyzer instanced.";
+    u"<name><img icon=ClipboardCopy> button</name> copies the current analysis to the clipboard. Then you can use the "
+    u"paste button to show the analysis in any instance of the analyzer.";
 constexpr char16_t kPasteHelp[] =
     u"<name><img icon=ClipboardPaste> button</name> pastes analysis from the system clipboard and displays it in the "
     u"graph.";

@@ -143,18 +143,18 @@ YString YEnvelopeGraph::DescribeDrag(const YGraphEditor& editor) const {
 
 void YEnvelopeGraph::GetUsageHelp(YXmlItem& element) const {
     for (const char* gesture : {
-             "<control>Left mouse button</control> can be used to select points. If there is a <i>point</i>, you can "
-             "move it (or the entire selection) by dragging it. If there is a <i>curvature circle</i>, you can setup "
-             "tension by dragging it. If there is a <i>line</i>, you can drag both edge points of it. If there is a "
-             "<i>smoothing controller</i>, you can drag its size. Hold <control>Shift</control> to drag more "
-             "accurately. Hold <control>Ctrl</control> to create a new point and remove any points above or below.",
-             "<control>Left mouse button double click</control> can be used to create a new point. If there is a "
-             "<i>point</i>, it will be removed instead. If there is a <i>curvature circle</i>, zero tension will be "
-             "set. If there is a <i>smoothing controller</i>, zero size will be set.",
-             "<control>Right mouse button</control> shows a context menu relevant to object under the cursor or the "
-             "entire selection. Hold <control>Ctrl</control> to create or remove any points above or below.",
-             "<control>Middle mouse button</control> drag creates a new point and removes any points above or below. "
-             "It is equal to holding Ctrl and dragging using left mouse button.",
+             "<control>Left mouse button</control> selects points. On a <i>point</i>, you can move it (or the entire "
+             "selection) by dragging it. On a <i>curvature circle</i>, you can set the tension by dragging it. On a "
+             "<i>line</i>, you can drag both of its end points. On a <i>smoothing controller</i>, you can drag its "
+             "size. Hold <control>Shift</control> to drag more accurately. Hold <control>Ctrl</control> to create a "
+             "new point and remove any points above or below it.",
+             "<control>Left mouse button double click</control> creates a new point. On a <i>point</i>, it removes the "
+             "point instead. On a <i>curvature circle</i>, it sets the tension to zero. On a <i>smoothing "
+             "controller</i>, it sets the size to zero.",
+             "<control>Right mouse button</control> shows a context menu for the object under the pointer or for the "
+             "entire selection. Hold <control>Ctrl</control> to create a point or remove any points above or below it.",
+             "<control>Middle mouse button</control> drag creates a new point and removes any points above or below "
+             "it. It does the same as dragging with the left mouse button while holding Ctrl.",
              "<control>Mouse wheel</control> over a point modifies its smoothing controller. If the point is selected, "
              "the entire selection is modified.",
              "<control>Ctrl+A</control> selects all points. <control>Delete</control> deletes all selected points.",

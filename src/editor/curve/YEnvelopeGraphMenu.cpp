@@ -124,7 +124,7 @@ void YEnvelopeGraphMenu::AddSnapSwitch(YLayout& rows, YDirection axis, bool on) 
     const bool isX = axis == YDirection::Horizontal;
     YCheckBox& box =
         AddCheckBox(rows, isX ? u"SnaptogridX" : u"SnaptogridY", isX ? u"Snap to grid X" : u"Snap to grid Y",
-                    u"In snap to grid mode most operations are moved to the nearest grid.", on);
+                    u"In snap-to-grid mode, most operations snap to the nearest grid line.", on);
     ConnectSwitch(box, isX ? &YEnvelope::snapToGridX : &YEnvelope::snapToGridY);
     auto& units = box.AddLayout<YLayoutRight>().Add<YButton>(u"Menu", CreateIconContent(YStdIcon::Process));
     units.OnClick.Connect(this, [this, axis] { OnGridUnitsMenu(axis); });
@@ -133,12 +133,12 @@ void YEnvelopeGraphMenu::AddSnapSwitch(YLayout& rows, YDirection axis, bool on) 
 void YEnvelopeGraphMenu::AddCommands(Points points, const YEnvelope& envelope, bool offPoint) {
     auto& creating = AddLayout<YLayoutTop>();
     if (offPoint) {
-        YButton& insert =
-            AddButton(creating, u"Insert", u"Insert point", u"Creates a point at mouse position.", YStdIcon::Pencil);
+        YButton& insert = AddButton(creating, u"Insert", u"Insert point", u"Creates a point at the mouse position.",
+                                    YStdIcon::Pencil);
         insert.modalValue = kInsertPoint;
         insert.SetEnabled(std::ssize(envelope.points) < graph->maxPoints);
     }
-    AddButton(creating, u"StepSequencer", u"Step sequencer", u"Generates the envelope from step sequencer.",
+    AddButton(creating, u"StepSequencer", u"Step sequencer", u"Generates the envelope from the step sequencer.",
               YStdIcon::Process)
         .OnClick.Connect(this, &YEnvelopeGraphMenu::OnStepSequencer);
     if (points.empty()) return;
@@ -180,7 +180,7 @@ void YEnvelopeGraphMenu::AddCurvaturePanel(const Point& first) {
     });
 
     AddButton(panel.AddLayout<YLayoutTop>(), u"Clear", u"Clear curvature",
-              u"Makes the curvature default value, thus straight line.", YStdIcon::Delete)
+              u"Sets the curvature to its default value, which gives a straight line.", YStdIcon::Delete)
         .OnClick.Connect(this, [this] { EditEachPoint([](Point& point) { point.c = point.cx = 0; }); });
 }
 
@@ -189,24 +189,24 @@ void YEnvelopeGraphMenu::AddSmoothingPanel(const Point& first) {
     YControl& panel = AddPanel(u"Smoothing");
     auto& sides = panel.AddLayout<YLayoutTop>();
     ConnectFlag(
-        AddCheckBox(sides, u"LockSides", u"Lock sides", u"If enabled smoothing factor will be equal on both sides.",
+        AddCheckBox(sides, u"LockSides", u"Lock sides", u"If enabled, the smoothing factor is equal on both sides.",
                     first.Has(YEnvelope::LockSides)),
         YEnvelope::LockSides);
     ConnectFlag(AddCheckBox(sides, u"Proportional", u"Proportional",
-                            u"If enabled the smoothing area size will be defined by the smaller side.",
+                            u"If enabled, the size of the smoothing area is defined by the smaller side.",
                             first.Has(YEnvelope::Proportional)),
                 YEnvelope::Proportional);
 
     YCheckBox& faster =
         AddCheckBox(panel.AddLayout<YLayoutTop>(), u"FasterSmoothness", u"Faster smoothing",
-                    u"Enables slightly faster algorithm, which can however often cause unnecessary curving.",
+                    u"Enables a slightly faster algorithm, which, however, often causes unnecessary curving.",
                     first.smoothingType != Mode1);
     faster.OnNotify.Connect(this, [this, &faster] {
         EditEachPoint([type = faster.IsChecked() ? Mode2 : Mode1](Point& point) { point.smoothingType = type; });
     });
 
     AddButton(panel.AddLayout<YLayoutTop>(), u"Clear", u"Clear smoothing",
-              u"Makes the smoothing length zero, thus disabled.", YStdIcon::Delete)
+              u"Sets the smoothing length to zero, which turns smoothing off.", YStdIcon::Delete)
         .OnClick.Connect(this, [this] { EditEachPoint([](Point& point) { point.smoothX1 = point.smoothX2 = 0; }); });
 }
 

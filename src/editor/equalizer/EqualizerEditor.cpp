@@ -20,12 +20,11 @@ constexpr int kDecibelsBetweenMarks = 6;
 
 constexpr char16_t kGraphHelp[] =
     u"<name>Equalizer shape graph</name> defines the desired frequency response. By default the editor is in drawing "
-    u"mode which means you can just use your left mouse button to draw any frequency response you want. Use right "
-    u"mouse button to disable the drawing mode and to tweak the graph more accurately.";
-constexpr char16_t kResetHelp[] = u"<name>Reset button</name> restores the original settings (0dB everywhere).";
-constexpr char16_t kAreasHelp[] =
-    u"<name>Areas button</name> displays settings of visual areas, which are useful for better orientation if "
-    u"frequency spectrum.";
+    u"mode, which means that you can simply draw any frequency response you want with the left mouse button. Use the "
+    u"right mouse button to leave drawing mode and tweak the graph more accurately.";
+constexpr char16_t kResetHelp[] = u"<name>Reset button</name> restores the original settings (0 dB everywhere).";
+constexpr char16_t kAreasHelp[] = u"<name>Areas button</name> displays the settings of the visual areas, which help "
+                                  u"you find your way in the frequency spectrum.";
 
 /// The curve has the frequency axis and the left one, so the analyzer's levels go to the right.
 AnalyzerViewOptions AnalyzerViewOf(const Equalizer& equalizer) {

@@ -29,11 +29,11 @@ struct Switch {
 };
 
 constexpr Switch kSwitches[]{
-    {u"MaximizeRows", u"Maximize rows", u"Makes the rows covert the entire area if possible.",
+    {u"MaximizeRows", u"Maximize rows", u"Makes the rows cover the entire area if possible.",
      &FrequencyAreas::maximizeRows},
-    {u"FromTop", u"Start on the top", u"Makes the first row at the top of the editor as opposed to bottom.",
+    {u"FromTop", u"Start at the top", u"Puts the first row at the top of the editor instead of the bottom.",
      &FrequencyAreas::fromTop},
-    {u"InvertRows", u"Invert rows", u"Inverts the row order making the bottom one appear at the top.",
+    {u"InvertRows", u"Invert rows", u"Inverts the order of the rows, so that the bottom one appears at the top.",
      &FrequencyAreas::invertRows},
 };
 
@@ -118,7 +118,7 @@ void YAreasEditor::AddList() {
     list->SetCaption(Translate(u"Areas"));
     AddIconButton(*list, u"Add", YStdIcon::Plus, u"<name><img icon=plus> button</name> adds a new area.")
         .OnClick.Connect(this, &YAreasEditor::OnAdd);
-    AddIconButton(*list, u"Delete", YStdIcon::Minus, u"<name><img icon=minus> button</name> deletes selected area.")
+    AddIconButton(*list, u"Delete", YStdIcon::Minus, u"<name><img icon=minus> button</name> deletes the selected area.")
         .OnClick.Connect(this, &YAreasEditor::OnDelete);
 
     list->OnSelect.Connect(this, &YAreasEditor::Redraw);

@@ -194,7 +194,7 @@ void YSignalGeneratorEditor::ShowSignalTypeMenu() {
         offer(shape, CreateTextBitmapContent(YString(kSignalShapeNames[shape]), icon));
     }
     for (int column = 0; column < 2; ++column) menu.AddSeparator();
-    offer(kShowPresets, Translate(u"Presets"), Translate(u"Shows preset manager window."), YStdIcon::Process);
+    offer(kShowPresets, Translate(u"Presets"), Translate(u"Shows the preset manager window."), YStdIcon::Process);
     offer(kRandomPreset, Translate(u"Randomize"), Translate(u"Generates random settings using presets."),
           YStdIcon::Process);
     menu.Show(this);
@@ -244,12 +244,12 @@ void YSignalGeneratorEditor::GetUsageHelp(YXmlItem& element) const {
     YControl::GetUsageHelp(element);
     WriteUsageHelp(
         element, "Signal-generator editor",
-        "Signal-generator is an incredible way to select a custom shape. It has several predefined signal shapes you "
-        "can select directly by clicking on it and selecting requested shape in menu displayed afterwards. Or you can "
-        "use the main shape tracker to select a combination of adjacent signals what provides you inexhaustible number "
-        "of resulting shapes. Then you can use the custom shapes to combine selected signal with anything you can draw "
-        "using envelopes. You can also combine the results with a fully featured step sequencer. Smoothing may "
-        "diminish abrupt edges generate from the step sequencer for example. Finally you can use advanced features to "
+        "A signal generator is a versatile way to choose a custom shape. It has several predefined signal shapes, "
+        "which you can choose directly by clicking it and selecting the shape in the menu that appears. Or you can use "
+        "the main shape tracker to choose a blend of neighboring shapes, which gives you an endless number of "
+        "resulting shapes. Then you can use the custom shapes to combine the selected signal with anything that you "
+        "can draw with envelopes. You can also combine the results with a fully featured step sequencer. Smoothing can "
+        "soften abrupt edges, such as those from the step sequencer. Finally, you can use the advanced features to "
         "perform more complicated transformations, add harmonics and much more.");
 }
 

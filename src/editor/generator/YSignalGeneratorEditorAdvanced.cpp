@@ -43,13 +43,12 @@ YSignalGeneratorEditorAdvanced::YSignalGeneratorEditorAdvanced(YSignalGenerator&
     auto& row = AddLayout<YLayoutHorizontal>();
     ShapeOperations& operations = generator.operations;
     AddTransformation(row, u"Transform", u"Shape transformation",
-                      u"<name>Shape transformation graph</name> lets you perform arbitrary modification on the graph "
-                      u"shape. Y axis represents position in the source signal attached to position in the target "
-                      u"signal.",
+                      u"<name>Shape transformation graph</name> lets you modify the shape of the graph freely. The Y "
+                      u"axis gives the position in the source signal that each position in the target signal takes.",
                       operations.transform, operations.transformEnabled);
     AddTransformation(row, u"AmplitudeTransform", u"Amplitude transformation",
-                      u"<name>Amplitude transformation graph</name> lets you perform arbitrary modification on the "
-                      u"graph amplitude. X axis represents original values, Y axis defines resulting values.",
+                      u"<name>Amplitude transformation graph</name> lets you modify the amplitude of the graph freely. "
+                      u"The X axis represents the original values, the Y axis the resulting values.",
                       operations.amplitudeTransform, operations.amplitudeTransformEnabled);
     Redraw();
 }
@@ -63,8 +62,8 @@ void YSignalGeneratorEditorAdvanced::Redraw() {
 
 void YSignalGeneratorEditorAdvanced::AddCustomSamplePanel(YControl& container) {
     YControl& panel = StackPanel(container, u"CustomSample", u"Custom sample",
-                                 u"<name>Custom sample panel</name> contains paramters of the custom sample you can "
-                                 u"load and mix with the other sources.");
+                                 u"<name>Custom sample panel</name> contains the parameters of the custom sample that "
+                                 u"you can load and mix with the other sources.");
     AddTracker(panel, u"Depth", CreateLabelContent(u"Depth"),
                CreateSettingValue<YValuePercents>(generator, generator.customSample.depth, 0, 1))
         .OnNotify.ConnectEvent(OnNotify);
@@ -74,8 +73,9 @@ void YSignalGeneratorEditorAdvanced::AddCustomSamplePanel(YControl& container) {
 }
 
 void YSignalGeneratorEditorAdvanced::AddShapePanel(YControl& container, GeneratorEditor& owner) {
-    YControl& panel = StackPanel(container, u"Shape", u"Shape",
-                                 u"<name>Shape panel</name> contains paramters modifying shape of the signal.");
+    YControl& panel =
+        StackPanel(container, u"Shape", u"Shape",
+                   u"<name>Shape panel</name> contains the parameters that modify the shape of the signal.");
     const auto add = [&](const YString& id, const YString& label, YValuePointer value) {
         YControl& tracker = AddTracker(panel, id, CreateLabelContent(label), std::move(value));
         tracker.OnNotify.ConnectEvent(OnNotify);
@@ -89,9 +89,8 @@ void YSignalGeneratorEditorAdvanced::AddShapePanel(YControl& container, Generato
 }
 
 void YSignalGeneratorEditorAdvanced::AddHarmonicsPanel(YControl& container) {
-    YControl& panel =
-        StackPanel(container, u"Harmonics", u"Harmonics",
-                   u"<name>Harmonics panel</name> lets you add separate harmonics of the original signal.");
+    YControl& panel = StackPanel(container, u"Harmonics", u"Harmonics",
+                                 u"<name>Harmonics panel</name> lets you add single harmonics of the original signal.");
     auto& grid = panel.AddLayout<YLayoutGrid>(3);
     const auto announce = [this](YControl& tracker, int entry) {
         tracker.attachments.Set(GeneratorEditor::kAddedHarmonicTag, YCallbackArgument::Integer(entry));

@@ -22,21 +22,21 @@ using Editor = YSignalGeneratorEditor;
 constexpr char16_t kModeId[] = u"ModeNormal";
 
 constexpr char16_t kShapeButtonHelp[] =
-    u"<name>Shape button</name> lets you edit shape of the oscillator. This is especially advantageous for "
-    u"low-frequency oscillators, where the shape matters despite it doesn't have any physical meaning.";
+    u"<name>Shape button</name> lets you edit the shape of the oscillator. This is especially useful for low-frequency "
+    u"oscillators, where the shape matters even though it has no physical meaning.";
 constexpr char16_t kConvertButtonHelp[] =
-    u"<name><img icon=down> button</name> converts current shape into harmonic-based representation. Note that since "
-    u"the number of harmonics is limited, the result will not perfectly resemble the original shape.";
+    u"<name><img icon=down> button</name> converts the current shape into a representation based on harmonics. Note "
+    u"that since the number of harmonics is limited, the result will not resemble the original shape perfectly.";
 constexpr char16_t kHarmonicsButtonHelp[] =
-    u"<name>Harmonics button</name> lets you edit levels and phases of individual harmonics. This is especially "
-    u"advantageous for high-frequency oscillators, hence sound generators.";
+    u"<name>Harmonics button</name> lets you edit the levels and phases of the individual harmonics. This is "
+    u"especially useful for high-frequency oscillators, that is, for sound generators.";
 constexpr char16_t kGeneratorButtonHelp[] =
-    u"<name><img icon=process> button</name> shows a powerful harmonics generator, which can create unlimited number "
-    u"of various timbres and even analyze a sample and extract harmonics from it.";
+    u"<name><img icon=process> button</name> shows a powerful harmonics generator, which can create an unlimited "
+    u"number of timbres and even analyze a sample and extract harmonics from it.";
 constexpr char16_t kRandomizeButtonHelp[] =
-    u"<name>Randomize button</name> selects random parameters for the harmonics generator, so you can use it to "
-    u"instantly get a random sound character. Hold <control>Ctrl</ctrl> to slightly modify existing generator settings "
-    u"instead of completely changing them.";
+    u"<name>Randomize button</name> selects random parameters for the harmonics generator, so that you can instantly "
+    u"get a random sound character. Hold <control>Ctrl</control> to modify the existing generator settings slightly "
+    u"instead of changing them completely.";
 
 }  // namespace
 
@@ -139,9 +139,9 @@ void Editor::AddHarmonicsPanel(YLayout& pages) {
     AddHarmonicsButtons(panel.AddLayout<YLayoutLeft>());
     auto& graphs = panel.AddLayout<YLayoutVertical>();
     AddHarmonicsGraph(graphs, u"Magnitudes",
-                      u"<name>Magnitudes graph</name> contains levels of the individual harmonics.", magnitudes,
+                      u"<name>Magnitudes graph</name> contains the levels of the individual harmonics.", magnitudes,
                       OnHarmonicLevelChange);
-    AddHarmonicsGraph(graphs, u"Phases", u"<name>Phases graph</name> contains phases of the individual harmonics.",
+    AddHarmonicsGraph(graphs, u"Phases", u"<name>Phases graph</name> contains the phases of the individual harmonics.",
                       phases, OnHarmonicPhaseChange);
 }
 

@@ -89,7 +89,7 @@ void YVector2DEditor::LoadXmlState(const YXmlItem& element) {
 void YVector2DEditor::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
-    WriteUsageHelp(element, "Vector editor", "Vector editor is a simple control used to specify a 2D vector.",
+    WriteUsageHelp(element, "Vector editor", "A vector editor is a simple control for setting a 2D vector.",
                    {"<control>Click/drag using left mouse button</control> to set the vector direction."});
 }
 

@@ -29,8 +29,8 @@ constexpr char16_t kHelpHeader[] = u"<tagset name=\"name\"><b><cred></tagset>"
 constexpr char16_t kSeparator[] = u"<justify><s/></justify>";
 
 constexpr char16_t kKeyHint[] =
-    u"Move mouse cursor on a control and press F1 to get detailed info about it. If the F1 key is captured by another "
-    u"application, try using Ctrl+F1, Shift+F1 or another combination.";
+    u"Move the mouse pointer over a control and press F1 to get detailed information about it. If another application "
+    u"captures the F1 key, try Ctrl+F1, Shift+F1 or another combination.";
 
 YString Heading(const YString& title) {
     return u"<center invert=1 singleline=1><l2>" + Translate(title) + u"</l2></center>";

@@ -19,10 +19,10 @@ namespace {
 constexpr int kLeastChapterSize = 8;
 
 constexpr char16_t kSpecificationIntroduction[] =
-    u"<p>Here we will discuss the general properties of all application controls. As a most important rule you should "
-    u"note, that you can always use any question mark button or F1 key with mouse cursor at a specified control to get "
-    u"detailed information about what it does and how to use it. If the F1 key does not work, it is possible that some "
-    u"other application is using it, so please try holding Ctrl, Alt, Shift or any combination.</p>";
+    u"<p>Here we discuss the general properties of all the controls of the application. The most important rule to "
+    u"note is that you can always use any question mark button, or the F1 key with the mouse pointer over a control, "
+    u"to get detailed information about what it does and how to use it. If the F1 key does not work, another "
+    u"application may be using it, so please try holding Ctrl, Alt, Shift or any combination of them.</p>";
 
 // Both take the path within the images folder.
 

@@ -14,9 +14,8 @@ constexpr YModalValue kViewInBrowser = YModalValue::Yes;
 
 constexpr char16_t kBrowserButtonHelp[] =
     u"<name>View in web browser button</name> generates the documentation as HTML and opens it in your web browser. "
-    u"This has a few advantages. First you can control the layout, font sizes etc., the same way you are used to in "
-    u"your browser. Second, you can browse it offline, thus without having the software open, on your mobile for "
-    u"instance.";
+    u"This has a few advantages. First, you can control the layout, the font sizes and so on, the way you are used to "
+    u"in your browser. Second, you can read it offline, without the software open, on your phone for instance.";
 
 class HelpWindow final : public YViewerWindow {
 public:

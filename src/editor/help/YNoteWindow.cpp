@@ -13,9 +13,9 @@ constexpr int kLeastTextSize = 300;
 constexpr int kFieldsMargin = 8;
 
 constexpr char16_t kPresetInfo[] =
-    u"If you click Ok, current settings will be sent to Tavrinko. We can then make it public in the next version or "
-    u"even create a template from it. You can specify info about you, which may be seen by all users of the preset. "
-    u"Creators of good presets may be also awarded by software for free.";
+    u"If you click Ok, the current settings will be sent to Tavrinko. We can then publish them in the next version, or "
+    u"even create a template from them. You can add information about yourself, which all users of the preset may see. "
+    u"Creators of good presets may also be rewarded with free software.";
 
 /// The window grows around its contents.
 YWindowOptions OptionsFor(YControl* owner, const YString& title, const YString& defaultTitle) {

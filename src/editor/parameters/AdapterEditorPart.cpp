@@ -12,14 +12,19 @@ namespace ondrima {
 namespace {
 
 constexpr char16_t kPanicHelp[] =
-    u"<name>! button</name> resets the plugin state. You can use it to force to plugin to rereport latency to the host "
-    u"and to avoid any audio problems.<p>For example, some plugins having a look-ahead feature report the size of the "
-    u"look-ahead delay as latency, but this is unconvenient to be done everytime the look-ahead changes as it usually "
-    u"causes the playback to stop. So after you tweak the latency to a correct value, just click this button to make "
-    u"the track in time with other minimizing phasing artifacts caused by the look-ahead delay mixing with undelayed "
-    u"audio signal in your host.<p>Another example, if some malfunctioning plugin generates extremely high values for "
-    u"the input of this plugin, a potential filter in it may start generating very high values as well and as a result "
-    u"the playback will stop. You can just click this button to reset the plugin and the playback will start again.";
+    u"<name>! button</name> resets the plugin state. You can use it to make the plugin report its latency to the host "
+    u"again and to get rid of any audio problems.<p>For example, some plugins with a look-ahead feature report the "
+    u"size of the look-ahead delay as latency, but doing this every time the look-ahead changes is inconvenient, as it "
+    u"usually stops the playback. So after you have set the latency to the right value, just click this button to "
+    u"bring the track in time with the others, which minimizes the phasing artifacts caused by the look-ahead delay "
+    u"mixing with the undelayed audio signal in your host.<p>Another example: if a malfunctioning plugin feeds "
+    u"extremely high values into this plugin, a filter in it may start generating very high values as well, and as a "
+    u"result the playback will stop. Just click this button to reset the plugin, and the playback will start again.";
+
+constexpr char16_t kBypassHelp[] =
+    u"<name>Bypass button</name> switches the plugin off and on again, so that you can compare what you hear with the "
+    u"signal as it comes in. While Bypass is on, the input passes unchanged, delayed by as much as the processing "
+    u"delays it, so that the track stays in time with the others. The host saves the switch with the project.";
 
 class PluginParametersExt final : public YPluginParameters {
 public:
@@ -57,6 +62,7 @@ void AdapterEditorPart::CreateCaptionButtons() {
 
     YCaptionButton& bypass = window.AddCaptionButton(
         std::make_unique<YCaptionButton>(u"Bypass", CreateTextContent(Translate(u"Bypass")), true, &plugin.bypass));
+    bypass.help = Translate(kBypassHelp);
     bypass.OnClick.Connect(this, &AdapterEditorPart::OnBypass);
 
     YCaptionButton& panic = window.AddCaptionButton(u"Panic", CreateTextContent(u"!"));

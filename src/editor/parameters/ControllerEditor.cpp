@@ -14,47 +14,47 @@ namespace ondrima {
 namespace {
 
 constexpr char16_t kWindowHelp[] =
-    u"<name>MIDI settings</name> window lets you configure, how the plugin reacts to various MIDI messages. You can "
-    u"use MIDI controllers, MIDI notes and you can also configure a controller to switch between presets, which is "
-    u"especially useful for realtime performances.";
-constexpr char16_t kControllersHelp[] = u"<name>Controllers panel</name> contains settings of MIDI controllers.";
+    u"<name>MIDI settings</name> window lets you configure how the plugin reacts to various MIDI messages. You can use "
+    u"MIDI controllers and MIDI notes, and you can also set up a controller to switch between presets, which is "
+    u"especially useful for live performances.";
+constexpr char16_t kControllersHelp[] =
+    u"<name>Controllers panel</name> contains the settings of the MIDI controllers.";
 constexpr char16_t kValueHelp[] =
-    u"<name>Value</name> defines center value (or minimum in case <reference>interval mode</reference> is used).";
+    u"<name>Value</name> defines the center value (or the minimum when <reference>interval mode</reference> is used).";
 constexpr char16_t kMaxValueHelp[] =
-    u"<name>Max value</name> defines maximum value in case <reference>interval mode</reference> is used.";
+    u"<name>Max value</name> defines the maximum value when <reference>interval mode</reference> is used.";
 constexpr char16_t kDepthHelp[] =
-    u"<name>Depth</name> defines the value range, size of the interval from which the values are used.";
+    u"<name>Depth</name> defines the value range: the size of the interval from which the values are taken.";
 constexpr char16_t kRangeModeHelp[] =
-    u"<name>Range mode</name> defines how the parameter range is deduced. <p><value>Up and down</value> mode makes the "
-    u"values go above and below selected <reference>Value</reference>, which is considered the center. The interval is "
-    u"compressed if necessary. For example, when value is 10% and range 100%, possible outputs are going from 0% to "
-    u"20%, thus maximal interval around 10%.<p><value>Full range mode</value> is similar, except the interval is never "
-    u"compressed, so the selected value may not be the center anymore. For example, when value is 10% and range 50%, "
-    u"possible outputs are going from 0% to 50%. But if value is 50%, then the interval is from 25% to "
-    u"75%.<p><value>Up/down only modes</value> goes from the selected value up/down only. For example, when value is "
-    u"10% and range 50%, possible outputs are going from 10% to 60% in up only mode.<p><value>Interval mode</value> is "
-    u"the most simple and goes between specified value and maximal value.";
+    u"<name>Range mode</name> defines how the parameter range is worked out. <p><value>Up and down</value> mode makes "
+    u"the values go above and below the selected <reference>Value</reference>, which is taken as the center. The "
+    u"interval is compressed if necessary. For example, when the value is 10% and the range 100%, the possible outputs "
+    u"go from 0% to 20%, the widest interval around 10%.<p><value>Full range mode</value> is similar, except that the "
+    u"interval is never compressed, so the selected value may no longer be the center. For example, when the value is "
+    u"10% and the range 50%, the possible outputs go from 0% to 50%. But if the value is 50%, the interval is from 25% "
+    u"to 75%.<p><value>Up/down only modes</value> go from the selected value only up or only down. For example, when "
+    u"the value is 10% and the range 50%, the possible outputs go from 10% to 60% in up only mode.<p><value>Interval "
+    u"mode</value> is the simplest and goes from the specified value to the maximum value.";
 constexpr char16_t kInvertHelp[] =
-    u"<name>Invert</name> checkbox inverts the controller shape, so minimum becomes maximum etc.";
+    u"<name>Invert</name> checkbox inverts the controller shape, so that the minimum becomes the maximum and so on.";
 
-constexpr char16_t kNotesHelp[] =
-    u"<name>Notes panel</name> contains settings of MIDI note controllers, thus if you want to control parameters "
-    u"using MIDI keys.";
+constexpr char16_t kNotesHelp[] = u"<name>Notes panel</name> contains the settings of the MIDI note controllers, for "
+                                  u"when you want to control parameters with MIDI keys.";
 constexpr char16_t kNoteHelp[] =
-    u"<name>Note</name> defines controller's target MIDI note. It is used only in On/off mode.";
+    u"<name>Note</name> defines the controller's MIDI note. It is used only in On/off mode.";
 constexpr char16_t kNoteModeHelp[] =
-    u"<name>Mode</name> controls how the controller works. <value>Logarithmic</value> scale is useful for oscillator "
-    u"frequencies, however may not be useful for general parameters. <value>On/off</value> modes react only to single "
-    u"notes and can be used for triggers. <value>Switch</value> modes are similar, but only recognize when a note is "
-    u"pressed. In all octaves mode it doesn't matter which octave is used. So this is useful, when you for example "
-    u"want use any note C to switch something on and off.";
-constexpr char16_t kNoteMinValueHelp[] = u"<name>Min value</name> defines minimum value for the target parameter.";
-constexpr char16_t kNoteMaxValueHelp[] = u"<name>Max value</name> defines maximum value for the target parameter.";
+    u"<name>Mode</name> controls how the controller works. A <value>Logarithmic</value> scale is useful for oscillator "
+    u"frequencies, but may not be useful for other parameters. <value>On/off</value> modes react only to single notes "
+    u"and can be used as triggers. <value>Switch</value> modes are similar, but only notice when a note is pressed. In "
+    u"the all octaves modes it does not matter which octave is played, which is useful when, for example, you want any "
+    u"C to switch something on and off.";
+constexpr char16_t kNoteMinValueHelp[] = u"<name>Min value</name> defines the minimum value of the target parameter.";
+constexpr char16_t kNoteMaxValueHelp[] = u"<name>Max value</name> defines the maximum value of the target parameter.";
 
 constexpr char16_t kTriggerHelp[] =
-    u"<name>Preset switch trigger panel</name> lets you select a MIDI controller, which will switch presets. It "
-    u"provides the same action as clicking the arrows next to the main preset button. When the controller value gets "
-    u"below 33%, previous preset is loaded. When the controller value gets above 66%, next preset is loaded.";
+    u"<name>Preset switch trigger panel</name> lets you select a MIDI controller that switches presets. It does the "
+    u"same as clicking the arrows next to the main preset button: when the controller value falls below 33%, the "
+    u"previous preset is loaded, and when it rises above 66%, the next preset is loaded.";
 
 class ControllersPanel final : public AssignmentPanel {
 public:

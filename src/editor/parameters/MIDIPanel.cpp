@@ -58,14 +58,14 @@ void MIDIPanel::AddLearnButton(YControl& container, const YBinding<bool>& learns
 
 void MIDIPanel::AddChannelSwitcher(YControl& container, YVariable<int> channel) {
     auto& switcher = AddValueControl<YSwitcher>(
-        container, u"Channel", u"Channel", u"<name>Channel</name> defines controller MIDI channel.",
+        container, u"Channel", u"Channel", u"<name>Channel</name> defines the MIDI channel of the controller.",
         std::make_unique<YValueList>(kEveryChannel, channelNames), std::move(channel));
     switcher.layoutHints.ratio.x = 50;
 }
 
 void MIDIPanel::AddControllerSwitcher(YControl& container, YVariable<int> controller) {
     auto& switcher = AddValueControl<YSwitcher>(
-        container, u"Controller", u"Controller", u"<name>Controller</name> defines source controller.",
+        container, u"Controller", u"Controller", u"<name>Controller</name> defines the source controller.",
         std::make_unique<YValueList>(0, controllerNames), std::move(controller));
     switcher.layoutHints.minClientSize.width = 180;  // For the longest name, whichever it starts with.
 }
@@ -91,8 +91,8 @@ AssignmentPanel::AssignmentPanel(YControl* parent, const Names& names, YAudioPlu
     list->OnSelect.Connect(this, &AssignmentPanel::Redraw);
 
     parameterButton = &AddLayout<YLayoutTop>().Add<YButton>(u"Parameter");
-    parameterButton->SetHelp(Translate(u"<name>Parameter button</name> lets you choose the parameter being controlled. "
-                                       u"The set contains all automatable parameters."));
+    parameterButton->SetHelp(Translate(u"<name>Parameter button</name> lets you choose the parameter to be controlled. "
+                                       u"The list contains all the parameters that can be automated."));
     parameterButton->OnClick.Connect(this, &AssignmentPanel::ChooseParameter);
 
     sourcePanel = &AddInnerPanel(u"MIDI", 4);

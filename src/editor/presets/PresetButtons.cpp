@@ -10,11 +10,10 @@
 namespace ondrima {
 namespace {
 
-constexpr char16_t kWindowHelp[] =
-    u"<name>Presets button</name> displays a window where you can load and manage available presets. Hold "
-    u"<control>Ctrl</control> to load a random preset instead.";
+constexpr char16_t kWindowHelp[] = u"<name>Presets button</name> displays a window where you can load and manage the "
+                                   u"available presets. Hold <control>Ctrl</control> to load a random preset instead.";
 constexpr char16_t kMenuHelp[] =
-    u"<name>Presets button</name> displays a menu where you can load and manage available presets.";
+    u"<name>Presets button</name> displays a menu where you can load and manage the available presets.";
 
 void OnPresetButtonClick(YPresetManager& manager, YControl& container) {
     if (YControl::GetInputState().ctrl)
@@ -39,11 +38,11 @@ YCaptionButton& AddButton(YControl& container, const YString& name, const YConte
 /// Gives the last of the two.
 YCaptionButton& AddStepButtons(YPresetManager& manager, YControl& container) {
     AddButton(container, u"presetprevious", CreateIconContent(YStdIcon::Left),
-              u"<name><img icon=left> button</name> loads previous preset.")
+              u"<name><img icon=left> button</name> loads the previous preset.")
         .OnClick.Connect(&manager, [&manager] { manager.LoadAdjacentPreset(-1); });
 
     YCaptionButton& next = AddButton(container, u"presetnext", CreateIconContent(YStdIcon::Right),
-                                     u"<name><img icon=right> button</name> loads next preset.");
+                                     u"<name><img icon=right> button</name> loads the next preset.");
     next.OnClick.Connect(&manager, [&manager] { manager.LoadAdjacentPreset(1); });
     return next;
 }

@@ -21,14 +21,12 @@ namespace {
 constexpr YSize kMinimumListSize{150, 300};
 constexpr int kColumnGap = 10;
 
-constexpr char16_t kWindowHelp[] = u"<name>Preset management window</name> provides management for your presets.";
-constexpr char16_t kTreeHelp[] =
-    u"<name>Folders tree</name> lets you organize your presets into any number of folders. Use the buttons in the "
-    u"bottom to create, rename or delete subfolders.";
-constexpr char16_t kListHelp[] =
-    u"<name>Presets list</name> contains all presets available in selected folder. <control>Double-click</control> or "
-    u"a preset or use <control>Load</control> button to load a preset. Use buttons in the bottom of the list to "
-    u"perform additional changes.";
+constexpr char16_t kWindowHelp[] = u"<name>Preset management window</name> lets you manage your presets.";
+constexpr char16_t kTreeHelp[] = u"<name>Folders tree</name> lets you organize your presets into any number of "
+                                 u"folders. Use the buttons at the bottom to create, rename or delete subfolders.";
+constexpr char16_t kListHelp[] = u"<name>Presets list</name> contains all the presets in the selected folder. "
+                                 u"<control>Double-click</control> a preset or use the <control>Load</control> button "
+                                 u"to load it. Use the buttons at the bottom of the list to make other changes.";
 
 /// Across the whole width, so that the scroll bar ends where the rows do.
 YLayout& AddButtonRow(YControl& owner) {

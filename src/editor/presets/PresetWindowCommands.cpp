@@ -54,7 +54,7 @@ void PresetWindow::OnReplacePreset() {
     if (!selected) return;
     const PresetLocation preset(*selected);
     YXmlItem replacement = *selected;
-    if (!Confirm(u"Are you sure you want to replace selected preset?") || !manager.ReplacePresetItem(replacement))
+    if (!Confirm(u"Are you sure you want to replace the selected preset?") || !manager.ReplacePresetItem(replacement))
         return;
 
     const YXmlItem* replaced = nullptr;
@@ -67,13 +67,13 @@ void PresetWindow::OnDeletePreset() {
     const YXmlItem* selected = GetSelectedPreset();
     if (!selected) return;
     const PresetLocation preset(*selected);
-    if (Confirm(u"Are you sure you want to delete selected preset?"))
+    if (Confirm(u"Are you sure you want to delete the selected preset?"))
         Commit([&](FolderLocation&) { library.DeletePreset(preset); });
 }
 
 void PresetWindow::OnNewFolder() {
     const FolderLocation parent(GetSelectedFolder());
-    const auto name = PromptOver(*this)(Translate(u"Enter name of the new folder"), Translate(u"New folder "));
+    const auto name = PromptOver(*this)(Translate(u"Enter the name of the new folder"), Translate(u"New folder "));
     if (!name) return;
 
     const YXmlItem* added = nullptr;
@@ -85,7 +85,7 @@ void PresetWindow::OnRenameFolder() {
     const YXmlItem& shown = GetSelectedFolder();
     if (!shown.GetParent()) return;
     const FolderLocation folder(shown);
-    const auto name = PromptOver(*this)(Translate(u"Enter new name of the folder"),
+    const auto name = PromptOver(*this)(Translate(u"Enter the new name of the folder"),
                                         shown.GetAttributeDefault(kPresetFolderNameAttribute));
     if (name) Commit([&](FolderLocation& selected) { selected = FolderLocation(library.RenameFolder(folder, *name)); });
 }
@@ -94,7 +94,8 @@ void PresetWindow::OnDeleteFolder() {
     const YXmlItem& shown = GetSelectedFolder();
     if (!shown.GetParent()) return;
     const FolderLocation folder(shown), parent(*shown.GetParent());
-    if (!Confirm(u"Are you sure you want to delete selected folder including all presets and subfolders?")) return;
+    if (!Confirm(u"Are you sure you want to delete the selected folder, including all its presets and subfolders?"))
+        return;
     Commit([&](FolderLocation& selected) {
         library.DeleteFolder(folder);
         selected = parent;
@@ -113,8 +114,8 @@ void PresetWindow::OnImportDirectory() {
     const auto path = AskFileToOpen(ExportedFolderRequest(u"Import preset directory"), this);
     if (!path || !self) return;
     const YXmlItem imported = ReadExportedFolder(*path);
-    if (!Confirm(u"This function will replace remove all presets in selected directory and replace them with presets "
-                 u"loaded from the file. Are you sure you want to continue?"))
+    if (!Confirm(u"This removes all the presets in the selected folder and replaces them with the presets loaded from "
+                 u"the file. Are you sure you want to continue?"))
         return;
     Commit([&](FolderLocation& selected) {
         library.ReplaceFolderContents(folder, imported);

@@ -52,10 +52,10 @@ YBaseStyleConfiguration::YBaseStyleConfiguration(YControl* over, YBaseStyle& con
     AddColorControls(*this);
     auto& row = AddLayout<YLayoutHorizontal>();
     AddButton(row, u"loaddef", CreateTextContent(u"Load definition"),
-              u"<name>Load definition button</name> loads style resource from a file.")
+              u"<name>Load definition button</name> loads the style resources from a file.")
         .OnClick.Connect(this, &YBaseStyleConfiguration::OnLoadDefinition);
     AddButton(row, u"savedef", CreateTextContent(u"Save definition"),
-              u"<name>Save definition button</name> saves current style resource into a file.")
+              u"<name>Save definition button</name> saves the current style resources to a file.")
         .OnClick.Connect(this, &YBaseStyleConfiguration::OnSaveDefinition);
     AddOkAndCancel(row, {0, 100});
 }
@@ -70,7 +70,7 @@ void YBaseStyleConfiguration::AddColorControls(YControl& container) {
                                                          &style.GetMainColors()[index]);
         YStatic::CreateLabel(container, CreateTextContent(Translate(kColorLabels[index])), button);
         button.SetCaption(Format(Translate(u"Main color {0}"), index));
-        button.SetHelp(Translate(u"<name>Color button</name> shows a color editor to configure particular color."));
+        button.SetHelp(Translate(u"<name>Color button</name> shows a color editor in which you set this color."));
         button.layoutHints.minClientSize = {32, 32};
         button.flags.enableSaveState = false;
         button.OnNotify.Connect(this, &YBaseStyleConfiguration::OnColorChanged);
@@ -82,7 +82,7 @@ void YBaseStyleConfiguration::AddOkAndCancel(YLayout& row, YPoint ratio) {
                             u"<name><img icon=ok> button</name> accepts the settings and closes the window.");
     ok.modalValue = YModalValue::Ok;
     YButton& cancel = AddButton(row, u"cancel", CreateIconContent(YStdIcon::Cancel),
-                                u"<name><img icon=cancel> button</name> cancels any changes.");
+                                u"<name><img icon=cancel> button</name> cancels all changes.");
     cancel.OnClick.Connect(this, &YBaseStyleConfiguration::OnCancel);
     ok.layoutHints.ratio = cancel.layoutHints.ratio = ratio;
 }
@@ -103,7 +103,7 @@ void YBaseStyleConfiguration::ShowChange() {
 }
 
 void YBaseStyleConfiguration::ReportBadDefinition() {
-    ErrorBox(Translate(u"Error loading specified style definition."), this);
+    ErrorBox(Translate(u"Error loading the style definition."), this);
 }
 
 // The colours have been changed in place, where reading the definition would overwrite them.

@@ -14,8 +14,8 @@ namespace ondrima {
 namespace {
 
 constexpr char16_t kWarning[] =
-    u"When you select different style, size of most control will change. However some of the properties cannot be "
-    u"adjusted correctly, so the style will be fully updated after you restart the application.";
+    u"When you select a different style, the size of most controls changes. However, some of the properties cannot be "
+    u"adjusted correctly, so the style is fully updated only after you restart the application.";
 
 YPanel& AddPanel(YLayout& column, const YString& id, const YString& caption) {
     auto& panel = column.Add<YPanel>(id);

@@ -60,7 +60,7 @@ void YProgressBar::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
     WriteUsageHelp(element, "Progress-bar",
-                   "Progressbar shows state during a time consuming operation. The operation shall finish when the "
+                   "A progress bar shows how far a time-consuming operation has got. The operation finishes when the "
                    "percentage reaches 100%.");
 }
 

@@ -96,7 +96,7 @@ void YSplitter::LoadXmlState(const YXmlItem& element) {
 void YSplitter::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YPanel::GetUsageHelp(element);
-    WriteUsageHelp(element, u"Splitter", u"Splitter is typically used to subdivide an area between multiple editors. ",
+    WriteUsageHelp(element, u"Splitter", u"A splitter typically divides an area between several editors.",
                    {u"<control>Drag a separator</control> to resize a row or column.",
                     u"<control>Drag a crossing of two separators</control> to resize all affected rows and columns."});
 }

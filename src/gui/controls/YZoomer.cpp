@@ -184,10 +184,10 @@ void YZoomer::LoadXmlState(const YXmlItem& element) {
 void YZoomer::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
-    WriteUsageHelp(
-        element, "Zoomer", "Zoomer provides a simple way to zoom and move in an enlargeable view. ",
-        {"<control>Plus (+) button</control> zooms-in.", "<control>Minus (-) button</control> zooms-out.",
-         "<control>Slash (/) button</control> zooms to default ratio, which typically means full zoom-out."});
+    WriteUsageHelp(element, "Zoomer", "A zoomer provides a simple way to zoom and move in a view that can be enlarged.",
+                   {"<control>Plus (+) button</control> zooms in.", "<control>Minus (-) button</control> zooms out.",
+                    "<control>Slash (/) button</control> zooms to the default ratio, which typically means zooming all "
+                    "the way out."});
 }
 
 }  // namespace ondrima

@@ -81,7 +81,7 @@ void DirectoryPanel::UpdateButtons() {
 
 void DirectoryPanel::OnCreateDirectory() {
     if (!CanCreate()) return;
-    const std::optional<YString> name = AskName(u"Enter new directory name");
+    const std::optional<YString> name = AskName(u"Enter the name of the new directory");
     if (!name) return;
 
     const ControlRef alive(&tree);
@@ -108,7 +108,8 @@ void DirectoryPanel::OnRenameDirectory() {
 }
 
 void DirectoryPanel::OnDeleteDirectory() {
-    constexpr char16_t kQuestion[] = u"Are you sure you want to delete directory \"{0}\" and all subdirectories?";
+    constexpr char16_t kQuestion[] =
+        u"Are you sure you want to delete the directory \"{0}\" and all its subdirectories?";
     if (!CanRenameOrDelete() || !Confirm(kQuestion, tree.GetSelectedItem()->GetText()) || !CanRenameOrDelete()) return;
     ReportingFailure([&] {
         YDirectoryTreeDynamic& node = *tree.GetSelectedItem();

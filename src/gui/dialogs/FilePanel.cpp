@@ -29,7 +29,7 @@ void FilePanel::OnRename() {
 
 void FilePanel::OnDelete() {
     if (GetTarget().IsEmpty()) return;
-    if (!Confirm(u"Are you sure you want to delete file \"{0}\"?", list.GetSelectedListItemName())) return;
+    if (!Confirm(u"Are you sure you want to delete the file \"{0}\"?", list.GetSelectedListItemName())) return;
     ReportingFailure([&] {
         YFile::Delete(GetTarget());
         list.RemoveItem(list.GetSelectedIndex());

@@ -1,6 +1,7 @@
 #include "gui/dialogs/YFileDialog.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/core/StringFormatter.h"
 #include "base/core/YException.h"
@@ -40,6 +41,25 @@ bool IsAnchored(const YString& path) {
     return belowDrive.StartsWith(u"/") || belowDrive.StartsWith(u"\\");
 }
 
+/// Whether it names a drive, or a folder that lies on none.
+bool IsWholePath(const YString& path) {
+    return path.IndexOf(u':') == 1 || path.StartsWith(u"/") || path.StartsWith(u"\\");
+}
+
+YString WithForwardSlashes(YString path) {
+    path.ReplaceChar(u'\\', u"/");
+    while (path.EndsWith(u"/")) path = path.SubString(0, path.Length() - 1);
+    return path;
+}
+
+/// The rest of `path` if it lies in `folder`.
+std::optional<YString> FindBelow(const YString& folder, const YString& path) {
+    const YString top = WithForwardSlashes(folder).ToLower(), whole = WithForwardSlashes(path);
+    if (whole.ToLower() == top) return YString();
+    if (!whole.ToLower().StartsWith(top + u'/')) return std::nullopt;
+    return whole.SubString(top.Length() + 1);
+}
+
 }  // namespace
 
 // ---- Building ----
@@ -54,12 +74,11 @@ YFileDialog::YFileDialog(const YString& id, FileDialogMode mode, const YString& 
     flags.saveSubControlState = false;
     windowFlags.saveStateOnlyWhenConfirmed = true;
     SetCaptionButtons({.close = true, .maximize = true, .minimize = true});
-    SetHelp(Translate(
-        u"<p><name>File selection window</name> serves to select a file to save data to or load from. You can see a "
-        u"file selector in the middle of the window. File selector contains a directory tree you use to move across "
-        u"the file system. In many cases the range is limited to a subtree to maintain better organisation. Next to "
-        u"the tree you can see list of files present in selected directory. There is a splitter between both of them "
-        u"you can use to change size of both of the lists.</p>"));
+    SetHelp(Translate(u"<p><name>File selection window</name> lets you select a file to save data to or load it from. "
+                      u"In the middle of the window is a file selector. It contains a directory tree that you use to "
+                      u"move around the file system. In many cases the range is limited to a subtree, to keep things "
+                      u"organized. Next to the tree you can see the list of files in the selected directory. The "
+                      u"splitter between the two lets you change the size of both lists.</p>"));
     OnSavedPathLost.Connect(this, &YFileDialog::ReportInaccessible);
     pathEdit.SetVisible(!options.listOnly);
     SetUpSelector();
@@ -89,7 +108,7 @@ YEdit& YFileDialog::AddPathRow() {
     YStatic::CreateLabel(*this, CreateTextContent(Translate(u"Path")), edit);
     edit.layoutHints.border = {0, kEditBorder};
     edit.SetHelp(
-        Translate(u"<name>Path</name> contains current path. Write a different one and press enter to get into it."));
+        Translate(u"<name>Path</name> shows the current folder. Type another one and press Enter to go there."));
     edit.OnEnter.Connect(this, [this] { SetPath(pathEdit.GetText()); });
     return edit;
 }
@@ -108,17 +127,16 @@ void YFileDialog::AddFileNameRow(YLayout& row) {
     row.Add<YStatic>(u"filenamelabel", CreateTextContent(Translate(u"Filename")));
     nameEdit = &row.Add<YEdit>(u"filename");
     nameEdit->layoutHints.border = {kEditBorder, kEditBorder};
-    nameEdit->SetHelp(
-        Translate(u"<name>Filename</name> contains current filename to save data to. It is modified automatically "
-                  u"when you select an existing file or you can modify it manually."));
+    nameEdit->SetHelp(Translate(u"<name>Filename</name> contains the name of the file to save the data to. It changes "
+                                u"when you select an existing file, and you can also edit it yourself."));
 }
 
 void YFileDialog::AddFilterButton(YLayout& row) {
     filterButton = &row.Add<YButton>(u"filter");
     filterButton->SetEnabled(CountFilters() > 1);
     filterButton->SetHelp(
-        Translate(u"<name>Filter button</name> changes current filter, which modifies files shown in the file list. "
-                  u"It may also define resulting file extension."));
+        Translate(u"<name>Filter button</name> changes the current filter, which decides the files shown in the file "
+                  u"list. It may also define the extension of the resulting file name."));
     filterButton->OnClick.Connect(this, &YFileDialog::ShowFilterMenu);
     SelectFilter(0);
 }
@@ -172,7 +190,7 @@ YString YFileDialog::GetFileName() const {
 }
 
 void YFileDialog::SetPath(const YString& path, bool overrideSaved) {
-    if (!selector.TryGoTo(path)) return ReportInaccessible();
+    if (!selector.TryGoTo(FindFromRoot(path))) return ReportInaccessible();
     ShowCurrentPath();
     pathEdit.flags.enableSaveState = !overrideSaved;
 }
@@ -181,8 +199,24 @@ void YFileDialog::ReportInaccessible() {
     ErrorBox(Translate(u"Sorry, this directory is not accessible."), this);
 }
 
+// The folder buttons give the tree another root, so a path counted from it would not tell where the user is.
 void YFileDialog::ShowCurrentPath() {
-    pathEdit.SetText(selector.GetRelativeDirectory());
+    pathEdit.SetText(spansAllDrives ? selector.GetSelectedDirectory() : selector.GetRelativeDirectory());
+}
+
+/// The path from the tree's root to a folder. A whole path that leads out of the tree gives it the top of the file
+/// system for its root, or the folder itself if that lies on no drive, as a documents folder on the network may.
+YString YFileDialog::FindFromRoot(const YString& path) {
+    if (!spansAllDrives || !IsWholePath(path)) return path;
+    YDirectoryTreeControl& tree = selector.GetTree();
+    const YString root = tree.GetRootPath();
+    const bool onADrive = path.IndexOf(u':') == 1;
+    if (root.IsEmpty() && onADrive) return path;
+    if (!root.IsEmpty())
+        if (const std::optional<YString> below = FindBelow(root, path)) return *below;
+    if (!YFile::DirectoryExists(path)) return path;  // Leads nowhere, and leaves the tree as it is.
+    tree.SetRoot(onADrive ? YString() : path, false);
+    return onADrive ? path : YString();
 }
 
 void YFileDialog::SetFileName(const YString& name, bool overrideSaved) {
@@ -226,7 +260,7 @@ void YFileDialog::ConfirmOverwrite() {
     const ControlRef self(this);
     const YString path = GetSelectedPath();
     const bool asks = nameEdit && confirmsOverwrite && YFile::Exists(path);
-    const YString question = Format(Translate(u"Are you sure you want to rewrite file \"{0}\"?"), path);
+    const YString question = Format(Translate(u"Are you sure you want to overwrite the file \"{0}\"?"), path);
     if ((!asks || QuestionBox(question, this, false)) && self) EndModal(YModalValue::Ok);
 }
 
@@ -264,11 +298,8 @@ void YFileDialog::LoadXmlState(const YXmlItem& element) {
 }
 
 void YFileDialog::RestorePath(const YString& path) {
-    // A documents folder on the network lies on no drive, and can be shown only as the root.
-    const bool offTheDrives = spansAllDrives && path.StartsWith(u"/") && YFile::DirectoryExists(path);
-    if (offTheDrives) selector.GetTree().SetRoot(path, false);
     // The error box waits until the dialog is on the screen.
-    if (!selector.TryGoTo(offTheDrives ? YString() : path)) OnSavedPathLost.Post({this});
+    if (!selector.TryGoTo(FindFromRoot(path))) OnSavedPathLost.Post({this});
     ShowCurrentPath();
 }
 

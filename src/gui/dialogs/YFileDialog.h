@@ -27,7 +27,8 @@ public:
     YString GetFileName() const;
 
     // With `overrideSaved`, what the dialog remembers will not replace what is set here.
-    /// Goes to a folder, counted from the root, or tells the user that it cannot.
+    /// Goes to a folder or tells the user that it cannot. A dialog limited to a root counts the path from there; one
+    /// over all drives also takes a whole path, as it shows one.
     void SetPath(const YString& path, bool overrideSaved = false);
     void SetFileName(const YString& name, bool overrideSaved = false);
 
@@ -52,6 +53,7 @@ private:
     void ShowFilterMenu();
 
     void ShowCurrentPath();
+    YString FindFromRoot(const YString& path);
     void ShowFileName(const YString& name);
     void RestorePath(const YString& path);
     void ReportInaccessible();

@@ -133,9 +133,9 @@ void YFileSelector::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YPanel::GetUsageHelp(element);
     WriteUsageHelp(element, u"File selector",
-                   u"File selector contains a directory tree you use to move across the file system. In many cases the "
-                   u"range is limited to a subtree. Next to the tree you can see the list of files in the selected "
-                   u"directory. The splitter between them changes the size of both lists.");
+                   u"A file selector contains a directory tree that you use to move around the file system. In many "
+                   u"cases the range is limited to a subtree. Next to the tree you can see the list of files in the "
+                   u"selected directory. The splitter between them changes the size of both lists.");
 }
 
 }  // namespace ondrima

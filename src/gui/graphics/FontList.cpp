@@ -45,7 +45,7 @@ const YFontDescriptor& FontList::Find(const YString& family, YFontStyle wanted, 
 
     const auto exact = std::ranges::find(first, end, wanted, &YFontDescriptor::style);
     if (exact != end) return *exact;
-    if (!anyStyle) throw YException(Format(u"Font {0} was not found in the system with correct styles.", family));
+    if (!anyStyle) throw YException(Format(u"Font {0} was not found in the system with the required styles.", family));
     return *first;
 }
 

@@ -202,11 +202,11 @@ void YGraphEditor::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
     WriteUsageHelp(
-        element, "Graph editor", "Graph editor will show and edit one or more graphs.",
-        {"<control>Zoomers</control> below and on the right control zoom and position of the view.",
-         "<control>Mouse wheel</control> zooms in or out. Alternatively you can zoom in using <control>Alt + right "
-         "button double click</control> and out using <control>Alt + left button double click</control>. You can also "
-         "use keyboard <control>numbers 0 to 9</control> to quickly set zoom level.",
+        element, "Graph editor", "A graph editor shows and edits one or more graphs.",
+        {"<control>Zoomers</control> below and on the right control the zoom and the position of the view.",
+         "<control>Mouse wheel</control> zooms in or out. Alternatively, you can zoom in with <control>Alt + right "
+         "button double click</control> and out with <control>Alt + left button double click</control>. You can also "
+         "use the <control>number keys 0 to 9</control> to set the zoom level quickly.",
          "<control>Drag a rectangle using the left mouse button while holding Alt</control> zooms into the selected "
          "rectangle if possible.",
          "<control>Drag using the left mouse button while holding Alt and Ctrl</control> to scroll the view. This is "

@@ -87,7 +87,7 @@ void YControlValue::EnterValue(bool onMaximum) {
 
     const OverrideCursorScope ordinaryCursor(std::nullopt);
     entryDialog = createDialog({.owner = *this,
-                                .prompt = Translate(onMaximum ? u"Enter new maximum value" : u"Enter new value"),
+                                .prompt = Translate(onMaximum ? u"Enter a new maximum value" : u"Enter a new value"),
                                 .text = target->GetDisplayText(),
                                 .filter = target->GetCharFilter(),
                                 .onEntered = [this, onMaximum](const YString& text) { ApplyText(text, onMaximum); }});

@@ -55,12 +55,13 @@ YMouseCursor YSwitcher::GetMouseCursor(YPoint local) {
 void YSwitcher::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
-    WriteUsageHelp(element, "Switcher",
-                   "A switcher is an alternative to trackers and knobs, which has only a limited set of values.",
-                   {"<control>Left mouse button</control> shows a menu of all the possible values. This may be "
-                    "unavailable if there are too many of them.",
-                    "<control>Up</control> and <control>down</control> arrow keys, <control>buttons</control> in the "
-                    "control and <control>mouse-wheel</control> increase or decrease the value."});
+    WriteUsageHelp(
+        element, "Switcher",
+        "A switcher is an alternative to trackers and knobs for a value that has only a limited set of choices.",
+        {"<control>Left mouse button</control> shows a menu of all the possible values. This may be "
+         "unavailable if there are too many of them.",
+         "<control>Up</control> and <control>down</control> arrow keys, <control>buttons</control> in the "
+         "control and <control>mouse-wheel</control> increase or decrease the value."});
 }
 
 }  // namespace ondrima

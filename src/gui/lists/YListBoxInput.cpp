@@ -180,18 +180,17 @@ void YListBoxBase::GetUsageHelp(YXmlItem& element) const {
     element.SetAttribute(u"controlname", Translate(listFlags.multiSelect ? u"Multi-selection listbox" : u"Listbox"));
 
     const auto add = [&](const YString& gesture) { AddUsageGesture(element, gesture); };
-    add(u"<control>Left mouse button</control> selects an item. "
-        u"If you click on a check-box, the item will be checked/unchecked.");
+    add(u"<control>Left mouse button</control> selects an item. A click on a check box checks or unchecks the item.");
     if (listFlags.itemMovable)
-        add(u"<control>Left mouse button drag</control> changes the order of items by moving selected item(s).");
+        add(u"<control>Left mouse button drag</control> changes the order of the items by moving the selected ones.");
     add(u"<control>Mouse-wheel</control> scrolls the view.");
     add(u"<control>Arrow keys</control>, <control>page-up</control> and <control>page-down</control> "
         u"move the selection.");
-    add(u"<control>Space</control> checks or unchecks selected item(s).");
+    add(u"<control>Space</control> checks or unchecks the selected items.");
     add(u"<control>Home</control> key selects the first item, <control>End</control> selects the last one.");
     if (!listFlags.multiSelect) return;
-    add(u"<control>Click with Ctrl</control> switches items selection state.");
-    add(u"<control>Click with Shift</control> selects all items from the clicked one to the selected one.");
+    add(u"<control>Click with Ctrl</control> selects or deselects an item.");
+    add(u"<control>Click with Shift</control> selects all the items from the selected one to the clicked one.");
 }
 
 }  // namespace ondrima

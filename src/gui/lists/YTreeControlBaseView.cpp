@@ -190,14 +190,14 @@ void YTreeControlBase::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
     element.SetAttribute("controlname", Translate("Tree-control"));
-    AddUsageGesture(element,
-                    "<control>Left mouse button</control> selects an item. If you click on a check-box, the item will "
-                    "be checked/unchecked.");
+    AddUsageGesture(
+        element,
+        "<control>Left mouse button</control> selects an item. A click on a check box checks or unchecks the item.");
     AddUsageGesture(element,
                     "<control>Mouse-wheel</control>, <control>up</control> and <control>down</control> arrow keys, "
                     "<control>page-up</control> and <control>page-down</control> move the selection.");
-    AddUsageGesture(element, "<control>Enter</control> opens/closes selected item.");
-    AddUsageGesture(element, "<control>Space</control> checks or unchecks selected item.");
+    AddUsageGesture(element, "<control>Enter</control> opens or closes the selected item.");
+    AddUsageGesture(element, "<control>Space</control> checks or unchecks the selected item.");
     AddUsageGesture(
         element, "<control>Home</control> key selects the topmost item, <control>End</control> selects the last one.");
 }

@@ -2,6 +2,7 @@
 
 #include "base/core/ObtainAttachment.h"
 #include "base/core/StringFormatter.h"
+#include "base/core/YException.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YLayoutOccupyBorder.h"
 #include "gui/controls/YLayoutSide.h"
@@ -14,6 +15,11 @@ namespace {
 constexpr AttachmentTag kInstanceTag = "CCDE";
 constexpr AttachmentTag kButtonTag = "CSBC";
 constexpr int kButtonGap = 8;
+
+constexpr char16_t kHelpButtonHelp[] =
+    u"<name>? button</name> explains the whole window or panel whose title bar holds it: what each of its parts does "
+    u"and how to use it. To read about one control alone, point at it and press <shortcutnop>F1</shortcutnop>. If "
+    u"another program takes that key, try Ctrl+F1, Shift+F1 or another combination.";
 
 /// Hangs on a YCaptionButton, so that the button which shows it goes when it goes.
 struct SpecialCaptionButtonTag : YObject {
@@ -139,6 +145,7 @@ void ControlCaptionInstance::AddStandardButtons() {
     show(helpButton, allowed.help && !owner.flags.useParentHelp, u"Help", YStdIcon::Help, OnGenerateDocumentation,
          OnHelpCaptionButton);
 
+    if (helpButton) helpButton->SetHelp(Translate(kHelpButtonHelp));
     if (maximizeButton) {
         maximizeButton->switchable = true;
         maximizeButton->SetSwitched(owner.IsMaximized());

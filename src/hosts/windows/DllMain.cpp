@@ -14,7 +14,7 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, void*) {
         if (reason == DLL_PROCESS_DETACH) DetachLibrary();
         return TRUE;
     } catch (...) {
-        Guarded("DllMain", [] { ShowWarningBox(u"Fatal exception occured. Please contact the developer."); });
+        Guarded("DllMain", [] { ShowWarningBox(u"A fatal exception occurred. Please contact the developer."); });
         return FALSE;
     }
 }

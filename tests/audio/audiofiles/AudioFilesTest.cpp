@@ -144,7 +144,7 @@ TEST(AudioFiles, RefuseDamageWithTheirMessages) {
     const Case cases[] = {
         {LoadWAV, "RIFF", "No WAVe header found."},
         {LoadWAV, kForm, "The stream is not a RIFF standard file."},
-        {LoadWAV, "RIFF....AVI ", "Note a WAVe file."},
+        {LoadWAV, "RIFF....AVI ", "Not a WAVe file."},
         {LoadWAV, kRiff + Fmt(1, 16), "No chunk identifier found."},
         {LoadWAV, kRiff + Data(frame) + Fmt(1, 16), noFormat},
         {LoadWAV, kRiff + Fmt(2, 16, 0xFFFE), "Invalid WAVe file format tag contents."},

@@ -98,7 +98,7 @@ TEST(GeneratorDocument, CannotOverrunTheTables) {
     }
     // A complete, but empty, zlib stream.
     EXPECT_YEXCEPTION(Load(generator, "<G><CustomSample>789C030000000001</CustomSample></G>"),
-                      u"Value doesn't have correct format.");
+                      u"The value does not have the correct format.");
 }
 
 TEST(GeneratorPresets, AreSharedByAllGenerators) {

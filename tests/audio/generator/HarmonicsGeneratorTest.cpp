@@ -54,7 +54,7 @@ TEST(HarmonicsGenerator, TakesOnePeriodOfTheSample) {
     generator.loadedSample = Recording(Sine(44100, 440 / 44100.0));
     generator.AnalyzeSample();
     const YString& message = generator.analysisMessage;
-    EXPECT_TRUE(message.StartsWith(u"Sample analyzed successfuly.\nDetected pitch 4")) << message;
+    EXPECT_TRUE(message.StartsWith(u"The sample has been analyzed.\nDetected pitch 4")) << message;
     EXPECT_TRUE(message.EndsWith(u"Hz, length of a period 101 samples") || message.EndsWith(u" 102 samples"));
     EXPECT_LT(LargestDifference(generator.analyzedPeriod.Samples(0), GetSignalShape(kDefaultSignalShape)), 0.07);
 
@@ -78,10 +78,10 @@ TEST(HarmonicsGenerator, ReadsOnlyWhatTheSampleHolds) {
     for (float& sample : raised) sample += 0.5f;
     const Case cases[]{{Sine(8191, 0.01), 44100, 0.2, u"Sample not loaded or too short."},
                        {std::vector<float>(20000), 44100, 0.2, u"Unable to detect sample pitch."},
-                       {Sine(8192, 0.01), 44100, 1, u"Sample analyzed"},
-                       {Sine(16383, 0.01), 44100, -3, u"Sample analyzed"},
-                       {Sine(20000, 0.01), 44100, 1e9, u"Sample analyzed"},
-                       {raised, 44100, 0, u"Sample analyzed"},
+                       {Sine(8192, 0.01), 44100, 1, u"The sample has been analyzed"},
+                       {Sine(16383, 0.01), 44100, -3, u"The sample has been analyzed"},
+                       {Sine(20000, 0.01), 44100, 1e9, u"The sample has been analyzed"},
+                       {raised, 44100, 0, u"The sample has been analyzed"},
                        {Sine(9000, 0.49), 1000, 0, u""},
                        {Noise(9000), 0, 0, u"Unable"}};
     for (const Case& test : cases) {
@@ -135,7 +135,7 @@ TEST(HarmonicsGenerator, DrawsItsRecipeInAFixedOrder) {
 
 TEST(CustomSample, IsTheWholeRecordingAtFullScale) {
     YSignalGenerator generator;
-    EXPECT_YEXCEPTION(generator.ImportSample({}), u"Specified sample is empty");
+    EXPECT_YEXCEPTION(generator.ImportSample({}), u"The sample is empty.");
     EXPECT_FALSE(generator.customSample.on);
 
     std::vector<float> ramp(1 << 20);  // Long enough to overflow an index of 32 bits.

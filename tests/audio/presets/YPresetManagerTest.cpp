@@ -158,7 +158,7 @@ TEST_F(PresetManager, AddsAPresetToANewFolderAndAsksUntilItHasAName) {
     std::vector<YString> proposals;
     knob.value = 9;
     presets.AddCurrentAsPreset([&](const YString& message, const YString& name) {
-        EXPECT_EQ(message, u"Enter name of the new preset");
+        EXPECT_EQ(message, u"Enter the name of the new preset");
         proposals.push_back(name);
         return YString(proposals.size() == 1 ? "" : "Warm");
     });

@@ -15,7 +15,8 @@ namespace {
 
 using Ending = ScriptedServer::Ending;
 
-constexpr char16_t kNoConnection[] = u"Couldn't connect to Tavrinko server. Please check your internet connection.";
+constexpr char16_t kNoConnection[] =
+    u"Could not connect to the Tavrinko server. Please check your internet connection.";
 
 TEST(MakerServer, IsUnsetUntilTheUserNamesIt) {
     TestModule module;
@@ -84,7 +85,7 @@ TEST(Submission, OfANoteSendsItsTextOnceThereIsOne) {
     const ScriptedServer server({ScriptedServer::Ok("")});
     MakerServer settings = server.GetSettings();
     settings.submissionMultiplier = 1000;
-    EXPECT_YEXCEPTION(CheckNoteText(settings, "Ondrima", "me", ""), u"You did not specify any note.");
+    EXPECT_YEXCEPTION(CheckNoteText(settings, "Ondrima", "me", ""), u"You have not written a note.");
     CheckNoteText(settings, "Ondrima", u"\u00e9@x", "a&b");
 
     const YString code = MakeSubmissionCode(YDateTime::NowUTC().date.year, 1000);

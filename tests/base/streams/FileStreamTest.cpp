@@ -11,11 +11,11 @@ namespace ondrima {
 namespace {
 
 YString NotOpened(const YString& path) {
-    return u"File \"" + path + u"\" could not be open. Make sure it exists.";
+    return u"File \"" + path + u"\" could not be opened. Make sure it exists.";
 }
 
 YString NotCreated(const YString& path) {
-    return u"File \"" + path + u"\" could not be created. Make sure there is no write-protected file already existing.";
+    return u"File \"" + path + u"\" could not be created. Make sure that no write-protected file of that name exists.";
 }
 
 void SaveText(const YString& path, const YString& text) {
@@ -67,7 +67,7 @@ TEST(YStdFileStream, SaysWhyItFailed) {
     const YString path = folder.Write(u"a", "abc");
     file.Open(path, FileMode::Read);
     EXPECT_YEXCEPTION(file.Seek(-1, SeekOrigin::Start), u"Could not perform file seek.", YErrorCode::Stream);
-    const YString writeError = u"Error writing to file \"" + path + u"\". Probably disk full.";
+    const YString writeError = u"Error writing to file \"" + path + u"\". The disk is probably full.";
     EXPECT_YEXCEPTION(WriteChars(file, "x"), writeError, YErrorCode::Stream);
     EXPECT_YEXCEPTION(file.Truncate(), writeError, YErrorCode::Stream);
 }

@@ -44,7 +44,7 @@ TEST(CompressedHexText, FillsABufferNoFurtherThanItsEnd) {
     EXPECT_EQ(LoadEightBytes(Stored("0123456789", true), true), "01234567");
     EXPECT_EQ(LoadEightBytes(Stored("0123456789", false), false), "01234567");
     EXPECT_EQ(LoadEightBytes(YXmlItem(u"Data", u"4a4B4"), false), "JK......");
-    EXPECT_YEXCEPTION(LoadEightBytes(Stored("012345", true), true), u"Value doesn't have correct format.");
+    EXPECT_YEXCEPTION(LoadEightBytes(Stored("012345", true), true), u"The value does not have the correct format.");
 }
 
 TEST(CompressedHexText, RejectsInvalidText) {

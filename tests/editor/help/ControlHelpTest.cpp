@@ -58,7 +58,7 @@ TEST_F(HelpText, CollectsCaptionButtonsChildrenAndGroups) {
 
     EXPECT_EQ(CollectControlInfoHelp(window), kGap + u"button" + kGap + u"child" + kGap + u"member");
     EXPECT_TRUE(Holds(ComposeControlHelp(window), u"</tagset>" + kGap + u"own" + kGap + u"button"));
-    EXPECT_TRUE(Holds(ComposeControlHelp(window), u"member<p/><p><i><cgreen>Move mouse cursor"));
+    EXPECT_TRUE(Holds(ComposeControlHelp(window), u"member<p/><p><i><cgreen>Move the mouse pointer"));
     window.flags.collectsInnerHelp = false;
     EXPECT_TRUE(ComposeControlHelp(window).EndsWith(u"</tagset>" + kGap + u"own"));
 }
@@ -166,10 +166,10 @@ TEST_F(EditorHelp, F1ExplainsEachControl) {
         EXPECT_EQ(opened, help.IsEmpty() ? u"" : u"help");
         if (opened.IsEmpty()) unexplained.insert(control->GetId());
     }
-    EXPECT_EQ(unexplained, (std::set<YString>{u"qualityLabel", u"Help", CaptionButton(u"Bypass").GetId()}));
+    EXPECT_EQ(unexplained, std::set<YString>{u"qualityLabel"});
 
     for (const YString id : {u"AGC", u"presets", u"Morph"}) EXPECT_TRUE(Holds(Find(id).GetHelp(), u"<name>")) << id;
-    for (const YString name : {u"presetbutton", u"ChannelMode", u"settings"})
+    for (const YString name : {u"presetbutton", u"Bypass", u"ChannelMode", u"settings"})
         EXPECT_TRUE(Holds(CaptionButton(name).GetHelp(), u"<name>")) << name;
 }
 
@@ -189,7 +189,8 @@ TEST_F(EditorHelp, TheManualHasAllItsPictures) {
     registry.generateDocumentation(Editor());
 
     const std::string html = ReadWholeFile(path);
-    for (const char* part : {"<h1>Getting started", "<h1>Tavrinko Ondrima</h1>", "\nAGC button</h3>", "<h2>Knob</h2>"})
+    for (const char* part : {"<h1>Getting started", "<h1>Tavrinko Ondrima</h1>", "\nAGC button</h3>",
+                             "\nBypass button</h3>", "<h2>Knob</h2>"})
         EXPECT_NE(html.find(part), html.npos) << part;
     EXPECT_EQ(html.find("<img icon"), html.npos);
     int pictures = 0;

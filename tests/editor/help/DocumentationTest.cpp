@@ -65,7 +65,7 @@ TEST_F(Documentation, IsExactToTheByte) {
     secret.Add<Gadget>(u"below", u"x");
 
     std::string html = Generate();
-    const std::size_t introduction = html.find("<p>Here we will discuss");
+    const std::size_t introduction = html.find("<p>Here we discuss");
     ASSERT_NE(introduction, html.npos);
     html.erase(introduction, html.find('\n', introduction) - introduction);
     EXPECT_EQ(

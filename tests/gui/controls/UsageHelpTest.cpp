@@ -32,7 +32,7 @@ TEST_F(UsageHelp, EachRunNamesItsKindAndAddsItsGesturesAfterThoseBefore) {
     EXPECT_EQ(help.GetAttributeDefault("info"), u"Starts.");
     EXPECT_EQ(help.GetAttributeDefault("controlname"), u"Progress-bar");
     EXPECT_EQ(help.GetAttributeDefault("control"),
-              u"Progressbar shows state during a time consuming operation. The operation shall finish when the "
+              u"A progress bar shows how far a time-consuming operation has got. The operation finishes when the "
               u"percentage reaches 100%.");
     YString lines;
     for (const YXmlItem& line : help.SubItems()) lines += line.GetName() + u": " + line.GetText() + u"\n";

@@ -65,7 +65,7 @@ TEST_F(FileDialog, AClickedFileIsOverwrittenOnlyAfterYes) {
     Click(List(), RowOf(u"old.ypresets"));
     EXPECT_EQ(Edit(u"filename").GetText(), u"old");
 
-    ThenDismiss(u"Are you sure you want to rewrite file \"" + folder.Path(u"old.ypresets") + u"\"?");
+    ThenDismiss(u"Are you sure you want to overwrite the file \"" + folder.Path(u"old.ypresets") + u"\"?");
     ClickOk();
     EXPECT_FALSE(IsAccepted());
     ThenSayYes();
@@ -153,7 +153,7 @@ TEST_F(FileDialog, FoldersAreCreatedRenamedAndDeleted) {
     EXPECT_EQ(Edit(u"path").GetText(), u"one/three");
     EXPECT_EQ(List().GetSelectedListItemPath(), folder.Path(u"one/three/in.ypresets"));
 
-    ThenDismiss(u"Are you sure you want to delete directory \"three\" and all subdirectories?");
+    ThenDismiss(u"Are you sure you want to delete the directory \"three\" and all its subdirectories?");
     Click(FindControl(Tree(), u"delete"));
     EXPECT_TRUE(YFile::Exists(folder.Path(u"one/three/in.ypresets")));
     ThenSayYes();
@@ -208,7 +208,7 @@ TEST_F(FileDialog, FilesAreRenamedAndDeleted) {
     EXPECT_EQ(dialog->GetFileName(), u"twice.ypresets.ypresets");
 
     // A hasty double click on a button chooses no file.
-    ThenDismiss(u"Are you sure you want to delete file");
+    ThenDismiss(u"Are you sure you want to delete the file");
     DoubleClick(FindControl(List(), u"delete"));
     EXPECT_FALSE(IsAccepted());
 }

@@ -112,7 +112,7 @@ TEST(FontList, FindsFontsByFamilyAndStyle) {
     EXPECT_EQ(fileOf(u"Open Sans Semibold", {}, true), u"c.ttf");
     EXPECT_YEXCEPTION(fileOf(u"Open", {}, true), u"Font Open was not found in the system.");
     EXPECT_YEXCEPTION(fileOf(u"Open Sans", {.italic = true}, false),
-                      u"Font Open Sans was not found in the system with correct styles.");
+                      u"Font Open Sans was not found in the system with the required styles.");
 }
 
 // The only test of the process-wide list, which is scanned once.

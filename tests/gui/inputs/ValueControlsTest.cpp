@@ -154,7 +154,7 @@ TEST_F(ValueControls, AKnobsTextOpensTheEntryAtTheRelease) {
 
     knob.textEntryAllowed = false;
     Click(knob, YPoint{60, 15});
-    EXPECT_EQ(entries, (std::vector<YString>{u"Enter new value: 500.0", u"Enter new value: 123.0"}));
+    EXPECT_EQ(entries, (std::vector<YString>{u"Enter a new value: 500.0", u"Enter a new value: 123.0"}));
 }
 
 TEST_F(ValueControls, AnIntervalTrackerKeepsItsEndsInOrder) {
@@ -173,7 +173,7 @@ TEST_F(ValueControls, AnIntervalTrackerKeepsItsEndsInOrder) {
     port.PressKey(Shift);
     RightClick(tracker);
     Confirm();
-    EXPECT_EQ(entries, std::vector<YString>{u"Enter new maximum value: 1000.0"});
+    EXPECT_EQ(entries, std::vector<YString>{u"Enter a new maximum value: 1000.0"});
     EXPECT_EQ(tracker.GetContent()->GetText(), u"123.0 .. 1000.0");
 }
 

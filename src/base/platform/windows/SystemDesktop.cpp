@@ -66,6 +66,22 @@ std::optional<HANDLE> StartProgram(const LaunchRequest& request) {
     return started.hProcess;
 }
 
+/// The shell's reason for a failure, which it does not always leave as the thread's last error: Wine keeps whatever
+/// was there before, from the attempt to start the file as a program.
+DWORD DescribeShellFailure(HINSTANCE result) {
+    switch (const INT_PTR code = reinterpret_cast<INT_PTR>(result)) {
+        case 0: return ERROR_NOT_ENOUGH_MEMORY;
+        case SE_ERR_SHARE: return ERROR_SHARING_VIOLATION;
+        case SE_ERR_ASSOCINCOMPLETE:
+        case SE_ERR_NOASSOC: return ERROR_NO_ASSOCIATION;
+        case SE_ERR_DDETIMEOUT:
+        case SE_ERR_DDEFAIL:
+        case SE_ERR_DDEBUSY: return ERROR_DDE_FAIL;
+        case SE_ERR_DLLNOTFOUND: return ERROR_DLL_NOT_FOUND;
+        default: return static_cast<DWORD>(code);  // The others are the system's codes of the same meaning.
+    }
+}
+
 /// The handle is null when a program that was already running took the file.
 std::optional<HANDLE> OpenInShell(const LaunchRequest& request) {
     const std::u16string parameters = JoinArguments(request.arguments);
@@ -76,7 +92,10 @@ std::optional<HANDLE> OpenInShell(const LaunchRequest& request) {
                            .lpParameters = AsWide(parameters),
                            .lpDirectory = NullIfEmpty(request.workingFolder),
                            .nShow = SW_SHOWNORMAL};
-    if (!ShellExecuteExW(&info)) return std::nullopt;
+    if (!ShellExecuteExW(&info)) {
+        SetLastError(DescribeShellFailure(info.hInstApp));
+        return std::nullopt;
+    }
     return info.hProcess;
 }
 

@@ -36,7 +36,7 @@ YWin32DC YWin32DC::CreateCompatible(const YWin32DC& other) {
 }
 
 YWin32DC YWin32DC::CreateForWindow(HWND window) {
-    return {Created(GetDC(window), u"Could create device context for a window."), window};
+    return {Created(GetDC(window), u"Could not create a device context for a window."), window};
 }
 
 YWin32DC::Selection YWin32DC::Select(const YGDIObject& object) {

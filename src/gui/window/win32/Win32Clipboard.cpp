@@ -11,7 +11,7 @@
 namespace ondrima {
 namespace {
 
-constexpr char kMemoryError[] = "System memory error occured. ";
+constexpr char kMemoryError[] = "A system memory error occurred. ";
 constexpr char kAccessError[] = "Error accessing clipboard. ";
 
 [[noreturn]] void Fail(const char* text) {
@@ -63,7 +63,7 @@ void Win32Clipboard::PutClipboardBlock(ClipboardFormat format, std::span<const s
 std::vector<std::uint8_t> Win32Clipboard::GetClipboardBlock(ClipboardFormat format) {
     const OpenedClipboard opened(kAccessError);
     const HANDLE memory = GetClipboardData(static_cast<UINT>(format));
-    if (!memory) Fail("No data present in clipboard. ");
+    if (!memory) Fail("There is no data in the clipboard. ");
     const LockedMemory block(memory);
     return {block.begin(), block.end()};
 }

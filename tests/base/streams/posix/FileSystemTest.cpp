@@ -24,7 +24,8 @@ TEST(FullDisk, IsReportedHoweverLateItShows) {
             file.WriteZeros(20);
             ending(file);
         };
-        EXPECT_TRUE(Throws(write, u"Error writing to file \"" + path + u"\". Probably disk full.", YErrorCode::Stream));
+        EXPECT_TRUE(
+            Throws(write, u"Error writing to file \"" + path + u"\". The disk is probably full.", YErrorCode::Stream));
     }
 }
 
@@ -35,7 +36,7 @@ TEST(FullDisk, LeavesTheOldFileEvenIfTheWriterOverlooksIt) {
         const FullDisk full;
         SaveFileSafely(path, [](YStream& stream) { EXPECT_THROW(stream.WriteZeros(100000), YException); });
     };
-    EXPECT_TRUE(Throws(save, u"Error writing to file \"" + path + u"\". Probably disk full."));
+    EXPECT_TRUE(Throws(save, u"Error writing to file \"" + path + u"\". The disk is probably full."));
     EXPECT_EQ(folder.Read(u"a"), "old");
     EXPECT_EQ(folder.List(), YStringList{u"a"});
 }

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <cwchar>
 
+#include "base/core/SystemMessages.h"
 #include "base/platform/windows/WideText.h"
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
@@ -68,6 +69,18 @@ TEST(Execute, PassesArgumentsAndFolderToTheChildAlone) {
     EXPECT_EQ(folder.Read(u"arguments"), "two words\n\nsay \\\"hi\"\nC:\\a b\\\n\xE2\x82\xAC\n");
     EXPECT_EQ(YFile::GetCurrentDirectory(), ours);
     EXPECT_THROW(YFile::Execute(folder.Path(u"missing.exe")), YException);
+}
+
+// The shell, not the failed start as a program, knows why a document does not open; and the system's words name the
+// file where they have a place for it.
+TEST(Execute, SaysWhyNoProgramOpensAFile) {
+    const TemporaryFolder folder;
+    const YString page = folder.Write(u"page.unopened", "<p>");
+    EXPECT_YEXCEPTION(YFile::Execute(page),
+                      u"Could not execute file \"" + page + u"\". " + GetSystemErrorText(ERROR_NO_ASSOCIATION));
+
+    const YString reason = GetSystemErrorText(ERROR_BAD_EXE_FORMAT, u"C:/page.htm");
+    EXPECT_TRUE(reason.FindNoCase(u"C:/page.htm") >= 0 && reason.FindNoCase(u"%1") < 0) << reason;
 }
 
 }  // namespace

@@ -98,6 +98,26 @@ TEST_F(FileDialogOnDrives, AFolderReachedFromAnotherRootIsFoundAgainAndShown) {
     EXPECT_TRUE(Tree().GetItemRect(Tree().GetSelectedItem()));
 }
 
+// The folder buttons and the drives give the tree other roots, and the path still says where the user is.
+TEST_F(FileDialogOnDrives, ShowsAndTakesWholePathsWhateverTheRootOfTheTree) {
+    drive.Write(u"music/old/a.ypresets", "");
+    Open(FileDialogMode::Save, {});
+    ChooseDrive(0);
+    EnterPath(u"music");
+    EXPECT_EQ(Edit(u"path").GetText(), u"D:/music");
+    EnterPath(u"D:/music/old");
+    EXPECT_EQ(Edit(u"path").GetText(), u"D:/music/old");
+
+    Click(FindControl(Tree(), u"1"));
+    EXPECT_EQ(Edit(u"path").GetText(), YFile::GetSystemPath(SystemPath::Documents));
+    EnterPath(u"D:\\music");
+    EXPECT_EQ(Tree().GetSelectedPath(), u"D:/music");
+    EXPECT_EQ(Edit(u"path").GetText(), u"D:/music");
+    ThenDismiss(u"Sorry, this directory is not accessible.");
+    EnterPath(u"D:/missing");
+    EXPECT_EQ(Tree().GetSelectedPath(), u"D:/music");
+}
+
 TEST_F(FileDialogOnDrives, TakesRandomEvents) {
     for (std::uint32_t seed = 1; seed <= 6; ++seed) {
         const auto reopen = [&] {
