@@ -268,7 +268,7 @@ TYPED_TEST_P(PortContract, TextAndDocumentsCrossTheClipboard) {
         clipboard.GetClipboardText();
         ADD_FAILURE() << "There is no text.";
     } catch (const YException& failure) {
-        EXPECT_TRUE(failure.Message().StartsWith(u"No data present in clipboard. ")) << failure.Message();
+        EXPECT_TRUE(failure.Message().StartsWith(u"There is no data in the clipboard. ")) << failure.Message();
     }
 }
 

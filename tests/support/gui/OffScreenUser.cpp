@@ -152,7 +152,7 @@ void MemoryClipboard::PutClipboardBlock(ClipboardFormat format, std::span<const 
 
 std::vector<std::uint8_t> MemoryClipboard::GetClipboardBlock(ClipboardFormat format) {
     if (busy) throw YException("Error accessing clipboard. ");
-    if (format != heldFormat) throw YException("No data present in clipboard. ");
+    if (format != heldFormat) throw YException("There is no data in the clipboard. ");
     return held;
 }
 
