@@ -16,6 +16,15 @@ using host::HostedPlugin;
 using host::Interface;
 using host::Signal;
 
+/// The instance's state as the document that its block holds.
+inline YXmlItem StateOf(HostedPlugin& instance) {
+    const host::Bytes block = instance.SaveState();
+    YMemoryStream stream(block);
+    YXmlItem state;
+    LoadXmlFromZLib(state, stream);
+    return state;
+}
+
 /// Runs a test once through each interface. Derive a suite from it, and name that in TEST_BOTH_INTERFACES.
 class HostTest : public testing::TestWithParam<Interface> {
 protected:
@@ -25,14 +34,6 @@ protected:
     void Load(const std::string& attributes, const std::string& children = {}) {
         const std::string text = "<settings " + attributes + ">" + children + "</settings>";
         ASSERT_TRUE(plugin->LoadState(host::Bytes(text.begin(), text.end())));
-    }
-
-    static YXmlItem StateOf(HostedPlugin& instance) {
-        const host::Bytes block = instance.SaveState();
-        YMemoryStream stream(block);
-        YXmlItem state;
-        LoadXmlFromZLib(state, stream);
-        return state;
     }
 
     /// Lets the changes that wait for a block arrive.

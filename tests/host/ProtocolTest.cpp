@@ -4,6 +4,7 @@
 #include "host/Vst2Plugin.h"
 #include "host/Vst3Plugin.h"
 #include "support/common/Signals.h"
+#include "support/common/XmlText.h"
 
 namespace ondrima {
 namespace {
@@ -102,6 +103,20 @@ TEST_F(Vst3Protocol, MayBeInitialisedAgain) {
     EXPECT_EQ(component.initialize(&context), kResultOk);
     EXPECT_EQ(component.getBusCount(kAudio, kOutput), 1);
     EXPECT_EQ(controller.getParameterCount(), 413);
+}
+
+// A host's "reset to default" must leave a new instance as it is: no MIDI controller switched on, the curve unmoved.
+TEST_F(Vst3Protocol, DeclaresAsEachParametersDefaultTheValueOfANewInstance) {
+    const std::string fresh = ToXmlText(StateOf(plugin));
+    for (int index = 0; index < plugin.ParameterCount(); ++index) {
+        ParameterInfo info{};
+        ASSERT_EQ(controller.getParameterInfo(index, &info), kResultOk);
+        EXPECT_NEAR(info.defaultNormalizedValue, controller.getParamNormalized(info.id), 1e-6)
+            << plugin.ParameterName(index) << " (" << info.id << ")";
+        plugin.SetParameter(index, info.defaultNormalizedValue);
+    }
+    plugin.Process({}, {}, 0);
+    EXPECT_EQ(ToXmlText(StateOf(plugin)), fresh);
 }
 
 TEST_F(Vst3Protocol, TakesChangesFromABlockWithoutSamples) {

@@ -51,6 +51,11 @@ void ChangePoint(YEnvelope& envelope, int index, double position, bool quiet) {
 
 }  // namespace
 
+ParameterEnvelope::ParameterEnvelope(YCompoundParameterInfo& parameter, YPlugin& owner, YEnvelope& curve)
+    : ParameterSpecialBase(kPointCount * kValuesPerPoint, parameter, owner), envelope(curve) {
+    for (int index = 0; index < std::ssize(starts); ++index) starts[index] = GetParameter(index);
+}
+
 void ParameterEnvelope::SetParameter(int index, double position, bool quiet) {
     const YLocker locker = LockObject();
     if (PointOf(index) >= envelope.points.size()) return;

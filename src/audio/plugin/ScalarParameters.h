@@ -98,6 +98,8 @@ public:
 
     AutomationType GetParameterType(int) const override { return AutomationType::Switch; }
     double GetParameter(int) const override { return Switch() ? 1 : 0; }
+    /// A host's reset to the default gives a switch the state that a new instance has.
+    double GetParameterDefaultValue(int) const override { return DefaultOn() ? 1 : 0; }
 
     void SetParameter(int, double position, bool quiet) override {
         Switch() = IsOn(position);
@@ -111,6 +113,7 @@ public:
 private:
     static bool IsOn(double position) { return position >= 0.5; }
     virtual std::atomic<bool>& Switch() const { return this->record.toggle.on; }
+    virtual bool DefaultOn() const { return this->record.toggle.defaultOn; }
 };
 
 /// The switch of a group that has one.
@@ -124,6 +127,7 @@ public:
 
 private:
     std::atomic<bool>& Switch() const override { return *record.group.on; }
+    bool DefaultOn() const override { return record.group.defaultOn; }
 };
 
 }  // namespace ondrima

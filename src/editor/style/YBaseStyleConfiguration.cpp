@@ -95,11 +95,12 @@ bool YBaseStyleConfiguration::Run(YShowOver over) {
 // ---- Changing the style ----
 
 void YBaseStyleConfiguration::ShowChange() {
-    if (!sizesNoted) NoteWindowSizes();
+    const std::vector<WindowSize> before = MeasureStyleWindows();
     YWindows& registry = *style.GetOwner();
     style.LoadDefinition(registry);
     changed = true;
     registry.RefreshStyleWindows(&style);
+    FollowLeastSizes(before);
 }
 
 void YBaseStyleConfiguration::ReportBadDefinition() {
@@ -136,24 +137,29 @@ void YBaseStyleConfiguration::OnCancel() {
     try {
         style.LoadSettings(savedSettings);
         ShowChange();
-        RestoreWindowSizes();
     } catch (const YException&) {
         ReportBadDefinition();  // The old style's file has been damaged meanwhile. The user can still leave.
     }
     EndModal(YModalValue::Cancel);
 }
 
-// Before the first change, when this window too has the size that the old settings gave it.
-void YBaseStyleConfiguration::NoteWindowSizes() {
+std::vector<YBaseStyleConfiguration::WindowSize> YBaseStyleConfiguration::MeasureStyleWindows() const {
+    std::vector<WindowSize> sizes;
     for (YControl* window : YWindows::Instance().GetWindowSystem().GetWindows())
-        if (&window->GetStyle() == &style) savedSizes.push_back({window, window->GetCurrentSize()});
-    sizesNoted = true;
+        if (&window->GetStyle() == &style && window->IsWindowOpen() && !window->IsMaximized())
+            sizes.push_back({window, window->GetSize(), window->GetMinimumSize()});
+    return sizes;
 }
 
-// A definition loaded meanwhile stays, and may need more room than the window had.
-void YBaseStyleConfiguration::RestoreWindowSizes() {
-    for (const auto& [window, size] : savedSizes)
-        if (window) window->SetSize(Larger(size, window->GetMinimumSize()));
+// A refreshed window only grows to its new least size, so a smaller scale would leave it as large as a larger one
+// made it. Each keeps instead the room that it had beyond its least size: after any change, and after going back, it
+// has the size that a window opened anew at the scale in force would have.
+void YBaseStyleConfiguration::FollowLeastSizes(const std::vector<WindowSize>& before) {
+    for (const auto& [window, size, least] : before) {
+        if (!window || !window->IsWindowOpen()) continue;
+        const YSize now = window->GetMinimumSize();
+        window->SetSize(Larger(now, {size.width - least.width + now.width, size.height - least.height + now.height}));
+    }
 }
 
 // ---- Presets ----

@@ -13,8 +13,8 @@ namespace ondrima {
 class YBaseStyle;
 
 /// The window in which the user sets a style's main colours, and loads or saves its definition. Every change shows at
-/// once in all the style's windows. The Cancel button alone brings the old settings back, and gives those windows, this
-/// one too, the sizes that they had. User-interface thread.
+/// once in all the style's windows, which take the sizes that the new settings give them, this one too. The Cancel
+/// button alone brings the old settings back, and with them the sizes that the windows had. User-interface thread.
 class YBaseStyleConfiguration : public YWindow, public YPicturedPresetOwner {
 public:
     /// Throws if the style's definition lacks a main colour.
@@ -49,18 +49,16 @@ private:
     void OnLoadDefinition();
     void OnSaveDefinition();
     void OnCancel();
-    void NoteWindowSizes();
-    void RestoreWindowSizes();
 
-    /// A window grows with a larger scale, and keeps that size when the scale comes down again.
     struct WindowSize {
         ControlRef<> window;
-        YSize size;
+        YSize size, least;
     };
+    /// Those of the open windows that use the style, but for maximised ones, which the system sizes.
+    std::vector<WindowSize> MeasureStyleWindows() const;
+    void FollowLeastSizes(const std::vector<WindowSize>& before);
 
     YXmlItem savedSettings;
-    std::vector<WindowSize> savedSizes;
-    bool sizesNoted = false;
     bool changed = false;
     YPresetManager presets{*this, u"ybasestyleconfiguration"};
 };

@@ -10,9 +10,7 @@
 namespace ondrima {
 
 YListBoxBase::YListBoxBase(YControl* parent, const YString& id)
-    : YControl(parent, id),
-      scrollBar(Add<YScrollBar>(u"VScrollBar")),
-      itemHeight(GetStyle().GetMetric(YStyleMetric::DefaultListBoxItemHeight)) {
+    : YControl(parent, id), scrollBar(Add<YScrollBar>(u"VScrollBar")) {
     SetControlType(YControlType::ListBox);
     flags.pressedLook = false;
     scrollBar.OnNotify.Connect(this, &YListBoxBase::OnScrollBarChange);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gui/controls/YContentDataRef.h"
@@ -149,7 +150,7 @@ protected:
 private:
     enum class Drag { None, Pressed, Moved };
 
-    bool HasFixedHeight() const { return itemHeight > 0; }
+    bool HasFixedHeight() const { return !itemHeight || *itemHeight > 0; }
     /// The items from one row to the next.
     int GetRowStep() const { return HasFixedHeight() ? columnCount : 1; }
     bool ShowsCheckBox(int index) const;
@@ -184,7 +185,8 @@ private:
     void LoadItemState(const YXmlItem& item);
 
     YScrollBar& scrollBar;
-    int itemHeight;
+    /// Nothing for the style's, which follows its scale as it changes.
+    std::optional<int> itemHeight;
     int columnCount = 1;
     int columnWidth = 10;
     int minVisibleRows = 2;

@@ -23,7 +23,8 @@ int CountFullyShown(const std::vector<YRect>& rects, const YRect& client) {
 
 int YListBoxBase::GetItemHeight() const {
     if (!HasFixedHeight()) return 0;
-    return Limited(listFlags.unscaledItemHeight ? itemHeight : ScaleY(itemHeight), 1, kLargestSetting);
+    if (!itemHeight) return Limited(GetStyle().GetMetric(YStyleMetric::DefaultListBoxItemHeight), 1, kLargestSetting);
+    return Limited(listFlags.unscaledItemHeight ? *itemHeight : ScaleY(*itemHeight), 1, kLargestSetting);
 }
 
 void YListBoxBase::SetItemHeight(int height) {

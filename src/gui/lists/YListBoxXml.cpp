@@ -13,7 +13,7 @@ void YListBoxBase::LoadXml(const YXmlItem& element) {
     read(u"selectonmove", listFlags.selectOnMove);
     read(u"itemchecks", listFlags.itemChecks);
     read(u"itemmovable", listFlags.itemMovable);
-    itemHeight = element.GetAttributeInt(u"itemheight", itemHeight);
+    if (element.FindAttribute(u"itemheight")) itemHeight = element.GetAttributeInt(u"itemheight");
     SetColumnCount(element.GetAttributeInt(u"columncount", columnCount));
     SetColumnWidth(element.GetAttributeInt(u"columnwidth", columnWidth));
     read(u"computecolumncount", listFlags.computeColumnCount);

@@ -54,8 +54,8 @@ TEST(ScalarParameters, ConvertBetweenPositionsValuesAndTexts) {
         {kQuality, 0.2, u"Medium", 0.25, 0.5, 3},
         {kQuality, 1, u"Extreme", 1, 0.5, 3},
         {YParameterInfo::Enumeration("One", {}, std::span(kQualities, 1), 0), 1, u"Low", 0, 0, 3},
-        {kSwitch, 0.5, u"On", 1, 0.5, 4},
-        {kSwitch, 0.4999, u"Off", 0, 0.5, 4},
+        {kSwitch, 0.5, u"On", 1, 1, 4},
+        {YParameterInfo::Switch("Mute", {}, false), 0.4999, u"Off", 0, 0, 4},
     };
     for (const Case& each : cases) {
         SCOPED_TRACE(YString(each.text));

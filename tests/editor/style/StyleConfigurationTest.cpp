@@ -225,5 +225,57 @@ TEST_F(EditorStyle, CancelGivesEveryWindowOfTheStyleItsSizeBackAndTellsTheHost) 
     EXPECT_GT(Editor().GetSize().width, before.width) << "OK keeps what the new size needs.";
 }
 
+TEST_F(EditorStyle, AfterOkEveryWindowOfTheStyleHasTheSizeOfTheScaleInForce) {
+    Click(CaptionButton(u"presetbutton"));
+    YControl& presets = FrontWindow();
+    const YSize before = Editor().GetSize(), presetsBefore = presets.GetSize();
+    YSize styleWindowBefore, styleWindowGrown;
+    const auto setBoth = [&](const YString& percent) {
+        SetSize(u"resizex", percent);
+        SetSize(u"resizey", percent);
+        Settle();
+    };
+    Then([&] {
+        styleWindowBefore = FrontWindow().GetSize();
+        setBoth(u"130");
+        styleWindowGrown = FrontWindow().GetSize();
+        Click(FindControl(FrontWindow(), u"ok"));
+    });
+    OpenStyleWindow();
+    const YSize grown = Editor().GetSize();
+    EXPECT_GT(grown.width, before.width);
+    EXPECT_GT(presets.GetSize().height, presetsBefore.height);
+
+    Then([&] {
+        EXPECT_EQ(FrontWindow().GetSize(), styleWindowGrown);
+        setBoth(u"100");
+        EXPECT_EQ(FrontWindow().GetSize(), styleWindowBefore) << "The preview shrinks the style window too.";
+        EXPECT_EQ(Editor().GetSize(), before);
+        Click(FindControl(FrontWindow(), u"ok"));
+    });
+    OpenStyleWindow();
+    EXPECT_EQ(Editor().GetSize(), before);
+    EXPECT_EQ(presets.GetSize(), presetsBefore);
+    EXPECT_EQ(host.editorSizes.back(), (EditorSize{before.width, before.height}));
+    Then([&] {
+        EXPECT_EQ(FrontWindow().GetSize(), styleWindowBefore) << "It opens as small as it closed.";
+        setBoth(u"130");
+        Click(FindControl(FrontWindow(), u"ok"));
+    });
+    OpenStyleWindow();
+    EXPECT_EQ(Editor().GetSize(), grown);
+
+    // As after a restart: windows that have never been opened before.
+    YFile::Delete(YFile::JoinPath(registry.GetModule().GetModuleDataPath(), u"YBaseStyleConfiguration.winstate"));
+    Then([&] {
+        EXPECT_EQ(FrontWindow().GetSize(), styleWindowGrown);
+        FrontWindow().Close();
+    });
+    OpenStyleWindow();
+    ASSERT_TRUE(plugin.RecreateEditor());
+    Settle();
+    EXPECT_EQ(Editor().GetSize(), grown);
+}
+
 }  // namespace
 }  // namespace ondrima

@@ -116,6 +116,14 @@ TEST_F(ListBox, ScalesItsRowsUnlessTheyAreGivenInPixels) {
     EXPECT_EQ(list.GetItemHeight(), 17);
 }
 
+// A style gives its row height in pixels at the scale in force, which may have changed since the list was made.
+TEST_F(ListBox, TakesTheStylesRowHeightAsItIsNow) {
+    style.resources.scaleY = 1.5;
+    style.resources.Metric(YStyleMetric::DefaultListBoxItemHeight) = 30;
+    EXPECT_EQ(list.GetItemHeight(), 30);
+    EXPECT_EQ(list.GetContentSize().height, 2 * 30);
+}
+
 TEST_F(ListBox, NeverDividesByAnEmptyRowOrColumn) {
     Fill(5);
     Show({30, 40});

@@ -134,6 +134,45 @@ TEST_P(Editor, GrowsWithItsWindow) {
     EXPECT_GT(FindPlot(window).Width(), 200) << "It has a least size.";
 }
 
+// Hosts open and close the editor as often as the user likes, each time in a window of their own, which some destroy
+// before they close the editor; and they load states while it is closed.
+TEST_P(Editor, PaintsTheCurveOfTheStateAtEveryOpening) {
+    const auto load = [](HostedPlugin& instance, const std::string& points) {
+        const std::string state = R"(<settings parameterRange="24"><graph>)" + points + "</graph></settings>";
+        ASSERT_TRUE(instance.LoadState(host::Bytes(state.begin(), state.end())));
+    };
+    // +18 dB at 1 kHz, or at 100 Hz, and 0 dB a decade around it.
+    const std::string curves[] = {R"(<Point x="2.6" y="0"/><Point x="3" y="0.75"/><Point x="3.4" y="0"/>)",
+                                  R"(<Point x="1.6" y="0"/><Point x="2" y="0.75"/><Point x="2.4" y="0"/>)"};
+
+    std::optional<YRect> plot;
+    const auto paintedPlot = [&](HostedPlugin& instance, bool destroyedFirst) {
+        EditorWindow window(instance);
+        MovePointer({5, 5});
+        if (!plot) plot = FindPlot(window);
+        PumpMessages(300);
+        const YBitmap picture = host::TakeScreenshot(*plot);
+        if (destroyedFirst) window.DestroyBeforeClosing();
+        return std::vector(picture.Pixels().begin(), picture.Pixels().end());
+    };
+    // What the first editor of an instance paints.
+    std::vector<std::vector<YColor>> expected;
+    for (const std::string& curve : curves) {
+        const auto fresh = installation.Create(GetParam());
+        load(*fresh, curve);
+        expected.push_back(paintedPlot(*fresh, false));
+    }
+    ASSERT_FALSE(expected[0] == expected[1]);
+
+    const host::AudioLoop audio(*plugin, host::MakeNoise(2, 10000), kRate);
+    for (int opening = 0; opening < 8; ++opening) {
+        const int shown = opening / 2 % 2;
+        load(*plugin, curves[shown]);
+        PumpMessages(100);  // The host idles before it opens the editor again.
+        EXPECT_TRUE(paintedPlot(*plugin, opening % 2 == 1) == expected[shown]) << "opening " << opening;
+    }
+}
+
 TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
     for (const Interface through : {Interface::Vst2, Interface::Vst3}) {
         {

@@ -46,10 +46,18 @@ EditorWindow::EditorWindow(HostedPlugin& plugin, YPoint position) : plugin(plugi
 }
 
 EditorWindow::~EditorWindow() {
+    if (!window) return;
     SetWindowLongPtrW(window, GWLP_USERDATA, 0);
     plugin.onEditorResized = [](EditorSize) {};
     plugin.CloseEditor();
     DestroyWindow(window);
+}
+
+void EditorWindow::DestroyBeforeClosing() {
+    SetWindowLongPtrW(window, GWLP_USERDATA, 0);
+    plugin.onEditorResized = [](EditorSize) {};
+    DestroyWindow(std::exchange(window, nullptr));
+    plugin.CloseEditor();
 }
 
 LRESULT EditorWindow::Procedure(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {

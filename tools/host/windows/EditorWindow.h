@@ -27,6 +27,8 @@ public:
     void Resize(EditorSize size);
     /// Closes the editor and opens it again in the same window.
     void Reopen();
+    /// As some hosts do: destroys the window, and the editor's inside it, before the plug-in is told to close it.
+    void DestroyBeforeClosing();
 
 private:
     static std::intptr_t Procedure(HWND__* window, unsigned message, std::uintptr_t wParam, std::intptr_t lParam);
