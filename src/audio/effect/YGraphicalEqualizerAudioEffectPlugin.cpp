@@ -55,8 +55,8 @@ void YGraphicalEqualizerAudioEffectPlugin::DescribeParameters() {
     parameters[Phase].help =
         u"<name>Phase</name> defines the phase response. At 0% the filter is linear phase: every frequency is delayed "
         u"alike, and steep curves ring before sharp attacks. At 100% it is minimum phase, as an analog equalizer is: "
-        u"it rings only after an attack, and the frequencies that the curve changes most come a little later. 200% "
-        u"doubles that shift of phase.";
+        u"it rings only after an attack, and what the curve raises comes a little later than what it lowers. Above "
+        u"100% those shifts in time grow, to twice at 200%, and some ringing before an attack comes back.";
     parameters[Phase].textFunction = ParameterPercentText;
 
     parameters[Quality] = YParameterInfo::Enumeration(u"Quality", u"quality", kQualityNames, kDefaultQuality);
