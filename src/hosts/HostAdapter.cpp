@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/plugin/HostSamples.h"
 #include "base/core/Guarded.h"
 #include "base/core/Numbers.h"
 #include "base/core/YException.h"
@@ -87,9 +88,16 @@ void HostAdapter::FollowTransport(const HostTransport& transport) {
 }
 
 void HostAdapter::ProcessBlock(const InputChannelTable& inputs, const ChannelTable& outputs, int frames) {
-    if (plugin->Process(inputs, outputs, frames, true)) return;
-    for (float* output : outputs)
-        if (output && std::ranges::find(inputs, output) == inputs.end()) std::fill_n(output, frames, 0.0f);
+    if (plugin->Process(inputs, outputs, frames, true) || frames <= 0) return;
+    // A dropped block is silence, but a buffer that the host processes in place still holds the input.
+    for (float* output : outputs) {
+        if (!output) continue;
+        const std::span samples(output, frames);
+        if (std::ranges::find(inputs, output) == inputs.end())
+            std::ranges::fill(samples, 0.0f);
+        else
+            AdmitHostSamples(samples, samples);
+    }
 }
 
 void HostAdapter::SetMaxBlockSize(int frames) {

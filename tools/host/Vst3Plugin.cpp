@@ -84,7 +84,7 @@ void Vst3Plugin::Start(double sampleRate, int maximumFrames, int channels) {
 void Vst3Plugin::Process(std::span<float* const> inputs, std::span<float* const> outputs, int frames) {
     auto block = std::make_unique<Pending>();
     {
-        std::lock_guard lock(pendingLock);
+        const YLocker locker(pendingLock);
         std::swap(block, pending);
     }
     const auto bus = [](std::span<float* const> channels) {
@@ -115,7 +115,7 @@ std::string Vst3Plugin::ParameterText(int index) {
 }
 
 void Vst3Plugin::QueueChange(ParamId id, double value) {
-    std::lock_guard lock(pendingLock);
+    const YLocker locker(pendingLock);
     pending->changes.addParameterData(&id, nullptr)->addPoint(0, value, nullptr);
 }
 
@@ -140,7 +140,7 @@ void Vst3Plugin::QueueEvent(MidiMessage message) {
     const int kind = message[0] & 0xF0;
     const std::int16_t channel = message[0] & 15, pitch = message[1];
     const float velocity = message[2] / 127.0f;
-    std::lock_guard lock(pendingLock);
+    const YLocker locker(pendingLock);
     Event event{};
     if (kind == 0x90 && velocity > 0) {
         event.type = kNoteOnEvent;

@@ -1,8 +1,8 @@
 #pragma once
 
 #include <deque>
-#include <mutex>
 
+#include "base/core/YLock.h"
 #include "host/HostedPlugin.h"
 #include "host/Vst3Services.h"
 
@@ -65,7 +65,7 @@ private:
     Reference<Vst3::IPlugView> view;
     std::vector<Vst3::ParameterInfo> parameters;
     Vst3::ProcessContext time{};
-    std::mutex pendingLock;
+    YLock pendingLock;  // The standard mutex keeps what it takes of the system: a handle, once two threads meet.
     std::unique_ptr<Pending> pending = std::make_unique<Pending>();
 };
 

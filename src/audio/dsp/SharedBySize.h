@@ -4,7 +4,8 @@
 #include <atomic>
 #include <bit>
 #include <memory>
-#include <mutex>
+
+#include "base/core/YLock.h"
 
 namespace ondrima {
 
@@ -17,12 +18,12 @@ const Table& SharedBySize(int size) {
         std::unique_ptr<const Table> table;
     };
     static std::array<Slot, 32> slots;
-    static std::mutex making;
+    static YLock making;  // The standard mutex would keep what it takes of the system until the process ends.
 
     Slot& slot = slots[std::countr_zero(static_cast<unsigned>(size))];
     if (const Table* table = slot.ready.load(std::memory_order_acquire)) return *table;
 
-    const std::lock_guard lock(making);
+    const YLocker locker(making);
     if (!slot.table) slot.table = std::make_unique<const Table>(size);
     slot.ready.store(slot.table.get(), std::memory_order_release);
     return *slot.table;

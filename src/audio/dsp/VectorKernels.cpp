@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <bit>
+#include <cfloat>
 #include <cmath>
 #include <functional>
 
@@ -161,6 +162,14 @@ void VectorAddScalar(std::span<float> data, float value) {
 void VectorClamp(std::span<float> data, float low, float high) {
     const auto formula = [=](Float4 x) { return Min(Max(x, Splat(low)), Splat(high)); };
     Map(data, formula, data);
+}
+
+void VectorCopyFinite(std::span<float> dst, std::span<const float> src, float limit) {
+    const auto formula = [=](Float4 x) {
+        const Int4 finite = std::bit_cast<Float4>(std::bit_cast<Int4>(x) & 0x7FFFFFFF) <= FLT_MAX;
+        return std::bit_cast<Float4>(std::bit_cast<Int4>(Min(Max(x, Splat(-limit)), Splat(limit))) & finite);
+    };
+    Map(dst, formula, src);
 }
 
 void VectorHoldMaximum(std::span<float> dst, std::span<const float> src, float factor) {

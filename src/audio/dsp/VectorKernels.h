@@ -33,6 +33,8 @@ void VectorSubtract(std::span<float> dst, std::span<const float> src);
 void VectorAddScalar(std::span<float> data, float value);
 /// data = min(max(data, low), high); NaN gives `low`.
 void VectorClamp(std::span<float> data, float low, float high);
+/// dst = min(max(src, -limit), limit), where NaN and the infinities give 0.
+void VectorCopyFinite(std::span<float> dst, std::span<const float> src, float limit);
 /// dst = max(dst, src * factor)
 void VectorHoldMaximum(std::span<float> dst, std::span<const float> src, float factor = 1);
 /// dst = max(dst * factor + offset, src)

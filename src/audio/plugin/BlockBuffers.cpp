@@ -3,6 +3,7 @@
 #include <bit>
 
 #include "audio/dsp/VectorKernels.h"
+#include "audio/plugin/HostSamples.h"
 
 namespace ondrima {
 namespace {
@@ -45,7 +46,7 @@ void BlockBuffers::Open(HostSide<InputChannelTable> hostInputs, HostSide<Channel
     ForEachSlot(layout.Groups(), layout.hostChannels, [&](int slot, int) {
         inputs[slot] = inputCopies[slot].data();
         if (const float* source = FindInput(hostInputs, slot))
-            std::copy_n(source, frames, inputs[slot]);
+            AdmitHostSamples(std::span(inputs[slot], frames), std::span(source, frames));
         else
             std::fill_n(inputs[slot], frames, 0.0f);
 

@@ -5,18 +5,23 @@
 #include "base/core/Guarded.h"
 #include "base/core/SystemMessages.h"
 #include "hosts/ModuleInstance.h"
+#include "hosts/windows/ThreadExceptions.h"
 
 using namespace ondrima;
 
 extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, void*) {
+    BOOL done = TRUE;
     try {
         if (reason == DLL_PROCESS_ATTACH) AttachLibrary(library);
         if (reason == DLL_PROCESS_DETACH) DetachLibrary();
-        return TRUE;
     } catch (...) {
         Guarded("DllMain", [] { ShowWarningBox(u"A fatal exception occurred. Please contact the developer."); });
-        return FALSE;
+        done = FALSE;
     }
+    // Once every exception of the detaching itself has been handled.
+    if (reason == DLL_THREAD_DETACH) ForgetThreadExceptions();
+    if (reason == DLL_PROCESS_DETACH) ForgetAllThreadExceptions();
+    return done;
 }
 
 extern "C" YModule* YLibraryDLLInitialize(const ParentRecord* parent) {

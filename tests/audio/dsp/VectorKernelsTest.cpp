@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <complex>
+#include <limits>
 
 #include "support/common/Signals.h"
 
@@ -27,6 +28,7 @@ TEST(VectorKernels, FollowTheirFormulasForAnyCountAndAddress) {
         {[](Out d, In a, In b) { VectorWeightedSum(d, a, 3, b, 7); }, [](float, float a, float b) { return a * 3 + b * 7; }},
         {[](Out d, In a, In) { VectorSubtract(d, a); }, [](float d, float a, float) { return d - a; }},
         {[](Out d, In, In) { VectorClamp(d, -.2f, .4f); }, [](float d, float, float) { return std::clamp(d, -.2f, .4f); }},
+        {[](Out d, In a, In) { VectorCopyFinite(d, a, .4f); }, [](float, float a, float) { return std::clamp(a, -.4f, .4f); }},
         {[](Out d, In a, In) { VectorHoldMaximum(d, a, 2); }, [](float d, float a, float) { return std::max(d, a * 2); }},
         {[](Out d, In a, In) { DecayAndHoldMaximum(d, a, .5f, -.1f); },
          [](float d, float a, float) { return std::max(d * .5f - .1f, a); }},
@@ -78,6 +80,14 @@ TEST(VectorKernels, ExpAndLnAgreeWithTheLibraryOverTheirRange) {
     extremes = {0, -1, NAN};
     VectorLn(extremes, 1e-10f);
     for (const float value : extremes) EXPECT_FLOAT_EQ(value, -23.02585f);
+}
+
+TEST(VectorKernels, CopyFiniteTakesWhatIsNoNumberAsZero) {
+    const float kLargest = std::numeric_limits<float>::max(), kSmallest = std::numeric_limits<float>::denorm_min();
+    const Floats source{NAN, -NAN, INFINITY, -INFINITY, kLargest, -kLargest, 4.28e37f, 2, -2, kSmallest, -0.f};
+    Floats copy(source.size(), 9);
+    VectorCopyFinite(copy, source, 2);
+    EXPECT_EQ(copy, (Floats{0, 0, 0, 0, 2, -2, 2, 2, -2, kSmallest, 0}));
 }
 
 TEST(VectorKernels, MultiplyAndMeasureComplexPairs) {

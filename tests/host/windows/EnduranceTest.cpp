@@ -2,11 +2,12 @@
 
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <iostream>
-#include <mutex>
 #include <random>
-#include <thread>
 
+#include "base/core/YLock.h"
+#include "base/platform/SystemThread.h"
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
 #include "host/windows/EditorWindow.h"
@@ -15,7 +16,6 @@
 namespace ondrima {
 namespace {
 
-using namespace std::chrono_literals;
 using Clock = std::chrono::steady_clock;
 
 constexpr YRect kEditorArea = YRect::FromSize({100, 100}, {600, 540});
@@ -29,6 +29,32 @@ struct Dice : std::minstd_rand {
     }
 };
 
+// The handles are counted for the whole process, so the test's own threads and locks are the system's: those of the
+// standard library keep what they take on first use, or when two threads first meet, and would be counted as the
+// plug-in's. They are made and given back here.
+
+/// Runs `body` until it is asked to stop, which the end of the object does.
+class TestThread {
+public:
+    explicit TestThread(std::function<void(const std::atomic<bool>& stop)> body)
+        : thread(platform::SystemThread::Create([this, body = std::move(body)] {
+              body(stop);
+              return 0;
+          })) {
+        thread->Resume();
+    }
+    TestThread(const TestThread&) = delete;
+    TestThread& operator=(const TestThread&) = delete;
+    ~TestThread() {
+        stop = true;
+        thread->Wait(-1);
+    }
+
+private:
+    std::atomic<bool> stop = false;
+    const std::unique_ptr<platform::SystemThread> thread;
+};
+
 struct Track {
     void Open(const Installation& installation, Interface through) {
         plugin = installation.Create(through);
@@ -39,13 +65,13 @@ struct Track {
     std::unique_ptr<HostedPlugin> plugin;
     int parameters = 0;
     int largestBlock = 0;
-    std::mutex running;  // A host changes the format, or the instance, only between blocks.
+    YLock running;  // A host changes the format, or the instance, only between blocks.
 };
 
-void PlayAtRandom(std::stop_token stop, std::span<Track> tracks, unsigned seed, std::atomic<long>& blocks) {
-    for (Dice dice(seed); !stop.stop_requested(); std::this_thread::sleep_for(2ms)) {
+void PlayAtRandom(const std::atomic<bool>& stop, std::span<Track> tracks, unsigned seed, std::atomic<long>& blocks) {
+    for (Dice dice(seed); !stop; platform::SleepThread(2)) {
         Track& track = tracks[dice.Below(tracks.size())];
-        const std::lock_guard lock(track.running);
+        const YLocker locker(track.running);
         if (dice.Below(3) == 0)
             track.plugin->SetParameter(dice.Below(dice.Below(2) ? 4 : track.parameters), dice.Below(101) / 100.0);
         if (dice.Below(3) == 0)
@@ -70,8 +96,8 @@ void PressAnyKey(Dice& dice) {
 }
 
 // Whatever opens is dismissed before the next gesture: Wine's file dialog could reach real files.
-void UseAtRandom(std::stop_token stop, unsigned seed) {
-    for (Dice dice(seed); !stop.stop_requested(); std::this_thread::sleep_for(60ms)) {
+void UseAtRandom(const std::atomic<bool>& stop, unsigned seed) {
+    for (Dice dice(seed); !stop; platform::SleepThread(60)) {
         if (DismissPopups()) continue;
         const auto anywhere = [&] {
             return kEditorArea.TopLeft() + YPoint{dice.Below(kEditorArea.Width()), dice.Below(kEditorArea.Height())};
@@ -81,7 +107,7 @@ void UseAtRandom(std::stop_token stop, unsigned seed) {
         const bool right = dice.Below(8) == 0;
         SetButton(true, right);
         for (int move = dice.Below(3); move > 0; --move) {
-            std::this_thread::sleep_for(10ms);
+            platform::SleepThread(10);
             MovePointer(anywhere());
         }
         SetButton(false, right);
@@ -104,7 +130,7 @@ void ManageAtRandom(const Installation& installation, std::span<Track> tracks, D
             case 2: {
                 constexpr double kRates[] = {22050, 44100, 48000, 88200, 96000, 192000};
                 constexpr int kBlocks[] = {32, 256, 512, 1024, 2048, 4096};
-                const std::lock_guard lock(track.running);
+                const YLocker locker(track.running);
                 track.largestBlock = dice.Among(kBlocks);
                 track.plugin->Start(dice.Among(kRates), track.largestBlock);
                 break;
@@ -121,7 +147,7 @@ void ManageAtRandom(const Installation& installation, std::span<Track> tracks, D
             case 7: {
                 // The user removes a track and adds another in its place.
                 if (shown == &track) window.reset();
-                const std::lock_guard lock(track.running);
+                const YLocker locker(track.running);
                 track.plugin.reset();
                 track.Open(installation, dice.Below(2) ? Interface::Vst2 : Interface::Vst3);
                 break;
@@ -139,9 +165,10 @@ long RunProject(const Installation& installation, std::chrono::milliseconds dura
         tracks[index].Open(installation, index % 2 ? Interface::Vst2 : Interface::Vst3);
 
     std::atomic<long> blocks = 0;
-    const std::jthread first(PlayAtRandom, std::span(tracks).first(8), seed, std::ref(blocks));
-    const std::jthread second(PlayAtRandom, std::span(tracks).last(8), seed + 100, std::ref(blocks));
-    const std::jthread user(UseAtRandom, seed + 200);
+    const TestThread first([&](const auto& stop) { PlayAtRandom(stop, std::span(tracks).first(8), seed, blocks); });
+    const TestThread second(
+        [&](const auto& stop) { PlayAtRandom(stop, std::span(tracks).last(8), seed + 100, blocks); });
+    const TestThread user([&](const auto& stop) { UseAtRandom(stop, seed + 200); });
     Dice dice(seed + 300);
     ManageAtRandom(installation, tracks, dice, Clock::now() + duration);
     return blocks;

@@ -2,17 +2,24 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
+#include <string_view>
 #include <thread>
+#include <vector>
 
 #include "base/module/LoadedLibrary.h"
 #include "base/platform/windows/WideText.h"
 #include "base/streams/YMemoryStream.h"
+#include "host/Signals.h"
+#include "host/windows/Desk.h"
+#include "host/windows/PluginLibrary.h"
 #include "support/common/Locations.h"
 #include "support/common/Printers.h"
 #include "support/common/TestModule.h"
 
-// Last, because of its macros.
+// Last, because of their macros.
 #include <objbase.h>
+#include <tlhelp32.h>
 
 namespace ondrima {
 namespace {
@@ -39,6 +46,33 @@ struct LibraryLife : testing::Test {
     TestModule parent;
 };
 
+/// Keeps every library that the process has loaded, as a host does that uses them itself.
+class HeldLibraries {
+public:
+    HeldLibraries() {
+        const HANDLE snapshot = CreateToolhelp32Snapshot(TH32CS_SNAPMODULE, 0);
+        MODULEENTRY32W module{sizeof module};
+        for (bool more = Module32FirstW(snapshot, &module); more; more = Module32NextW(snapshot, &module))
+            if (std::wstring_view(module.szModule) != L"Ondrima.dll") held.push_back(LoadLibraryW(module.szExePath));
+        CloseHandle(snapshot);
+    }
+    HeldLibraries(const HeldLibraries&) = delete;
+    HeldLibraries& operator=(const HeldLibraries&) = delete;
+    ~HeldLibraries() {
+        for (const HMODULE library : held) FreeLibrary(library);
+    }
+
+private:
+    std::vector<HMODULE> held;
+};
+
+/// As a host that scans, or opens and closes a project: loads the library, plays one block through one instance, and
+/// unloads it again.
+void UseOnce(host::Interface through) {
+    const host::PluginLibrary library(ProgramFolder() + "/Ondrima.dll");
+    host::Play(*host::HostedPlugin::Create(library.GetEntryPoints(), through), host::MakeNoise(2, 512));
+}
+
 TEST_F(LibraryLife, LoadsCreatesItsModuleAndUnloadsFiftyTimes) {
     for (int round = 0; round < 50; ++round) {
         {
@@ -52,6 +86,23 @@ TEST_F(LibraryLife, LoadsCreatesItsModuleAndUnloadsFiftyTimes) {
         ASSERT_FALSE(IsPluginLoaded());
         ASSERT_FALSE(IsComStarted());
     }
+}
+
+// What the system libraries keep once they are loaded is theirs; whatever the plug-in takes it gives back.
+TEST_F(LibraryLife, GivesBackEveryKernelHandleOverFiftyLoadsWithAnInstanceAndABlock) {
+    std::optional<HeldLibraries> held;
+    {
+        const host::PluginLibrary library(ProgramFolder() + "/Ondrima.dll");
+        const auto instance = host::HostedPlugin::Create(library.GetEntryPoints(), host::Interface::Vst3);
+        host::Play(*instance, host::MakeNoise(2, 512));
+        held.emplace();
+    }
+    for (const host::Interface through : {host::Interface::Vst2, host::Interface::Vst3}) UseOnce(through);
+
+    const int before = Resources::InUse().kernelHandles;
+    for (int round = 0; round < 50; ++round) UseOnce(round % 2 ? host::Interface::Vst3 : host::Interface::Vst2);
+    EXPECT_LE(Resources::InUse().kernelHandles, before);
+    EXPECT_FALSE(IsPluginLoaded());
 }
 
 TEST_F(LibraryLife, UnloadsWithoutEverHavingBeenCalled) {

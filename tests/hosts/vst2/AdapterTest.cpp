@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <thread>
 
 #include "audio/plugin/PluginConfiguration.h"
@@ -59,6 +60,19 @@ TEST_F(Vst2Adapter, ADroppedBlockSilencesOnlyTheAgreedChannels) {
     const YLocker busy(plugin.pluginLock);
     std::thread([&] { effect->processReplacing(effect, inputs, outputs, 1); }).join();
     EXPECT_EQ(std::tuple(left, right, foreign), std::tuple(0, 0, 1));
+}
+
+TEST_F(Vst2Adapter, ADroppedBlockInPlaceLeavesOnlyAudioInTheBuffers) {
+    YAudioPlugin& plugin = Open([](AEffect*, int opcode, int, std::int64_t, void*, float) {
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    float left[] = {NAN, 0.5f, INFINITY, 1e30f}, right[] = {-INFINITY, -0.25f, -NAN, -3e38f};
+    float* channels[] = {left, right};
+    const YLocker busy(plugin.pluginLock);
+    std::thread([&] { effect->processReplacing(effect, channels, channels, 4); }).join();
+    EXPECT_EQ(std::tuple(left[0], left[1], left[2], right[0], right[1], right[2]),
+              std::tuple(0, 0.5f, 0, 0, -0.25f, 0));
+    EXPECT_TRUE(std::isfinite(left[3]) && std::isfinite(right[3]));
 }
 
 TEST_F(Vst2Adapter, HandsOutgoingMidiOverAfterTheBlock) {
