@@ -1,6 +1,7 @@
 #include <map>
 #include <sstream>
 
+#include "base/core/NumberText.h"
 #include "base/text/YXmlItem.h"
 #include "base/values/ValueTexts.h"
 #include "gui/graphics/TextLayout.h"
@@ -215,12 +216,13 @@ TEST_F(GraphEditor, GridFollowsTheRendererUntilTheViewIsTooNarrow) {
 
     std::vector<double> labelled;
     editor.xAxis.range = {0, 1000};
-    editor.SetXValueTextFunction([&](double value) { return labelled.push_back(value), YString(); });
+    editor.xAxis.scale.text = [&](double value, double) { return labelled.push_back(value), YString(); };
     editor.GetZoomerX().SetVisibleRange(0.5, 0.0625, true);
     Settle();
     EXPECT_TRUE(editor.GetGridValues(YDirection::Horizontal).empty());
-    ASSERT_EQ(labelled.size(), 11u);
-    EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 562.5, 506.25}));
+    // About one every 60 pixels, on a round step.
+    ASSERT_EQ(labelled.size(), 13u);
+    EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 505.0, 510.0}));
 }
 
 TEST_F(GraphEditor, AZoomedGridHasALineAtEveryMarkInViewAndNoneBesideThePlot) {
@@ -348,39 +350,46 @@ TEST_F(GraphEditor, TheReadoutKeepsClearOfHandlesAndGraphsLabelThemselvesClearOf
 TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
     std::map<std::string, std::vector<double>> labelled;
     const auto record = [&](const char* side) {
-        return [&labelled, side](double value) { return labelled[side].push_back(value), YString(); };
+        return [&labelled, side](double value, double) { return labelled[side].push_back(value), YString(); };
     };
     editor.options.rightLabels = true;
     editor.xAxis.range = {0, 600};
     editor.yAxis.range = {-24, 24};
     editor.rightAxis.range = {-60, 0};
-    editor.SetXValueTextFunction(record("bottom"));
-    editor.SetYValueTextFunction(record("left"));
-    editor.SetRightValueTextFunction(record("right"));
+    editor.xAxis.scale.text = record("bottom");
+    editor.yAxis.scale.text = record("left");
+    editor.rightAxis.scale.text = record("right");
     ShowPlot({601, 121});
     labelled.clear();
     editor.Invalidate();
     Settle();
 
-    // The two edges, then every 60 pixels across and every 30 up.
+    // The round steps nearest to one label every 60 pixels across and every 30 up.
     EXPECT_EQ(labelled["bottom"],
-              (std::vector{0.0, 600.0, 60.0, 120.0, 180.0, 240.0, 300.0, 360.0, 420.0, 480.0, 540.0}));
-    EXPECT_EQ(labelled["left"], (std::vector{-24.0, 24.0, -12.0, 0.0, 12.0}));
-    EXPECT_EQ(labelled["right"], (std::vector{-60.0, 0.0, -45.0, -30.0, -15.0}));
+              (std::vector{0.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0, 350.0, 400.0, 450.0, 500.0, 550.0, 600.0}));
+    EXPECT_EQ(labelled["left"], (std::vector{-20.0, -10.0, 0.0, 10.0, 20.0}));
+    EXPECT_EQ(labelled["right"], (std::vector{-60.0, -40.0, -20.0, 0.0}));
 }
 
-// As the equalizer labels its curve over the analyzer's levels.
+/// The number that a label of hertz, kilohertz or decibels says: "1k", "950 Hz", "15.01 kHz", "+2.38 dB".
+double NumberOf(const YString& label) {
+    const bool kilo = label.View().ends_with(u"k") || label.View().ends_with(u"kHz");
+    return TextToDouble(label) * (kilo ? 1000 : 1);
+}
+
+// As the equalizer labels its curve over the analyzer's levels. Each label stands where the number that it says lies,
+// and the labels of a column other than a frequency renderer's are the numbers of one regular step.
 TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
     YAxisRendererFrequencyLog frequencies(std::log10(20.0), std::log10(20000.0));
     YAxisRendererVolumedBValues gains, levels;
     editor.options.rightLabels = true;
     editor.xAxis.range = {std::log10(20.0), std::log10(20000.0)};
     editor.xAxis.renderer = &frequencies;
-    editor.SetXValueTextFunction(LogFrequencyValueText);
+    editor.xAxis.scale = LogFrequencyScale();
     editor.yAxis.renderer = &gains;
-    editor.SetYValueTextFunction(DecibelValueText);
+    editor.yAxis.scale = DecibelScale();
     editor.rightAxis.renderer = &levels;
-    editor.SetRightValueTextFunction(DecibelValueText);
+    editor.rightAxis.scale = DecibelScale();
 
     const auto expectWholeAndApart = [&](const std::string& view) {
         TextRecorder recorder(style.resources);
@@ -397,6 +406,32 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
                 << view << ": " << label.text << " is cut, at " << label.ink.left << ", " << label.ink.top << " to "
                 << label.ink.right << ", " << label.ink.bottom;
             placed[column - columns.begin()].push_back(label);
+        }
+        const PlotTransform transform = editor.GetTransform({editor.xAxis.range, editor.yAxis.range});
+        const PlotTransform right = editor.GetTransform({editor.xAxis.range, editor.rightAxis.range});
+        const bool frequencyNames = editor.GetVisibleWindow().x.Size() > 0.1;
+        const int reach = 2 * style.resources.Metric(YStyleMetric::YBorderInYContent) + 2;
+        for (std::size_t column = 0; column < placed.size(); ++column) {
+            std::vector<double> numbers;
+            for (const TextRecorder::Text& label : placed[column]) {
+                numbers.push_back(NumberOf(label.text));
+                const double number = numbers.back();
+                const YRect near = label.ink.Grown(reach, reach);
+                if (column == 0) {
+                    const double x = transform.x.ToPixel(std::log10(number));
+                    EXPECT_TRUE(x >= near.left && x <= near.right) << view << ": " << label.text << " at " << x;
+                } else {
+                    const double y = (column == 1 ? transform : right).y.ToPixel(number);
+                    EXPECT_TRUE(y >= near.top && y <= near.bottom) << view << ": " << label.text << " at " << y;
+                }
+            }
+            if (column == 0 && frequencyNames) continue;
+            std::ranges::sort(numbers);
+            for (std::size_t index = 2; index < numbers.size(); ++index) {
+                const double step = numbers[1] - numbers[0];
+                EXPECT_NEAR(numbers[index] - numbers[index - 1], step, 1e-6 * step)
+                    << view << ": column " << column << " at " << numbers[index];
+            }
         }
         for (std::size_t column = 0; column < placed.size(); ++column) {
             for (auto label = placed[column].begin(); label != placed[column].end(); ++label) {
@@ -463,8 +498,8 @@ TEST_F(GraphEditor, ColumnsBesideThePlotWidenOnlyForAViewWhoseLabelsNeedIt) {
     gains.BuildMarks(-24, 24, 6, true);
     levels.BuildMarks(-60, 0, 10, true);
     editor.options.rightLabels = true;
-    editor.yAxis = {.range = {-24, 24}, .textFunction = DecibelValueText, .renderer = &gains};
-    editor.rightAxis = {.range = {-60, 0}, .textFunction = DecibelValueText, .renderer = &levels};
+    editor.yAxis = {.range = {-24, 24}, .scale = DecibelScale(), .renderer = &gains};
+    editor.rightAxis = {.range = {-60, 0}, .scale = DecibelScale(), .renderer = &levels};
 
     for (const double scale : {1.0, 1.5, 2.0}) {
         ScaleStyle(scale);
