@@ -12,15 +12,19 @@ constexpr int kLabelGap = 10;
 /// Even a damaged range must not cost more labels than a screen has pixels.
 constexpr int kMostNumbers = 10000;
 
-/// Of 1, 2, 5, 10, 20 and so on times a power of ten, the nearest by ratio. 0 for what is not positive.
-double RoundStepNear(double wanted) {
-    if (!(wanted > 0) || !std::isfinite(wanted)) return 0;
-    const double decade = std::pow(10.0, std::floor(std::log10(wanted)));
-    double nearest = decade;
-    for (const double multiple : {2.0, 5.0, 10.0}) {
-        if (std::abs(std::log(multiple * decade / wanted)) < std::abs(std::log(nearest / wanted)))
-            nearest = multiple * decade;
-    }
+/// 1, 2 or 5 times a power of ten.
+struct RoundStep {
+    double decade = 0;
+    int multiple = 1;
+};
+
+/// The round step nearest by ratio. One of 0 for what is not positive.
+RoundStep RoundStepNear(double wanted) {
+    if (!(wanted > 0) || !std::isfinite(wanted)) return {};
+    RoundStep nearest{std::pow(10.0, std::floor(std::log10(wanted)))};
+    const auto distance = [&](RoundStep step) { return std::abs(std::log(step.decade * step.multiple / wanted)); };
+    for (const RoundStep other : {RoundStep{nearest.decade, 2}, {nearest.decade, 5}, {nearest.decade * 10, 1}})
+        if (distance(other) < distance(nearest)) nearest = other;
     return nearest;
 }
 
@@ -30,7 +34,11 @@ ScaleNumbers::ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, i
     const GraphRange values = axis.range.Part(visible);
     const double start = axis.scale.NumberOf(values.minimum), end = axis.scale.NumberOf(values.maximum);
     const double low = std::min(start, end), high = std::max(start, end);
-    step = RoundStepNear((high - low) / std::max(1, count));
+    // Marks at every multiple of the power of ten, of which the labels take every 1st, 2nd or 5th, or fewer where they
+    // would crowd.
+    const RoundStep round = RoundStepNear((high - low) / std::max(1, count));
+    step = round.decade;
+    firstStride = round.multiple;
     if (step == 0) {
         // All of an empty range is one number.
         if (std::isfinite(low)) AddMark(axis.scale.text(low, 0), 0, 0);

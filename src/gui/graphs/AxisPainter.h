@@ -9,20 +9,21 @@
 
 namespace ondrima {
 
-/// The numbers of an axis's scale that label a view too narrow for its renderer: the multiples of the finest step of
-/// 1, 2 or 5 times a power of ten that gives each label its room, each with the decimals of that step.
+/// The numbers of an axis's scale that label a view too narrow for its renderer: the multiples of the step of 1, 2 or 5
+/// times a power of ten that comes nearest to the wanted count of labels, or of a wider one of those steps where they
+/// would crowd. Each has the decimals of that power of ten.
 class ScaleNumbers : public YAxisRendererList {
 public:
     /// Along an axis that has room for about `count` labels.
     ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, int count);
 
     std::optional<double> PositionOfSerial(std::int64_t serial) const override;
-    /// In the digits of the step.
+    /// In the digits of the power of ten.
     YString TextOf(double number) const { return axis.scale.text(number, step); }
 
 private:
     const YGraphEditor::Axis& axis;
-    double step = 0;
+    double step = 0;  ///< The power of ten between two serials.
 };
 
 /// Paints the labels along one side of a graph editor's plot area, and the grid lines that go with them.

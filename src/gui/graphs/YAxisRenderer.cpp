@@ -16,15 +16,15 @@ public:
         axis.pixels = horizontal ? GraphRange{sides.left, sides.right} : GraphRange{0, sides.bottom - sides.top};
     }
 
-    /// Labels the marks whose serials are multiples of the finest stride on which all labels in view have room, and
-    /// gives that stride. `next` gives the stride that follows one.
+    /// Labels the marks whose serials are multiples of the finest stride from `first` on which all labels in view have
+    /// room, and gives that stride. `next` gives the stride that follows one.
     template <class NextStride>
-    std::int64_t Place(std::span<YAxisRendererItem> marks, int gap, NextStride next,
+    std::int64_t Place(std::span<YAxisRendererItem> marks, int gap, std::int64_t first, NextStride next,
                        std::vector<YAxisRendererItem*>& labels) {
         std::vector<int> sizes;
         for (const YAxisRendererItem& mark : marks) sizes.push_back(SizeOf(mark));
         const std::int64_t serials = marks.back().serial - marks.front().serial;
-        for (std::int64_t stride = 1;; stride = next(stride)) {
+        for (std::int64_t stride = first;; stride = next(stride)) {
             std::vector<std::pair<std::size_t, int>> chosen;  // Each mark, and where its label begins.
             bool fits = true;
             for (std::size_t index = 0; index < marks.size(); ++index) {
@@ -134,8 +134,8 @@ void YAxisRendererList::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirec
                                       YAxisRendererOutput& output, int gap, GraphRange visible) {
     if (marks.empty()) return;
     LabelPlacer placer(drawer, rect, direction, visible);
-    output.stride = placer.Place(
-        marks, gap, [this](std::int64_t stride) { return NextStride(stride); }, output.labels);
+    const auto next = [this](std::int64_t stride) { return NextStride(stride); };
+    output.stride = placer.Place(marks, gap, firstStride, next, output.labels);
     output.hasTicks = deliversTicks;
     if (!deliversTicks) return;
 

@@ -61,6 +61,7 @@ protected:
     std::vector<YAxisRendererItem> marks;  ///< In ascending position.
     bool deliversTicks = false;
     Thinning thinning = Thinning::OneTwoFive;
+    std::int64_t firstStride = 1;  ///< Of the labels where all have room.
     double serialSpacing = 0;  ///< Between the positions of neighbouring serials, where the marks are evenly spaced.
 };
 

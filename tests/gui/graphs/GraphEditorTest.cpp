@@ -59,6 +59,22 @@ struct TextRecorder : YDrawerUsingStyle {
 
 class GraphEditor : public GraphTest {
 protected:
+    /// Whole numbers that say to which side they belong, no wider than labels of hertz: "l-12".
+    static NumberScale::Text NumberedSide(char16_t side) {
+        return [side](double number, double) { return side + YString::FromInteger(std::llround(number)); };
+    }
+    /// The numbers of the labels that NumberedSide makes, by side, as the editor paints them.
+    std::map<char, std::vector<double>> PaintedLabels() {
+        TextRecorder recorder(style.resources);
+        editor.PaintText(recorder);
+        std::map<char, std::vector<double>> sides;
+        for (const TextRecorder::Text& label : recorder.texts) {
+            const std::string text = label.text.ToUTF8();
+            sides[text[0]].push_back(std::stod(text.substr(1)));
+        }
+        return sides;
+    }
+
     void ExpectView(GraphRange x, GraphRange y) {
         const GraphRanges view = editor.GetVisibleWindow();
         EXPECT_NEAR(view.x.minimum, x.minimum, 1e-8);
@@ -214,13 +230,13 @@ TEST_F(GraphEditor, GridFollowsTheRendererUntilTheViewIsTooNarrow) {
     for (auto [fraction, line] : {std::pair{0.26, 0.25}, {0.375, 0.5}, {0.1, 0.0}, {7.0, 1.0}})
         EXPECT_EQ(editor.SnapToGrid(YDirection::Horizontal, fraction), line) << fraction;
 
-    std::vector<double> labelled;
     editor.xAxis.range = {0, 1000};
-    editor.xAxis.scale.text = [&](double value, double) { return labelled.push_back(value), YString(); };
+    editor.xAxis.scale.text = NumberedSide(u'x');
     editor.GetZoomerX().SetVisibleRange(0.5, 0.0625, true);
     Settle();
     EXPECT_TRUE(editor.GetGridValues(YDirection::Horizontal).empty());
     // About one every 60 pixels, on a round step.
+    const std::vector<double> labelled = PaintedLabels()['x'];
     ASSERT_EQ(labelled.size(), 13u);
     EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 505.0, 510.0}));
 }
@@ -348,27 +364,21 @@ TEST_F(GraphEditor, TheReadoutKeepsClearOfHandlesAndGraphsLabelThemselvesClearOf
 }
 
 TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
-    std::map<std::string, std::vector<double>> labelled;
-    const auto record = [&](const char* side) {
-        return [&labelled, side](double value, double) { return labelled[side].push_back(value), YString(); };
-    };
     editor.options.rightLabels = true;
     editor.xAxis.range = {0, 600};
     editor.yAxis.range = {-24, 24};
     editor.rightAxis.range = {-60, 0};
-    editor.xAxis.scale.text = record("bottom");
-    editor.yAxis.scale.text = record("left");
-    editor.rightAxis.scale.text = record("right");
+    editor.xAxis.scale.text = NumberedSide(u'b');
+    editor.yAxis.scale.text = NumberedSide(u'l');
+    editor.rightAxis.scale.text = NumberedSide(u'r');
     ShowPlot({601, 121});
-    labelled.clear();
-    editor.Invalidate();
-    Settle();
+    std::map<char, std::vector<double>> labelled = PaintedLabels();
 
     // The round steps nearest to one label every 60 pixels across and every 30 up.
-    EXPECT_EQ(labelled["bottom"],
+    EXPECT_EQ(labelled['b'],
               (std::vector{0.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0, 350.0, 400.0, 450.0, 500.0, 550.0, 600.0}));
-    EXPECT_EQ(labelled["left"], (std::vector{-20.0, -10.0, 0.0, 10.0, 20.0}));
-    EXPECT_EQ(labelled["right"], (std::vector{-60.0, -40.0, -20.0, 0.0}));
+    EXPECT_EQ(labelled['l'], (std::vector{-20.0, -10.0, 0.0, 10.0, 20.0}));
+    EXPECT_EQ(labelled['r'], (std::vector{-60.0, -40.0, -20.0, 0.0}));
 }
 
 /// The number that a label of hertz, kilohertz or decibels says: "1k", "950 Hz", "15.01 kHz", "+2.38 dB".
