@@ -6,9 +6,6 @@
 namespace ondrima {
 namespace {
 
-/// Ranges come from documents, and a damaged one must not cost a billion labels.
-constexpr int kMostMarks = 10000;
-
 struct MajorFrequency {
     double hertz;
     const char* label;
@@ -26,12 +23,12 @@ constexpr int kIndexOf100 = 2;
 void YAxisRendererList::BuildEvenMarks(GraphRange range, int step, const YString& unit) {
     ClearMarks();
     serialSpacing = range.Size() > 0 ? step / range.Size() : 0;
-    // The ends are whole numbers or have been rounded to them, and a mark a hair beyond one stands at it.
+    // A mark that rounding puts a hair beyond an end of the range stands at that end.
     constexpr double kTolerance = 1e-9;
     if (step < 1 || !std::isfinite(range.Size())) return;
     const double first = std::ceil(range.minimum / step - kTolerance);
     const double last = std::floor(range.maximum / step + kTolerance);
-    if (!(last - first < kMostMarks)) return;
+    if (!CanMark(first, last)) return;
     for (auto serial = static_cast<std::int64_t>(first); serial <= static_cast<std::int64_t>(last); ++serial) {
         const std::int64_t value = serial * step;
         const double position = std::clamp(range.FractionOf(static_cast<double>(value)), 0.0, 1.0);

@@ -9,8 +9,6 @@ constexpr std::uint8_t kLabelAlpha = 150, kMajorGridAlpha = 120, kMinorGridAlpha
 /// In a view of this much of an axis or less, a renderer's marks are too few to tell where one is.
 constexpr double kLeastViewForMarks = 0.1;
 constexpr int kLabelGap = 10;
-/// Even a damaged range must not cost more labels than a screen has pixels.
-constexpr int kMostNumbers = 10000;
 
 /// 1, 2 or 5 times a power of ten.
 struct RoundStep {
@@ -47,7 +45,7 @@ ScaleNumbers::ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, i
     // A number a hair beyond an end of the view is the one at it.
     constexpr double kTolerance = 1e-9;
     const double first = std::ceil(low / step - kTolerance), last = std::floor(high / step + kTolerance);
-    if (!(last - first < kMostNumbers)) return;
+    if (!CanMark(first, last)) return;
     for (auto serial = static_cast<std::int64_t>(first); serial <= static_cast<std::int64_t>(last); ++serial)
         AddMark(TextOf(static_cast<double>(serial) * step), *PositionOfSerial(serial), serial);
 }

@@ -120,6 +120,11 @@ std::int64_t YAxisRenderer::NextStride(std::int64_t stride) const {
     return stride / decade == 2 ? stride / 2 * 5 : stride * 2;
 }
 
+bool YAxisRendererList::CanMark(double firstSerial, double lastSerial) {
+    constexpr double kMostMarks = 10000, kFarthestSerial = 0x1p53;
+    return lastSerial - firstSerial < kMostMarks && std::max(-firstSerial, lastSerial) < kFarthestSerial;
+}
+
 YAxisRendererItem& YAxisRendererList::AddMark(const YString& label, double position) {
     return AddMark(label, position, static_cast<std::int64_t>(marks.size()));
 }

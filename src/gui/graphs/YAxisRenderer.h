@@ -77,6 +77,9 @@ public:
                        GraphRange visible) override;
 
 protected:
+    /// Whether the serials from the first to the last whole number are few enough for marks, and each exact. Ranges
+    /// come from documents, and a damaged one must cost neither a billion labels nor a serial that is no integer.
+    static bool CanMark(double firstSerial, double lastSerial);
     /// Replaces the marks by those of the multiples of the step in the range, each where its number is, and counts
     /// their serials from 0. None for a step below 1, or for more marks than any screen has pixels.
     void BuildEvenMarks(GraphRange range, int step, const YString& unit);

@@ -49,7 +49,8 @@ TEST(AxisMarks, DecibelsRunThroughZeroAndSurviveAnyRange) {
                           {-1, 1, 6, "0;", 0.5, 0.5},
                           {0, 0, 6, "0;", 0, 0},
                           {-12, 12, 0, "", 0, 0},
-                          {-1e300, 1e300, 6, "", 0, 0}}) {
+                          {-1e300, 1e300, 6, "", 0, 0},
+                          {1e20, 1e20, 6, "", 0, 0}}) {
         YAxisRendererVolumedBValues axis;
         axis.BuildMarks(0, 6, 6, true);
         EXPECT_EQ(LabelsOf(axis), "0 dB;6 dB;");
