@@ -17,39 +17,59 @@ public:
     }
 
     /// Labels the marks whose serials are multiples of the finest stride from `first` on which all labels in view have
-    /// room, and gives that stride. `next` gives the stride that follows one.
+    /// room, and gives that stride. `next` gives the stride that follows one. A finer stride on which all have room but
+    /// those of the two ends of the range wins if it shows more labels.
     template <class NextStride>
     std::int64_t Place(std::span<YAxisRendererItem> marks, int gap, std::int64_t first, NextStride next,
                        std::vector<YAxisRendererItem*>& labels) {
         std::vector<int> sizes;
         for (const YAxisRendererItem& mark : marks) sizes.push_back(SizeOf(mark));
-        const std::int64_t serials = marks.back().serial - marks.front().serial;
-        for (std::int64_t stride = first;; stride = next(stride)) {
-            std::vector<std::pair<std::size_t, int>> chosen;  // Each mark, and where its label begins.
+        // Each mark, and where its label begins; or none if they do not all have room.
+        using Choice = std::vector<std::pair<std::size_t, int>>;
+        const auto choose = [&](std::int64_t stride, bool withStart, bool withEnd,
+                                bool anyway) -> std::optional<Choice> {
+            Choice chosen;
             bool fits = true;
             for (std::size_t index = 0; index < marks.size(); ++index) {
-                if (marks[index].serial % stride != 0 || !IsOnAxis(marks[index])) continue;
-                const std::optional<int> begin = FitOnAxis(marks[index], sizes[index]);
+                const YAxisRendererItem& mark = marks[index];
+                if (mark.serial % stride != 0 || !IsOnAxis(mark)) continue;
+                if ((!withStart && mark.position == 0) || (!withEnd && mark.position == 1)) continue;
+                const std::optional<int> begin = FitOnAxis(mark, sizes[index]);
                 const bool apart = chosen.empty() || (begin && *begin - EndOf(chosen.back(), sizes) - 1 >= gap);
                 fits = fits && begin && apart;
                 if (begin) chosen.emplace_back(index, *begin);
             }
+            return fits || anyway ? std::optional(chosen) : std::nullopt;
+        };
+
+        const std::int64_t serials = marks.back().serial - marks.front().serial;
+        std::optional<std::pair<std::int64_t, Choice>> withoutEnds;
+        for (std::int64_t stride = first;; stride = next(stride)) {
             // Of two marks, one is no multiple of a stride wider than all serials.
-            if (fits || chosen.size() <= 1 || stride > serials) {
-                for (const auto& [index, begin] : chosen) {
-                    Put(marks[index], begin, sizes[index]);
-                    labels.push_back(&marks[index]);
-                }
-                return stride;
+            const std::optional<Choice> all = choose(stride, true, true, stride > serials);
+            for (const auto& [withStart, withEnd] : {std::pair{true, false}, {false, true}, {false, false}}) {
+                if (all || withoutEnds) break;
+                if (auto some = choose(stride, withStart, withEnd, false))
+                    withoutEnds.emplace(stride, std::move(*some));
             }
+            if (!all) continue;
+            const bool finerWins = withoutEnds && withoutEnds->second.size() > all->size();
+            const auto& [chosenStride, chosen] = finerWins ? *withoutEnds : std::pair(stride, *all);
+            for (const auto& [index, begin] : chosen) {
+                Put(marks[index], begin, sizes[index]);
+                labels.push_back(&marks[index]);
+            }
+            return chosenStride;
         }
     }
 
     /// Those in view that Place left without a label, highest first.
-    std::vector<double> GetUnlabelled(std::span<const YAxisRendererItem> marks, std::int64_t stride) const {
+    std::vector<double> GetUnlabelled(std::span<const YAxisRendererItem> marks,
+                                      const std::vector<YAxisRendererItem*>& labels) const {
         std::vector<double> unlabelled;
         for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark)
-            if (mark->serial % stride != 0 && IsInView(mark->position)) unlabelled.push_back(mark->position);
+            if (IsInView(mark->position) && std::ranges::find(labels, &*mark) == labels.end())
+                unlabelled.push_back(mark->position);
         return unlabelled;
     }
 
@@ -144,7 +164,7 @@ void YAxisRendererList::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirec
     output.hasTicks = deliversTicks;
     if (!deliversTicks) return;
 
-    std::vector<double> ticks = placer.GetUnlabelled(marks, output.stride);
+    std::vector<double> ticks = placer.GetUnlabelled(marks, output.labels);
     if (ticks.empty()) {
         // Every mark in view has its label, and those beyond the view may have minor marks in it.
         for (const YAxisRendererItem& mark : marks)

@@ -78,8 +78,18 @@ TEST(AxisMarks, FrequenciesHaveMinorTicksOnlyWhileEveryLabelFits) {
     ASSERT_EQ(wide.ticks.size(), 18u);
     EXPECT_NEAR(wide.ticks.back().coordinate, 300 * std::log10(9000.0 / 20), 1e-9);
 
+    // Where only the last label crowds, it alone gives way; where more do, a label a decade is left.
+    const auto labelsOf = [](const YAxisRendererOutput& output) {
+        std::string all;
+        for (const YAxisRendererItem* label : output.labels) all += label->label->GetText().ToUTF8() + ";";
+        return all;
+    };
+    const YAxisRendererOutput tight = Place(axis, {0, 0, 300, 15}, YDirection::Horizontal);
+    EXPECT_EQ(labelsOf(tight), "20;50;100;200;500;1k;2k;5k;10k;");
+    ASSERT_EQ(tight.ticks.size(), 1u);
+    EXPECT_EQ(tight.ticks[0].position, 1);
     const YAxisRendererOutput narrow = Place(axis, {0, 0, 200, 15}, YDirection::Horizontal);
-    EXPECT_LT(narrow.labels.size(), 10u);
+    EXPECT_EQ(labelsOf(narrow), "100;1k;10k;");
     EXPECT_EQ(narrow.labels.size() + narrow.ticks.size(), 10u);
 }
 
@@ -123,12 +133,15 @@ TEST(AxisLabels, LieOnOneRegularStepAndStandAtTheirNumbers) {
                 EXPECT_EQ(numbers[0], 0) << range << " in " << height << ": the scale's zero is the last to go.";
                 continue;
             }
-            // Every multiple of the labels' step in the range has a label, and the step grows as the room shrinks.
+            // Every multiple of the labels' step in the range has a label, but for the very ends, which may give
+            // theirs up to a finer step; and the step grows as the room shrinks.
             const int labelStep = numbers[1] - numbers[0];
             std::vector<int> expected;
             for (int number = 0; number <= range; number += labelStep) expected.push_back(number);
             for (int number = -labelStep; number >= -range; number -= labelStep)
                 expected.insert(expected.begin(), number);
+            std::erase_if(expected,
+                          [&](int end) { return std::abs(end) == range && !std::ranges::count(numbers, end); });
             EXPECT_EQ(numbers, expected) << range << " in " << height;
             EXPECT_GE(labelStep, previousStep) << range << " in " << height;
             EXPECT_EQ(labelStep % step, 0) << range << " in " << height;
