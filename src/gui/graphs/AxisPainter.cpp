@@ -16,13 +16,15 @@ struct RoundStep {
     int multiple = 1;
 };
 
-/// The round step nearest by ratio. One of 0 for what is not positive.
-RoundStep RoundStepNear(double wanted) {
-    if (!(wanted > 0) || !std::isfinite(wanted)) return {};
+/// The round step nearest by ratio, but no larger than `most`, which is at least `wanted`: a view that size then
+/// holds a multiple of it. One of 0 for what is not positive.
+RoundStep RoundStepNear(double wanted, double most) {
+    if (!(wanted > 0) || !std::isfinite(most)) return {};
     RoundStep nearest{std::pow(10.0, std::floor(std::log10(wanted)))};
-    const auto distance = [&](RoundStep step) { return std::abs(std::log(step.decade * step.multiple / wanted)); };
+    const auto size = [](RoundStep step) { return step.decade * step.multiple; };
+    const auto distance = [&](RoundStep step) { return std::abs(std::log(size(step) / wanted)); };
     for (const RoundStep other : {RoundStep{nearest.decade, 2}, {nearest.decade, 5}, {nearest.decade * 10, 1}})
-        if (distance(other) < distance(nearest)) nearest = other;
+        if (size(other) <= most && distance(other) < distance(nearest)) nearest = other;
     return nearest;
 }
 
@@ -33,8 +35,8 @@ ScaleNumbers::ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, i
     const double start = axis.scale.NumberOf(values.minimum), end = axis.scale.NumberOf(values.maximum);
     const double low = std::min(start, end), high = std::max(start, end);
     // Marks at every multiple of the power of ten, of which the labels take every 1st, 2nd or 5th, or fewer where they
-    // would crowd.
-    const RoundStep round = RoundStepNear((high - low) / std::max(1, count));
+    // would crowd. However short the axis, one of them is in view.
+    const RoundStep round = RoundStepNear((high - low) / std::max(1, count), high - low);
     step = round.decade;
     firstStride = round.multiple;
     if (step == 0) {
@@ -113,7 +115,12 @@ YRect AxisPainter::GetClipRect() const {
 
 YAxisRenderer* AxisPainter::GetScale() const {
     YAxisRenderer* renderer = axis.GetRenderer();
-    return visible.Size() > kLeastViewForMarks ? renderer : nullptr;
+    if (!renderer || visible.Size() <= kLeastViewForMarks) return nullptr;
+    // One mark alone tells nothing of the scale, such as a Range of 1 dB labelled only at 0 dB.
+    const auto inView = std::ranges::count_if(renderer->GetMarks(), [&](const YAxisRendererItem& mark) {
+        return mark.position >= visible.minimum && mark.position <= visible.maximum;
+    });
+    return inView > 1 ? renderer : nullptr;
 }
 
 std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {

@@ -47,7 +47,7 @@ private:
     int GetLength() const { return IsHorizontal() ? plot.Width() : plot.Height(); }
     YRect GetLabelRect() const;
     YRect GetClipRect() const;
-    /// The renderer, while the view shows enough of the axis for its marks.
+    /// The renderer, while the view shows enough of the axis and two of its marks.
     YAxisRenderer* GetScale() const;
 
     std::vector<double> PaintMarks(YAxisRenderer& renderer);

@@ -18,48 +18,61 @@ public:
 
     /// Labels the marks whose serials are multiples of the finest stride from `first` on which all labels in view have
     /// room, and gives that stride. `next` gives the stride that follows one. A finer stride on which all have room but
-    /// those of the two ends of the range wins if it shows more labels.
+    /// those of the two ends of the range wins if it shows more labels. Where no stride leaves more than one label in
+    /// view, one label stays.
     template <class NextStride>
     std::int64_t Place(std::span<YAxisRendererItem> marks, int gap, std::int64_t first, NextStride next,
                        std::vector<YAxisRendererItem*>& labels) {
         std::vector<int> sizes;
         for (const YAxisRendererItem& mark : marks) sizes.push_back(SizeOf(mark));
-        // Each mark, and where its label begins; or none if they do not all have room.
-        using Choice = std::vector<std::pair<std::size_t, int>>;
-        const auto choose = [&](std::int64_t stride, bool withStart, bool withEnd,
-                                bool anyway) -> std::optional<Choice> {
-            Choice chosen;
+        // Each mark in view that has a place, where its label begins; and whether all of them have room.
+        struct Choice {
+            std::vector<std::pair<std::size_t, int>> labels;
             bool fits = true;
+        };
+        const auto choose = [&](std::int64_t stride, bool withStart, bool withEnd) {
+            Choice choice;
             for (std::size_t index = 0; index < marks.size(); ++index) {
                 const YAxisRendererItem& mark = marks[index];
                 if (mark.serial % stride != 0 || !IsOnAxis(mark)) continue;
                 if ((!withStart && mark.position == 0) || (!withEnd && mark.position == 1)) continue;
                 const std::optional<int> begin = FitOnAxis(mark, sizes[index]);
+                const auto& chosen = choice.labels;
                 const bool apart = chosen.empty() || (begin && *begin - EndOf(chosen.back(), sizes) - 1 >= gap);
-                fits = fits && begin && apart;
-                if (begin) chosen.emplace_back(index, *begin);
+                choice.fits = choice.fits && begin && apart;
+                if (begin) choice.labels.emplace_back(index, *begin);
             }
-            return fits || anyway ? std::optional(chosen) : std::nullopt;
+            return choice;
         };
-
-        const std::int64_t serials = marks.back().serial - marks.front().serial;
-        std::optional<std::pair<std::int64_t, Choice>> withoutEnds;
-        for (std::int64_t stride = first;; stride = next(stride)) {
-            // Of two marks, one is no multiple of a stride wider than all serials.
-            const std::optional<Choice> all = choose(stride, true, true, stride > serials);
-            for (const auto& [withStart, withEnd] : {std::pair{true, false}, {false, true}, {false, false}}) {
-                if (all || withoutEnds) break;
-                if (auto some = choose(stride, withStart, withEnd, false))
-                    withoutEnds.emplace(stride, std::move(*some));
-            }
-            if (!all) continue;
-            const bool finerWins = withoutEnds && withoutEnds->second.size() > all->size();
-            const auto& [chosenStride, chosen] = finerWins ? *withoutEnds : std::pair(stride, *all);
-            for (const auto& [index, begin] : chosen) {
+        const auto put = [&](std::int64_t stride, const Choice& choice) {
+            for (const auto& [index, begin] : choice.labels) {
                 Put(marks[index], begin, sizes[index]);
                 labels.push_back(&marks[index]);
             }
-            return chosenStride;
+            return stride;
+        };
+
+        const std::int64_t serials = marks.back().serial - marks.front().serial;
+        std::optional<std::pair<std::int64_t, Choice>> withoutEnds, crowded;
+        for (std::int64_t stride = first;; stride = next(stride)) {
+            const Choice all = choose(stride, true, true);
+            if (all.labels.empty() && (withoutEnds || crowded)) {
+                if (withoutEnds) return put(withoutEnds->first, withoutEnds->second);
+                crowded->second.labels.resize(1);
+                return put(crowded->first, crowded->second);
+            }
+            for (const auto& [withStart, withEnd] : {std::pair{true, false}, {false, true}, {false, false}}) {
+                if (all.fits || withoutEnds) break;
+                if (Choice some = choose(stride, withStart, withEnd); some.fits)
+                    withoutEnds.emplace(stride, std::move(some));
+            }
+            // Of two marks, one is no multiple of a stride wider than all serials.
+            if (!all.fits && stride <= serials) {
+                if (!all.labels.empty()) crowded.emplace(stride, all);
+                continue;
+            }
+            const bool finerWins = withoutEnds && withoutEnds->second.labels.size() > all.labels.size();
+            return finerWins ? put(withoutEnds->first, withoutEnds->second) : put(stride, all);
         }
     }
 

@@ -35,8 +35,8 @@ public:
         bool cursorLabel = false;  ///< Shows the values under the pointer.
     };
 
-    /// A renderer labels an axis as long as more than a tenth of it shows; otherwise the numbers of the scale do, on
-    /// a step of 1, 2 or 5 times a power of ten.
+    /// A renderer labels an axis as long as more than a tenth of it and two of its marks show; otherwise the numbers
+    /// of the scale do, on a step of 1, 2 or 5 times a power of ten.
     struct Axis {
         YString TextOf(double value) const { return scale.TextOf(value); }
         YAxisRenderer* GetRenderer() const { return graphRenderer ? graphRenderer : renderer; }

@@ -417,6 +417,9 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
                 << label.ink.right << ", " << label.ink.bottom;
             placed[column - columns.begin()].push_back(label);
         }
+        // An empty range is one number, wherever it shows.
+        for (const std::size_t side : {1, 2})
+            EXPECT_TRUE(!placed[side].empty() || editor.yAxis.range.Size() == 0) << view << ": column " << side;
         const PlotTransform transform = editor.GetTransform({editor.xAxis.range, editor.yAxis.range});
         const PlotTransform right = editor.GetTransform({editor.xAxis.range, editor.rightAxis.range});
         const bool frequencyNames = editor.GetVisibleWindow().x.Size() > 0.1;
