@@ -1,5 +1,7 @@
 #include "gui/graphs/AxisPainter.h"
 
+#include <utility>
+
 #include "gui/graphics/ColorArithmetic.h"
 
 namespace ondrima {
@@ -50,6 +52,23 @@ ScaleNumbers::ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, i
     if (!CanMark(first, last)) return;
     for (auto serial = static_cast<std::int64_t>(first); serial <= static_cast<std::int64_t>(last); ++serial)
         AddMark(TextOf(static_cast<double>(serial) * step), *PositionOfSerial(serial), serial);
+}
+
+void ScaleNumbers::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirection direction, YAxisRendererOutput& output,
+                                 int gap, GraphRange visible) {
+    YAxisRendererOutput trial;
+    YAxisRendererList::ComputeLabels(drawer, rect, direction, trial, gap, visible);
+    if (trial.stride == firstStride) {
+        output = std::move(trial);
+        return;
+    }
+    // Labels of fewer digits have room on the same stride, and a finer one would need the digits of the power of ten.
+    const double labelStep = step * static_cast<double>(trial.stride);
+    for (YAxisRendererItem& mark : marks)
+        mark.label.Edit().text = axis.scale.text(static_cast<double>(mark.serial) * step, labelStep);
+    const std::int64_t finest = std::exchange(firstStride, trial.stride);
+    YAxisRendererList::ComputeLabels(drawer, rect, direction, output, gap, visible);
+    firstStride = finest;
 }
 
 std::optional<double> ScaleNumbers::PositionOfSerial(std::int64_t serial) const {

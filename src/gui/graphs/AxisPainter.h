@@ -17,6 +17,9 @@ public:
     /// Along an axis that has room for about `count` labels.
     ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, int count);
 
+    /// The labels that show have the digits of their own step, which may be wider than the power of ten.
+    void ComputeLabels(YDrawer& drawer, const YRect& rect, YDirection direction, YAxisRendererOutput& output, int gap,
+                       GraphRange visible) override;
     std::optional<double> PositionOfSerial(std::int64_t serial) const override;
     /// In the digits of the power of ten.
     YString TextOf(double number) const { return axis.scale.text(number, step); }
