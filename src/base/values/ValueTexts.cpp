@@ -22,10 +22,25 @@ std::int64_t Rounded(double number) {
     return SaturatingInt<std::int64_t>(RoundHalfUp(number));
 }
 
+/// The format of a number with so many decimals: Decimals(u"{0;.", 2, u"} Hz") is "{0;.2} Hz".
+YString Decimals(const char16_t* before, int decimals, const char16_t* after) {
+    return YString(before) + YString::FromInteger(decimals) + after;
+}
+
+/// The plain text's decimals, or more if the step needs them.
+int DecimalsOn(int plain, double step) {
+    return std::max(plain, DecimalsOfStep(step));
+}
+
 }  // namespace
 
 YString FormatPercents(double fraction) {
-    return Format(std::abs(fraction) < 0.01 ? u"{0.2}%" : u"{0.1}%", fraction * 100);
+    return FormatPercentsOnScale(fraction, 0);
+}
+
+YString FormatPercentsOnScale(double fraction, double step) {
+    const int decimals = DecimalsOn(std::abs(fraction) < 0.01 ? 2 : 1, step * 100);
+    return Format(Decimals(u"{0.", decimals, u"}%"), fraction * 100);
 }
 
 double ParsePercents(const YString& text) {
@@ -39,13 +54,18 @@ YString FormatDecibels(double amplitude) {
 }
 
 YString FormatFrequency(double hertz) {
+    return FormatFrequencyOnScale(hertz, 0);
+}
+
+YString FormatFrequencyOnScale(double hertz, double step) {
     const double magnitude = std::abs(hertz);
     if (magnitude < 0.00001) return u"0 Hz";
-    if (magnitude < 1) return Format(u"{0;.4} Hz", hertz);
-    if (magnitude < 10) return Format(u"{0;.2} Hz", hertz);
-    if (magnitude < 100) return Format(u"{0;.1} Hz", hertz);
-    if (magnitude < 10000) return Format(u"{0} Hz", Rounded(hertz));
-    return Format(u"{0;.1} kHz", hertz * 0.001);
+    const auto inHertz = [&](int plain) { return Format(Decimals(u"{0;.", DecimalsOn(plain, step), u"} Hz"), hertz); };
+    if (magnitude < 1) return inHertz(4);
+    if (magnitude < 10) return inHertz(2);
+    if (magnitude < 100) return inHertz(1);
+    if (magnitude < 10000) return DecimalsOfStep(step) == 0 ? Format(u"{0} Hz", Rounded(hertz)) : inHertz(0);
+    return Format(Decimals(u"{0;.", DecimalsOn(1, step * 0.001), u"} kHz"), hertz * 0.001);
 }
 
 YString FormatFrequencyFromLog10(double log10Hertz) {
@@ -114,7 +134,23 @@ YString FormatShapeMix(double shape) {
 }
 
 YString DecibelValueText(double decibels) {
-    return Format(u"{+0.2} dB", decibels);
+    return DecibelValueTextOnScale(decibels, 0);
+}
+
+YString DecibelValueTextOnScale(double decibels, double step) {
+    return Format(Decimals(u"{+0.", DecimalsOn(2, step), u"} dB"), decibels);
+}
+
+int DecimalsOfStep(double step) {
+    // A double has no more digits than this, and the multiples of a finer step would not be exact anyway.
+    constexpr int kMostDecimals = 15;
+    step = std::abs(step);
+    if (!std::isfinite(step) || step == 0) return 0;
+    int decimals = 0;
+    for (double scaled = step; decimals < kMostDecimals; scaled *= 10, ++decimals) {
+        if (std::abs(scaled - std::round(scaled)) <= 1e-9 * scaled) break;
+    }
+    return decimals;
 }
 
 }  // namespace ondrima

@@ -44,8 +44,14 @@ YString FormatShapeMix(double shape);
 
 /// "+3.00 dB".
 YString DecibelValueText(double decibels);
-inline YString LogFrequencyValueText(double log10Hertz) {
-    return FormatFrequencyFromLog10(log10Hertz);
-}
+
+// The texts of the marks of a scale whose step is `step`: as the texts above, with more decimals where the step needs
+// them to tell its marks apart, so that each says the number it stands for. A step of 0 gives the texts above.
+
+/// The fewest decimals in which every multiple of the step is exact: 0 for 5, 2 for 0.25, and 0 for a step of 0.
+int DecimalsOfStep(double step);
+YString FormatPercentsOnScale(double fraction, double step);
+YString FormatFrequencyOnScale(double hertz, double step);
+YString DecibelValueTextOnScale(double decibels, double step);
 
 }  // namespace ondrima

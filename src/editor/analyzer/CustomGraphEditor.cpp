@@ -17,7 +17,7 @@ constexpr int kDecibelsBetweenMarks = 10;
 void ShowFrequencyAxis(YGraphEditor& editor, YAxisRendererFrequencyLog& labels) {
     editor.xAxis.range = AudibleRange();
     editor.xAxis.renderer = &labels;
-    editor.SetXValueTextFunction(LogFrequencyValueText);
+    editor.xAxis.scale = LogFrequencyScale();
 }
 
 CustomGraphEditor::CustomGraphEditor(YControl* parent, YSpectralAnalyzerAdvanced& shown,
@@ -41,13 +41,13 @@ void CustomGraphEditor::LabelAxes() {
         options.cursorLabel = true;
         ShowFrequencyAxis(*this, frequencyLabels);
         yAxis.renderer = &levelLabels;
-        SetYValueTextFunction(DecibelValueText);
+        yAxis.scale = DecibelScale();
         SetValueFormatter(std::bind_front(&CustomGraphEditor::FormatAnalyzerHint, this));
     }
     if (view.rightAxisLabels) {
         options.rightLabels = true;
         rightAxis.renderer = &levelLabels;
-        SetRightValueTextFunction(DecibelValueText);
+        rightAxis.scale = DecibelScale();
     }
 }
 

@@ -285,7 +285,7 @@ void YAdvancedSettings::AddPrefilterControls(YControl& page) {
     ShowFrequencyAxis(plot, frequencyLabels);
     levelLabels.BuildMarks(kPrefilterLevels.minimum, kPrefilterLevels.maximum, kDecibelsBetweenMarks, true);
     plot.yAxis.renderer = &levelLabels;
-    plot.SetYValueTextFunction(DecibelValueText);
+    plot.yAxis.scale = DecibelScale();
 
     prefilterPresets.OnPresetChanged.Connect(this, &Self::OnSettingChanged);
     CreatePresetButtons(prefilterPresets, plot, {.asMenu = true});

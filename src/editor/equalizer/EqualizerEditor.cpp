@@ -80,7 +80,7 @@ void EqualizerEditor::AddGraphs() {
 void EqualizerEditor::LabelAxes() {
     ShowFrequencyAxis(graphEditor, frequencyAxis);
     graphEditor.yAxis.renderer = &gainAxis;
-    graphEditor.SetYValueTextFunction(DecibelValueText);
+    graphEditor.yAxis.scale = DecibelScale();
     graphEditor.OnBeforePaint.Connect(this, &EqualizerEditor::UpdateGainAxis);
     UpdateGainAxis();
 }
@@ -117,7 +117,9 @@ void EqualizerEditor::OnAreasClick(YControl& button) {
 
 YString EqualizerEditor::FormatCurveHint(const YEnvelope::Point& point) const {
     const double range = equalizer.GetParameter(Equalizer::Range).real.value;
-    return Format(u"Frequency : {0}\nGain : {1;02} dB", FormatFrequencyFromLog10(point.x), point.y * range);
+    // In the texts of the axes, as every readout of the graph is.
+    return Format(u"Frequency : {0}\nGain : {1}", graphEditor.xAxis.TextOf(point.x),
+                  graphEditor.yAxis.TextOf(point.y * range));
 }
 
 void EqualizerEditor::UpdateGainAxis() {

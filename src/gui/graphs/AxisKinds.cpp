@@ -1,10 +1,10 @@
 #include "gui/graphs/AxisKinds.h"
 
+#include <algorithm>
+#include <cmath>
+
 namespace ondrima {
 namespace {
-
-/// Ranges come from documents, and a damaged one must not cost a billion labels.
-constexpr int kMostMarks = 10000;
 
 struct MajorFrequency {
     double hertz;
@@ -15,29 +15,31 @@ struct MajorFrequency {
 constexpr MajorFrequency kMajorFrequencies[] = {{20, "20", 3},     {50, "50", 5},    {100, "100", 1}, {200, "200", 3},
                                                 {500, "500", 5},   {1000, "1k", 1},  {2000, "2k", 3}, {5000, "5k", 5},
                                                 {10000, "10k", 1}, {20000, "20k", 1}};
-
-/// Marks at first, first + step and so on. One that falls on `last` stands at the very end.
-void BuildEvenMarks(YAxisRendererList& axis, GraphRange range, std::int64_t first, std::int64_t last, int step,
-                    const YString& unit) {
-    axis.ClearMarks();
-    if (step < 1 || (last - first) / step >= kMostMarks) return;
-    for (std::int64_t value = first; value <= last; value += step) {
-        const bool atEnd = value == last && range.Size() != 0;
-        axis.AddMark(YString::FromInteger(value) + unit, atEnd ? 1 : range.FractionOf(static_cast<double>(value)));
-    }
-}
-
-void BuildWholeMarks(YAxisRendererList& axis, int lowest, int highest, int step, const YString& unit) {
-    BuildEvenMarks(axis, {static_cast<double>(lowest), static_cast<double>(highest)}, lowest, highest, step, unit);
-}
+/// The labels of a decade each are those of 100, 1k and 10k.
+constexpr int kIndexOf100 = 2;
 
 }  // namespace
 
+void YAxisRendererList::BuildEvenMarks(GraphRange range, int step, const YString& unit) {
+    ClearMarks();
+    serialSpacing = range.Size() > 0 ? step / range.Size() : 0;
+    // A mark that rounding puts a hair beyond an end of the range stands at that end.
+    constexpr double kTolerance = 1e-9;
+    if (step < 1 || !std::isfinite(range.Size())) return;
+    const double first = std::ceil(range.minimum / step - kTolerance);
+    const double last = std::floor(range.maximum / step + kTolerance);
+    if (!CanMark(first, last)) return;
+    for (auto serial = static_cast<std::int64_t>(first); serial <= static_cast<std::int64_t>(last); ++serial) {
+        const std::int64_t value = serial * step;
+        const double position = std::clamp(range.FractionOf(static_cast<double>(value)), 0.0, 1.0);
+        AddMark(YString::FromInteger(value) + unit, position, serial);
+    }
+}
+
 void YAxisRendererVolumedBValues::BuildMarks(double lowest, double highest, int step, bool withUnit) {
-    int first = SaturatingInt(RoundHalfUp(lowest));
-    const int last = SaturatingInt(RoundHalfUp(highest));
-    if (first < 0 && last >= 0 && step > 0) first -= first % step;
-    BuildEvenMarks(*this, {lowest, highest}, first, last, step, withUnit ? u" dB" : u"");
+    // Each step of 6 dB doubles the amplitude, and so does each step of labels.
+    thinning = Thinning::Doubling;
+    BuildEvenMarks({lowest, highest}, step, withUnit ? u" dB" : u"");
 }
 
 YAxisRendererFrequencyLog::YAxisRendererFrequencyLog(double lowest, double highest) {
@@ -49,21 +51,22 @@ YAxisRendererFrequencyLog::YAxisRendererFrequencyLog(double lowest, double highe
     };
 
     deliversTicks = true;
+    thinning = Thinning::Tripling;  // To one label a decade.
     for (std::size_t index = 0; index < std::size(kMajorFrequencies); ++index) {
         const auto [hertz, label, parts] = kMajorFrequencies[index];
         if (std::log10(hertz) < lowest - kTolerance || std::log10(hertz) > highest + kTolerance) continue;
-        YAxisRendererItem& mark = AddMark(label, positionOf(hertz));
+        YAxisRendererItem& mark = AddMark(label, positionOf(hertz), static_cast<std::int64_t>(index) - kIndexOf100);
         for (int part = 1; part < parts; ++part)
             mark.minorMarks.push_back(positionOf(hertz + (kMajorFrequencies[index + 1].hertz - hertz) * part / parts));
     }
 }
 
 void YAxisRendererPercents::BuildMarks(int lowest, int highest, int step) {
-    BuildWholeMarks(*this, lowest, highest, step, u"%");
+    BuildEvenMarks({static_cast<double>(lowest), static_cast<double>(highest)}, step, u"%");
 }
 
 void YAxisRendererIntegers::BuildMarks(int lowest, int highest, int step) {
-    BuildWholeMarks(*this, lowest, highest, step, {});
+    BuildEvenMarks({static_cast<double>(lowest), static_cast<double>(highest)}, step, {});
 }
 
 }  // namespace ondrima

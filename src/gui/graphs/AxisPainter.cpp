@@ -1,5 +1,7 @@
 #include "gui/graphs/AxisPainter.h"
 
+#include <utility>
+
 #include "gui/graphics/ColorArithmetic.h"
 
 namespace ondrima {
@@ -10,7 +12,68 @@ constexpr std::uint8_t kLabelAlpha = 150, kMajorGridAlpha = 120, kMinorGridAlpha
 constexpr double kLeastViewForMarks = 0.1;
 constexpr int kLabelGap = 10;
 
+/// 1, 2 or 5 times a power of ten.
+struct RoundStep {
+    double decade = 0;
+    int multiple = 1;
+};
+
+/// The round step nearest by ratio, but no larger than `most`, which is at least `wanted`: a view that size then
+/// holds a multiple of it. One of 0 for what is not positive.
+RoundStep RoundStepNear(double wanted, double most) {
+    if (!(wanted > 0) || !std::isfinite(most)) return {};
+    RoundStep nearest{std::pow(10.0, std::floor(std::log10(wanted)))};
+    const auto size = [](RoundStep step) { return step.decade * step.multiple; };
+    const auto distance = [&](RoundStep step) { return std::abs(std::log(size(step) / wanted)); };
+    for (const RoundStep other : {RoundStep{nearest.decade, 2}, {nearest.decade, 5}, {nearest.decade * 10, 1}})
+        if (size(other) <= most && distance(other) < distance(nearest)) nearest = other;
+    return nearest;
+}
+
 }  // namespace
+
+ScaleNumbers::ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, int count) : axis(axis) {
+    const GraphRange values = axis.range.Part(visible);
+    const double start = axis.scale.NumberOf(values.minimum), end = axis.scale.NumberOf(values.maximum);
+    const double low = std::min(start, end), high = std::max(start, end);
+    // Marks at every multiple of the power of ten, of which the labels take every 1st, 2nd or 5th, or fewer where they
+    // would crowd. However short the axis, one of them is in view.
+    const RoundStep round = RoundStepNear((high - low) / std::max(1, count), high - low);
+    step = round.decade;
+    firstStride = round.multiple;
+    if (step == 0) {
+        // All of an empty range is one number.
+        if (std::isfinite(low)) AddMark(axis.scale.text(low, 0), 0, 0);
+        return;
+    }
+    // A number a hair beyond an end of the view is the one at it.
+    constexpr double kTolerance = 1e-9;
+    const double first = std::ceil(low / step - kTolerance), last = std::floor(high / step + kTolerance);
+    if (!CanMark(first, last)) return;
+    for (auto serial = static_cast<std::int64_t>(first); serial <= static_cast<std::int64_t>(last); ++serial)
+        AddMark(TextOf(static_cast<double>(serial) * step), *PositionOfSerial(serial), serial);
+}
+
+void ScaleNumbers::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirection direction, YAxisRendererOutput& output,
+                                 int gap, GraphRange visible) {
+    YAxisRendererOutput trial;
+    YAxisRendererList::ComputeLabels(drawer, rect, direction, trial, gap, visible);
+    if (trial.stride == firstStride) {
+        output = std::move(trial);
+        return;
+    }
+    // Labels of fewer digits have room on the same stride, and a finer one would need the digits of the power of ten.
+    const double labelStep = step * static_cast<double>(trial.stride);
+    for (YAxisRendererItem& mark : marks)
+        mark.label.Edit().text = axis.scale.text(static_cast<double>(mark.serial) * step, labelStep);
+    const std::int64_t finest = std::exchange(firstStride, trial.stride);
+    YAxisRendererList::ComputeLabels(drawer, rect, direction, output, gap, visible);
+    firstStride = finest;
+}
+
+std::optional<double> ScaleNumbers::PositionOfSerial(std::int64_t serial) const {
+    return axis.range.FractionOf(axis.scale.ValueOf(static_cast<double>(serial) * step));
+}
 
 AxisPainter::AxisPainter(const YGraphEditor& editor, YDrawer& drawer, Side side)
     : editor(editor),
@@ -35,23 +98,19 @@ void AxisPainter::PaintAxisLine() {
 
 std::vector<double> AxisPainter::Paint() {
     if (YAxisRenderer* scale = GetScale()) return PaintMarks(*scale);
-
-    const YGraphEditor::Options& options = editor.options;
-    if (IsHorizontal() ? options.bottomLabels : side == Side::Left ? options.leftLabels : options.rightLabels)
-        PaintEvenLabels();
-    if (side != Side::Right) PaintEvenGrid();
+    PaintScaleNumbers();
     return {};
 }
 
 int AxisPainter::MeasureWidestLabel() const {
     const YAxisRenderer* scale = GetScale();
-    YAxisRendererList even;
+    std::optional<ScaleNumbers> numbers;
     if (!scale) {
-        AddEvenLabels(even);
-        // A view's values take no more digits than those at the ends of the range.
-        even.AddMark(axis.TextOf(axis.range.minimum), 0);
-        even.AddMark(axis.TextOf(axis.range.maximum), 1);
-        scale = &even;
+        numbers.emplace(GetScaleNumbers());
+        // A view's numbers take no more digits than those at the ends of the range, in the digits of the same step.
+        for (const double end : {axis.range.minimum, axis.range.maximum})
+            numbers->AddMark(numbers->TextOf(axis.scale.NumberOf(end)), 0);
+        scale = &*numbers;
     }
     int widest = 0;
     for (const YAxisRendererItem& mark : scale->GetMarks()) {
@@ -60,11 +119,6 @@ int AxisPainter::MeasureWidestLabel() const {
         widest = std::max(widest, label.ComputeSize(drawer).width - label.GetBorders(drawer).width);
     }
     return widest;
-}
-
-int AxisPainter::PixelOfPart(int index, int count) const {
-    const auto offset = static_cast<int>(std::int64_t{index} * GetLength() / count);
-    return IsHorizontal() ? plot.left + offset : plot.bottom - offset;
 }
 
 YRect AxisPainter::GetLabelRect() const {
@@ -80,19 +134,25 @@ YRect AxisPainter::GetClipRect() const {
 
 YAxisRenderer* AxisPainter::GetScale() const {
     YAxisRenderer* renderer = axis.GetRenderer();
-    return visible.Size() > kLeastViewForMarks ? renderer : nullptr;
+    if (!renderer || visible.Size() <= kLeastViewForMarks) return nullptr;
+    // One mark alone tells nothing of the scale, such as a Range of 1 dB labelled only at 0 dB.
+    const auto inView = std::ranges::count_if(renderer->GetMarks(), [&](const YAxisRendererItem& mark) {
+        return mark.position >= visible.minimum && mark.position <= visible.maximum;
+    });
+    return inView > 1 ? renderer : nullptr;
 }
 
 std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
-    const YAxisRendererOutput output = PlaceLabels(renderer, visible);
+    const YAxisRendererOutput output = PlaceLabels(renderer);
     if (!IsHorizontal() || editor.options.bottomLabels) PaintLabels(output);
-    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(renderer, output);
+    const int cells = Along(editor.gridSubdivisions);
+    return side == Side::Right ? std::vector<double>{} : PaintGridOfMarks(renderer, output, cells, cells);
 }
 
-YAxisRendererOutput AxisPainter::PlaceLabels(YAxisRenderer& renderer, GraphRange window) {
+YAxisRendererOutput AxisPainter::PlaceLabels(YAxisRenderer& renderer) {
     YAxisRendererOutput output;
     renderer.ComputeLabels(drawer, GetLabelRect(), IsHorizontal() ? YDirection::Horizontal : YDirection::Vertical,
-                           output, kLabelGap, window);
+                           output, kLabelGap, visible);
     return output;
 }
 
@@ -107,7 +167,8 @@ void AxisPainter::PaintLabels(const YAxisRendererOutput& output) {
     }
 }
 
-std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, const YAxisRendererOutput& output) {
+std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, const YAxisRendererOutput& output,
+                                                  int parts, int majorEvery) {
     std::vector<double> fractions;
     const auto paintLine = [&](std::int64_t pixel, double fraction, bool major) {
         if (PaintGridLine(pixel, major)) fractions.push_back(fraction);
@@ -122,55 +183,57 @@ std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, co
         return fractions;
     }
 
-    const int cells = Along(editor.gridSubdivisions);
-    const std::vector<const YAxisRendererItem*> bounds = GetCellBounds(scale.GetMarks(), output);
+    const std::vector<double> bounds = GetCellBounds(scale, output);
+    const std::int64_t frameStart = PixelOf(0), frameEnd = PixelOf(1);
     for (std::size_t index = 1; index < bounds.size(); ++index) {
-        const YAxisRendererItem &from = *bounds[index - 1], &to = *bounds[index];
-        const std::int64_t start = PixelOf(from.position), length = PixelOf(to.position) - start;
-        for (int cell = 1; cell < cells; ++cell)
-            paintLine(start + cell * length / cells, from.position + cell * (to.position - from.position) / cells,
-                      false);
+        const double from = bounds[index - 1], to = bounds[index];
+        const std::int64_t start = PixelOf(from), length = PixelOf(to) - start;
+        for (int part = 1; part < parts; ++part) {
+            const std::int64_t pixel = start + part * length / parts;
+            if (pixel != frameStart && pixel != frameEnd)
+                paintLine(pixel, from + part * (to - from) / parts, part % majorEvery == 0);
+        }
     }
     return fractions;
 }
 
-std::vector<const YAxisRendererItem*> AxisPainter::GetCellBounds(const std::vector<YAxisRendererItem>& marks,
-                                                                 const YAxisRendererOutput& output) const {
-    const YAxisRendererItem *before = nullptr, *after = nullptr;
-    for (const YAxisRendererItem& mark : marks) {
-        if (mark.position < visible.minimum) before = &mark;
-        if (mark.position > visible.maximum && !after) after = &mark;
+std::vector<double> AxisPainter::GetCellBounds(const YAxisRenderer& scale, const YAxisRendererOutput& output) const {
+    std::vector<double> bounds;
+    for (const YAxisRendererItem* mark : output.labels) bounds.push_back(mark->position);
+    std::optional<double> before, after;
+    if (!output.labels.empty()) {
+        before = scale.PositionOfSerial(output.labels.front()->serial - output.stride);
+        after = scale.PositionOfSerial(output.labels.back()->serial + output.stride);
     }
-    std::vector<const YAxisRendererItem*> bounds;
-    if (before) bounds.push_back(before);
-    bounds.insert(bounds.end(), output.labels.begin(), output.labels.end());
-    if (after) bounds.push_back(after);
+    if (!before || !after) {
+        for (const YAxisRendererItem& mark : scale.GetMarks()) {
+            if (mark.serial % output.stride != 0) continue;
+            if (mark.position < visible.minimum) before = mark.position;
+            if (mark.position > visible.maximum && !after) after = mark.position;
+        }
+    }
+    if (before) bounds.insert(bounds.begin(), *before);
+    if (after) bounds.push_back(*after);
     return bounds;
 }
 
-void AxisPainter::AddEvenLabels(YAxisRendererList& even) const {
-    const GraphRange values = axis.range.Part(visible);
-    const int count = GetLength() / Along(labelSpacing);
-    const YString first = axis.TextOf(values.minimum), last = axis.TextOf(values.maximum);
-    even.AddMark(first, 0);
-    for (int index = 1; index < count; ++index)
-        even.AddMark(axis.TextOf(values.minimum + index * values.Size() / count), static_cast<double>(index) / count);
-    even.AddMark(last, 1);
+ScaleNumbers AxisPainter::GetScaleNumbers() const {
+    return {axis, visible, GetLength() / Along(labelSpacing)};
 }
 
-void AxisPainter::PaintEvenLabels() {
-    // They crowd as a scale's marks would.
-    YAxisRendererList even;
-    AddEvenLabels(even);
-    PaintLabels(PlaceLabels(even, {}));
-}
+void AxisPainter::PaintScaleNumbers() {
+    ScaleNumbers numbers = GetScaleNumbers();
+    const YAxisRendererOutput output = PlaceLabels(numbers);
+    const YGraphEditor::Options& options = editor.options;
+    if (IsHorizontal() ? options.bottomLabels : side == Side::Left ? options.leftLabels : options.rightLabels)
+        PaintLabels(output);
+    if (side == Side::Right) return;
 
-void AxisPainter::PaintEvenGrid() {
+    // The axis with the wider labels gets more lines for each, which keeps the cells about square. Snapping has
+    // nothing to do with lines this close.
     const int spacing = Along(labelSpacing), cells = Along(editor.gridSubdivisions);
-    const int otherSpacing = Along({labelSpacing.y, labelSpacing.x});
-    // The axis with the wider labels gets more lines for each, which keeps the cells about square.
-    const int count = GetLength() / spacing * std::max(1, spacing / otherSpacing) * cells;
-    for (int index = 1; index < count; ++index) PaintGridLine(PixelOfPart(index, count), index % cells == 0);
+    const int squareness = std::max(1, spacing / Along({labelSpacing.y, labelSpacing.x}));
+    PaintGridOfMarks(numbers, output, cells * squareness, cells);
 }
 
 bool AxisPainter::PaintGridLine(std::int64_t pixel, bool major) {

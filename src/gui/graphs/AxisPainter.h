@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "gui/controls/YContentData.h"
@@ -7,6 +8,26 @@
 #include "gui/graphs/YGraphEditor.h"
 
 namespace ondrima {
+
+/// The numbers of an axis's scale that label a view too narrow for its renderer: the multiples of the step of 1, 2 or 5
+/// times a power of ten that comes nearest to the wanted count of labels, or of a wider one of those steps where they
+/// would crowd. Each has the decimals of that power of ten.
+class ScaleNumbers : public YAxisRendererList {
+public:
+    /// Along an axis that has room for about `count` labels.
+    ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, int count);
+
+    /// The labels that show have the digits of their own step, which may be wider than the power of ten.
+    void ComputeLabels(YDrawer& drawer, const YRect& rect, YDirection direction, YAxisRendererOutput& output, int gap,
+                       GraphRange visible) override;
+    std::optional<double> PositionOfSerial(std::int64_t serial) const override;
+    /// In the digits of the power of ten.
+    YString TextOf(double number) const { return axis.scale.text(number, step); }
+
+private:
+    const YGraphEditor::Axis& axis;
+    double step = 0;  ///< The power of ten between two serials.
+};
 
 /// Paints the labels along one side of a graph editor's plot area, and the grid lines that go with them.
 class AxisPainter {
@@ -27,26 +48,23 @@ private:
     bool IsHorizontal() const { return side == Side::Bottom; }
     int Along(YPoint both) const { return std::max(1, IsHorizontal() ? both.x : both.y); }
     int GetLength() const { return IsHorizontal() ? plot.Width() : plot.Height(); }
-    /// The pixel `index` of `count` equal parts up the axis.
-    int PixelOfPart(int index, int count) const;
     YRect GetLabelRect() const;
     YRect GetClipRect() const;
-    /// The renderer, while the view shows enough of the axis for its marks.
+    /// The renderer, while the view shows enough of the axis and two of its marks.
     YAxisRenderer* GetScale() const;
 
     std::vector<double> PaintMarks(YAxisRenderer& renderer);
-    /// `window` holds the fractions of the renderer's range that the axis shows.
-    YAxisRendererOutput PlaceLabels(YAxisRenderer& renderer, GraphRange window);
+    YAxisRendererOutput PlaceLabels(YAxisRenderer& renderer);
     void PaintLabels(const YAxisRendererOutput& output);
-    std::vector<double> PaintGridOfMarks(const YAxisRenderer& scale, const YAxisRendererOutput& output);
-    /// The labelled marks between which the grid divides the cells, with the nearest beyond each end of the view,
-    /// whose cells reach into it.
-    std::vector<const YAxisRendererItem*> GetCellBounds(const std::vector<YAxisRendererItem>& marks,
-                                                        const YAxisRendererOutput& output) const;
-    /// The values at the two edges and every so many pixels between.
-    void AddEvenLabels(YAxisRendererList& even) const;
-    void PaintEvenLabels();
-    void PaintEvenGrid();
+    /// Divides each cell between two labels into `parts` lines, of which every `majorEvery`th is a major one.
+    std::vector<double> PaintGridOfMarks(const YAxisRenderer& scale, const YAxisRendererOutput& output, int parts,
+                                         int majorEvery);
+    /// The positions of the labels between which the grid divides the cells, with the nearest of their step beyond
+    /// each end, whose cells reach into the view.
+    std::vector<double> GetCellBounds(const YAxisRenderer& scale, const YAxisRendererOutput& output) const;
+    /// The scale's numbers that label a view too narrow for the renderer, about one for each label spacing.
+    ScaleNumbers GetScaleNumbers() const;
+    void PaintScaleNumbers();
     /// Whether the line is in the plot area, where alone it is painted.
     bool PaintGridLine(std::int64_t pixel, bool major);
     /// Where the mark of a fraction of the axis is, whether the view shows it or not.

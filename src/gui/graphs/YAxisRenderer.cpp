@@ -1,7 +1,6 @@
 #include "gui/graphs/YAxisRenderer.h"
 
 #include <algorithm>
-#include <limits>
 #include <optional>
 #include <span>
 
@@ -11,56 +10,80 @@ namespace {
 /// Works along an axis that runs from its start to its end, and turns a vertical one over when it writes the results.
 class LabelPlacer {
 public:
-    /// Pixels along the axis, both included.
-    struct Span {
-        int begin, end;
-    };
-
     LabelPlacer(YDrawer& drawer, const YRect& rect, YDirection direction, GraphRange visible)
         : drawer(drawer), rect(rect), horizontal(direction == YDirection::Horizontal), axis{visible, {}} {
         const YRectF sides = ToRectF(rect);
         axis.pixels = horizontal ? GraphRange{sides.left, sides.right} : GraphRange{0, sides.bottom - sides.top};
     }
 
-    /// Gives the positions of the marks that were dropped, highest first.
-    std::vector<double> Place(std::span<YAxisRendererItem> marks, int gap, std::vector<YAxisRendererItem*>& labels) {
-        int firstFree = std::numeric_limits<int>::min(), lastFree = std::numeric_limits<int>::max();
-        // Gives the pixels of the label, if it has room between those already placed.
-        const auto tryPut = [&](YAxisRendererItem& mark, int size, int wantedBegin) -> std::optional<Span> {
-            const std::optional<int> begin = FitOnAxis(mark, size, wantedBegin);
-            if (!begin || *begin < firstFree || *begin + size - 1 > lastFree) return std::nullopt;
-            return Put(mark, *begin, size);
+    /// Labels the marks whose serials are multiples of the finest stride from `first` on which all labels in view have
+    /// room, and gives that stride. `next` gives the stride that follows one. A finer stride on which all have room but
+    /// those of the two ends of the range wins if it shows more labels. Where no stride leaves more than one label in
+    /// view, one label stays.
+    template <class NextStride>
+    std::int64_t Place(std::span<YAxisRendererItem> marks, int gap, std::int64_t first, NextStride next,
+                       std::vector<YAxisRendererItem*>& labels) {
+        std::vector<int> sizes;
+        for (const YAxisRendererItem& mark : marks) sizes.push_back(SizeOf(mark));
+        // Each mark in view that has a place, where its label begins; and whether all of them have room.
+        struct Choice {
+            std::vector<std::pair<std::size_t, int>> labels;
+            bool fits = true;
+        };
+        const auto choose = [&](std::int64_t stride, bool withStart, bool withEnd) {
+            Choice choice;
+            for (std::size_t index = 0; index < marks.size(); ++index) {
+                const YAxisRendererItem& mark = marks[index];
+                if (mark.serial % stride != 0 || !IsOnAxis(mark)) continue;
+                if ((!withStart && mark.position == 0) || (!withEnd && mark.position == 1)) continue;
+                const std::optional<int> begin = FitOnAxis(mark, sizes[index]);
+                const auto& chosen = choice.labels;
+                const bool apart = chosen.empty() || (begin && *begin - EndOf(chosen.back(), sizes) - 1 >= gap);
+                choice.fits = choice.fits && begin && apart;
+                if (begin) choice.labels.emplace_back(index, *begin);
+            }
+            return choice;
+        };
+        const auto put = [&](std::int64_t stride, const Choice& choice) {
+            for (const auto& [index, begin] : choice.labels) {
+                Put(marks[index], begin, sizes[index]);
+                labels.push_back(&marks[index]);
+            }
+            return stride;
         };
 
-        const bool pinsStart = marks.size() > 1 && marks.front().position == 0;
-        const bool pinsEnd = marks.back().position == 1;
-        if (pinsEnd) {
-            const int size = SizeOf(marks.back());
-            if (const auto span = tryPut(marks.back(), size, PixelOf(marks.back()) - size + 1)) {
-                labels.push_back(&marks.back());
-                lastFree = span->begin - gap - 1;
+        const std::int64_t serials = marks.back().serial - marks.front().serial;
+        std::optional<std::pair<std::int64_t, Choice>> withoutEnds, crowded;
+        for (std::int64_t stride = first;; stride = next(stride)) {
+            const Choice all = choose(stride, true, true);
+            if (all.labels.empty() && (withoutEnds || crowded)) {
+                if (withoutEnds) return put(withoutEnds->first, withoutEnds->second);
+                crowded->second.labels.resize(1);
+                return put(crowded->first, crowded->second);
             }
+            for (const auto& [withStart, withEnd] : {std::pair{true, false}, {false, true}, {false, false}}) {
+                if (all.fits || withoutEnds) break;
+                if (Choice some = choose(stride, withStart, withEnd); some.fits)
+                    withoutEnds.emplace(stride, std::move(some));
+            }
+            // Of two marks, one is no multiple of a stride wider than all serials.
+            if (!all.fits && stride <= serials) {
+                if (!all.labels.empty()) crowded.emplace(stride, all);
+                continue;
+            }
+            const bool finerWins = withoutEnds && withoutEnds->second.labels.size() > all.labels.size();
+            return finerWins ? put(withoutEnds->first, withoutEnds->second) : put(stride, all);
         }
-        std::optional<Span> start;
-        if (pinsStart) {
-            start = tryPut(marks.front(), SizeOf(marks.front()), PixelOf(marks.front()));
-            if (start) firstFree = start->end + 1 + gap;
-        }
+    }
 
-        std::vector<double> dropped;
-        const auto centred = marks.subspan(pinsStart, marks.size() - pinsStart - pinsEnd);
-        for (auto mark = centred.rbegin(); mark != centred.rend(); ++mark) {
-            const int size = SizeOf(*mark);
-            if (const auto span = tryPut(*mark, size, PixelOf(*mark) - size / 2)) {
-                labels.push_back(&*mark);
-                lastFree = span->begin - gap - 1;
-            } else if (IsInView(mark->position)) {
-                dropped.push_back(mark->position);
-            }
-        }
-        if (start) labels.push_back(&marks.front());
-        std::ranges::reverse(labels);
-        return dropped;
+    /// Those in view that Place left without a label, highest first.
+    std::vector<double> GetUnlabelled(std::span<const YAxisRendererItem> marks,
+                                      const std::vector<YAxisRendererItem*>& labels) const {
+        std::vector<double> unlabelled;
+        for (auto mark = marks.rbegin(); mark != marks.rend(); ++mark)
+            if (IsInView(mark->position) && std::ranges::find(labels, &*mark) == labels.end())
+                unlabelled.push_back(mark->position);
+        return unlabelled;
     }
 
     double CoordinateOf(double position) const {
@@ -80,21 +103,28 @@ private:
         return !zoomed || (position >= axis.values.minimum && position < axis.values.maximum);
     }
 
-    /// A label stays on the axis, beside its mark where the end of the axis is too near; one longer than the axis, or
-    /// of a mark out of view, would be cut, and has no place.
-    std::optional<int> FitOnAxis(const YAxisRendererItem& mark, int size, int wantedBegin) const {
-        const int pixel = PixelOf(mark), first = WholePixel(axis.pixels.minimum),
-                  last = WholePixel(axis.pixels.maximum);
-        if (pixel < first || pixel > last || size > last - first + 1) return std::nullopt;
-        return std::clamp(wantedBegin, first, last - size + 1);
+    bool IsOnAxis(const YAxisRendererItem& mark) const {
+        const int pixel = PixelOf(mark);
+        return pixel >= WholePixel(axis.pixels.minimum) && pixel <= WholePixel(axis.pixels.maximum);
     }
 
-    Span Put(YAxisRendererItem& mark, int begin, int size) const {
+    /// Where the label begins: centred on its mark, but beside it where the end of the axis is too near. One longer
+    /// than the axis would be cut, and has no place.
+    std::optional<int> FitOnAxis(const YAxisRendererItem& mark, int size) const {
+        const int first = WholePixel(axis.pixels.minimum), last = WholePixel(axis.pixels.maximum);
+        if (size > last - first + 1) return std::nullopt;
+        return std::clamp(PixelOf(mark) - size / 2, first, last - size + 1);
+    }
+
+    static int EndOf(std::pair<std::size_t, int> label, const std::vector<int>& sizes) {
+        return label.second + sizes[label.first] - 1;
+    }
+
+    void Put(YAxisRendererItem& mark, int begin, int size) const {
         const int end = begin + size - 1;
         mark.coordinate = CoordinateOf(mark.position);
         mark.labelRect = horizontal ? YRect{begin, rect.top, end, rect.bottom}
                                     : YRect{rect.left, rect.bottom - end, rect.right, rect.bottom - begin};
-        return {begin, end};
     }
 
     YDrawer& drawer;
@@ -105,20 +135,49 @@ private:
 
 }  // namespace
 
+std::optional<double> YAxisRenderer::PositionOfSerial(std::int64_t serial) const {
+    if (serialSpacing == 0 || marks.empty()) return std::nullopt;
+    const YAxisRendererItem& first = marks.front();
+    return first.position + static_cast<double>(serial - first.serial) * serialSpacing;
+}
+
+std::int64_t YAxisRenderer::NextStride(std::int64_t stride) const {
+    switch (thinning) {
+        case Thinning::Doubling: return stride * 2;
+        case Thinning::Tripling: return stride * 3;
+        case Thinning::OneTwoFive: break;
+    }
+    // 1, 2, 5, 10, 20, 50 and so on: the second digit of 2 and of 20 is the one that goes to 5.
+    std::int64_t decade = 1;
+    while (stride / decade >= 10) decade *= 10;
+    return stride / decade == 2 ? stride / 2 * 5 : stride * 2;
+}
+
+bool YAxisRendererList::CanMark(double firstSerial, double lastSerial) {
+    constexpr double kMostMarks = 10000, kFarthestSerial = 0x1p53;
+    return lastSerial - firstSerial < kMostMarks && std::max(-firstSerial, lastSerial) < kFarthestSerial;
+}
+
 YAxisRendererItem& YAxisRendererList::AddMark(const YString& label, double position) {
+    return AddMark(label, position, static_cast<std::int64_t>(marks.size()));
+}
+
+YAxisRendererItem& YAxisRendererList::AddMark(const YString& label, double position, std::int64_t serial) {
     YContentDataRef content = CreateTextContent(label);
     content.Edit().fontId = YStdFont::Small;  // From the start, so that it is measured as it will be drawn.
-    return marks.emplace_back(YAxisRendererItem{std::move(content), position});
+    return marks.emplace_back(YAxisRendererItem{std::move(content), position, serial});
 }
 
 void YAxisRendererList::ComputeLabels(YDrawer& drawer, const YRect& rect, YDirection direction,
                                       YAxisRendererOutput& output, int gap, GraphRange visible) {
     if (marks.empty()) return;
     LabelPlacer placer(drawer, rect, direction, visible);
-    std::vector<double> ticks = placer.Place(marks, gap, output.labels);
+    const auto next = [this](std::int64_t stride) { return NextStride(stride); };
+    output.stride = placer.Place(marks, gap, firstStride, next, output.labels);
     output.hasTicks = deliversTicks;
     if (!deliversTicks) return;
 
+    std::vector<double> ticks = placer.GetUnlabelled(marks, output.labels);
     if (ticks.empty()) {
         // Every mark in view has its label, and those beyond the view may have minor marks in it.
         for (const YAxisRendererItem& mark : marks)

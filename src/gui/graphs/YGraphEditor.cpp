@@ -4,7 +4,6 @@
 
 #include "base/core/YLocker.h"
 #include "base/text/YXmlItem.h"
-#include "base/values/ValueTexts.h"
 #include "gui/controls/UsageHelp.h"
 #include "gui/controls/YLayoutCorner.h"
 #include "gui/controls/YStyle.h"
@@ -26,10 +25,6 @@ YString StateNameOfGraph(std::size_t index) {
 }
 
 }  // namespace
-
-YString YGraphEditor::Axis::TextOf(double value) const {
-    return textFunction ? textFunction(value) : FormatPercents(value);
-}
 
 YGraphEditor::YGraphEditor(YControl* parent, const YString& id)
     : YControl(parent, id),

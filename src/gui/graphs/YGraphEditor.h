@@ -5,6 +5,7 @@
 #include <span>
 #include <vector>
 
+#include "base/values/NumberScale.h"
 #include "gui/controls/YZoomer.h"
 #include "gui/graphs/LabelPlaces.h"
 #include "gui/graphs/YGraph.h"
@@ -22,7 +23,6 @@ class YSynchronizer;
 /// DeleteChildren must not be called on it.
 class YGraphEditor : public YControl {
 public:
-    using ValueText = std::function<YString(double value)>;
     using ValueFormatter = std::function<YString(double x, double y)>;
 
     /// A change shows at the next Refresh.
@@ -36,14 +36,14 @@ public:
         bool cursorLabel = false;  ///< Shows the values under the pointer.
     };
 
-    /// A renderer labels an axis as long as more than a tenth of it shows; otherwise evenly spaced values do.
+    /// A renderer labels an axis as long as more than a tenth of it and two of its marks show; otherwise the numbers
+    /// of the scale do, on a step of 1, 2 or 5 times a power of ten.
     struct Axis {
-        /// In percent unless there is a text function.
-        YString TextOf(double value) const;
+        YString TextOf(double value) const { return scale.TextOf(value); }
         YAxisRenderer* GetRenderer() const { return graphRenderer ? graphRenderer : renderer; }
 
         GraphRange range;
-        ValueText textFunction;
+        NumberScale scale;                       ///< By default in percent.
         YAxisRenderer* renderer = nullptr;       ///< The owner's; borrowed.
         YAxisRenderer* graphRenderer = nullptr;  ///< Set by a graph in its Attach, and preferred.
     };
@@ -65,10 +65,6 @@ public:
     void AddGraph(YGraph& graph, bool takeRanges = true);
     const std::vector<YGraph*>& GetGraphs() const { return graphs; }
 
-    // An empty function restores the default.
-    void SetXValueTextFunction(ValueText function) { xAxis.textFunction = std::move(function); }
-    void SetYValueTextFunction(ValueText function) { yAxis.textFunction = std::move(function); }
-    void SetRightValueTextFunction(ValueText function) { rightAxis.textFunction = std::move(function); }
     void SetValueFormatter(ValueFormatter function) { valueFormatter = std::move(function); }
     /// By default the texts of x and y, a line each.
     YString FormatValue(double x, double y) const;

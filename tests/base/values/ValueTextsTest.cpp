@@ -37,7 +37,31 @@ TEST(ValueTexts, FrequenciesLoseDecimalsAsTheyGrow) {
                                   {440, u"440 Hz"},
                                   {9999.5, u"10000 Hz"},
                                   {10000, u"10.0 kHz"}});
-    ExpectTexts(LogFrequencyValueText, {{3, u"1000 Hz"}, {std::log10(20000.0), u"20.0 kHz"}});
+    ExpectTexts(FormatFrequencyFromLog10, {{3, u"1000 Hz"}, {std::log10(20000.0), u"20.0 kHz"}});
+}
+
+// A scale's mark says the number it stands for, however fine the scale is; a step of 0 is the plain text.
+TEST(ValueTexts, MarksOfAScaleHaveTheDecimalsOfItsStep) {
+    struct Case {
+        YString (*format)(double, double);
+        double number, step;
+        const char16_t* text;
+    };
+    for (const Case& c : {Case{DecibelValueTextOnScale, -2.4, 0.02, u"-2.40 dB"},
+                          {DecibelValueTextOnScale, -2.385, 0.005, u"-2.385 dB"},
+                          {DecibelValueTextOnScale, 12, 6, u"+12.00 dB"},
+                          {DecibelValueTextOnScale, 3, 0, u"+3.00 dB"},
+                          {FormatFrequencyOnScale, 955, 5, u"955 Hz"},
+                          {FormatFrequencyOnScale, 955.5, 0.5, u"955.5 Hz"},
+                          {FormatFrequencyOnScale, 15010, 10, u"15.01 kHz"},
+                          {FormatFrequencyOnScale, 15000, 100, u"15.0 kHz"},
+                          {FormatFrequencyOnScale, 20.25, 0.05, u"20.25 Hz"},
+                          {FormatFrequencyOnScale, 1000.00002, 1e-5, u"1000.00002 Hz"},
+                          {FormatPercentsOnScale, 0.4, 0.1, u"40.0%"},
+                          {FormatPercentsOnScale, 0.4025, 0.0005, u"40.25%"}})
+        EXPECT_EQ(c.format(c.number, c.step), YString(c.text)) << c.number << " on " << c.step;
+    for (const auto& [step, decimals] : {std::pair{5.0, 0}, {0.25, 2}, {0.5, 1}, {1e-7, 7}, {0.0, 0}})
+        EXPECT_EQ(DecimalsOfStep(step), decimals) << step;
 }
 
 TEST(ValueTexts, NotesAreNamedWithTheirOctave) {

@@ -92,8 +92,8 @@ TEST_F(EnvelopePainting, LabelsTheDraggedPointOutsideTheLock) {
 TEST_F(EnvelopePainting, LabelsAGestureInTheUnitsOfTheEditorsAxes) {
     editor.yAxis.range = {-24, 24};  // As the equalizer shows its curve of -1 to 1 in decibels.
     std::multiset<double> texts;     // In whatever order the arguments of the label's format are worked out
-    editor.SetXValueTextFunction([&](double x) { return texts.insert(x), YString(u"x"); });
-    editor.SetYValueTextFunction([&](double y) { return texts.insert(y), YString(u"y"); });
+    editor.xAxis.scale.text = [&](double x, double) { return texts.insert(x), YString(u"x"); };
+    editor.yAxis.scale.text = [&](double y, double) { return texts.insert(y), YString(u"y"); };
     ShowCurve({{50, 150}});  // With the room that these texts need beside the plot.
     const auto labelled = [&] {
         texts.clear();

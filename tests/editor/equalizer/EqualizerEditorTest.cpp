@@ -132,10 +132,13 @@ TEST_F(EqualizerEditorTest, PointsAtTheEdgesKeepAColumnClearOfTheSideLabels) {
 TEST_F(EqualizerEditorTest, APointIsDescribedInHertzAndDecibels) {
     for (YGraph* graph : Graph().GetGraphs())
         if (const auto* curve = dynamic_cast<YEnvelopeGraph*>(graph)) {
-            YEnvelope::Point point;
-            point.x = 3;
-            point.y = 0.5;
-            EXPECT_EQ(curve->valueTextFunction(point), u"Frequency : 1000 Hz\nGain : 12.0000 dB");
+            // In the form of the other readouts, such as "+22.42 dB", at the default Range of 24 dB.
+            for (const auto& [y, gain] : {std::pair{0.5, u"+12.00 dB"}, {-0.25, u"-6.00 dB"}, {0.0, u"0.00 dB"}}) {
+                YEnvelope::Point point;
+                point.x = 3;
+                point.y = y;
+                EXPECT_EQ(curve->valueTextFunction(point), YString(u"Frequency : 1000 Hz\nGain : ") + gain) << y;
+            }
             return;
         }
     FAIL() << "The curve is not among the graphs.";

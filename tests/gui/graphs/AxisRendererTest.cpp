@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <bit>
+
+#include "base/core/NumberText.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/graphs/AxisKinds.h"
 #include "support/common/Printers.h"
@@ -39,11 +42,15 @@ TEST(AxisMarks, DecibelsRunThroughZeroAndSurviveAnyRange) {
     };
     for (const Case& c : {Case{-12, 12, 6, "-12;-6;0;6;12;", 0, 1},
                           {-13, 13, 6, "-12;-6;0;6;12;", 1.0 / 26, 25.0 / 26},
-                          {-6.4, 6.4, 6, "-6;0;6;", 0.4 / 12.8, 1},
+                          {-6.4, 6.4, 6, "-6;0;6;", 0.4 / 12.8, 12.4 / 12.8},
+                          {-23.9, 23.9, 6, "-18;-12;-6;0;6;12;18;", 5.9 / 47.8, 41.9 / 47.8},
+                          {-90, 20, 10, "-90;-80;-70;-60;-50;-40;-30;-20;-10;0;10;20;", 0, 1},
+                          {3, 30, 10, "10;20;30;", 7.0 / 27, 1},
                           {-1, 1, 6, "0;", 0.5, 0.5},
                           {0, 0, 6, "0;", 0, 0},
                           {-12, 12, 0, "", 0, 0},
-                          {-1e300, 1e300, 6, "", 0, 0}}) {
+                          {-1e300, 1e300, 6, "", 0, 0},
+                          {1e20, 1e20, 6, "", 0, 0}}) {
         YAxisRendererVolumedBValues axis;
         axis.BuildMarks(0, 6, 6, true);
         EXPECT_EQ(LabelsOf(axis), "0 dB;6 dB;");
@@ -71,8 +78,18 @@ TEST(AxisMarks, FrequenciesHaveMinorTicksOnlyWhileEveryLabelFits) {
     ASSERT_EQ(wide.ticks.size(), 18u);
     EXPECT_NEAR(wide.ticks.back().coordinate, 300 * std::log10(9000.0 / 20), 1e-9);
 
+    // Where only the last label crowds, it alone gives way; where more do, a label a decade is left.
+    const auto labelsOf = [](const YAxisRendererOutput& output) {
+        std::string all;
+        for (const YAxisRendererItem* label : output.labels) all += label->label->GetText().ToUTF8() + ";";
+        return all;
+    };
+    const YAxisRendererOutput tight = Place(axis, {0, 0, 300, 15}, YDirection::Horizontal);
+    EXPECT_EQ(labelsOf(tight), "20;50;100;200;500;1k;2k;5k;10k;");
+    ASSERT_EQ(tight.ticks.size(), 1u);
+    EXPECT_EQ(tight.ticks[0].position, 1);
     const YAxisRendererOutput narrow = Place(axis, {0, 0, 200, 15}, YDirection::Horizontal);
-    EXPECT_LT(narrow.labels.size(), 10u);
+    EXPECT_EQ(labelsOf(narrow), "100;1k;10k;");
     EXPECT_EQ(narrow.labels.size() + narrow.ticks.size(), 10u);
 }
 
@@ -89,8 +106,49 @@ TEST(AxisLabels, AreDroppedWhereTheyWouldCrowd) {
 
     const YAxisRendererOutput cramped = Place(axis, {0, 0, 40, 10}, YDirection::Horizontal);
     ASSERT_EQ(cramped.labels.size(), 1u) << "The two ends keep their distance too.";
-    EXPECT_EQ(cramped.labels[0]->labelRect, (YRect{11, 0, 40, 10}));
+    EXPECT_EQ(cramped.labels[0]->labelRect, (YRect{0, 0, 29, 10})) << "The one left is that of the scale's zero.";
     EXPECT_TRUE(Place(axis, {0, 0, 20, 10}, YDirection::Horizontal).labels.empty()) << "None would be whole.";
+}
+
+// Whatever the room, the labels are those of every multiple of one step, and each stands at its own number.
+TEST(AxisLabels, LieOnOneRegularStepAndStandAtTheirNumbers) {
+    struct Case {
+        double range;
+        int step;
+    };
+    for (const auto [range, step] : {Case{30, 6}, {64, 6}, {23.9, 6}, {24, 6}, {1, 6}, {70, 10}}) {
+        YAxisRendererVolumedBValues decibels;
+        decibels.BuildMarks(-range, range, step, false);
+        int previousStep = step;
+        for (const int height : {1000, 400, 200, 120, 80, 40, 20}) {
+            const YAxisRendererOutput output = Place(decibels, {0, 0, 36, height}, YDirection::Vertical);
+            ASSERT_FALSE(output.labels.empty()) << range << " in " << height;
+            std::vector<int> numbers;
+            for (const YAxisRendererItem* label : output.labels) {
+                numbers.push_back(static_cast<int>(TextToDouble(label->label->GetText())));
+                EXPECT_NEAR(label->coordinate, height - height * (numbers.back() + range) / (2 * range), 1e-9)
+                    << range << " in " << height << ": " << numbers.back();
+            }
+            if (numbers.size() == 1) {
+                EXPECT_EQ(numbers[0], 0) << range << " in " << height << ": the scale's zero is the last to go.";
+                continue;
+            }
+            // Every multiple of the labels' step in the range has a label, but for the very ends, which may give
+            // theirs up to a finer step; and the step grows as the room shrinks.
+            const int labelStep = numbers[1] - numbers[0];
+            std::vector<int> expected;
+            for (int number = 0; number <= range; number += labelStep) expected.push_back(number);
+            for (int number = -labelStep; number >= -range; number -= labelStep)
+                expected.insert(expected.begin(), number);
+            std::erase_if(expected,
+                          [&](int end) { return std::abs(end) == range && !std::ranges::count(numbers, end); });
+            EXPECT_EQ(numbers, expected) << range << " in " << height;
+            EXPECT_GE(labelStep, previousStep) << range << " in " << height;
+            EXPECT_EQ(labelStep % step, 0) << range << " in " << height;
+            EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(labelStep / step))) << range << " in " << height;
+            previousStep = labelStep;
+        }
+    }
 }
 
 TEST(AxisLabels, RunUpwardsAndFollowTheZoom) {

@@ -2,6 +2,7 @@
 #include <random>
 #include <sstream>
 
+#include "base/core/NumberText.h"
 #include "base/text/YXmlItem.h"
 #include "base/values/ValueTexts.h"
 #include "gui/graphics/TextLayout.h"
@@ -59,6 +60,22 @@ struct TextRecorder : YDrawerUsingStyle {
 
 class GraphEditor : public GraphTest {
 protected:
+    /// Whole numbers that say to which side they belong, no wider than labels of hertz: "l-12".
+    static NumberScale::Text NumberedSide(char16_t side) {
+        return [side](double number, double) { return side + YString::FromInteger(std::llround(number)); };
+    }
+    /// The numbers of the labels that NumberedSide makes, by side, as the editor paints them.
+    std::map<char, std::vector<double>> PaintedLabels() {
+        TextRecorder recorder(style.resources);
+        editor.PaintText(recorder);
+        std::map<char, std::vector<double>> sides;
+        for (const TextRecorder::Text& label : recorder.texts) {
+            const std::string text = label.text.ToUTF8();
+            sides[text[0]].push_back(std::stod(text.substr(1)));
+        }
+        return sides;
+    }
+
     void ExpectView(GraphRange x, GraphRange y) {
         const GraphRanges view = editor.GetVisibleWindow();
         EXPECT_NEAR(view.x.minimum, x.minimum, 1e-8);
@@ -214,14 +231,15 @@ TEST_F(GraphEditor, GridFollowsTheRendererUntilTheViewIsTooNarrow) {
     for (auto [fraction, line] : {std::pair{0.26, 0.25}, {0.375, 0.5}, {0.1, 0.0}, {7.0, 1.0}})
         EXPECT_EQ(editor.SnapToGrid(YDirection::Horizontal, fraction), line) << fraction;
 
-    std::vector<double> labelled;
     editor.xAxis.range = {0, 1000};
-    editor.SetXValueTextFunction([&](double value) { return labelled.push_back(value), YString(); });
+    editor.xAxis.scale.text = NumberedSide(u'x');
     editor.GetZoomerX().SetVisibleRange(0.5, 0.0625, true);
     Settle();
     EXPECT_TRUE(editor.GetGridValues(YDirection::Horizontal).empty());
-    ASSERT_EQ(labelled.size(), 11u);
-    EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 562.5, 506.25}));
+    // About one every 60 pixels, on a round step.
+    const std::vector<double> labelled = PaintedLabels()['x'];
+    ASSERT_EQ(labelled.size(), 13u);
+    EXPECT_EQ(std::vector(labelled.begin(), labelled.begin() + 3), (std::vector{500.0, 505.0, 510.0}));
 }
 
 TEST_F(GraphEditor, AZoomedGridHasALineAtEveryMarkInViewAndNoneBesideThePlot) {
@@ -429,41 +447,42 @@ TEST_F(GraphEditor, LabelsKeepClearOfTheZoomRectangleBeingDragged) {
 }
 
 TEST_F(GraphEditor, EachColumnOfLabelsShowsItsOwnRange) {
-    std::map<std::string, std::vector<double>> labelled;
-    const auto record = [&](const char* side) {
-        return [&labelled, side](double value) { return labelled[side].push_back(value), YString(); };
-    };
     editor.options.rightLabels = true;
     editor.xAxis.range = {0, 600};
     editor.yAxis.range = {-24, 24};
     editor.rightAxis.range = {-60, 0};
-    editor.SetXValueTextFunction(record("bottom"));
-    editor.SetYValueTextFunction(record("left"));
-    editor.SetRightValueTextFunction(record("right"));
+    editor.xAxis.scale.text = NumberedSide(u'b');
+    editor.yAxis.scale.text = NumberedSide(u'l');
+    editor.rightAxis.scale.text = NumberedSide(u'r');
     ShowPlot({601, 121});
-    labelled.clear();
-    editor.Invalidate();
-    Settle();
+    std::map<char, std::vector<double>> labelled = PaintedLabels();
 
-    // The two edges, then every 60 pixels across and every 30 up.
-    EXPECT_EQ(labelled["bottom"],
-              (std::vector{0.0, 600.0, 60.0, 120.0, 180.0, 240.0, 300.0, 360.0, 420.0, 480.0, 540.0}));
-    EXPECT_EQ(labelled["left"], (std::vector{-24.0, 24.0, -12.0, 0.0, 12.0}));
-    EXPECT_EQ(labelled["right"], (std::vector{-60.0, 0.0, -45.0, -30.0, -15.0}));
+    // The round steps nearest to one label every 60 pixels across and every 30 up.
+    EXPECT_EQ(labelled['b'],
+              (std::vector{0.0, 50.0, 100.0, 150.0, 200.0, 250.0, 300.0, 350.0, 400.0, 450.0, 500.0, 550.0, 600.0}));
+    EXPECT_EQ(labelled['l'], (std::vector{-20.0, -10.0, 0.0, 10.0, 20.0}));
+    EXPECT_EQ(labelled['r'], (std::vector{-60.0, -40.0, -20.0, 0.0}));
 }
 
-// As the equalizer labels its curve over the analyzer's levels.
+/// The number that a label of hertz, kilohertz or decibels says: "1k", "950 Hz", "15.01 kHz", "+2.38 dB".
+double NumberOf(const YString& label) {
+    const bool kilo = label.View().ends_with(u"k") || label.View().ends_with(u"kHz");
+    return TextToDouble(label) * (kilo ? 1000 : 1);
+}
+
+// As the equalizer labels its curve over the analyzer's levels. Each label stands where the number that it says lies,
+// and the labels of a column other than a frequency renderer's are the numbers of one regular step.
 TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
     YAxisRendererFrequencyLog frequencies(std::log10(20.0), std::log10(20000.0));
     YAxisRendererVolumedBValues gains, levels;
     editor.options.rightLabels = true;
     editor.xAxis.range = {std::log10(20.0), std::log10(20000.0)};
     editor.xAxis.renderer = &frequencies;
-    editor.SetXValueTextFunction(LogFrequencyValueText);
+    editor.xAxis.scale = LogFrequencyScale();
     editor.yAxis.renderer = &gains;
-    editor.SetYValueTextFunction(DecibelValueText);
+    editor.yAxis.scale = DecibelScale();
     editor.rightAxis.renderer = &levels;
-    editor.SetRightValueTextFunction(DecibelValueText);
+    editor.rightAxis.scale = DecibelScale();
 
     const auto expectWholeAndApart = [&](const std::string& view) {
         TextRecorder recorder(style.resources);
@@ -480,6 +499,35 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
                 << view << ": " << label.text << " is cut, at " << label.ink.left << ", " << label.ink.top << " to "
                 << label.ink.right << ", " << label.ink.bottom;
             placed[column - columns.begin()].push_back(label);
+        }
+        // An empty range is one number, wherever it shows.
+        for (const std::size_t side : {1, 2})
+            EXPECT_TRUE(!placed[side].empty() || editor.yAxis.range.Size() == 0) << view << ": column " << side;
+        const PlotTransform transform = editor.GetTransform({editor.xAxis.range, editor.yAxis.range});
+        const PlotTransform right = editor.GetTransform({editor.xAxis.range, editor.rightAxis.range});
+        const bool frequencyNames = editor.GetVisibleWindow().x.Size() > 0.1;
+        const int reach = 2 * style.resources.Metric(YStyleMetric::YBorderInYContent) + 2;
+        for (std::size_t column = 0; column < placed.size(); ++column) {
+            std::vector<double> numbers;
+            for (const TextRecorder::Text& label : placed[column]) {
+                numbers.push_back(NumberOf(label.text));
+                const double number = numbers.back();
+                const YRect near = label.ink.Grown(reach, reach);
+                if (column == 0) {
+                    const double x = transform.x.ToPixel(std::log10(number));
+                    EXPECT_TRUE(x >= near.left && x <= near.right) << view << ": " << label.text << " at " << x;
+                } else {
+                    const double y = (column == 1 ? transform : right).y.ToPixel(number);
+                    EXPECT_TRUE(y >= near.top && y <= near.bottom) << view << ": " << label.text << " at " << y;
+                }
+            }
+            if (column == 0 && frequencyNames) continue;
+            std::ranges::sort(numbers);
+            for (std::size_t index = 2; index < numbers.size(); ++index) {
+                const double step = numbers[1] - numbers[0];
+                EXPECT_NEAR(numbers[index] - numbers[index - 1], step, 1e-6 * step)
+                    << view << ": column " << column << " at " << numbers[index];
+            }
         }
         for (std::size_t column = 0; column < placed.size(); ++column) {
             for (auto label = placed[column].begin(); label != placed[column].end(); ++label) {
@@ -546,8 +594,8 @@ TEST_F(GraphEditor, ColumnsBesideThePlotWidenOnlyForAViewWhoseLabelsNeedIt) {
     gains.BuildMarks(-24, 24, 6, true);
     levels.BuildMarks(-60, 0, 10, true);
     editor.options.rightLabels = true;
-    editor.yAxis = {.range = {-24, 24}, .textFunction = DecibelValueText, .renderer = &gains};
-    editor.rightAxis = {.range = {-60, 0}, .textFunction = DecibelValueText, .renderer = &levels};
+    editor.yAxis = {.range = {-24, 24}, .scale = DecibelScale(), .renderer = &gains};
+    editor.rightAxis = {.range = {-60, 0}, .scale = DecibelScale(), .renderer = &levels};
 
     for (const double scale : {1.0, 1.5, 2.0}) {
         ScaleStyle(scale);

@@ -17,9 +17,12 @@ protected:
 
     void ShowPlot(YSize size = {201, 201}) {
         this->ShowWindow(*window);
-        const YSize outer = window->GetSize(), plot = editor.GetPlotArea().Size();
-        window->SetSize({outer.width + size.width - plot.width, outer.height + size.height - plot.height});
-        this->Settle();
+        // In a narrow view the labels beside the plot have the digits of a step that depends on its height.
+        for (int attempt = 0; attempt < 3 && editor.GetPlotArea().Size() != size; ++attempt) {
+            const YSize outer = window->GetSize(), plot = editor.GetPlotArea().Size();
+            window->SetSize({outer.width + size.width - plot.width, outer.height + size.height - plot.height});
+            this->Settle();
+        }
         ASSERT_EQ(editor.GetPlotArea().Size(), size);
     }
 
