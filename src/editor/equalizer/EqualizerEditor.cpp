@@ -118,7 +118,7 @@ void EqualizerEditor::OnAreasClick(YControl& button) {
 YString EqualizerEditor::FormatCurveHint(const YEnvelope::Point& point) const {
     const double range = equalizer.GetParameter(Equalizer::Range).real.value;
     // In the texts of the axes, as every readout of the graph is.
-    return Format(u"Frequency : {0}\nGain : {1}", graphEditor.xAxis.TextOf(point.x),
+    return Format(u"Frequency: {0}\nGain: {1}", graphEditor.xAxis.TextOf(point.x),
                   graphEditor.yAxis.TextOf(point.y * range));
 }
 

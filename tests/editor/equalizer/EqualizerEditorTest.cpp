@@ -137,7 +137,7 @@ TEST_F(EqualizerEditorTest, APointIsDescribedInHertzAndDecibels) {
                 YEnvelope::Point point;
                 point.x = 3;
                 point.y = y;
-                EXPECT_EQ(curve->valueTextFunction(point), YString(u"Frequency : 1000 Hz\nGain : ") + gain) << y;
+                EXPECT_EQ(curve->valueTextFunction(point), YString(u"Frequency: 1000 Hz\nGain: ") + gain) << y;
             }
             return;
         }
