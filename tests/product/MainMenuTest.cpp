@@ -52,6 +52,18 @@ protected:
     }
 };
 
+// As a menu bar's titles: the press of a pen's or a finger's tap opens them, and its release leaves them open.
+TEST_F(MainMenuTest, TheTitleBarsMenusOpenAsThePressComes) {
+    for (const YString name : {u"settings", u"ChannelMode"}) {
+        Press(CaptionButton(name));
+        EXPECT_NE(dynamic_cast<YMenu*>(&FrontWindow()), nullptr) << name.ToUTF8();
+        Release();
+        EXPECT_NE(dynamic_cast<YMenu*>(&FrontWindow()), nullptr) << name.ToUTF8();
+        HitKey(YKey::Escape);
+        EXPECT_EQ(&FrontWindow(), &Editor());
+    }
+}
+
 TEST_F(MainMenuTest, RunsNothingWhenDismissed) {
     Click(CaptionButton(u"settings"));
     Screenshot(FrontWindow(), u"main-menu");
