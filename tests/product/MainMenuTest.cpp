@@ -94,6 +94,22 @@ TEST_F(MainMenuTest, ChangesTheEditorModeAtOnceAndForNewInstances) {
     EXPECT_EQ(TryFindControl<YTracker>(Editor(), u"gain"), nullptr);
 }
 
+// The user's size stays, and buttons, which need the least height, leave the most of it to the graph.
+TEST_F(MainMenuTest, ButtonsLeaveTheMostRoomForTheGraph) {
+    const YSize size = Editor().GetSize();
+    const int knobsPlot = Graph().GetPlotArea().Height();
+    Choose(Buttons);
+    Screenshot(Editor(), u"buttons-mode");
+    EXPECT_EQ(Editor().GetSize(), size);
+    EXPECT_GT(Graph().GetPlotArea().Height(), knobsPlot);
+
+    Choose(Sliders);
+    EXPECT_GE(Editor().GetSize().height, size.height);
+    const YSize slidersSize = Editor().GetSize();
+    Choose(Knobs);
+    EXPECT_EQ(Editor().GetSize(), slidersSize) << "What sliders needed stays the user's.";
+}
+
 TEST_F(MainMenuTest, StoresDefaultsForNewInstances) {
     Value(Equalizer::Gain) = 6;
     Editor().SetSize({1000, 800});
