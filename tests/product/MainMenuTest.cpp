@@ -192,6 +192,24 @@ TEST_F(MainMenuTest, SettingsTakeEffectAsTheyAreClicked) {
     Click(InFront(u"onlinepresetexchangenow"));
 }
 
+// Each box reads the configuration that other instances share, whether or not an exchange server is set up.
+TEST_F(MainMenuTest, EverySettingShowsWhatIsStored) {
+    for (const bool on : {true, false}) {
+        ChangePluginConfiguration([on](YXmlItem& settings) {
+            for (const char16_t* key : {u"OnlinePresetExchange", u"ConfirmationEnabled", u"TabletMode", u"Surround"})
+                settings.SetAttributeBool(key, on);
+        });
+        hostedEditor.Close();
+        OpenEditor();
+        Choose(Settings);
+        for (const char16_t* id :
+             {u"enableonlinepresetexchange", u"showconfirmations", u"TabletMode", u"SurroundActivated"})
+            EXPECT_EQ(dynamic_cast<YCheckBox&>(InFront(id)).IsChecked(), on) << YString(id).ToUTF8() << " " << on;
+        HitKey(YKey::Escape);
+    }
+    TabletMode() = false;
+}
+
 TEST_F(MainMenuTest, KeepsOneSettingsWindow) {
     Choose(Settings);
     const ControlRef first(&FrontWindow());
