@@ -44,6 +44,7 @@ void EditorFrame::SetUpCaption() {
 void EditorFrame::AddCaptionButtons() {
     channelModeButton = &window.AddCaptionButton(u"ChannelMode", CreateTextContent(u"AAA"));
     channelModeButton->help = YModule::Instance().LoadDocumentation(u"FChannelMode");
+    channelModeButton->flags.opensMenu = true;
     channelModeButton->OnClick.Connect(this, &EditorFrame::ShowChannelModeMenu);
     UpdateChannelModeCaption();
     // The host's state has a channel mode too.
@@ -51,6 +52,7 @@ void EditorFrame::AddCaptionButtons() {
 
     YCaptionButton& settings = window.AddCaptionButton(u"settings", CreateTextContent(Translate(u"Settings")));
     settings.help = YModule::Instance().LoadDocumentation(u"FPluginSettings");
+    settings.flags.opensMenu = true;
     settings.OnClick.Connect(this, [this] { plugin.ShowMainMenu(); });
 }
 

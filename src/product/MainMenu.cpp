@@ -148,7 +148,7 @@ void MainMenu::ResetSizeAndStyle(YControl& editor) {
 void MainMenu::ChangeEditorMode(EditorMode mode) {
     SetEditorMode(mode);
     plugin.GetProcessingContext().editorMode = mode;
-    plugin.RecreateEditor();
+    plugin.RecreateEditor(true);  // Controls that take less room then leave it to the graph.
 }
 
 }  // namespace ondrima

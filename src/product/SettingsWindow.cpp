@@ -77,8 +77,9 @@ SettingsWindow::SettingsWindow(YTavrinkoAudioEffectPlugin& owner)
 
 void SettingsWindow::AddGeneralOptions(YControl& panel) {
     YPresetManager& presets = plugin.GetPresetManager();
+    // The stored switch, which stays on while no server is configured and the manager has no address.
     KeepOption(AddBox(panel, u"enableonlinepresetexchange", Translate(kExchangeText),
-                      CheckStateOf(!presets.exchangeAddress.IsEmpty())),
+                      CheckStateOf(IsOnlinePresetExchangeOn())),
                [&presets](bool on) { SetOnlinePresetExchange(presets, on); });
     auto& exchange =
         panel.GetLastLayout()->Add<YButton>(u"onlinepresetexchangenow", CreateTextContent(u"Exchange now!"));
@@ -88,6 +89,7 @@ void SettingsWindow::AddGeneralOptions(YControl& panel) {
     KeepOption(
         AddBox(panel, u"showconfirmations", Translate(kConfirmationsText), CheckStateOf(GetConfirmationEnabled())),
         SetConfirmationEnabled);
+    LoadTabletMode();  // Another program of the family may have changed it since the editor was made.
     KeepOption(AddBox(panel, u"TabletMode", Translate(kTabletText), &TabletMode()), [](bool) { SetTabletMode(); });
     KeepOption(AddBox(panel, u"SurroundActivated", Translate(kSurroundText), CheckStateOf(GetSurroundSettings() != 0)),
                [this](bool on) { OnSurroundActivated(on); });

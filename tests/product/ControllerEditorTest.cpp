@@ -132,6 +132,29 @@ TEST_F(ControllerEditorTest, ShowsWhatPresetsAndStatesBring) {
     EXPECT_EQ(Shown(u"Controllers", u"Parameter"), u"Gain");
 }
 
+// Until another is chosen, an assignment drives the first parameter, and its row says so.
+TEST_F(ControllerEditorTest, EveryRowNamesTheParameterThatItDrives) {
+    Open();
+    ChooseTarget(u"Controllers", u"Gain");
+    const auto rows = [&] {
+        std::vector<std::string> names;
+        for (const YString listId : {u"Controllers", u"NoteControllers"}) {
+            const auto& list = FindControl<AssignmentListBox>(*window, listId);
+            for (int row = 0; row < list.GetItemCount(); ++row)
+                names.push_back(list.GetItemContent(row)->GetText().ToUTF8());
+        }
+        return names;
+    };
+    std::vector<std::string> expected(64, "Range");
+    expected[0] = "Gain";
+    EXPECT_EQ(rows(), expected);
+    EXPECT_EQ(Shown(u"Notes", u"Parameter"), u"Range");
+
+    LoadState(SaveState());
+    Settle();
+    EXPECT_EQ(rows(), expected);
+}
+
 TEST_F(ControllerEditorTest, ShowsWhatTheHostAutomates) {
     Open();
     ChooseTarget(u"Controllers", u"Gain");

@@ -52,6 +52,18 @@ protected:
     }
 };
 
+// As a menu bar's titles: the press of a pen's or a finger's tap opens them, and its release leaves them open.
+TEST_F(MainMenuTest, TheTitleBarsMenusOpenAsThePressComes) {
+    for (const YString name : {u"settings", u"ChannelMode"}) {
+        Press(CaptionButton(name));
+        EXPECT_NE(dynamic_cast<YMenu*>(&FrontWindow()), nullptr) << name.ToUTF8();
+        Release();
+        EXPECT_NE(dynamic_cast<YMenu*>(&FrontWindow()), nullptr) << name.ToUTF8();
+        HitKey(YKey::Escape);
+        EXPECT_EQ(&FrontWindow(), &Editor());
+    }
+}
+
 TEST_F(MainMenuTest, RunsNothingWhenDismissed) {
     Click(CaptionButton(u"settings"));
     Screenshot(FrontWindow(), u"main-menu");
@@ -80,6 +92,22 @@ TEST_F(MainMenuTest, ChangesTheEditorModeAtOnceAndForNewInstances) {
     EXPECT_EQ(GetEditorMode(plugin), EditorMode::Sliders);
     Choose(Knobs);
     EXPECT_EQ(TryFindControl<YTracker>(Editor(), u"gain"), nullptr);
+}
+
+// The user's size stays, and buttons, which need the least height, leave the most of it to the graph.
+TEST_F(MainMenuTest, ButtonsLeaveTheMostRoomForTheGraph) {
+    const YSize size = Editor().GetSize();
+    const int knobsPlot = Graph().GetPlotArea().Height();
+    Choose(Buttons);
+    Screenshot(Editor(), u"buttons-mode");
+    EXPECT_EQ(Editor().GetSize(), size);
+    EXPECT_GT(Graph().GetPlotArea().Height(), knobsPlot);
+
+    Choose(Sliders);
+    EXPECT_GE(Editor().GetSize().height, size.height);
+    const YSize slidersSize = Editor().GetSize();
+    Choose(Knobs);
+    EXPECT_EQ(Editor().GetSize(), slidersSize) << "What sliders needed stays the user's.";
 }
 
 TEST_F(MainMenuTest, StoresDefaultsForNewInstances) {
@@ -162,6 +190,24 @@ TEST_F(MainMenuTest, SettingsTakeEffectAsTheyAreClicked) {
 
     ThenDismissBox();  // No server is configured.
     Click(InFront(u"onlinepresetexchangenow"));
+}
+
+// Each box reads the configuration that other instances share, whether or not an exchange server is set up.
+TEST_F(MainMenuTest, EverySettingShowsWhatIsStored) {
+    for (const bool on : {true, false}) {
+        ChangePluginConfiguration([on](YXmlItem& settings) {
+            for (const char16_t* key : {u"OnlinePresetExchange", u"ConfirmationEnabled", u"TabletMode", u"Surround"})
+                settings.SetAttributeBool(key, on);
+        });
+        hostedEditor.Close();
+        OpenEditor();
+        Choose(Settings);
+        for (const char16_t* id :
+             {u"enableonlinepresetexchange", u"showconfirmations", u"TabletMode", u"SurroundActivated"})
+            EXPECT_EQ(dynamic_cast<YCheckBox&>(InFront(id)).IsChecked(), on) << YString(id).ToUTF8() << " " << on;
+        HitKey(YKey::Escape);
+    }
+    TabletMode() = false;
 }
 
 TEST_F(MainMenuTest, KeepsOneSettingsWindow) {

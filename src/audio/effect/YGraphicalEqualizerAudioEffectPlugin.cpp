@@ -66,10 +66,11 @@ void YGraphicalEqualizerAudioEffectPlugin::DescribeParameters() {
         u"The host is told of every change at once, also during playback; how soon it compensates the new latency "
         u"depends on the host.";
 
-    // The three knobs share a row, which leaves the height to the graph.
-    constexpr int kKnobView = static_cast<int>(EditorMode::Knobs);
-    parameters[Range].layout.views[kKnobView].columns = 3;
-    parameters[Quality].layout.views[kKnobView].columns = 1;
+    // The three knobs share a row, which leaves the height to the graph; the three buttons do so too, in a lower row.
+    for (const EditorMode mode : {EditorMode::Knobs, EditorMode::Buttons}) {
+        parameters[Range].layout.views[static_cast<int>(mode)].columns = 3;
+        parameters[Quality].layout.views[static_cast<int>(mode)].columns = 1;
+    }
 
     shape.name = u"Shape";
     shape.object = &curve;

@@ -102,7 +102,11 @@ private:
 
     // YEnvelopeGraphInput.cpp. Pixels are the editor's.
     bool IsInDrawingMode() const;
+    /// Within the plot's frame, where a press may edit the curve; beside it lie the labels.
+    static bool IsOnPlot(const YGraphEditor& editor, YPoint pixel);
     bool PressLeft(YGraphEditor& editor, YPoint pixel, YModifiers held);
+    /// Starts drawing, or with the right button erasing, if the press lies on the plot.
+    bool PutPenDown(YGraphEditor& editor, YPoint pixel, YMouseButton button);
     void MovePointer(YGraphEditor& editor, YPoint pixel, YModifiers held);
     void ContinueDrag(YGraphEditor& editor, YPoint pixel, YModifiers held);
     bool ReleaseLeft(YGraphEditor& editor, YModifiers held);
@@ -124,6 +128,7 @@ private:
     EnvelopePlot plot;
 
     std::optional<EnvelopeDrag> drag;
+    std::optional<YMouseButton> pen;  ///< The button that draws or erases while it is held.
     YPoint lastPointer;
     bool changePending = false;
 

@@ -51,12 +51,10 @@ bool YEnvelopeGraph::ProcessEvent(YGraphEditor& editor, const YSystemEvent& even
         case Type::LeftButtonDown: return PressLeft(editor, pixel, held);
         case Type::LeftDoubleClick: return !held.alt && DoubleClick(editor, pixel);
         case Type::LeftButtonUp: return ReleaseLeft(editor, held);
-        case Type::MiddleButtonDown: DrawTo(editor, pixel, pixel.x); return true;
-        case Type::RightButtonDown:
-            if (held.ctrl) ErasePoints(editor, pixel, pixel.x);
-            return held.ctrl;
+        case Type::MiddleButtonDown: return PutPenDown(editor, pixel, YMouseButton::Middle);
+        case Type::RightButtonDown: return held.ctrl && PutPenDown(editor, pixel, YMouseButton::Right);
         case Type::RightButtonUp:
-        case Type::MiddleButtonUp: return NotifyPendingChange();
+        case Type::MiddleButtonUp: pen.reset(); return NotifyPendingChange();
         case Type::MouseMove: MovePointer(editor, pixel, held); return true;
         case Type::MouseLeave: AbandonGesture(editor); return false;
         case Type::MouseWheel: return TurnWheel(editor, pixel, GetWheelSteps(event));
@@ -78,14 +76,15 @@ bool YEnvelopeGraph::IsInDrawingMode() const {
     return WithEnvelope([](const YEnvelope& edited) { return edited.drawingMode != 0; });
 }
 
+bool YEnvelopeGraph::IsOnPlot(const YGraphEditor& editor, YPoint pixel) {
+    return editor.GetFrameRect().Contains(pixel);
+}
+
 bool YEnvelopeGraph::PressLeft(YGraphEditor& editor, YPoint pixel, YModifiers held) {
+    if (!IsOnPlot(editor, pixel)) return false;  // Nor does it announce a change.
     SetChanged(false);
     drag.reset();
-    if (!editor.GetClientRect().Contains(pixel)) return false;
-    if (held.ctrl || IsInDrawingMode()) {
-        DrawTo(editor, pixel, pixel.x);
-        return true;
-    }
+    if (held.ctrl || IsInDrawingMode()) return PutPenDown(editor, pixel, YMouseButton::Left);
     drag = EnvelopeDrag::At(TakePlot(editor), pixel);
     lastPointer = pixel;
     if (drag->kind == Kind::Rectangle && !held.shift) WithEnvelope(std::mem_fn(&YEnvelope::DeselectAllPoints));
@@ -93,12 +92,25 @@ bool YEnvelopeGraph::PressLeft(YGraphEditor& editor, YPoint pixel, YModifiers he
     return true;
 }
 
+bool YEnvelopeGraph::PutPenDown(YGraphEditor& editor, YPoint pixel, YMouseButton button) {
+    if (!IsOnPlot(editor, pixel)) return false;
+    pen = button;
+    if (button == YMouseButton::Right)
+        ErasePoints(editor, pixel, pixel.x);
+    else
+        DrawTo(editor, pixel, pixel.x);
+    lastPointer = pixel;
+    return true;
+}
+
 void YEnvelopeGraph::MovePointer(YGraphEditor& editor, YPoint pixel, YModifiers held) {
+    // A pen put down beside the plot, on the labels say, never reaches the curve.
+    if (pen && !editor.IsPressed(*pen)) pen.reset();
     if (drag)
         ContinueDrag(editor, pixel, held);
-    else if (editor.IsPressed(YMouseButton::Middle) || (editor.IsPressed() && (held.ctrl || IsInDrawingMode())))
+    else if (pen == YMouseButton::Middle || (pen == YMouseButton::Left && (held.ctrl || IsInDrawingMode())))
         DrawTo(editor, pixel, lastPointer.x);
-    else if (held.ctrl && editor.IsPressed(YMouseButton::Right))
+    else if (pen == YMouseButton::Right && held.ctrl)
         ErasePoints(editor, pixel, lastPointer.x);
     lastPointer = pixel;
 }
@@ -121,6 +133,7 @@ void YEnvelopeGraph::ContinueDrag(YGraphEditor& editor, YPoint pixel, YModifiers
 }
 
 bool YEnvelopeGraph::ReleaseLeft(YGraphEditor& editor, YModifiers held) {
+    if (pen == YMouseButton::Left) pen.reset();
     const std::optional<EnvelopeDrag> ended = std::exchange(drag, std::nullopt);
     if (ended && ended->kind == Kind::Rectangle) {
         WithEnvelope([&](YEnvelope& edited) {
@@ -145,7 +158,7 @@ bool YEnvelopeGraph::NotifyPendingChange() {
 }
 
 bool YEnvelopeGraph::DoubleClick(YGraphEditor& editor, YPoint pixel) {
-    if (!editor.GetClientRect().Contains(pixel)) return false;
+    if (!IsOnPlot(editor, pixel)) return false;
     lastPointer = pixel;
     if (DeletePointAt(editor, pixel)) return true;
 

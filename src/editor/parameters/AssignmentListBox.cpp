@@ -1,12 +1,19 @@
 #include "editor/parameters/AssignmentListBox.h"
 
+#include "audio/plugin/YAudioPlugin.h"
 #include "audio/plugin/YController.h"
 #include "gui/controls/YCheckBox.h"
 
 namespace ondrima {
 
-AssignmentListBox::AssignmentListBox(YControl* parent, const YString& id, Table table, int rowCount)
-    : YListBoxBase(parent, id), assignments(std::move(table)), rowFlags(rowCount) {
+YString NameTarget(const MIDIAssignment& assignment, const YAudioPlugin& plugin) {
+    const YString stored = assignment.target.GetParameterName();
+    return stored.IsEmpty() ? plugin.GetParameterID(assignment.target.GetIndex()) : stored;
+}
+
+AssignmentListBox::AssignmentListBox(YControl* parent, const YString& id, const YAudioPlugin& owner, Table table,
+                                     int rowCount)
+    : YListBoxBase(parent, id), plugin(owner), assignments(std::move(table)), rowFlags(rowCount) {
     listFlags.itemChecks = true;
     Redraw();
 }
@@ -18,7 +25,7 @@ YListItemFlags AssignmentListBox::GetItemFlags(int index) const {
 }
 
 YContentDataRef AssignmentListBox::GetItemContent(int index) const {
-    return CreateTextContent(assignments(index).target.GetParameterName());
+    return CreateTextContent(GetItemText(index));
 }
 
 void AssignmentListBox::StoreItemFlags(int index, YListItemFlags itemFlags) {

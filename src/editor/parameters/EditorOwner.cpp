@@ -57,15 +57,19 @@ void EditorOwner::UpdateEditorSize() {
 
 void EditorOwner::ApplyStoredSize() {
     const EditorSize stored = GetDefaultEditorSize(plugin, YControl::GetWorkArea(nullptr).Width());
-    if (stored.width <= 0) return;
-    editor->RefreshWindow();
-    const YSize least = editor->GetMinimumSize();
-    editor->SetSize({std::max(stored.width, least.width), std::max(stored.height, least.height)});
+    if (stored.width > 0) ResizeWithin(stored);
 }
 
-bool EditorOwner::RecreateEditor() {
+void EditorOwner::ResizeWithin(EditorSize wanted) {
+    editor->RefreshWindow();
+    const YSize least = editor->GetMinimumSize();
+    editor->SetSize({std::max(wanted.width, least.width), std::max(wanted.height, least.height)});
+}
+
+bool EditorOwner::RecreateEditor(bool keepSize) {
     if (!editor) return CreateEditor();
     return Guarded("YAudioPlugin::CreateEditor", false, [&] {
+        const EditorSize shown{editor->GetSize().width, editor->GetSize().height};
         {
             const YLocker locker(plugin.editorLock);
             DestroyEditorContents();
@@ -78,6 +82,7 @@ bool EditorOwner::RecreateEditor() {
         editor->windowFlags.minimumSizeDetected = false;
         editor->RefreshWindow();
         UpdateEditorSize();
+        if (keepSize) ResizeWithin(shown);
         return true;
     });
 }

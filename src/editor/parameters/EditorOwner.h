@@ -22,8 +22,9 @@ public:
     bool CreateEditor();
     /// Gives the editor the user's default size, if there is one, and announces it to the plug-in.
     void UpdateEditorSize();
-    /// Builds the contents anew, in the same window. Never throws.
-    bool RecreateEditor();
+    /// Builds the contents anew, in the same window. With `keepSize` the window keeps its size as far as the new
+    /// contents allow, so that contents which need less room leave it to those that grow. Never throws.
+    bool RecreateEditor(bool keepSize = false);
     /// Never throws.
     void DestroyEditor();
     /// False, with nothing changed, if the host refuses.
@@ -43,6 +44,8 @@ private:
     class AutomationUpdateRequestThread;
 
     void ApplyStoredSize();
+    /// Or the least that the contents need, where that is more.
+    void ResizeWithin(EditorSize wanted);
 
     YAudioPlugin& plugin;
     std::unique_ptr<YEditor> editor;

@@ -86,7 +86,8 @@ void MIDIPanel::Redraw() {
 AssignmentPanel::AssignmentPanel(YControl* parent, const Names& names, YAudioPlugin& owner, std::atomic<bool>& enabled,
                                  AssignmentListBox::Table table)
     : MIDIPanel(parent, names.id, names.id, names.help, enabled), plugin(owner) {
-    list = &AddLayout<YLayoutLeft>().Add<AssignmentListBox>(names.listId, std::move(table), MIDIControllers::kCount);
+    list = &AddLayout<YLayoutLeft>().Add<AssignmentListBox>(names.listId, plugin, std::move(table),
+                                                            MIDIControllers::kCount);
     list->layoutHints.minClientSize.width = 150;
     list->OnSelect.Connect(this, &AssignmentPanel::Redraw);
 
@@ -141,8 +142,7 @@ void AssignmentPanel::Learn(MIDISource source) {
 }
 
 void AssignmentPanel::Redraw() {
-    const YString target = GetSelected().target.GetParameterName();  // Empty until one has been chosen.
-    parameterButton->SetContent(CreateTextContent(target.IsEmpty() ? Translate(u"Parameter") : target));
+    parameterButton->SetContent(CreateTextContent(NameTarget(GetSelected(), plugin)));
     MIDIPanel::Redraw();
 }
 

@@ -154,7 +154,12 @@ bool YButton::ProcessEvent(YSystemEvent& event) {
     if (event.type == Type::LeftButtonDown || event.type == Type::LeftButtonUp) {
         const auto lock = LockExclusive();
         SetHeld(mouseHeld, event.IsButtonDown());
-        mouseHeld ? OnMousePress(event.position) : OnMouseRelease(event.position);
+        if (!mouseHeld)
+            OnMouseRelease(event.position);
+        else if (clicksOnPress)
+            PerformClick(event.position);
+        else
+            OnMousePress(event.position);
         return true;
     }
     if (event.type == Type::MouseLeave) CancelPress(mouseHeld);
@@ -182,7 +187,7 @@ bool YButton::ProcessEnterKey(const YSystemEvent& event) {
 }
 
 void YButton::OnMouseRelease(YPoint position) {
-    if (HitTest(position)) PerformClick(position);
+    if (!clicksOnPress && HitTest(position)) PerformClick(position);
 }
 
 void YButton::SetHeld(bool& held, bool down) {

@@ -5,8 +5,9 @@
 
 namespace ondrima {
 
-/// A push button. It clicks when the left button is released over it, and when Enter is released while it has the focus
-/// or is a default button. It can also be a switch, or one of a group of which one is switched at a time.
+/// A push button. It clicks when the left button is released over it (or is pressed, see clicksOnPress), and when Enter
+/// is released while it has the focus or is a default button. It can also be a switch, or one of a group of which one
+/// is switched at a time.
 ///
 ///     auto& reset = panel.Add<YButton>(u"Reset", CreateTextContent(Translate(u"Reset")));
 ///     reset.OnClick.Connect(this, &Editor::Reset);
@@ -28,6 +29,9 @@ public:
     bool switchable = false;
     /// A click on the switched button of a group switches it off, and leaves none switched.
     bool unswitchable = false;
+    /// As a menu bar's title does, for a button that opens a menu: the press of the left button clicks, and its
+    /// release does nothing. A pen's or a finger's tap then acts however soon it follows the pointer's arrival.
+    bool clicksOnPress = false;
 
     /// Does all that a click does. The position is in window coordinates.
     virtual void PerformClick(YPoint position = {});

@@ -20,6 +20,7 @@ public:
         bool maySwitchOff = true;
         bool hasSwitchedContent = false;
         bool gapBefore = false;  ///< Set off from the button on its right.
+        bool opensMenu = false;  ///< It acts as it is pressed, as a menu bar's title does (YButton::clicksOnPress).
     };
 
     /// The name is its key in the window's saved state.

@@ -71,11 +71,13 @@ YSize MeasureOuterSize(YControl& control, SizeComputer measure) {
     const YSize floor = control.layoutHints.minClientSize;
     room = Larger(room, {control.ScaleX(floor.width), control.ScaleY(floor.height)});
     const bool occupied = MakeRoomForChildren(control, room, measure);
-    if (!occupied) bands = Sum(bands, {-(sums.spareLeft + sums.spareRight), -(sums.spareTop + sums.spareBottom)});
-    if (control.flags.plasticAdaptSize)
-        room = control.PlasticAdapt(room);
-    else
-        room = Larger(room, measure == SizeComputer::Minimal ? control.GetContentSize() : control.ComputeSize());
+    const YSize own = control.flags.plasticAdaptSize     ? YSize{}
+                      : measure == SizeComputer::Minimal ? control.GetContentSize()
+                                                         : control.ComputeSize();
+    // The control's own content, such as a switcher's text between its arrows, keeps its distance from the bands too.
+    const bool filled = occupied || (own.width > 0 && own.height > 0);
+    if (!filled) bands = Sum(bands, {-(sums.spareLeft + sums.spareRight), -(sums.spareTop + sums.spareBottom)});
+    room = control.flags.plasticAdaptSize ? control.PlasticAdapt(room) : Larger(room, own);
 
     const YStyle& style = control.GetStyle();
     const YSize content = Larger(Sum(bands, room), style.GetMinimalContentSize(control));

@@ -140,8 +140,8 @@ void YWindowSystem::Show(YControl& window) {
 
 void YWindowSystem::Hide(YControl& window) {
     WithNative(window, [&](NativeWindow& native) {
+        ignoreClicksMadeBefore = port->Now() + kIgnoreClicksMilliseconds;
         port->Show(native.handle, ShowState::Hidden);
-        ignoreClicksUntil = port->Now() + kIgnoreClicksMilliseconds;
     });
 }
 

@@ -73,9 +73,11 @@ public:
 
     /// Any thread; from another one, it happens when the GUI thread gets to it.
     void Show(YControl& window);
-    /// Clicks are then ignored for a moment, so that the one which closed a popup does not reach what lay under it.
+    /// Clicks made until a moment after it began are then ignored, so that the one which closed a popup does not reach
+    /// what lay under it. Hiding can take long, and clicks made meanwhile or since are the user's next ones.
     void Hide(YControl& window);
-    bool AreClicksIgnored() const { return port->Now() < ignoreClicksUntil; }
+    /// Of a click made at that moment on the port's clock.
+    bool AreClicksIgnored(std::int64_t madeAt) const { return madeAt < ignoreClicksMadeBefore; }
     bool IsVisible(const YControl& window);
     void Maximize(YControl& window);
     void Minimize(YControl& window);
@@ -169,7 +171,7 @@ private:
     bool takesMouse = true;
     bool takesKeyboard = true;
     /// On the port's clock.
-    std::int64_t ignoreClicksUntil = 0;
+    std::int64_t ignoreClicksMadeBefore = 0;
 };
 
 }  // namespace ondrima

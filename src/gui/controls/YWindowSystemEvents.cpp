@@ -51,16 +51,18 @@ public:
         : system(system), port(*system.port), native(native), window(*native.window) {}
 
     bool operator()(const Button& button) {
-        if (SendMouse({TypeOf(button.action, button.button), button.position, button.modifiers})) return true;
+        if (SendMouse({TypeOf(button.action, button.button), button.position, button.modifiers}, button.madeAt))
+            return true;
         if (button.action != Button::Action::DoubleClick || !native.window) return false;
-        return SendMouse(AtPointer(TypeOf(Button::Action::Down, button.button)));
+        return SendMouse(AtPointer(TypeOf(Button::Action::Down, button.button)), button.madeAt);
     }
 
-    bool operator()(const MouseMove& move) { return SendMouse({Type::MouseMove, move.position, move.modifiers}); }
+    bool operator()(const MouseMove& move) { return SendMouse({Type::MouseMove, move.position, move.modifiers}, {}); }
 
     bool operator()(const Wheel& wheel) {
         return SendMouse(
-            {.type = Type::MouseWheel, .position = wheel.position, .modifiers = wheel.modifiers, .wheel = wheel.delta});
+            {.type = Type::MouseWheel, .position = wheel.position, .modifiers = wheel.modifiers, .wheel = wheel.delta},
+            wheel.madeAt);
     }
 
     bool operator()(const MouseLeave&) {
@@ -172,13 +174,14 @@ private:
                Guarded("Processing keyboard event", true, [&] { return window.SendEvent(event); });
     }
 
-    bool SendMouse(const YSystemEvent& event) {
+    /// A move is never ignored, and needs no time.
+    bool SendMouse(const YSystemEvent& event, std::int64_t madeAt) {
         return Guarded("WndProcMouse", false, [&] {
             if (!system.takesMouse || !IsInputAllowed(window) || !ActivateFor(event)) {
                 if (native.window) window.UpdateCursorAtMouse();
                 return false;
             }
-            if (event.type != Type::MouseMove && system.AreClicksIgnored()) return true;
+            if (event.type != Type::MouseMove && system.AreClicksIgnored(madeAt)) return true;
             return window.SendEvent(event);
         });
     }

@@ -1,6 +1,7 @@
 #include "gui/inputs/YControlValue.h"
 
 #include "base/text/YXmlItem.h"
+#include "gui/controls/YStyle.h"
 #include "gui/controls/YXmlLoader.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "gui/lists/YMenu.h"
@@ -9,6 +10,10 @@ namespace ondrima {
 namespace {
 
 constexpr char16_t kMaxValueState[] = u"MaxValue";
+
+YContentDataRef ShownText(const YString& text) {
+    return CreateTextContent(text, kCenteredTextFlags);
+}
 
 YValuePointer CreateChildValue(const YXmlItem& element, const YString& name) {
     const YXmlItem* definition = element.FindSubItem(name);
@@ -79,6 +84,18 @@ void YControlValue::RedrawAndClick() {
 
 // ---- Showing it ----
 
+YSize YControlValue::GetContentSize() {
+    const auto lock = LockShared();
+    YSize size = YControlContent::GetContentSize();
+    if (flags.plastic || !HasItemList()) return size;
+    const auto drawer = GetStyle().GetRenderer().CreateDrawer(*this);
+    for (int index = 0, count = value->GetItemCount(); index < count; ++index) {
+        const YSize item = ShownText(value->GetItemContent(index).text)->ComputeSize(*drawer);
+        size = {std::max(size.width, item.width), std::max(size.height, item.height)};
+    }
+    return size;
+}
+
 void YControlValue::Arrange() {
     YControlContent::Arrange();
     Redraw();
@@ -87,7 +104,7 @@ void YControlValue::Arrange() {
 void YControlValue::Redraw() {
     const auto lock = LockExclusive();
     if (!value) return SetContent(CreateTextContent({}));
-    if (!maxValue) return SetContent(CreateTextContent(value->GetDisplayContent().text, kCenteredTextFlags));
+    if (!maxValue) return SetContent(ShownText(value->GetDisplayContent().text));
 
     PutInOrder(*value, *maxValue);
     const YString interval = value->GetDisplayText() + " .. " + maxValue->GetDisplayText();

@@ -51,6 +51,8 @@ public:
     void LoadXml(const YXmlItem& element) override;
     bool SaveXmlState(YXmlItem& element) override;
     void LoadXmlState(const YXmlItem& element) override;
+    /// With an item list, room for the widest and the tallest item, so that no choice is ever cut.
+    YSize GetContentSize() override;
     void Arrange() override;
     /// Shows what the value is now. The ends of an interval are exchanged if they have crossed.
     void Redraw() override;

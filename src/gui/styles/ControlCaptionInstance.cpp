@@ -165,6 +165,7 @@ void ControlCaptionInstance::AddOwnButton(YCaptionButton& captionButton, int ind
     button->SetHelp(captionButton.help);
     button->SetEnabled(flags.enabled);
     button->switchable = flags.switchButton;
+    button->clicksOnPress = flags.opensMenu;
     if (flags.switchButton) {
         button->unswitchable = flags.maySwitchOff;
         button->SetSwitchedContent(flags.hasSwitchedContent ? captionButton.switchedContent : YContentDataRef());

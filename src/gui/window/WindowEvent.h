@@ -26,6 +26,7 @@ struct Button {
     YMouseButton button;
     YPoint position;
     YModifiers modifiers;
+    std::int64_t madeAt;  ///< When the user made it, on the clock of WindowPort::Now.
 };
 
 struct MouseMove {
@@ -37,6 +38,7 @@ struct Wheel {
     int delta;
     YPoint position;
     YModifiers modifiers;
+    std::int64_t madeAt;  ///< As for Button.
 };
 
 /// Sent once for each call of WindowPort::TrackMouseLeave.

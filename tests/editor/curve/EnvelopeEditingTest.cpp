@@ -64,6 +64,27 @@ TEST_F(EnvelopeEditing, TheMiddleButtonDrawsAndCtrlRightErases) {
     EXPECT_EQ(Points(), "0,100 40,70 44,10 110,50 200,100");
 }
 
+// Beside the plot lie its labels: a press there, and what the pointer does until the release, leave the curve alone.
+TEST_F(EnvelopeEditing, APressBesideThePlotNeverEditsTheCurve) {
+    curve.drawingMode = 1;
+    ShowCurve({{100, 150}});
+    const std::string shown = Points();
+    for (const YPoint beside : {YPoint{100, -8}, YPoint{-8, 100}}) {
+        ASSERT_TRUE(editor.GetClientRect().Contains(At(beside.x, beside.y))) << beside.x << ", " << beside.y;
+        for (const YMouseButton button : {YMouseButton::Left, YMouseButton::Middle}) {
+            Stroke(beside, beside.x + 40, 2, button);
+            Holding({YKey::Ctrl}, [&] { Stroke(beside, beside.x + 40, 2, button); });
+        }
+        Holding({YKey::Ctrl}, [&] { Stroke(beside, beside.x + 40, 2, YMouseButton::Right); });
+        DoubleClick(editor, At(beside.x, beside.y));
+    }
+    EXPECT_EQ(Points(), shown);
+    EXPECT_EQ(changes, 0);
+
+    Stroke({0, 60}, 40, 0);
+    EXPECT_EQ(Points(), "0,60 40,60 100,150 200,100") << "From its very edge the pen draws.";
+}
+
 TEST_F(EnvelopeEditing, OnAGridThePenPutsOnePointOnEachLine) {
     curve.drawingMode = curve.snapToGridX = curve.snapToGridY = 1;
     curve.overrideUnitsX = curve.overrideUnitsY = 3;

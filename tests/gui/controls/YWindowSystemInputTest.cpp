@@ -74,6 +74,23 @@ TEST_F(WindowInput, ClicksButNotMovesAreIgnoredFor100MillisecondsAfterAWindowHid
     EXPECT_EQ(witness.Count(LeftButtonDown), 1);
 }
 
+// The time counts from the start of the hiding: clicks made while it takes long, or right after, are the user's next.
+TEST_F(WindowInput, OnlyClicksMadeWithin100MillisecondsOfTheHidingAreIgnoredHoweverLongItTakes) {
+    WitnessWindow popup;
+    port.hidingTakes = 2000;
+    port.Click(OnScreen(witness));
+    windowSystem.Hide(popup);
+    Settle();
+    EXPECT_EQ(witness.Count(LeftButtonDown), 0) << "The click that closed the popup";
+
+    windowSystem.Hide(popup);
+    port.Click(OnScreen(witness));
+    port.TurnWheel(1);
+    Settle();
+    EXPECT_EQ(witness.Count(LeftButtonDown), 1);
+    EXPECT_EQ(witness.Count(MouseWheel), 1);
+}
+
 TEST_F(WindowInput, AnInactiveWindowTakesOnlyPressesUnlessItAsksForMore) {
     port.SwitchAway();
     MoveTo(witness);

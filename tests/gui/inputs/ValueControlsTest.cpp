@@ -283,6 +283,19 @@ TEST_F(ValueControls, ASwitcherStepsAndOffersALongGroupedListAsButtons) {
     EXPECT_EQ(index, 7);
 }
 
+// Laid out while it shows a short item, the control still has room for the longest.
+TEST_F(ValueControls, ItemListsMakeRoomForTheirLongestItem) {
+    names = Names(u"Mix,Left and right", 2);
+    YControl* controls[] = {
+        &window.AddLayout<YLayoutLeft>().Add<YSwitcher>(u"Switcher", std::make_unique<YValueList>(&index, names)),
+        &window.AddLayout<YLayoutLeft>().Add<YValueButton>(u"Button", std::make_unique<YValueList>(&index, names))};
+    ShowWindow(window);
+    int longest = 0;
+    for (const char16_t code : std::u16string_view(u"Left and right"))
+        longest += controls[0]->GetFont().GetCharacterWidth(code);
+    for (const YControl* control : controls) EXPECT_GE(control->GetContentRect().Width(), longest) << control->GetId();
+}
+
 TEST(ItemColumns, FollowTheRunsOfFirstWords) {
     const struct {
         YString start;

@@ -134,12 +134,18 @@ TYPED_TEST_P(PortContract, QuitIsReportedOnce) {
 
 TYPED_TEST_P(PortContract, ClicksAndKeysReachTheWindow) {
     const WindowHandle window = this->Open();
+    const std::int64_t before = this->port.Now();
     this->desk.Click({215, 120});
     this->desk.TypeLetter(u'q');
     this->desk.Settle();
 
     const auto buttons = this->template Received<window_event::Button>(window);
     ASSERT_EQ(buttons.size(), 2u);
+    // When the user made them, on the port's clock. Windows stamps messages with a tick count of coarse steps.
+    constexpr int kTickStep = 20;
+    EXPECT_GE(buttons[0].madeAt, before - kTickStep);
+    EXPECT_LE(buttons[0].madeAt, buttons[1].madeAt);
+    EXPECT_LE(buttons[1].madeAt, this->port.Now());
     EXPECT_EQ(buttons[0].position, (YPoint{15, 20}));
     EXPECT_EQ(buttons[0].modifiers, YModifiers{.left = true});
     EXPECT_EQ(buttons[1].action, window_event::Button::Action::Up);

@@ -173,6 +173,25 @@ TEST_P(Editor, PaintsTheCurveOfTheStateAtEveryOpening) {
     }
 }
 
+// A pen's or a finger's tap brings the pointer and the press together, also right after the last menu closed.
+TEST_P(Editor, ItsTitleBarMenusOpenAtThePressThatComesWithThePointer) {
+    const EditorWindow window(*plugin);
+    const YRect frame = window.GetBounds();
+    for (const YPoint title : {YPoint{frame.right - 62, frame.top + 15}, YPoint{frame.right - 109, frame.top + 15}}) {
+        for (int tap = 0; tap < 3; ++tap) {
+            MovePointer(frame.Center());
+            PumpMessages(100);
+            MovePointer(title);
+            SetButton(true);
+            PumpMessages(150);
+            EXPECT_TRUE(DismissPopups()) << "Tap " << tap << " at " << title.x - frame.left;
+            SetButton(false);
+            PumpMessages(100);
+            DismissPopups();
+        }
+    }
+}
+
 TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
     for (const Interface through : {Interface::Vst2, Interface::Vst3}) {
         {

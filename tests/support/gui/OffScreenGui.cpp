@@ -59,7 +59,7 @@ YPoint OffScreenGui::OnScreen(const YControl& control, std::optional<YPoint> poi
 }
 
 void OffScreenGui::WaitUntilClicksCount() {
-    while (windowSystem.AreClicksIgnored()) port.Advance(10);
+    while (windowSystem.AreClicksIgnored(port.Now())) port.Advance(10);
 }
 
 void OffScreenGui::MoveTo(const YControl& control, std::optional<YPoint> point) {

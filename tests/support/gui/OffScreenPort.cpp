@@ -128,6 +128,7 @@ void OffScreenPort::Show(WindowHandle window, ShowState state) {
     Window* found = Find(window);
     if (!found) return;
     const bool wasShowing = found->visible && !found->minimized;
+    if (state == ShowState::Hidden) Wait(hidingTakes);
     found->visible = state != ShowState::Hidden;
     if (found->visible) found->minimized = state == ShowState::Minimized;
 

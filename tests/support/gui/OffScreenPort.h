@@ -65,6 +65,8 @@ public:
     void Advance(int milliseconds);
     /// Lets time pass and handles nothing, as when the program is busy.
     void Wait(int milliseconds) { now += milliseconds; }
+    /// Milliseconds that hiding a window keeps the program waiting, as Wine does without a window manager.
+    int hidingTakes = 0;
 
     // What the user sees.
     /// Front to back.

@@ -23,7 +23,7 @@ void OffScreenPort::MovePointer(YPoint position) {
 }
 
 void OffScreenPort::SendButton(Button::Action action, YMouseButton button) {
-    input.push_back([this, action, button] {
+    input.push_back([this, action, button, madeAt = Now()] {
         {
             std::lock_guard guard(lock);
             modifiers.Button(button) = action != Button::Action::Up;
@@ -35,7 +35,8 @@ void OffScreenPort::SendButton(Button::Action action, YMouseButton button) {
             while (Find(top) && Find(top)->parent != WindowHandle::None) top = Find(top)->parent;
             if (!IsWithin(focus, top)) MoveFocus(top);
         }
-        if (Find(target)) Deliver(target, Button{action, button, pointer - GetBounds(target).TopLeft(), modifiers});
+        if (Find(target))
+            Deliver(target, Button{action, button, pointer - GetBounds(target).TopLeft(), modifiers, madeAt});
     });
 }
 
@@ -67,10 +68,10 @@ void OffScreenPort::Drag(YPoint from, YPoint to, YMouseButton button) {
 }
 
 void OffScreenPort::TurnWheel(int notches) {
-    input.push_back([this, notches] {
+    input.push_back([this, notches, madeAt = Now()] {
         const WindowHandle target = MouseTarget();
         if (Find(target))
-            Deliver(target, Wheel{notches * kWheelNotch, pointer - GetBounds(target).TopLeft(), modifiers});
+            Deliver(target, Wheel{notches * kWheelNotch, pointer - GetBounds(target).TopLeft(), modifiers, madeAt});
     });
 }
 

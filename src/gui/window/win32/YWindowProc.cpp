@@ -1,4 +1,6 @@
 #include <windows.h>
+
+#include <algorithm>
 // These need windows.h before them.
 #include <shellapi.h>
 #include <windowsx.h>
@@ -40,9 +42,16 @@ YModifiers QueuedModifiers() {
 }
 
 // The nine messages go left, right, middle, and within each button down, up, double click.
-Button ButtonOf(UINT message, WPARAM wParam, LPARAM lParam) {
+Button ButtonOf(UINT message, WPARAM wParam, LPARAM lParam, std::int64_t madeAt) {
     const int index = message - WM_LBUTTONDOWN;
-    return {Button::Action{index % 3}, YMouseButton{index / 3}, PositionOf(lParam), ModifiersOf(wParam)};
+    return {Button::Action{index % 3}, YMouseButton{index / 3}, PositionOf(lParam), ModifiersOf(wParam), madeAt};
+}
+
+/// How long ago the message being handled was made. The system stamps it with its 32-bit tick count; a stamp from
+/// another clock's rounding may lie a little ahead.
+std::int64_t AgeOfMessage() {
+    const auto age = static_cast<std::int32_t>(GetTickCount() - static_cast<DWORD>(GetMessageTime()));
+    return std::max<std::int32_t>(age, 0);
 }
 
 FilesDropped TakeDroppedFiles(HDROP drop) {
@@ -81,7 +90,7 @@ std::optional<LRESULT> Win32WindowPort::Decode(HWND window, UINT message, WPARAM
     };
 
     if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK)
-        return Send(window, ButtonOf(message, wParam, lParam));
+        return Send(window, ButtonOf(message, wParam, lParam, Now() - AgeOfMessage()));
     if (message >= MessageOf(Posted::Kind::EndModal) && message <= MessageOf(Posted::Kind::Hide))
         return notify(Posted{static_cast<Posted::Kind>(message - WM_USER), static_cast<std::uintptr_t>(lParam)});
 
@@ -89,7 +98,8 @@ std::optional<LRESULT> Win32WindowPort::Decode(HWND window, UINT message, WPARAM
         case WM_MOUSEMOVE: return Send(window, MouseMove{PositionOf(lParam), ModifiersOf(wParam)});
         case WM_MOUSEWHEEL: {
             const YPoint position = GetPointer() - GetBounds(ToHandle(window)).TopLeft();
-            return Send(window, Wheel{GET_WHEEL_DELTA_WPARAM(wParam), position, GetModifiers()});
+            return Send(window,
+                        Wheel{GET_WHEEL_DELTA_WPARAM(wParam), position, GetModifiers(), Now() - AgeOfMessage()});
         }
         case WM_MOUSELEAVE: return notify(MouseLeave{});
         case WM_CAPTURECHANGED: return notify(CaptureLost{});
