@@ -83,13 +83,13 @@ void MainMenu::AddOnlineItems() {
     };
     AddItem(Command::CheckForUpdates, YStdIcon::Process, Translate(u"Check for updates"),
             Translate(u"Checks the Tavrinko server for updates."));
-    AddItem(Command::Home, YStdIcon::Www, Translate(u"Home"), Translate(opens(server.host, u"Tavrinko web site.")));
+    AddItem(Command::Home, YStdIcon::Www, Translate(u"Home"), Translate(opens(server.host, u"the Tavrinko web site.")));
     AddItem(Command::Tutorials, YStdIcon::Www, Translate(u"Audio tutorials"),
             Translate(u"Opens the page of Tavrinko's audio processing tutorials."));
     AddItem(Command::ContactSupport, YStdIcon::Pencil, Translate(u"Contact support"),
             Translate(u"Lets you write a message to Tavrinko."));
     AddItem(Command::MailSupport, YStdIcon::Mail, Translate(u"Mail support"),
-            Translate(opens(server.supportAddress, u"a message to the support") + u" in your mail client."));
+            Translate(opens(server.supportAddress, u"a message to Tavrinko's support") + u" in your mail client."));
 }
 
 // ---- The commands ----

@@ -23,9 +23,9 @@ constexpr char16_t kExchangeText[] =
 constexpr char16_t kConfirmationsText[] = u"<p><b>Show confirmations for destructive actions</b><p>Whether to ask for "
                                           u"confirmation before settings are reset and the like.";
 constexpr char16_t kTabletText[] =
-    u"<p><b>Tablet mode</b><p>Enables better support for tablets at the expense of the support for a mouse.";
-constexpr char16_t kSurroundText[] = u"<p><b>Activate surround</b><p>You may disable surround for some older hosts, "
-                                     u"which do not support plugins with surround channels.";
+    u"<p><b>Tablet mode</b><p>Enables better support for tablets at the expense of mouse support.";
+constexpr char16_t kSurroundText[] = u"<p><b>Activate surround</b><p>You may disable surround for older hosts "
+                                     u"that do not support plugins with surround channels.";
 constexpr char16_t kRestartMessage[] =
     u"Please restart your host for the settings to take effect. You may also need to make your host rescan the "
     u"plugins.";

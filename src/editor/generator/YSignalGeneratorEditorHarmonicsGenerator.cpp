@@ -161,7 +161,7 @@ void HarmonicsWindow::OnNewSeed() {
 
 void HarmonicsWindow::OnLoadFile() {
     ShowingFailure(*this, [this] {
-        const std::optional<YString> path = AskForAudioFile(u"Analyse audio file", *this);
+        const std::optional<YString> path = AskForAudioFile(u"Analyze audio file", *this);
         if (!path) return;
         generator.LoadSample(*path);
         ShowSample();

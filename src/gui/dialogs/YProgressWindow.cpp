@@ -50,7 +50,7 @@ void ShowLines(YStatic& label, const YString& lines) {
 
 YProgressWindow::YProgressWindow(YContentDataRef info, YControl* parent, const YProgressOptions& options)
     : YWindow({},
-              {.owner = parent, .caption = options.caption.IsEmpty() ? Translate("Wait please...") : options.caption}),
+              {.owner = parent, .caption = options.caption.IsEmpty() ? Translate("Please wait...") : options.caption}),
       minimum(options.minimum),
       maximum(options.maximum),
       startTime(Now()) {

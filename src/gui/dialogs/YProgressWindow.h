@@ -18,7 +18,7 @@ struct YProgressOptions {
     double initialValue = 0;  ///< Of level 0.
     bool cancellable = false;
     int levelCount = 1;
-    YString caption{};  ///< Empty for "Wait please...".
+    YString caption{};  ///< Empty for "Please wait...".
 };
 
 /// Shows how far a long operation on the user-interface thread has come, and keeps the windows alive meanwhile: its

@@ -342,12 +342,12 @@ void YTabSet::GetUsageHelp(YXmlItem& element) const {
     YControl::GetUsageHelp(element);
     WriteUsageHelp(
         element, "Tab-set",
-        "Tab-set is used wherever there is too much to edit and not enough space to show it all. It is also "
+        "A tab set is used wherever there is too much to edit and not enough space to show it all. It is also "
         "used to switch between alternatives.",
         {"<control>Left mouse button</control> selects a tab.",
          "<control>Right mouse button</control> shows a menu of all the tabs. This helps when there are too "
          "many tabs to fit in the control.",
-         "<control>Left and right arrows</control> select the neighbouring tab.",
+         "<control>Left and right arrows</control> select the neighboring tab.",
          "Click one of the buttons at the border to scroll the control and show the tabs that are out of view."});
 }
 

@@ -30,7 +30,7 @@ protected:
 
 TEST_F(ProgressWindow, ARunOfAnInnerLevelIsOneUnitOfTheOuterOne) {
     YProgressWindow& progress = Show({.maximum = 4, .initialValue = 1, .levelCount = 2});
-    EXPECT_EQ(progress.GetCaption(), u"Wait please...");
+    EXPECT_EQ(progress.GetCaption(), u"Please wait...");
     EXPECT_EQ(Fractions(), (std::vector{0.25, 0.0}));
     progress.SetProgress(2, 1);
     EXPECT_EQ(Fractions(), (std::vector{0.375, 0.5}));
