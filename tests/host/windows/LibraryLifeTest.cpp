@@ -2,12 +2,15 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <optional>
 #include <string_view>
 #include <thread>
 #include <vector>
 
 #include "base/module/LoadedLibrary.h"
+#include "base/platform/SystemLocks.h"
+#include "base/platform/SystemThread.h"
 #include "base/platform/windows/WideText.h"
 #include "base/streams/YMemoryStream.h"
 #include "host/Signals.h"
@@ -66,11 +69,52 @@ private:
     std::vector<HMODULE> held;
 };
 
-/// As a host that scans, or opens and closes a project: loads the library, plays one block through one instance, and
-/// unloads it again.
-void UseOnce(host::Interface through) {
+/// A thread of the host's own, as its audio thread is: made before the library is loaded, and still there after it is
+/// unloaded. Does one piece of work at a time, while the caller waits. Of the system, so that it takes no handle of its
+/// own once it runs.
+class HostThread {
+public:
+    HostThread() : thread(platform::SystemThread::Create([this] { return Serve(); })) { thread->Resume(); }
+    HostThread(const HostThread&) = delete;
+    HostThread& operator=(const HostThread&) = delete;
+    ~HostThread() {
+        Run(nullptr);
+        thread->Wait(-1);
+    }
+
+    /// Nothing ends the thread.
+    void Run(std::function<void()> work) {
+        task = std::move(work);
+        given.Release();
+        done.Acquire(-1);
+    }
+
+private:
+    int Serve() {
+        for (bool more = true; more;) {
+            given.Acquire(-1);
+            more = task != nullptr;
+            if (more) task();
+            done.Release();
+        }
+        return 0;
+    }
+
+    std::function<void()> task;
+    platform::SystemSemaphore given, done;
+    const std::unique_ptr<platform::SystemThread> thread;
+};
+
+/// As a host that scans, or opens and closes a project: loads the library, makes one instance, and on its own thread
+/// plays one block through it and offers it a damaged state, which the library refuses by throwing and catching
+/// there; then unloads it again.
+void UseOnce(host::Interface through, HostThread& hostThread) {
     const host::PluginLibrary library(ProgramFolder() + "/Ondrima.dll");
-    host::Play(*host::HostedPlugin::Create(library.GetEntryPoints(), through), host::MakeNoise(2, 512));
+    const auto instance = host::HostedPlugin::Create(library.GetEntryPoints(), through);
+    hostThread.Run([&] {
+        host::Play(*instance, host::MakeNoise(2, 512));
+        EXPECT_FALSE(instance->LoadState(host::Bytes(100, 0)));
+    });
 }
 
 TEST_F(LibraryLife, LoadsCreatesItsModuleAndUnloadsFiftyTimes) {
@@ -90,6 +134,7 @@ TEST_F(LibraryLife, LoadsCreatesItsModuleAndUnloadsFiftyTimes) {
 
 // What the system libraries keep once they are loaded is theirs; whatever the plug-in takes it gives back.
 TEST_F(LibraryLife, GivesBackEveryKernelHandleOverFiftyLoadsWithAnInstanceAndABlock) {
+    HostThread hostThread;
     std::optional<HeldLibraries> held;
     {
         const host::PluginLibrary library(ProgramFolder() + "/Ondrima.dll");
@@ -97,10 +142,11 @@ TEST_F(LibraryLife, GivesBackEveryKernelHandleOverFiftyLoadsWithAnInstanceAndABl
         host::Play(*instance, host::MakeNoise(2, 512));
         held.emplace();
     }
-    for (const host::Interface through : {host::Interface::Vst2, host::Interface::Vst3}) UseOnce(through);
+    for (const host::Interface through : {host::Interface::Vst2, host::Interface::Vst3}) UseOnce(through, hostThread);
 
     const int before = Resources::InUse().kernelHandles;
-    for (int round = 0; round < 50; ++round) UseOnce(round % 2 ? host::Interface::Vst3 : host::Interface::Vst2);
+    for (int round = 0; round < 50; ++round)
+        UseOnce(round % 2 ? host::Interface::Vst3 : host::Interface::Vst2, hostThread);
     EXPECT_LE(Resources::InUse().kernelHandles, before);
     EXPECT_FALSE(IsPluginLoaded());
 }
