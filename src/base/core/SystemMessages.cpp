@@ -7,7 +7,7 @@ namespace ondrima {
 YString GetSystemErrorText(int code, const YString& subject) {
     YString text = platform::DescribeError(code);
     if (text.IsEmpty()) return u"No error description available.";
-    if (!subject.IsEmpty()) text.ReplaceNoCase(u"%1", subject);
+    text.ReplaceNoCase(u"%1", subject.IsEmpty() ? YString(u"the file") : subject);
     return text;
 }
 

@@ -81,6 +81,8 @@ TEST(Execute, SaysWhyNoProgramOpensAFile) {
 
     const YString reason = GetSystemErrorText(ERROR_BAD_EXE_FORMAT, u"C:/page.htm");
     EXPECT_TRUE(reason.FindNoCase(u"C:/page.htm") >= 0 && reason.FindNoCase(u"%1") < 0) << reason;
+    const YString unnamed = GetSystemErrorText(ERROR_BAD_EXE_FORMAT);
+    EXPECT_TRUE(unnamed.FindNoCase(u"the file") >= 0 && unnamed.FindNoCase(u"%1") < 0) << unnamed;
 }
 
 }  // namespace
