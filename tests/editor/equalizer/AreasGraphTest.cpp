@@ -113,5 +113,31 @@ TEST_F(AreasGraph, ANameStandsOnATagOfItsAreasColourOverWhateverLiesUnderIt) {
     }
 }
 
+TEST_F(AreasGraph, ANameKeepsWithinItsBandAndOverEveryOtherArea) {
+    areas.maximizeRows = false;
+    areas.rowHeight = 12;
+    // Words that do not fit side by side in 200 to 500 Hz, nor on lines of their own in a row's height.
+    Item narrow = Band(1);
+    narrow.minimum = std::log10(500.0);
+    narrow.name = u"Lead vocal presence";
+    areas.items = {narrow};
+    const YRect narrowBand{At(100, 24).x, At(0, 24).y, At(140, 12).x, At(0, 12).y};
+    EXPECT_TRUE(narrowBand.Contains(InkBounds(Picture(), kOpaqueWhite)));
+
+    // An area of one column that crosses the name of one listed before it.
+    Item kick = Band(3), line = Band(3);
+    kick.name = u"Kick";
+    line.minimum = line.maximum = std::log10(2000.0 / std::sqrt(10.0));
+    line.color = YColor::FromRgb(0, 0, 255);
+    areas.items = {kick};
+    const YBitmap alone = Picture();
+    areas.items = {kick, line};
+    const YBitmap crossed = Picture();
+    const YPoint middle = At(150, 42);
+    for (int y = middle.y - 3; y <= middle.y + 3; ++y)
+        for (int x = middle.x - 1; x <= middle.x + 1; ++x)
+            EXPECT_LE(std::abs(Luminance(crossed.ColorAt(x, y)) - Luminance(alone.ColorAt(x, y))), 3) << x << "," << y;
+}
+
 }  // namespace
 }  // namespace ondrima
