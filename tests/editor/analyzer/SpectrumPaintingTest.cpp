@@ -386,7 +386,7 @@ protected:
     DisplaySpectrum secondSpectrum;
 };
 
-TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
+TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrPointer) {
     ShowPlot({301, 181});
     struct Case {
         int point;
@@ -398,8 +398,8 @@ TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
     const Case cases[]{
         // Some thirty pixels to the right of the first peak and twenty above it, where its label would go.
         {500, 0.1f, 602, 0.215f, "dot"},
-        // A little higher and to the right, near the left edge: the second label has to go above the first, and its
-        // pointer runs across the first.
+        // A little higher and to the right, near the left edge: above the first, the second label's pointer would run
+        // across the first label.
         {70, 0.1f, 135, 0.112f, "pointer"},
     };
     for (const auto& [point, magnitude, secondPoint, secondMagnitude, what] : cases) {
@@ -413,6 +413,11 @@ TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
             EXPECT_FALSE(label.box.Intersects(YRect{dot.peak.x, dot.peak.y, dot.peak.x, dot.peak.y}.Grown(2, 2)))
                 << what << " " << label.text;
         EXPECT_FALSE(first[0].box.Intersects(other[0].box)) << what;
+        for (const auto& [label, under] : {std::pair{first[0], other[0]}, {other[0], first[0]}}) {
+            const auto pointer = PointerOf(label);
+            for (std::size_t a = 0; a < 2; ++a)
+                EXPECT_FALSE(SegmentMeetsBox(pointer[a], pointer[a + 1], under.box)) << what << " " << label.text;
+        }
 
         // Under a plate all but opaque, a pointer or a curve changes the inside by a few levels only.
         ASSERT_EQ(withPointers.size(), withoutPointers.size());
