@@ -4,6 +4,7 @@
 #include "editor/equalizer/YAreasGraph.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
+#include "gui/graphs/LabelPlaces.h"
 #include "support/gui/GraphTest.h"
 #include "support/gui/Pictures.h"
 
@@ -137,6 +138,25 @@ TEST_F(AreasGraph, ANameKeepsWithinItsBandAndOverEveryOtherArea) {
     for (int y = middle.y - 3; y <= middle.y + 3; ++y)
         for (int x = middle.x - 1; x <= middle.x + 1; ++x)
             EXPECT_LE(std::abs(Luminance(crossed.ColorAt(x, y)) - Luminance(alone.ColorAt(x, y))), 3) << x << "," << y;
+}
+
+TEST_F(AreasGraph, LabelsKeepClearOfEveryNameThatThePaintingShowed) {
+    areas.maximizeRows = false;
+    Item kick = Band(2), unnamed = Band(0);
+    kick.name = u"Kick";
+    areas.items = {kick, unnamed};
+    const YBitmap picture = Picture();
+    YRect ink;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (const YColor pixel = picture.ColorAt(x, y); pixel.g > 200 && pixel.b > 200 && pixel != kOpaqueWhite)
+                ink = ink.IsEmpty() ? YRect{x, y, x, y} : ink.Union({x, y, x, y});
+    ASSERT_FALSE(ink.IsEmpty());
+
+    LabelPlaces places(editor.GetPlotArea());
+    graph.AddMarkPlaces(editor, places);
+    ASSERT_EQ(places.GetAll().size(), 1u);
+    EXPECT_TRUE(places.GetAll().front().Contains(ink));
 }
 
 }  // namespace
