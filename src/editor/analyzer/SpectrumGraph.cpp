@@ -53,21 +53,26 @@ void PaintPlate(const YGraphEditor& editor, YDrawer& drawer, const SpectrumGraph
     DrawLabelBox(drawer, label.text.View(), ink, inverse, editor.GetFont(), label.box);
 }
 
-/// Whether the pointers of two labels there cross or touch.
+/// Whether the pointers of two labels there cross or touch, or either runs under the other's box, where it would seem
+/// to belong to that label.
 bool PointersMeet(YPoint peak, const YRect& box, YPoint otherPeak, const YRect& otherBox) {
     const std::array<YPoint, 3> one = PointerOf(peak, box), other = PointerOf(otherPeak, otherBox);
-    for (std::size_t a = 0; a < 2; ++a)
+    for (std::size_t a = 0; a < 2; ++a) {
+        if (SegmentMeetsRect(one[a], one[a + 1], otherBox) || SegmentMeetsRect(other[a], other[a + 1], box))
+            return true;
         for (std::size_t b = 0; b < 2; ++b)
             if (SegmentsMeet(one[a], one[a + 1], other[b], other[b + 1])) return true;
+    }
     return false;
 }
 
 }  // namespace
 
 /// Boxes for as many labels as there is room for, the higher ranks first: each clear of what is taken and of the other
-/// labels, all in their peaks' order from left to right, and with pointers that cross no other pointer. Peaks close
-/// together would stack their labels, and the order of a stack that leaves every pointer free depends on how the peaks
-/// lie, so that each label tries a few of its nearest places. The search has a bound, and keeps the best it has found.
+/// labels, all in their peaks' order from left to right, and with pointers that cross no other pointer nor run under
+/// another label. Peaks close together would stack their labels, and the order of a stack that leaves every pointer
+/// free depends on how the peaks lie, so that each label tries a few of its nearest places. The search has a bound, and
+/// keeps the best it has found.
 class SpectrumGraph::PeakLabelSearch {
 public:
     PeakLabelSearch(const YGraphEditor& editor, std::span<const PeakLabel> labels, const LabelPlaces& taken)
@@ -113,7 +118,8 @@ private:
     bool Fits(std::size_t rank, const YRect& box) const {
         const YPoint peak = labels[rank].peak;
         const auto [connector, knee, end] = PointerOf(peak, box);
-        if (taken.CrossesLines(connector, knee) || taken.CrossesLines(knee, end)) return false;
+        if (taken.CrossesLines(connector, knee) || taken.CrossesLines(knee, end) || taken.CoversLines(box))
+            return false;
         for (std::size_t other = 0; other < rank; ++other) {
             if (!boxes[other]) continue;
             const YPoint otherPeak = labels[other].peak;
@@ -191,7 +197,7 @@ std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::PlacePeakLabels(const YGrap
         const std::optional<YRect> box = search.GetBox(rank);
         if (!box) continue;
         PeakLabel& label = placed.emplace_back(std::move(found[rank]));
-        taken.Take(label.box = *box);
+        taken.TakeLabel(label.box = *box);
         const auto [connector, knee, peak] = PointerOf(label.peak, label.box);
         taken.TakeLine(connector, knee);
         taken.TakeLine(knee, peak);

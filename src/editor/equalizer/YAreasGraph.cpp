@@ -8,6 +8,7 @@
 #include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/TextLayout.h"
 #include "gui/graphics/YDrawer.h"
+#include "gui/graphs/LabelPlaces.h"
 #include "gui/graphs/YGraphEditor.h"
 
 namespace ondrima {
@@ -69,37 +70,41 @@ private:
 
 /// The name stands on a tag of the area's colour, in black or white, whichever stands out on it, and as opaque as the
 /// tag: whatever lies under the area, the analyzer's fill, its strips or the grid, would blur a name written straight
-/// on the band.
-void PaintName(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
+/// on the band. It keeps within its band, where the words wrap onto lines if the band has the height for them, and stay
+/// on one line if not: run out of the band, they would lie over the strips below the plot or another area.
+/// Returns the tag, if there is one.
+YRect PaintName(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
     const std::uint8_t level = Luminance(item.color) < 128 ? 255 : 0;
     const YColor ink = YColor::FromRgb(level, level, level, alpha);
     const YFont& font = drawer.GetStdFont(YStdFont::Small);
     const YRect room = band.Shrunk(1, 1);
-    constexpr YTextFlags kFlags = YTextFlags::Center | YTextFlags::VCenter;
-    const YSize text = AlignedTextLayout(font, room, item.name.View(), kFlags).GetSize();
-    if (!text.IsEmpty()) {
-        const YPoint corner{room.left + (room.Width() - text.width) / 2, room.top + (room.Height() - text.height) / 2};
-        const YRect tag = YRect::FromSize(corner, text).Grown(kTagMargin, 0).Intersection(room);
-        drawer.FillRectangle(tag, item.color.WithAlpha(alpha), YColorOp::Alphablend);
-    }
-    drawer.AlignedTextOut(font, room, item.name.View(), kFlags, ink, YColorOp::Alphablend);
+    if (room.IsEmpty()) return {};
+    constexpr YTextFlags kWrapped = YTextFlags::Center | YTextFlags::VCenter;
+    const bool wraps = AlignedTextLayout(font, room, item.name.View(), kWrapped).GetSize().height <= room.Height();
+    const YTextFlags flags = wraps ? kWrapped : kWrapped | YTextFlags::SingleLine;
+    const YSize text = AlignedTextLayout(font, room, item.name.View(), flags).GetSize();
+    if (text.IsEmpty()) return {};
+    const YClipRectangleSaver clip(drawer, room);
+    const YPoint corner{room.left + (room.Width() - text.width) / 2, room.top + (room.Height() - text.height) / 2};
+    const YRect tag = YRect::FromSize(corner, text).Grown(kTagMargin, 0).Intersection(room);
+    drawer.FillRectangle(tag, item.color.WithAlpha(alpha), YColorOp::Alphablend);
+    drawer.AlignedTextOut(font, room, item.name.View(), flags, ink, YColorOp::Alphablend);
+    return tag;
 }
 
 void PaintBand(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
     constexpr int kInkContrast = 180;
     const YColor outline = Contrasting(item.color, kInkContrast).WithAlpha(alpha);
     const YRect nearby = band.Intersection(drawer.GetClipRect().Grown(1, 1));
-    if (!nearby.IsEmpty()) {
-        drawer.FillRectangle(nearby, ScaledAlpha(item.color, alpha), YColorOp::Alphablend);
-        drawer.Rectangle(nearby, outline, YColorOp::Alphablend);
-    }
-    // Text needs more opacity than a fill does, which is half transparent by default.
-    PaintName(drawer, item, band, static_cast<std::uint8_t>(std::min(2 * alpha, 255)));
+    if (nearby.IsEmpty()) return;
+    drawer.FillRectangle(nearby, ScaledAlpha(item.color, alpha), YColorOp::Alphablend);
+    drawer.Rectangle(nearby, outline, YColorOp::Alphablend);
 }
 
 }  // namespace
 
 void YAreasGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
+    nameTags.clear();
     const ShownAreas shown(areas);
     const Rows rows(shown, editor.GetPlotArea(), drawer.ScaleY(shown.rowHeight));
     if (rows.AreUnused()) return;
@@ -111,11 +116,24 @@ void YAreasGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
     };
 
     const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
+    std::vector<YRect> bands;
     for (const Item& item : shown.items) {
         const auto [oneEdge, otherEdge] = rows.EdgesOf(item);
-        const YRect band{columnOf(item.minimum), oneEdge, columnOf(item.maximum), otherEdge};
-        PaintBand(drawer, item, band.Normalized(), shown.alpha);
+        const YRect& band =
+            bands.emplace_back(YRect{columnOf(item.minimum), oneEdge, columnOf(item.maximum), otherEdge}.Normalized());
+        PaintBand(drawer, item, band, shown.alpha);
     }
+    // Over every band, so that no other area's edge runs through a name. Text needs more opacity than a fill does,
+    // which is half transparent by default.
+    const auto nameAlpha = static_cast<std::uint8_t>(std::min(2 * shown.alpha, 255));
+    for (std::size_t index = 0; index < bands.size(); ++index) {
+        const YRect tag = PaintName(drawer, shown.items[index], bands[index], nameAlpha);
+        if (!tag.IsEmpty()) nameTags.push_back(tag);
+    }
+}
+
+void YAreasGraph::AddMarkPlaces(YGraphEditor&, LabelPlaces& places) {
+    for (const YRect& tag : nameTags) places.Take(tag);
 }
 
 }  // namespace ondrima

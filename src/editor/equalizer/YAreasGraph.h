@@ -1,5 +1,7 @@
 #pragma once
 
+#include <vector>
+
 #include "gui/graphs/YGraph.h"
 
 namespace ondrima {
@@ -13,9 +15,12 @@ public:
     explicit YAreasGraph(const FrequencyAreas& areas) : areas(areas) {}
 
     void Paint(YGraphEditor& editor, YDrawer& drawer) override;
+    /// The names as the last painting showed them, which no label may cover.
+    void AddMarkPlaces(YGraphEditor& editor, LabelPlaces& places) override;
 
 private:
     const FrequencyAreas& areas;
+    std::vector<YRect> nameTags;
 };
 
 }  // namespace ondrima

@@ -25,6 +25,15 @@ bool SegmentsMeet(YPoint a, YPoint b, YPoint c, YPoint d) {
            (cdb == 0 && Within(c, d, b));
 }
 
+bool SegmentMeetsRect(YPoint a, YPoint b, const YRect& rect) {
+    if (rect.IsEmpty()) return false;
+    if (rect.Contains(a) || rect.Contains(b)) return true;
+    const YPoint corners[]{rect.TopLeft(), {rect.right, rect.top}, {rect.right, rect.bottom}, {rect.left, rect.bottom}};
+    for (std::size_t side = 0; side < 4; ++side)
+        if (SegmentsMeet(a, b, corners[side], corners[(side + 1) % 4])) return true;
+    return false;
+}
+
 LabelPlaces::LabelPlaces(const YRect& bounds) {
     Reset(bounds);
 }
@@ -36,6 +45,7 @@ LabelPlaces::LabelPlaces(const YRect& bounds, std::span<const YRect> taken) : La
 void LabelPlaces::Reset(const YRect& newBounds) {
     places.clear();
     lines.clear();
+    labels.clear();
     clipped.clear();
     bounds = newBounds;
     const YRect reach = bounds.Grown(kGap, kGap);
@@ -117,9 +127,19 @@ void LabelPlaces::TakeLine(YPoint from, YPoint to) {
     lines.emplace_back(from, to);
 }
 
+void LabelPlaces::TakeLabel(const YRect& box) {
+    Take(box);
+    labels.push_back(box);
+}
+
 bool LabelPlaces::CrossesLines(YPoint from, YPoint to) const {
     return std::ranges::any_of(lines,
-                               [&](const auto& line) { return SegmentsMeet(from, to, line.first, line.second); });
+                               [&](const auto& line) { return SegmentsMeet(from, to, line.first, line.second); }) ||
+           std::ranges::any_of(labels, [&](const YRect& box) { return SegmentMeetsRect(from, to, box); });
+}
+
+bool LabelPlaces::CoversLines(const YRect& box) const {
+    return std::ranges::any_of(lines, [&](const auto& line) { return SegmentMeetsRect(line.first, line.second, box); });
 }
 
 }  // namespace ondrima

@@ -34,8 +34,12 @@ public:
 
     /// A line from a label to what it stands for, which no other such line may cross.
     void TakeLine(YPoint from, YPoint to);
-    /// Whether the line would cross or touch one that was taken.
+    /// A label's box: a place taken, under which no line may run, or it would seem to point from there.
+    void TakeLabel(const YRect& box);
+    /// Whether the line would cross or touch one that was taken, or run under a label's box.
     bool CrossesLines(YPoint from, YPoint to) const;
+    /// Whether a label there would hide part of a line that was taken.
+    bool CoversLines(const YRect& box) const;
 
 private:
     static constexpr int kColumnWidth = 32;
@@ -47,6 +51,7 @@ private:
 
     std::vector<YRect> places;
     std::vector<std::pair<YPoint, YPoint>> lines;
+    std::vector<YRect> labels;
     YRect bounds;
     std::vector<YRect> clipped;  ///< Those within the bounds grown by the gap, cut to them.
     /// Of each column of kColumnWidth pixels from the left of the grown bounds: the clipped places that cross it.
@@ -55,5 +60,7 @@ private:
 
 /// Whether the two segments, ends included, have a point in common.
 bool SegmentsMeet(YPoint a, YPoint b, YPoint c, YPoint d);
+/// Whether the segment, ends included, has a pixel in the rectangle.
+bool SegmentMeetsRect(YPoint a, YPoint b, const YRect& rect);
 
 }  // namespace ondrima

@@ -64,7 +64,7 @@ public:
     // After all graphs have painted and before the readout, the labels' pass takes each of the next four steps for
     // every graph before the next step, so that one graph's labels neither cover another's marks nor lie under its
     // pointers.
-    /// Adds the rectangles of the marks that its labels will point at, which no label may cover.
+    /// Adds the rectangles that no label may cover: the marks that its labels will point at, and the names it shows.
     virtual void AddMarkPlaces(YGraphEditor&, LabelPlaces&) {}
     /// Places its labels clear of the editor's taken places, and takes the place of each there.
     virtual void LayOutLabels(YGraphEditor&) {}

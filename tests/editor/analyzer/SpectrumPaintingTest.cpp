@@ -173,6 +173,21 @@ bool SegmentsMeet(YPointF a, YPointF b, YPointF c, YPointF d) {
     return s >= 0 && s <= 1 && t >= 0 && t <= 1;
 }
 
+/// Whether the segment has a point in the rectangle, edges included.
+bool SegmentMeetsBox(YPointF a, YPointF b, const YRect& box) {
+    const auto inside = [&](YPointF point) {
+        return box.left <= point.x && point.x <= box.right && box.top <= point.y && point.y <= box.bottom;
+    };
+    const YPointF corners[]{{static_cast<double>(box.left), static_cast<double>(box.top)},
+                            {static_cast<double>(box.right), static_cast<double>(box.top)},
+                            {static_cast<double>(box.right), static_cast<double>(box.bottom)},
+                            {static_cast<double>(box.left), static_cast<double>(box.bottom)}};
+    if (inside(a) || inside(b)) return true;
+    for (std::size_t side = 0; side < 4; ++side)
+        if (SegmentsMeet(a, b, corners[side], corners[(side + 1) % 4])) return true;
+    return false;
+}
+
 /// The pointer's way from the middle of the box's side nearer the peak, half the way across, and on to the peak.
 std::array<YPointF, 3> PointerOf(const SpectrumGraph::PeakLabel& label) {
     const YPointF connector{static_cast<double>(label.peak.x < label.box.left ? label.box.left : label.box.right),
@@ -181,7 +196,7 @@ std::array<YPointF, 3> PointerOf(const SpectrumGraph::PeakLabel& label) {
     return {connector, {std::floor((connector.x + peak.x) / 2), connector.y}, peak};
 }
 
-TEST_F(SpectrumPainting, LabelsOfAClusterKeepTheirPeaksOrderAndNoPointersCross) {
+TEST_F(SpectrumPainting, LabelsOfAClusterKeepTheirPeaksOrderAndNoPointersCrossOrRunUnderAnotherLabel) {
     settings.enabled = false;
     settings.comparison.enabled = settings.comparison.peaks = true;
     struct Case {
@@ -195,8 +210,10 @@ TEST_F(SpectrumPainting, LabelsOfAClusterKeepTheirPeaksOrderAndNoPointersCross) 
         {{{{600, 0.5f}, {630, 0.45f}, {660, 0.4f}, {690, 0.35f}}}, "closer than a label's width"},
         {{{{985, 0.5f}, {992, 0.45f}, {999, 0.4f}, {1006, 0.35f}}}, "falling at the right edge"},
         {{{{985, 0.35f}, {992, 0.4f}, {999, 0.45f}, {1006, 0.5f}}}, "rising at the right edge"},
+        // A chord of 300, 400, 520 and 700 Hz, its two highest tones the upper ones.
+        {{{{401, 0.3f}, {444, 0.32f}, {483, 0.45f}, {527, 0.5f}}}, "a chord"},
     };
-    for (const YSize plot : {YSize{301, 181}, YSize{601, 241}}) {
+    for (const YSize plot : {YSize{301, 181}, YSize{601, 241}, YSize{601, 361}}) {
         ShowPlot(plot);
         for (const auto& [peaks, what] : cases) {
             settings.comparisonSpectrum = Flat(0.01f);
@@ -206,8 +223,13 @@ TEST_F(SpectrumPainting, LabelsOfAClusterKeepTheirPeaksOrderAndNoPointersCross) 
             EXPECT_GE(labels.size(), 3u) << what << " in " << plot.width;
             for (const auto& one : labels) {
                 for (const auto& other : labels) {
-                    if (one.peak.x >= other.peak.x) continue;
                     const auto pointer = PointerOf(one), otherPointer = PointerOf(other);
+                    for (std::size_t a = 0; a < 2 && &one != &other; ++a) {
+                        EXPECT_FALSE(SegmentMeetsBox(pointer[a], pointer[a + 1], other.box))
+                            << what << " in " << plot.width << "x" << plot.height << ": " << one.text << " under "
+                            << other.text;
+                    }
+                    if (one.peak.x >= other.peak.x) continue;
                     EXPECT_LE(pointer[0].x, otherPointer[0].x) << what << " in " << plot.width << ": " << one.text;
                     for (std::size_t a = 0; a < 2; ++a)
                         for (std::size_t b = 0; b < 2; ++b)
@@ -364,7 +386,7 @@ protected:
     DisplaySpectrum secondSpectrum;
 };
 
-TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
+TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrPointer) {
     ShowPlot({301, 181});
     struct Case {
         int point;
@@ -376,8 +398,8 @@ TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
     const Case cases[]{
         // Some thirty pixels to the right of the first peak and twenty above it, where its label would go.
         {500, 0.1f, 602, 0.215f, "dot"},
-        // A little higher and to the right, near the left edge: the second label has to go above the first, and its
-        // pointer runs across the first.
+        // A little higher and to the right, near the left edge: above the first, the second label's pointer would run
+        // across the first label.
         {70, 0.1f, 135, 0.112f, "pointer"},
     };
     for (const auto& [point, magnitude, secondPoint, secondMagnitude, what] : cases) {
@@ -391,6 +413,11 @@ TEST_F(TwoGraphsPeaks, NoLabelCoversTheOtherGraphsDotOrLiesUnderItsPointer) {
             EXPECT_FALSE(label.box.Intersects(YRect{dot.peak.x, dot.peak.y, dot.peak.x, dot.peak.y}.Grown(2, 2)))
                 << what << " " << label.text;
         EXPECT_FALSE(first[0].box.Intersects(other[0].box)) << what;
+        for (const auto& [label, under] : {std::pair{first[0], other[0]}, {other[0], first[0]}}) {
+            const auto pointer = PointerOf(label);
+            for (std::size_t a = 0; a < 2; ++a)
+                EXPECT_FALSE(SegmentMeetsBox(pointer[a], pointer[a + 1], under.box)) << what << " " << label.text;
+        }
 
         // Under a plate all but opaque, a pointer or a curve changes the inside by a few levels only.
         ASSERT_EQ(withPointers.size(), withoutPointers.size());

@@ -4,6 +4,7 @@
 #include "editor/equalizer/YAreasGraph.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
+#include "gui/graphs/LabelPlaces.h"
 #include "support/gui/GraphTest.h"
 #include "support/gui/Pictures.h"
 
@@ -111,6 +112,51 @@ TEST_F(AreasGraph, ANameStandsOnATagOfItsAreasColourOverWhateverLiesUnderIt) {
         ASSERT_FALSE(levels.empty()) << under.r;
         EXPECT_GE(std::ranges::max(levels), 250) << under.r;
     }
+}
+
+TEST_F(AreasGraph, ANameKeepsWithinItsBandAndOverEveryOtherArea) {
+    areas.maximizeRows = false;
+    areas.rowHeight = 12;
+    // Words that do not fit side by side in 200 to 500 Hz, nor on lines of their own in a row's height.
+    Item narrow = Band(1);
+    narrow.minimum = std::log10(500.0);
+    narrow.name = u"Lead vocal presence";
+    areas.items = {narrow};
+    const YRect narrowBand{At(100, 24).x, At(0, 24).y, At(140, 12).x, At(0, 12).y};
+    EXPECT_TRUE(narrowBand.Contains(InkBounds(Picture(), kOpaqueWhite)));
+
+    // An area of one column that crosses the name of one listed before it.
+    Item kick = Band(3), line = Band(3);
+    kick.name = u"Kick";
+    line.minimum = line.maximum = std::log10(2000.0 / std::sqrt(10.0));
+    line.color = YColor::FromRgb(0, 0, 255);
+    areas.items = {kick};
+    const YBitmap alone = Picture();
+    areas.items = {kick, line};
+    const YBitmap crossed = Picture();
+    const YPoint middle = At(150, 42);
+    for (int y = middle.y - 3; y <= middle.y + 3; ++y)
+        for (int x = middle.x - 1; x <= middle.x + 1; ++x)
+            EXPECT_LE(std::abs(Luminance(crossed.ColorAt(x, y)) - Luminance(alone.ColorAt(x, y))), 3) << x << "," << y;
+}
+
+TEST_F(AreasGraph, LabelsKeepClearOfEveryNameThatThePaintingShowed) {
+    areas.maximizeRows = false;
+    Item kick = Band(2), unnamed = Band(0);
+    kick.name = u"Kick";
+    areas.items = {kick, unnamed};
+    const YBitmap picture = Picture();
+    YRect ink;
+    for (int y = 0; y < picture.GetHeight(); ++y)
+        for (int x = 0; x < picture.GetWidth(); ++x)
+            if (const YColor pixel = picture.ColorAt(x, y); pixel.g > 200 && pixel.b > 200 && pixel != kOpaqueWhite)
+                ink = ink.IsEmpty() ? YRect{x, y, x, y} : ink.Union({x, y, x, y});
+    ASSERT_FALSE(ink.IsEmpty());
+
+    LabelPlaces places(editor.GetPlotArea());
+    graph.AddMarkPlaces(editor, places);
+    ASSERT_EQ(places.GetAll().size(), 1u);
+    EXPECT_TRUE(places.GetAll().front().Contains(ink));
 }
 
 }  // namespace

@@ -365,9 +365,10 @@ TEST(LabelPlaces, FindTheNearestFreePlaceThatASearchOfEveryTakenPlaceFinds) {
     }
 }
 
-TEST(LabelPlaces, TellWhetherALineCrossesOrTouchesOneTaken) {
+TEST(LabelPlaces, TellWhetherALineCrossesOrTouchesOneTakenOrRunsUnderALabel) {
     LabelPlaces places({0, 0, 99, 99});
     places.TakeLine({10, 10}, {50, 50});
+    places.TakeLabel({70, 10, 89, 19});
     struct Case {
         YPoint from, to;
         bool meets;
@@ -377,8 +378,18 @@ TEST(LabelPlaces, TellWhetherALineCrossesOrTouchesOneTaken) {
                                           {{30, 30}, {40, 40}, true},      // Along it
                                           {{11, 10}, {51, 50}, false},     // Beside it
                                           {{60, 60}, {70, 70}, false},     // Beyond its end
-                                          {{0, 20}, {20, 21}, false}})     // Short of it
+                                          {{0, 20}, {20, 21}, false},      // Short of it
+                                          {{60, 5}, {95, 25}, true},       // Through the label
+                                          {{75, 15}, {75, 40}, true},      // Out of it
+                                          {{69, 30}, {90, 20}, false}})    // Below it
         EXPECT_EQ(places.CrossesLines(from, to), meets) << from.x << "," << from.y << " " << to.x << "," << to.y;
+
+    // A label may not hide a line either, not even its end.
+    for (const auto& [box, covers] :
+         {std::pair{YRect{25, 20, 35, 25}, true}, {YRect{50, 50, 60, 60}, true}, {YRect{25, 10, 35, 20}, false}})
+        EXPECT_EQ(places.CoversLines(box), covers) << box.left << "," << box.top;
+    // And it keeps other labels away as any place taken does.
+    EXPECT_EQ(places.PlaceClearOf({70, 12, 89, 21}, {0, 0, 99, 99}), (YRect{70, 22, 89, 31}));
 }
 
 TEST_F(GraphEditor, ALabelGoesToTheOtherSideOfItsAnchorWhereItsOwnColumnIsTaken) {
