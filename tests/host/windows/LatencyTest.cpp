@@ -1,9 +1,17 @@
 // A latency that changes while the host plays: when the host hears of it, and what it hears.
 
+#include <atomic>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
 #include "host/windows/EditorWindow.h"
 #include "support/common/Signals.h"
+
+// Last, because of its macros.
+#include <windows.h>
 
 namespace ondrima {
 namespace {
@@ -109,6 +117,38 @@ TEST_P(Latency, OfAQualityClickedInTheEditorReachesTheHostAndTheBypassButtonKeep
     }
     plugin->Start(kRate, 512);
     ExpectHeardLate(4096, 1);
+}
+
+// A host may end an instance on another thread than the one that made it, which watches the latency, and then close
+// the library while that thread goes on running its messages. Nothing of ours may still come due there: the system
+// would call into the closed library.
+TEST(LatencyWatch, OfAnInstanceEndedOnAnotherThreadLeavesNoTimerBehind) {
+    const auto endElsewhere = [](Interface through) {
+        std::optional<Installation> installation(std::in_place);
+        std::unique_ptr<HostedPlugin> instance;
+        std::atomic<bool> made = false, closed = false;
+        bool timerLeft = true;
+        std::thread userInterface([&] {
+            instance = installation->Create(through);
+            made = true;
+            host::PumpMessages(5000, [&] { return closed.load(); });
+            host::PumpMessages(300);  // The watch comes due several times meanwhile.
+            timerLeft = false;
+            MSG message;
+            for (const ULONGLONG end = GetTickCount64() + 300; !timerLeft && GetTickCount64() < end; Sleep(1))
+                timerLeft = PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE);
+        });
+        host::PumpMessages(5000, [&] { return made.load(); });
+        instance->SetParameter(instance->FindParameter("Quality"), 0);  // Something to report amid the ending.
+        instance.reset();
+        installation.reset();
+        closed = true;
+        userInterface.join();
+        return timerLeft;
+    };
+    // In a process of its own, which may keep the library loaded to its end.
+    EXPECT_EXIT(std::exit(endElsewhere(Interface::Vst2) + 2 * endElsewhere(Interface::Vst3)),
+                testing::ExitedWithCode(0), "");
 }
 
 }  // namespace
