@@ -33,7 +33,7 @@ class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the plug-in lock round work that may set the processing up. The outermost one tells the host of a new
     /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks;
-    /// inside a block it leaves that to the host adapter, which tells the host from its user-interface thread.
+    /// on the audio thread it leaves that to the host adapter, which tells the host from its user-interface thread.
     class StateLocker {
     public:
         explicit StateLocker(YAudioPlugin& owner);
@@ -44,6 +44,21 @@ public:
     private:
         YAudioPlugin* plugin;  ///< Null once released.
         YLocker locker;
+    };
+
+    /// Marks the host's audio thread for as long as it lives, around every call in from that thread. Work that it
+    /// carries out meanwhile, as a program change that loads a preset slot, may set the processing up.
+    class AudioThreadCall {
+    public:
+        AudioThreadCall() { ++depth; }
+        ~AudioThreadCall() { --depth; }
+        AudioThreadCall(const AudioThreadCall&) = delete;
+        AudioThreadCall& operator=(const AudioThreadCall&) = delete;
+
+        static bool IsActive() { return depth > 0; }
+
+    private:
+        static inline thread_local int depth = 0;
     };
 
     /// Holds all three locks, for replacing the state or the set-up.
@@ -274,7 +289,6 @@ private:
     // Guarded by the plug-in lock.
     int stateLockers = 0;
     bool latencyUpdateDue = false;
-    bool inBlock = false;  ///< The audio thread carries out work in a block.
 
     // The road. Guarded by the processing lock.
     bool roadReady = false;  ///< The last set-up ran to its end.

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <optional>
 #include <thread>
+#include <vector>
 
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
@@ -19,6 +20,10 @@ namespace {
 using host::Channel;
 
 constexpr char kFlat[] = R"(<graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph>)";
+/// The flat curve at the current Quality, and in the second preset slot at Low.
+constexpr char kFlatAndALowSlot[] =
+    R"(<graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph><Preset1 parameterqualityEnum=)"
+    R"("Low"><graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph></Preset1>)";
 constexpr int kBlockFrames = 441;  // 10 ms, after each of which the host's user-interface thread runs for as long
 
 class Latency : public HostTest {
@@ -117,6 +122,23 @@ TEST_P(Latency, OfAQualityClickedInTheEditorReachesTheHostAndTheBypassButtonKeep
     }
     plugin->Start(kRate, 512);
     ExpectHeardLate(4096, 1);
+}
+
+// A program change loads a preset slot while the editor is open, which may well come from the host's audio thread.
+TEST_P(Latency, OfAProgramChangeOnTheAudioThreadReachesTheHostFromItsUserInterfaceThread) {
+    Load(R"(PresetIndex="0" parameterqualityEnum="High")", kFlatAndALowSlot);
+    const host::EditorWindow window(*plugin);
+    host::PumpMessages(300);
+    std::vector<std::thread::id> reporters;
+    plugin->onLatencyChanged = [&] { reporters.push_back(std::this_thread::get_id()); };
+
+    std::thread([&] {
+        plugin->SendMidi({0xC0, 1, 0});
+        host::Play(*plugin, Signal(2, Channel(kBlockFrames)));
+    }).join();
+    host::PumpMessages(300);
+    EXPECT_EQ(plugin->Latency(), 2048);
+    EXPECT_EQ(reporters, std::vector{std::this_thread::get_id()});
 }
 
 // A host may end an instance on another thread than the one that made it, which watches the latency, and then close
