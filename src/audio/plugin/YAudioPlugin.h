@@ -19,6 +19,7 @@
 #include "audio/plugin/YAudioPluginAdapter.h"
 #include "audio/plugin/YTransportInfo.h"
 #include "base/core/YLock.h"
+#include "base/platform/SystemThread.h"
 #include "base/text/YXmlStore.h"
 
 namespace ondrima {
@@ -50,15 +51,15 @@ public:
     /// carries out meanwhile, as a program change that loads a preset slot, may set the processing up.
     class AudioThreadCall {
     public:
-        AudioThreadCall() { ++depth; }
-        ~AudioThreadCall() { --depth; }
+        explicit AudioThreadCall(YAudioPlugin& owner)
+            : plugin(owner), outer(owner.audioThread.exchange(platform::CurrentThreadId())) {}
+        ~AudioThreadCall() { plugin.audioThread = outer; }
         AudioThreadCall(const AudioThreadCall&) = delete;
         AudioThreadCall& operator=(const AudioThreadCall&) = delete;
 
-        static bool IsActive() { return depth > 0; }
-
     private:
-        static inline thread_local int depth = 0;
+        YAudioPlugin& plugin;
+        platform::ThreadId outer;
     };
 
     /// Holds all three locks, for replacing the state or the set-up.
@@ -285,6 +286,7 @@ private:
     std::atomic<int> hostInputs = -1, hostOutputs = -1, hostChannelMaximum = -1;
     std::atomic<int> oversamplerLatency = 0;
     std::atomic<int> reportedLatency = 0;
+    std::atomic<platform::ThreadId> audioThread = 0;  ///< While it calls in; no thread has 0.
 
     // Guarded by the plug-in lock.
     int stateLockers = 0;
