@@ -38,7 +38,7 @@ void HostAdapter::WatchLatency() {
 }
 
 HostAdapter::~HostAdapter() {
-    latencyWatch.reset();  // The plug-in may be left behind below, while a dialog of ours runs the messages.
+    StopWatchingLatency();  // The plug-in may be left behind below, while a dialog of ours runs the messages.
     plugin->hostAdapter = nullptr;
     if (!plugin->HasEditor() || !IsCalledFromOurLoop()) return;
     // Its dialogs are on the stack below us, and use its data until they have returned.

@@ -75,6 +75,10 @@ protected:
     /// Valid until the next call. Audio thread; takes no memory while the messages fit into the room.
     std::span<const OutgoingMIDI> TakeOutgoingMIDI();
 
+    /// First in the destructor of an adapter, whose own part reports the latency: a host may end us on another thread
+    /// than the one that watches, while that one is amid a report.
+    void StopWatchingLatency() { latencyWatch.reset(); }
+
     /// Tells the host of a change. Some hosts hand it straight back, and that echo is not to be applied again.
     template <class Send>
     void SendWithoutEcho(int index, Send send) {

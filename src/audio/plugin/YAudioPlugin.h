@@ -19,6 +19,7 @@
 #include "audio/plugin/YAudioPluginAdapter.h"
 #include "audio/plugin/YTransportInfo.h"
 #include "base/core/YLock.h"
+#include "base/platform/SystemThread.h"
 #include "base/text/YXmlStore.h"
 
 namespace ondrima {
@@ -33,7 +34,7 @@ class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the plug-in lock round work that may set the processing up. The outermost one tells the host of a new
     /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks;
-    /// inside a block it leaves that to the host adapter, which tells the host from its user-interface thread.
+    /// on the audio thread it leaves that to the host adapter, which tells the host from its user-interface thread.
     class StateLocker {
     public:
         explicit StateLocker(YAudioPlugin& owner);
@@ -44,6 +45,21 @@ public:
     private:
         YAudioPlugin* plugin;  ///< Null once released.
         YLocker locker;
+    };
+
+    /// Marks the host's audio thread for as long as it lives, around every call in from that thread. Work that it
+    /// carries out meanwhile, as a program change that loads a preset slot, may set the processing up.
+    class AudioThreadCall {
+    public:
+        explicit AudioThreadCall(YAudioPlugin& owner)
+            : plugin(owner), outer(owner.audioThread.exchange(platform::CurrentThreadId())) {}
+        ~AudioThreadCall() { plugin.audioThread = outer; }
+        AudioThreadCall(const AudioThreadCall&) = delete;
+        AudioThreadCall& operator=(const AudioThreadCall&) = delete;
+
+    private:
+        YAudioPlugin& plugin;
+        platform::ThreadId outer;
     };
 
     /// Holds all three locks, for replacing the state or the set-up.
@@ -270,11 +286,11 @@ private:
     std::atomic<int> hostInputs = -1, hostOutputs = -1, hostChannelMaximum = -1;
     std::atomic<int> oversamplerLatency = 0;
     std::atomic<int> reportedLatency = 0;
+    std::atomic<platform::ThreadId> audioThread = 0;  ///< While it calls in; no thread has 0.
 
     // Guarded by the plug-in lock.
     int stateLockers = 0;
     bool latencyUpdateDue = false;
-    bool inBlock = false;  ///< The audio thread carries out work in a block.
 
     // The road. Guarded by the processing lock.
     bool roadReady = false;  ///< The last set-up ran to its end.

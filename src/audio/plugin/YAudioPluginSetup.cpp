@@ -28,7 +28,8 @@ YAudioPlugin::StateLocker::~StateLocker() {
 void YAudioPlugin::StateLocker::Release() {
     YAudioPlugin* const held = std::exchange(plugin, nullptr);
     if (!held) return;
-    const bool due = --held->stateLockers == 0 && !held->inBlock && std::exchange(held->latencyUpdateDue, false);
+    const bool due = --held->stateLockers == 0 && held->audioThread != platform::CurrentThreadId() &&
+                     std::exchange(held->latencyUpdateDue, false);
     locker.Release();
     if (due) Guarded("YAudioPlugin::UpdateLatency", [&] { held->UpdateLatency(); });
 }

@@ -14,6 +14,7 @@ AEffect* CreateVst2Plugin(Dispatcher host, PluginFactory create);
 class YAudioPluginVSTAdapter final : public HostAdapter {
 public:
     YAudioPluginVSTAdapter(Dispatcher host, PluginFactory create);
+    ~YAudioPluginVSTAdapter() { StopWatchingLatency(); }
 
     AEffect* getAeffect() { return &effect; }
 

@@ -89,7 +89,7 @@ public:
 private:
     class View;
 
-    ~YAudioPluginVST3Adapter() = default;
+    ~YAudioPluginVST3Adapter() { StopWatchingLatency(); }
 
     bool HasBus(MediaType media, BusDirection direction, int index);
     SpeakerArrangement& ArrangementOf(BusDirection direction);

@@ -1,9 +1,18 @@
 // A latency that changes while the host plays: when the host hears of it, and what it hears.
 
+#include <atomic>
+#include <cstdlib>
+#include <optional>
+#include <thread>
+#include <vector>
+
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
 #include "host/windows/EditorWindow.h"
 #include "support/common/Signals.h"
+
+// Last, because of its macros.
+#include <windows.h>
 
 namespace ondrima {
 namespace {
@@ -11,6 +20,10 @@ namespace {
 using host::Channel;
 
 constexpr char kFlat[] = R"(<graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph>)";
+/// The flat curve at the current Quality, and in the second preset slot at Low.
+constexpr char kFlatAndALowSlot[] =
+    R"(<graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph><Preset1 parameterqualityEnum=)"
+    R"("Low"><graph><Point x="1.30102999566" y="0"/><Point x="4.30102999566" y="0"/></graph></Preset1>)";
 constexpr int kBlockFrames = 441;  // 10 ms, after each of which the host's user-interface thread runs for as long
 
 class Latency : public HostTest {
@@ -109,6 +122,55 @@ TEST_P(Latency, OfAQualityClickedInTheEditorReachesTheHostAndTheBypassButtonKeep
     }
     plugin->Start(kRate, 512);
     ExpectHeardLate(4096, 1);
+}
+
+// A program change loads a preset slot while the editor is open, which may well come from the host's audio thread.
+TEST_P(Latency, OfAProgramChangeOnTheAudioThreadReachesTheHostFromItsUserInterfaceThread) {
+    Load(R"(PresetIndex="0" parameterqualityEnum="High")", kFlatAndALowSlot);
+    const host::EditorWindow window(*plugin);
+    host::PumpMessages(300);
+    std::vector<std::thread::id> reporters;
+    plugin->onLatencyChanged = [&] { reporters.push_back(std::this_thread::get_id()); };
+
+    std::thread([&] {
+        plugin->SendMidi({0xC0, 1, 0});
+        host::Play(*plugin, Signal(2, Channel(kBlockFrames)));
+    }).join();
+    host::PumpMessages(300);
+    EXPECT_EQ(plugin->Latency(), 2048);
+    EXPECT_EQ(reporters, std::vector{std::this_thread::get_id()});
+}
+
+// A host may end an instance on another thread than the one that made it, which watches the latency, and then close
+// the library while that thread goes on running its messages. Nothing of ours may still come due there: the system
+// would call into the closed library.
+TEST(LatencyWatch, OfAnInstanceEndedOnAnotherThreadLeavesNoTimerBehind) {
+    const auto endElsewhere = [](Interface through) {
+        std::optional<Installation> installation(std::in_place);
+        std::unique_ptr<HostedPlugin> instance;
+        std::atomic<bool> made = false, closed = false;
+        bool timerLeft = true;
+        std::thread userInterface([&] {
+            instance = installation->Create(through);
+            made = true;
+            host::PumpMessages(5000, [&] { return closed.load(); });
+            host::PumpMessages(300);  // The watch comes due several times meanwhile.
+            timerLeft = false;
+            MSG message;
+            for (const ULONGLONG end = GetTickCount64() + 300; !timerLeft && GetTickCount64() < end; Sleep(1))
+                timerLeft = PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE);
+        });
+        host::PumpMessages(5000, [&] { return made.load(); });
+        instance->SetParameter(instance->FindParameter("Quality"), 0);  // Something to report amid the ending.
+        instance.reset();
+        installation.reset();
+        closed = true;
+        userInterface.join();
+        return timerLeft;
+    };
+    // In a process of its own, which may keep the library loaded to its end.
+    EXPECT_EXIT(std::exit(endElsewhere(Interface::Vst2) + 2 * endElsewhere(Interface::Vst3)),
+                testing::ExitedWithCode(0), "");
 }
 
 }  // namespace

@@ -4,49 +4,91 @@
 
 #include <utility>
 
+#include "base/platform/PinLibrary.h"
+
 namespace ondrima::platform {
 namespace {
 
-/// A timer without a window, whose messages the thread's loop hands to Tick.
+/// A timer of the thread that set it, which only that thread can kill. Hosts may destroy an instance on another
+/// thread than they made it on, so an entry may outlive its ThreadTimer until its own thread comes round to it.
+struct Entry {
+    std::function<void()> tick;
+    DWORD thread = GetCurrentThreadId();
+    UINT_PTR id = 0;
+    Entry* next = nullptr;
+    bool ticking = false;
+    bool abandoned = false;  ///< Its ThreadTimer is gone, and its thread is to kill it at its next tick.
+};
+
+// Every thread's timers.
+SRWLOCK lock = SRWLOCK_INIT;
+CONDITION_VARIABLE tickEnded = CONDITION_VARIABLE_INIT;
+Entry* first = nullptr;
+
+/// Under the lock. The caller deletes the entry once it has let go.
+void Unlink(Entry* entry) {
+    Entry** link = &first;
+    while (*link != entry) link = &(*link)->next;
+    *link = entry->next;
+    if (entry->id) KillTimer(nullptr, entry->id);
+}
+
+void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
+    AcquireSRWLockExclusive(&lock);
+    Entry* found = first;
+    while (found && (found->id != id || found->thread != GetCurrentThreadId())) found = found->next;
+    // A host may run a message loop while we call it, and the same timer must not tick inside its own tick.
+    if (!found || found->ticking) return ReleaseSRWLockExclusive(&lock);
+    if (found->abandoned) {
+        Unlink(found);
+        ReleaseSRWLockExclusive(&lock);
+        delete found;
+        return;
+    }
+    found->ticking = true;
+    ReleaseSRWLockExclusive(&lock);
+
+    found->tick();
+
+    AcquireSRWLockExclusive(&lock);
+    found->ticking = false;
+    const bool ended = found->abandoned;  // The tick destroyed its own timer.
+    if (ended) Unlink(found);
+    WakeAllConditionVariable(&tickEnded);
+    ReleaseSRWLockExclusive(&lock);
+    if (ended) delete found;
+}
+
 class WindowsTimer final : public ThreadTimer {
 public:
-    WindowsTimer(int milliseconds, std::function<void()> tick) : tick(std::move(tick)) {
+    WindowsTimer(int milliseconds, std::function<void()> tick) : entry(new Entry{.tick = std::move(tick)}) {
         AcquireSRWLockExclusive(&lock);
-        id = SetTimer(nullptr, 0, static_cast<UINT>(milliseconds), Tick);
-        next = std::exchange(first, this);
+        entry->id = SetTimer(nullptr, 0, static_cast<UINT>(milliseconds), Tick);
+        entry->next = std::exchange(first, entry);
         ReleaseSRWLockExclusive(&lock);
     }
 
     ~WindowsTimer() override {
         AcquireSRWLockExclusive(&lock);
-        if (id) KillTimer(nullptr, id);
-        WindowsTimer** link = &first;
-        while (*link != this) link = &(*link)->next;
-        *link = next;
+        const bool ownThread = entry->thread == GetCurrentThreadId();
+        if (ownThread && !entry->ticking) {
+            Unlink(entry);
+            ReleaseSRWLockExclusive(&lock);
+            delete entry;
+            return;
+        }
+        // What the tick uses goes after us, so a tick on another thread has to end first.
+        while (!ownThread && entry->ticking) SleepConditionVariableSRW(&tickEnded, &lock, INFINITE, 0);
+        entry->abandoned = true;
         ReleaseSRWLockExclusive(&lock);
+        // The timer's own thread calls into this library once more to kill it, perhaps after the host has closed it.
+        if (!ownThread) PinThisLibrary();
     }
 
-    bool IsRunning() const { return id != 0; }
+    bool IsRunning() const { return entry->id != 0; }
 
 private:
-    static void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
-        // Only this thread destroys its timers, so the one found outlives the call, unless its tick ends it.
-        WindowsTimer* found = nullptr;
-        AcquireSRWLockShared(&lock);
-        for (WindowsTimer* timer = first; timer && !found; timer = timer->next)
-            if (timer->id == id && timer->thread == GetCurrentThreadId()) found = timer;
-        ReleaseSRWLockShared(&lock);
-        if (found) found->tick();
-    }
-
-    // Every thread's timers, in a list that needs neither memory nor an order of destruction of its own.
-    static inline SRWLOCK lock = SRWLOCK_INIT;
-    static inline WindowsTimer* first = nullptr;
-
-    std::function<void()> tick;
-    const DWORD thread = GetCurrentThreadId();
-    UINT_PTR id = 0;
-    WindowsTimer* next = nullptr;
+    Entry* const entry;
 };
 
 }  // namespace
