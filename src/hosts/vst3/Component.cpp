@@ -79,7 +79,7 @@ Result YAudioPluginVST3Adapter::initialize(FUnknown*) {
 
 Result YAudioPluginVST3Adapter::terminate() {
     initialized = false;
-    componentHandler = nullptr;
+    HoldHandler(nullptr);
     if (IConnectionPoint* const former = std::exchange(peer, nullptr)) {
         former->disconnect(this);
         former->release();

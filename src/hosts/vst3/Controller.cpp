@@ -87,8 +87,14 @@ Result YAudioPluginVST3Adapter::setParamNormalized(ParamId id, double value) {
 }
 
 Result YAudioPluginVST3Adapter::setComponentHandler(IComponentHandler* handler) {
-    componentHandler = handler;
+    HoldHandler(handler);
     return kResultOk;
+}
+
+// Latency reports come from a timer, so the handler must live as long as we may call it.
+void YAudioPluginVST3Adapter::HoldHandler(IComponentHandler* handler) {
+    if (handler) handler->addRef();
+    if (IComponentHandler* const former = componentHandler.exchange(handler)) former->release();
 }
 
 Result YAudioPluginVST3Adapter::getMidiControllerAssignment(std::int32_t, std::int16_t, std::int16_t controller,

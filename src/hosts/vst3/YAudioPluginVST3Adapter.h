@@ -89,7 +89,12 @@ public:
 private:
     class View;
 
-    ~YAudioPluginVST3Adapter() { StopWatchingLatency(); }
+    ~YAudioPluginVST3Adapter() {
+        StopWatchingLatency();
+        HoldHandler(nullptr);
+    }
+    /// Holds a reference to the host's handler, and gives back the one held before.
+    void HoldHandler(IComponentHandler* handler);
 
     bool HasBus(MediaType media, BusDirection direction, int index);
     SpeakerArrangement& ArrangementOf(BusDirection direction);

@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <thread>
+#include <tuple>
 
 #include "host/Vst3Services.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
@@ -13,7 +14,9 @@ namespace {
 
 struct Vst3Adapter : testing::Test {
     Vst3Adapter() { adapter->initialize(nullptr); }
-    ~Vst3Adapter() override { adapter->release(); }
+    ~Vst3Adapter() override {
+        if (adapter) adapter->release();
+    }
 
     FakeDesktop desktop;
     YAudioPluginVST3Adapter* adapter = new YAudioPluginVST3Adapter(CreatePluginInstance);
@@ -117,6 +120,35 @@ TEST_F(Vst3Adapter, FollowsTheTransportForAPluginThatWantsIt) {
     EXPECT_TRUE(plugin.positionJumped && !plugin.transportPlaying);
     adapter->process(&block);
     EXPECT_TRUE(!plugin.positionJumped && plugin.transportPlaying && plugin.playStateChanged);
+}
+
+/// Counts the references that the plug-in holds.
+struct CountedHandler final : IComponentHandler {
+    Result queryInterface(const Uid*, void**) override { return kNoInterface; }
+    std::uint32_t addRef() override { return ++references; }
+    std::uint32_t release() override { return --references; }
+    Result beginEdit(ParamId) override { return kResultOk; }
+    Result performEdit(ParamId, double) override { return kResultOk; }
+    Result endEdit(ParamId) override { return kResultOk; }
+    Result restartComponent(std::int32_t) override { return kResultOk; }
+    std::uint32_t references = 1;
+};
+
+// The latency is reported from a timer, at any time, so the handler must not go while the plug-in may call it.
+TEST_F(Vst3Adapter, HoldsTheHostsHandlerUntilItIsReplacedOrTheAdapterEnds) {
+    CountedHandler first, second;
+    adapter->setComponentHandler(&first);
+    EXPECT_EQ(first.references, 2u);
+    adapter->setComponentHandler(&second);
+    EXPECT_EQ(std::tuple(first.references, second.references), std::tuple(1u, 2u));
+    adapter->terminate();
+    EXPECT_EQ(second.references, 1u);
+
+    adapter->initialize(nullptr);
+    adapter->setComponentHandler(&first);
+    adapter->release();
+    adapter = nullptr;
+    EXPECT_EQ(first.references, 1u);
 }
 
 }  // namespace
