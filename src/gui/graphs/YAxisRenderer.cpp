@@ -18,8 +18,9 @@ public:
 
     /// Labels the marks whose serials are multiples of the finest stride from `first` on which all labels in view have
     /// room, and gives that stride. `next` gives the stride that follows one. A finer stride on which all have room but
-    /// those of the two ends of the range wins if it shows more labels. Where no stride leaves more than one label in
-    /// view, one label stays.
+    /// those of the two ends of the range wins if it shows more labels, unless the coarser one labels every end of the
+    /// range in view: those say how far the scale reaches. Where no stride leaves more than one label in view, one
+    /// label stays.
     template <class NextStride>
     std::int64_t Place(std::span<YAxisRendererItem> marks, int gap, std::int64_t first, NextStride next,
                        std::vector<YAxisRendererItem*>& labels) {
@@ -43,6 +44,18 @@ public:
                 if (begin) choice.labels.emplace_back(index, *begin);
             }
             return choice;
+        };
+        // Whether the choice labels the ends of the range that the axis shows, and there is one.
+        const auto labelsEnds = [&](const Choice& choice) {
+            bool shown = false;
+            for (std::size_t index = 0; index < marks.size(); ++index) {
+                const YAxisRendererItem& mark = marks[index];
+                if ((mark.position != 0 && mark.position != 1) || !IsOnAxis(mark)) continue;
+                if (std::ranges::find(choice.labels, index, &std::pair<std::size_t, int>::first) == choice.labels.end())
+                    return false;
+                shown = true;
+            }
+            return shown;
         };
         const auto put = [&](std::int64_t stride, const Choice& choice) {
             for (const auto& [index, begin] : choice.labels) {
@@ -71,7 +84,8 @@ public:
                 if (!all.labels.empty()) crowded.emplace(stride, all);
                 continue;
             }
-            const bool finerWins = withoutEnds && withoutEnds->second.labels.size() > all.labels.size();
+            const bool finerWins =
+                withoutEnds && withoutEnds->second.labels.size() > all.labels.size() && !labelsEnds(all);
             return finerWins ? put(withoutEnds->first, withoutEnds->second) : put(stride, all);
         }
     }

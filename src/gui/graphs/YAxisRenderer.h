@@ -66,8 +66,9 @@ protected:
 };
 
 /// Shows the labels of the marks on the finest regular step of serials on which none crowds, or on a finer one that
-/// shows more of them if only the labels at the two ends of the range give way. Each is centred on its mark, but kept
-/// on the axis. The ticks are the marks in view without labels or, if all have them, the minor ones.
+/// shows more of them if only the labels at the two ends of the range give way and the coarser step does not hold
+/// those ends. Each is centred on its mark, but kept on the axis. The ticks are the marks in view without labels or, if
+/// all have them, the minor ones.
 class YAxisRendererList : public YAxisRenderer {
 public:
     /// In ascending position. By default the serial counts the marks.

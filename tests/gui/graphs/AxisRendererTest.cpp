@@ -134,20 +134,44 @@ TEST(AxisLabels, LieOnOneRegularStepAndStandAtTheirNumbers) {
                 continue;
             }
             // Every multiple of the labels' step in the range has a label, but for the very ends, which may give
-            // theirs up to a finer step; and the step grows as the room shrinks.
+            // theirs up to a finer step where a coarser one would not hold them either; and the step grows as the room
+            // shrinks.
             const int labelStep = numbers[1] - numbers[0];
             std::vector<int> expected;
             for (int number = 0; number <= range; number += labelStep) expected.push_back(number);
             for (int number = -labelStep; number >= -range; number -= labelStep)
                 expected.insert(expected.begin(), number);
-            std::erase_if(expected,
-                          [&](int end) { return std::abs(end) == range && !std::ranges::count(numbers, end); });
+            std::erase_if(expected, [&](int end) {
+                return std::abs(end) == range && !std::ranges::count(numbers, end) && end % (2 * labelStep) != 0;
+            });
             EXPECT_EQ(numbers, expected) << range << " in " << height;
             EXPECT_GE(labelStep, previousStep) << range << " in " << height;
             EXPECT_EQ(labelStep % step, 0) << range << " in " << height;
             EXPECT_TRUE(std::has_single_bit(static_cast<unsigned>(labelStep / step))) << range << " in " << height;
             previousStep = labelStep;
         }
+    }
+}
+
+TEST(AxisLabels, KeepTheEndsOfTheRangeWhereACoarserStepHoldsThem) {
+    struct Case {
+        double lowest, highest;
+        int step, height;
+        const char* labels;
+    };
+    // Labels 10 pixels high, 10 apart: one at an end of the axis lies beside its mark, which costs half a label.
+    for (const Case& c : {Case{-24, 24, 6, 400, "-24;-18;-12;-6;0;6;12;18;24;"},
+                          {-24, 24, 6, 180, "-24;-12;0;12;24;"},
+                          {-60, 0, 10, 130, "-60;-40;-20;0;"},
+                          // No step of 12 or 24 dB holds 30, so the finer step without the ends shows more.
+                          {-30, 30, 6, 230, "-24;-18;-12;-6;0;6;12;18;24;"},
+                          {-30, 30, 6, 300, "-30;-24;-18;-12;-6;0;6;12;18;24;30;"}}) {
+        YAxisRendererVolumedBValues axis;
+        axis.BuildMarks(c.lowest, c.highest, c.step, false);
+        std::string shown;
+        for (const YAxisRendererItem* label : Place(axis, {0, 0, 36, c.height}, YDirection::Vertical).labels)
+            shown += label->label->GetText().ToUTF8() + ";";
+        EXPECT_EQ(shown, c.labels) << c.lowest << " to " << c.highest << " in " << c.height;
     }
 }
 
