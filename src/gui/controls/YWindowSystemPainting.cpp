@@ -17,11 +17,19 @@ YRect AreaToRender(YControl& control) {
     return state.paintPending ? control.GetVisibleRect().Intersection(state.paintRect) : YRect{};
 }
 
-/// Parents before children, because a control is painted on what its parent shows.
+/// Parents before children, because a control is painted on what its parent shows. A control whose painting fails
+/// keeps its old picture, and the next painting tries it again; the others are painted all the same, or a window that
+/// the host showed again could go on showing what it held before it was hidden.
 void RenderControlTree(YControl& control) {
     if (!control.IsShown()) return;
-    if (const YRect area = AreaToRender(control); !area.IsEmpty())
-        control.GetStyle().GetRenderer().Render(control, area);
+    if (const YRect area = AreaToRender(control); !area.IsEmpty()) {
+        YRenderer& renderer = control.GetStyle().GetRenderer();
+        const bool rendered = Guarded("YWindowSystem::PaintWindow", false, [&] {
+            renderer.Render(control, area);
+            return true;
+        });
+        if (!rendered) renderer.Invalidate(control, area);
+    }
     // By index: painting may add children.
     for (std::size_t index = 0; index < control.GetChildren().size(); ++index)
         RenderControlTree(*control.GetChildren()[index]);

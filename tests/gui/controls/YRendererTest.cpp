@@ -82,6 +82,25 @@ TEST_F(Rendering, WhatWasRenderedBeforeAFailureStillReachesTheScreen) {
     EXPECT_EQ(PixelAt(window, {5, 5}), kBlue);
 }
 
+// Otherwise a window that is shown again keeps, of all that comes after the failure, the picture that it had before it
+// was hidden.
+TEST_F(Rendering, AFailureLeavesTheOtherControlsPaintedAndIsTriedAgainWithTheNextPainting) {
+    Witness& after = window.Add<Witness>(YRect{150, 40, 199, 89});
+    after.color = kGreen;
+    window.Refresh();
+    ASSERT_EQ(PixelAt(after, {5, 5}), kGreen);
+
+    panel.failsToPaint = true;
+    panel.color = after.color = kBlue;
+    window.Invalidate();
+    EXPECT_EQ(PixelAt(after, {5, 5}), kBlue);
+
+    // As when the system has the window's picture shown again there, say after something covered it.
+    panel.failsToPaint = false;
+    windowSystem.Invalidate(window, YRect::FromSize(panel.GetAbsolutePosition(), panel.GetCurrentSize()));
+    EXPECT_EQ(PixelAt(panel, {5, 5}), kBlue);
+}
+
 TEST_F(Rendering, AnEventPostedWhilePaintingMayDestroyTheWindow) {
     auto doomed = std::make_unique<WitnessWindow>();
     doomed->OnPainted.Connect(&window, [&] { doomed->FireClick(); });
