@@ -65,6 +65,8 @@ bool YEnvelopeGraph::ProcessEvent(YGraphEditor& editor, const YSystemEvent& even
 
 std::optional<YStdCursor> YEnvelopeGraph::GetMouseCursor(YGraphEditor& editor, YPoint pixel) {
     if (drag) return drag->GetCursor();
+    // Beside the plot a press takes nothing, so the pen shows only while one put down on the plot is held there.
+    if (!pen && !IsOnPlot(editor, pixel)) return std::nullopt;
     const YModifiers held = YControl::GetInputState();
     if (held.alt) return std::nullopt;
     if (IsInDrawingMode()) return YStdCursor::Pen;

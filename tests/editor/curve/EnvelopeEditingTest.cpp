@@ -222,6 +222,16 @@ TEST_F(EnvelopeEditing, TheCursorTellsWhatAPressWouldTake) {
         EXPECT_EQ(editor.GetMouseCursor(point).standard, cursor) << point.x;
     curve.drawingMode = 1;
     EXPECT_EQ(editor.GetMouseCursor(At(100, 100)).standard, YStdCursor::Pen);
+    // Beside the plot, on its labels, a press draws nothing, unless the pen went down on the plot.
+    for (const YPoint beside : {At(100, -8), At(-8, 100)}) {
+        ASSERT_TRUE(editor.GetClientRect().Contains(beside));
+        EXPECT_EQ(editor.GetMouseCursor(beside).standard, YStdCursor::Arrow) << beside.x << ", " << beside.y;
+        Holding({YKey::Ctrl}, [&] { EXPECT_EQ(editor.GetMouseCursor(beside).standard, YStdCursor::Arrow); });
+    }
+    Press(editor, At(100, 100));
+    MoveTo(editor, At(100, -8));
+    EXPECT_EQ(editor.GetMouseCursor(At(100, -8)).standard, YStdCursor::Pen);
+    Release();
     Holding({YKey::Alt}, [&] {
         Settle();
         EXPECT_EQ(editor.GetMouseCursor(At(100, 100)).standard, YStdCursor::Cross);
