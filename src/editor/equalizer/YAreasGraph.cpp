@@ -70,26 +70,34 @@ private:
 
 /// The name stands on a tag of the area's colour, in black or white, whichever stands out on it, and as opaque as the
 /// tag: whatever lies under the area, the analyzer's fill, its strips or the grid, would blur a name written straight
-/// on the band. It keeps within its band, where the words wrap onto lines if the band has the height for them, and stay
-/// on one line if not: run out of the band, they would lie over the strips below the plot or another area.
-/// Returns the tag, if there is one.
-YRect PaintName(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
+/// on the band. It keeps to its band's rows, where the words wrap onto lines if the band has the room for them, and
+/// stay on one line if not: run out of those rows, they would lie over the strips below the plot or another row's
+/// areas. A line wider than the band runs out on both sides, moved along as far as the plot needs, since a name cut
+/// short at both ends cannot be read. Only the part of the band in view counts. Returns the tag, if there is one.
+YRect PaintName(YDrawer& drawer, const Item& item, const YRect& band, const YRect& plot, std::uint8_t alpha) {
     const std::uint8_t level = Luminance(item.color) < 128 ? 255 : 0;
     const YColor ink = YColor::FromRgb(level, level, level, alpha);
     const YFont& font = drawer.GetStdFont(YStdFont::Small);
-    const YRect room = band.Shrunk(1, 1);
+    const YRect room = band.Intersection(plot).Shrunk(1, 1);
     if (room.IsEmpty()) return {};
     constexpr YTextFlags kWrapped = YTextFlags::Center | YTextFlags::VCenter;
-    const bool wraps = AlignedTextLayout(font, room, item.name.View(), kWrapped).GetSize().height <= room.Height();
+    const YSize wrapped = AlignedTextLayout(font, room, item.name.View(), kWrapped).GetSize();
+    const bool wraps = wrapped.height <= room.Height() && wrapped.width <= room.Width();
     const YTextFlags flags = wraps ? kWrapped : kWrapped | YTextFlags::SingleLine;
     const YSize text = AlignedTextLayout(font, room, item.name.View(), flags).GetSize();
     if (text.IsEmpty()) return {};
-    const YClipRectangleSaver clip(drawer, room);
-    const YPoint corner{room.left + (room.Width() - text.width) / 2, room.top + (room.Height() - text.height) / 2};
-    const YRect tag = YRect::FromSize(corner, text).Grown(kTagMargin, 0).Intersection(room);
+
+    YRect stage = room;
+    if (const int width = text.width + 2 * kTagMargin; width > room.Width()) {
+        const int left = Limited(room.left - (width - room.Width()) / 2, plot.left, plot.right + 1 - width);
+        stage = {left, room.top, left + width - 1, room.bottom};
+    }
+    const YClipRectangleSaver clip(drawer, stage);
+    const YPoint corner{stage.left + (stage.Width() - text.width) / 2, stage.top + (stage.Height() - text.height) / 2};
+    const YRect tag = YRect::FromSize(corner, text).Grown(kTagMargin, 0).Intersection(stage);
     drawer.FillRectangle(tag, item.color.WithAlpha(alpha), YColorOp::Alphablend);
-    drawer.AlignedTextOut(font, room, item.name.View(), flags, ink, YColorOp::Alphablend);
-    return tag;
+    drawer.AlignedTextOut(font, stage, item.name.View(), flags, ink, YColorOp::Alphablend);
+    return tag.Intersection(plot);
 }
 
 void PaintBand(YDrawer& drawer, const Item& item, const YRect& band, std::uint8_t alpha) {
@@ -127,7 +135,7 @@ void YAreasGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
     // which is half transparent by default.
     const auto nameAlpha = static_cast<std::uint8_t>(std::min(2 * shown.alpha, 255));
     for (std::size_t index = 0; index < bands.size(); ++index) {
-        const YRect tag = PaintName(drawer, shown.items[index], bands[index], nameAlpha);
+        const YRect tag = PaintName(drawer, shown.items[index], bands[index], editor.GetPlotArea(), nameAlpha);
         if (!tag.IsEmpty()) nameTags.push_back(tag);
     }
 }

@@ -1,13 +1,23 @@
 #include "gui/dialogs/FilePanel.h"
 
 #include "base/streams/YFile.h"
+#include "gui/controls/YButton.h"
 #include "gui/lists/YFileListBox.h"
 
 namespace ondrima {
 
-FilePanel::FilePanel(YFileListBox& list, const FilePanelLook& look) : FileCommandPanel(list, look), list(list) {
-    AddButton(GetCommandRow(), u"rename", u"Rename", [this] { OnRename(); });
-    AddButton(GetCommandRow(), u"delete", u"Delete", [this] { OnDelete(); });
+FilePanel::FilePanel(YFileListBox& list, const FilePanelLook& look)
+    : FileCommandPanel(list, look),
+      list(list),
+      renameButton(AddButton(GetCommandRow(), u"rename", u"Rename", [this] { OnRename(); })),
+      deleteButton(AddButton(GetCommandRow(), u"delete", u"Delete", [this] { OnDelete(); })) {
+    UpdateButtons();
+}
+
+void FilePanel::UpdateButtons() {
+    const bool selected = !GetTarget().IsEmpty();
+    renameButton.SetEnabled(selected);
+    deleteButton.SetEnabled(selected);
 }
 
 YString FilePanel::GetTarget() const {
@@ -34,6 +44,7 @@ void FilePanel::OnDelete() {
         YFile::Delete(GetTarget());
         list.RemoveItem(list.GetSelectedIndex());
     });
+    UpdateButtons();
 }
 
 }  // namespace ondrima

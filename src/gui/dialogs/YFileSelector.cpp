@@ -72,6 +72,9 @@ void YFileSelector::ConnectEvents() {
     tree.OnSelect.ConnectEvent(OnDirectoryChanged);
     tree.OnSelect.ConnectEvent(OnNotify);
     list.OnSelect.ConnectEvent(OnNotify);
+    list.OnSelect.Connect(this, [this] {
+        if (filePanel) filePanel->UpdateButtons();
+    });
     list.OnClick.Connect(this, [this] { OnFileClicked.Post({this}); });
     list.OnDoubleClick.Connect(this, [this] {
         if (list.GetSelectedItem()) OnFileActivated.Post({this});
@@ -84,9 +87,13 @@ void YFileSelector::RefreshFileList(const YString& name) {
     const YString folder = GetSelectedDirectory();
     const bool reachable = YFile::DirectoryExists(folder);
     list.SetEnabled(reachable);
-    if (!reachable) return list.RemoveAllItems();
-    list.LoadDirectory(folder, filters);
-    SelectFileByName(name);
+    if (reachable) {
+        list.LoadDirectory(folder, filters);
+        SelectFileByName(name);
+    } else {
+        list.RemoveAllItems();
+    }
+    if (filePanel) filePanel->UpdateButtons();
 }
 
 void YFileSelector::GoTo(const YString& path, const YString& name) {

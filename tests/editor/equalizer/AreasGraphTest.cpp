@@ -3,6 +3,7 @@
 #include "audio/effect/FrequencyAreas.h"
 #include "editor/equalizer/YAreasGraph.h"
 #include "gui/graphics/ColorArithmetic.h"
+#include "gui/graphics/TextLayout.h"
 #include "gui/graphics/YDrawerToYBitmap.h"
 #include "gui/graphs/LabelPlaces.h"
 #include "support/gui/GraphTest.h"
@@ -114,16 +115,33 @@ TEST_F(AreasGraph, ANameStandsOnATagOfItsAreasColourOverWhateverLiesUnderIt) {
     }
 }
 
-TEST_F(AreasGraph, ANameKeepsWithinItsBandAndOverEveryOtherArea) {
+TEST_F(AreasGraph, ANameKeepsToItsRowsIsReadWholeAndLiesOverEveryOtherArea) {
     areas.maximizeRows = false;
     areas.rowHeight = 12;
-    // Words that do not fit side by side in 200 to 500 Hz, nor on lines of their own in a row's height.
-    Item narrow = Band(1);
-    narrow.minimum = std::log10(500.0);
-    narrow.name = u"Lead vocal presence";
-    areas.items = {narrow};
-    const YRect narrowBand{At(100, 24).x, At(0, 24).y, At(140, 12).x, At(0, 12).y};
-    EXPECT_TRUE(narrowBand.Contains(InkBounds(Picture(), kOpaqueWhite)));
+    // Words that fit neither side by side in 40 pixels nor on lines of their own in a row's height: they stay on one
+    // line in the band's rows and run out of it, centred on it, or moved along to keep inside the plot.
+    YBitmap measure = FilledBitmap({1, 1}, kOpaqueWhite);
+    const YFont& font = YDrawerUsingStyle(measure, style.resources, {}).GetStdFont(YStdFont::Small);
+    const std::u16string name = u"Lead vocal presence";
+    const int tagWidth = MeasureText(font, name).width + 4;
+    ASSERT_GT(tagWidth, 50);
+    const YRect plot = editor.GetPlotArea();
+    struct Case {
+        double from, to;
+        int left;
+    };
+    for (const Case c : {Case{200, 500, At(120, 0).x - tagWidth / 2}, {20, 50, plot.left}}) {
+        Item narrow = Band(1);
+        narrow.minimum = std::log10(c.from);
+        narrow.maximum = std::log10(c.to);
+        narrow.name = name;
+        areas.items = {narrow};
+        const YRect ink = InkBounds(Picture(), kOpaqueWhite);
+        EXPECT_EQ(ink.top, At(0, 24).y) << c.from;
+        EXPECT_EQ(ink.bottom, At(0, 12).y) << c.from;
+        EXPECT_NEAR(ink.left, c.left, 1) << c.from;
+        EXPECT_NEAR(ink.Width(), tagWidth, 1) << c.from;
+    }
 
     // An area of one column that crosses the name of one listed before it.
     Item kick = Band(3), line = Band(3);

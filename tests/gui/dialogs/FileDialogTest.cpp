@@ -213,6 +213,24 @@ TEST_F(FileDialog, FilesAreRenamedAndDeleted) {
     EXPECT_FALSE(IsAccepted());
 }
 
+TEST_F(FileDialog, TheFileButtonsAreEnabledOnlyWhileAFileIsSelected) {
+    Open(FileDialogMode::Open);
+    const auto buttonsEnabled = [&] {
+        const bool rename = FindControl(List(), u"rename").IsEnabled();
+        EXPECT_EQ(FindControl(List(), u"delete").IsEnabled(), rename);
+        return rename;
+    };
+    EXPECT_TRUE(buttonsEnabled());
+    EnterPath(u"sub");  // Only audio files, which the filter hides.
+    EXPECT_FALSE(buttonsEnabled());
+    EnterPath(u"sub/deep");
+    EXPECT_TRUE(buttonsEnabled());
+    ThenSayYes();
+    Click(FindControl(List(), u"delete"));
+    EXPECT_EQ(List().GetItemCount(), 0);
+    EXPECT_FALSE(buttonsEnabled());
+}
+
 TEST_F(FileDialog, NoTypedNameLeadsOutOfTheFolder) {
     Open(FileDialogMode::Open);
     EnterPath(u"sub/deep");
