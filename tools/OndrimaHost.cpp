@@ -64,6 +64,7 @@ void StartFor(HostedPlugin& plugin, const Source& source) {
     try {
         plugin.Start(source.sampleRate, 512, channels);
     } catch (const std::runtime_error& refusal) {
+        if (channels == 1 || channels == 2) throw;
         throw std::runtime_error(std::string(refusal.what()) + " It takes 1 or 2 channels, or 8 with surround " +
                                  "switched on in its settings; the input has " + std::to_string(channels) + ".");
     }
