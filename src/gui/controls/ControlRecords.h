@@ -53,8 +53,11 @@ enum class YHelpRequest { Key, CaptionButton };
 
 /// What of a control must be painted, in its own coordinates. Guarded by the window system's paint lock.
 struct YPaintState {
-    YRect dirtyRect{};  ///< Around all that was invalidated since the last paint.
+    YRect dirtyRect{};  ///< Around all that was invalidated since the last paint. The system was asked to paint it.
     bool dirty = false;
+    /// What a paint failed to render, for the next one to try. The system is not asked for a paint of its own, which
+    /// would fail without end, but only, once it has been rendered, to show it.
+    YRect retryRect{};
     YRect paintRect{};  ///< What the current paint renders.
     bool paintPending = false;
 };

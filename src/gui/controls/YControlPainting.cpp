@@ -58,8 +58,10 @@ void YControl::SpreadDirtyAreas(std::optional<YRect> fromParent) {
     const auto lock = LockShared();
     if (window->windowFlags.paintEverything) return;
     const YLocker painting(System().GetPaintLock());
-    paintState = {.paintRect = paintState.dirtyRect.Union(fromParent.value_or(YRect{})),
-                  .paintPending = paintState.dirty || fromParent.has_value()};
+    const YRect retry = paintState.retryRect;
+    paintState = {.retryRect = retry,
+                  .paintRect = paintState.dirtyRect.Union(retry).Union(fromParent.value_or(YRect{})),
+                  .paintPending = paintState.dirty || !retry.IsEmpty() || fromParent.has_value()};
 
     for (YControl* child : children) {
         if (!child->IsShown()) {

@@ -19,20 +19,25 @@ YRect AreaToRender(YControl& control) {
 
 /// Parents before children, because a control is painted on what its parent shows. A control whose painting fails
 /// keeps its old picture, and the next painting tries it again; the others are painted all the same, or a window that
-/// the host showed again could go on showing what it held before it was hidden.
-void RenderControlTree(YControl& control) {
+/// the host showed again could go on showing what it held before it was hidden. The failed area is kept apart from the
+/// dirty one, which stands for a painting that the system has been asked for: in there, an invalidation would not ask
+/// again, and the control would show none of its changes until something around it changed.
+void RenderControlTree(YWindowSystem& system, YControl& control) {
     if (!control.IsShown()) return;
     if (const YRect area = AreaToRender(control); !area.IsEmpty()) {
-        YRenderer& renderer = control.GetStyle().GetRenderer();
         const bool rendered = Guarded("YWindowSystem::PaintWindow", false, [&] {
-            renderer.Render(control, area);
+            control.GetStyle().GetRenderer().Render(control, area);
             return true;
         });
-        if (!rendered) renderer.Invalidate(control, area);
+        YPaintState& state = control.GetPaintState();
+        const YRect retried = state.retryRect;
+        state.retryRect = rendered ? YRect{} : retried.Union(area);
+        // This painting reaches the screen only where the system was asked for it.
+        if (rendered && !retried.IsEmpty()) system.Invalidate(control, retried.Moved(control.GetAbsolutePosition()));
     }
     // By index: painting may add children.
     for (std::size_t index = 0; index < control.GetChildren().size(); ++index)
-        RenderControlTree(*control.GetChildren()[index]);
+        RenderControlTree(system, *control.GetChildren()[index]);
     control.OnPainted.Fire({&control});
 }
 
@@ -47,7 +52,7 @@ void YWindowSystem::PaintWindow(YControl& window, YBitmap& picture) {
     }
     window.SpreadDirtyAreas();
     // Where rendering fails, the old picture is better than none.
-    Guarded("YWindowSystem::PaintWindow", [&] { RenderControlTree(window); });
+    Guarded("YWindowSystem::PaintWindow", [&] { RenderControlTree(*this, window); });
 }
 
 void YWindowSystem::Invalidate(const YControl& control, const YRect& area) {

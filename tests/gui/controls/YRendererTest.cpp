@@ -101,6 +101,28 @@ TEST_F(Rendering, AFailureLeavesTheOtherControlsPaintedAndIsTriedAgainWithTheNex
     EXPECT_EQ(PixelAt(panel, {5, 5}), kBlue);
 }
 
+// A control is invalidated over and over, the analyzer's graph some twenty times a second, and a painting that failed
+// once must not keep all that from reaching the screen.
+TEST_F(Rendering, AControlWhosePaintingFailedShowsWhatItIsInvalidatedForNext) {
+    panel.failsToPaint = true;
+    panel.color = kBlue;
+    panel.Invalidate();
+    ASSERT_EQ(PixelAt(panel, {5, 5}), kGreen);
+    EXPECT_EQ(panel.painted.size(), 1u) << "Nothing asks for a painting that would fail again.";
+
+    panel.failsToPaint = false;
+    panel.color = kRed;
+    panel.InvalidateRect({0, 0, 9, 9});
+    EXPECT_EQ(PixelAt(panel, {5, 5}), kRed);
+    EXPECT_EQ(PixelAt(panel, {50, 50}), kRed) << "What failed is painted with it.";
+    EXPECT_EQ(PixelAt(leaf, {5, 5}), kRed);
+
+    panel.color = kBlue;
+    panel.InvalidateRect({0, 0, 9, 9});
+    EXPECT_EQ(PixelAt(panel, {5, 5}), kBlue);
+    EXPECT_EQ(PixelAt(panel, {50, 50}), kRed) << "The rest is painted already.";
+}
+
 TEST_F(Rendering, AnEventPostedWhilePaintingMayDestroyTheWindow) {
     auto doomed = std::make_unique<WitnessWindow>();
     doomed->OnPainted.Connect(&window, [&] { doomed->FireClick(); });
