@@ -1,11 +1,14 @@
 #pragma once
 
+#include <vector>
+
 #include "base/core/YLock.h"
 #include "base/platform/SystemThread.h"
 
 namespace ondrima {
 
-/// Counts the window system's nested message loops and calls, and remembers the thread that runs them. Any thread.
+/// Counts the window system's nested message loops and calls, and remembers which thread entered the newest of those
+/// still running. Any thread.
 class MessageLoopCounter {
 public:
     /// Counts as one running loop for as long as it lives.
@@ -22,15 +25,14 @@ public:
 
     [[nodiscard]] Scope Enter() { return Scope(*this); }
 
-    /// Throws "MessageLoopCounter not available." while another thread runs a loop.
+    /// Throws "MessageLoopCounter not available." while the newest loop still running is another thread's.
     void CheckAvailable() const;
 
     int Count() const;
 
 private:
     mutable YLock lock;
-    int count = 0;
-    platform::ThreadId owner = 0;
+    std::vector<platform::ThreadId> running;  ///< The thread of each loop still running, oldest first.
 };
 
 }  // namespace ondrima

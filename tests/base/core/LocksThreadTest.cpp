@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
+#include <semaphore>
 #include <thread>
 
 #include "base/core/MessageLoopCounter.h"
@@ -84,6 +85,25 @@ TEST(MessageLoopCounter, KeepsOtherThreadsOutOnlyWhileALoopRuns) {
         std::thread([&] { EXPECT_YEXCEPTION(counter.CheckAvailable(), u"MessageLoopCounter not available."); }).join();
     }
     std::thread([&] { EXPECT_NO_THROW(counter.CheckAvailable()); }).join();
+}
+
+TEST(MessageLoopCounter, GivesAThreadItsLoopsBackWhenAnotherThreadsCallEnds) {
+    MessageLoopCounter counter;
+    const auto outer = counter.Enter();
+    std::binary_semaphore entered{0}, done{0};
+    std::thread other([&] {
+        const auto call = counter.Enter();
+        EXPECT_NO_THROW(counter.CheckAvailable());
+        entered.release();
+        done.acquire();
+    });
+    entered.acquire();
+    EXPECT_YEXCEPTION(counter.CheckAvailable(), u"MessageLoopCounter not available.");
+    done.release();
+    other.join();
+    EXPECT_EQ(counter.Count(), 1);
+    EXPECT_NO_THROW(counter.CheckAvailable());
+    std::thread([&] { EXPECT_YEXCEPTION(counter.CheckAvailable(), u"MessageLoopCounter not available."); }).join();
 }
 
 TEST(YERWLock, LetsAReaderWriteAndAWriterRead) {
