@@ -7,6 +7,7 @@
 #include "base/core/YException.h"
 #include "base/platform/Desktop.h"
 #include "base/platform/FileSystem.h"
+#include "base/platform/SystemThread.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YMemoryStream.h"
 #include "base/streams/YStdFileStream.h"
@@ -26,6 +27,17 @@ TemporaryFolder::TemporaryFolder() {
 }
 
 TemporaryFolder::~TemporaryFolder() {
+    // Under Wine, with the test programs running side by side, the folder is now and then still held for a moment as a
+    // test ends; a file left open holds it for good.
+    constexpr int kAttempts = 40, kPauseMilliseconds = 50;
+    for (int attempt = 1; attempt < kAttempts; ++attempt) {
+        try {
+            YFile::ForEachFile(path, YFile::DeleteEntry);
+            return;
+        } catch (const YException&) {
+            platform::SleepThread(kPauseMilliseconds);
+        }
+    }
     EXPECT_NO_THROW(YFile::ForEachFile(path, YFile::DeleteEntry)) << "Is a file in it still open?";
 }
 
