@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
 #include <atomic>
-#include <semaphore>
 #include <thread>
 
 #include "base/core/MessageLoopCounter.h"
@@ -90,16 +89,16 @@ TEST(MessageLoopCounter, KeepsOtherThreadsOutOnlyWhileALoopRuns) {
 TEST(MessageLoopCounter, GivesAThreadItsLoopsBackWhenAnotherThreadsCallEnds) {
     MessageLoopCounter counter;
     const auto outer = counter.Enter();
-    std::binary_semaphore entered{0}, done{0};
+    YSemaphore entered, done;
     std::thread other([&] {
         const auto call = counter.Enter();
         EXPECT_NO_THROW(counter.CheckAvailable());
-        entered.release();
-        done.acquire();
+        entered.Unlock();
+        done.Lock();
     });
-    entered.acquire();
+    entered.Lock();
     EXPECT_YEXCEPTION(counter.CheckAvailable(), u"MessageLoopCounter not available.");
-    done.release();
+    done.Unlock();
     other.join();
     EXPECT_EQ(counter.Count(), 1);
     EXPECT_NO_THROW(counter.CheckAvailable());
