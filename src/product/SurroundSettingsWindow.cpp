@@ -16,9 +16,9 @@ struct SpeakerLayout {
 };
 
 constexpr SpeakerLayout kLayouts[] = {
-    {u"5.1", u"51", {u"L", u"R", u"C", u"LFe", u"L surr", u"R surr"}},
-    {u"6.1", u"61", {u"L", u"R", u"C", u"LFe", u"L surr", u"R surr", u"C surround"}},
-    {u"7.1", u"71", {u"L", u"R", u"C", u"LFe", u"L surr", u"R surr", u"L center", u"R center"}},
+    {u"5.1", u"51", {u"L", u"R", u"C", u"LFE", u"L surround", u"R surround"}},
+    {u"6.1", u"61", {u"L", u"R", u"C", u"LFE", u"L surround", u"R surround", u"C surround"}},
+    {u"7.1", u"71", {u"L", u"R", u"C", u"LFE", u"L surround", u"R surround", u"L center", u"R center"}},
 };
 
 void AddCell(YLayoutGrid& grid, const YString& id, const YString& text) {

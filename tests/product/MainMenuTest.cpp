@@ -228,7 +228,7 @@ TEST_F(MainMenuTest, ExchangesNowEvenWhileTheAutomaticExchangeIsOff) {
     Choose(Settings);
     YString box;
     for (const char16_t* result :
-         {u"Information: 1 presets have been added.", u"Information: There are no new presets."}) {
+         {u"Information: 1 preset has been added.", u"Information: There are no new presets."}) {
         ThenReadBox(*this, box);
         Click(InFront(u"onlinepresetexchangenow"));
         EXPECT_TRUE(box.StartsWith(result)) << box;

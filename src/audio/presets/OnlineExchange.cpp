@@ -152,7 +152,8 @@ int RunOnlinePresetExchange(const YPresetManager& manager, const MakerServer& se
 }
 
 YString DescribeExchangeResult(int added) {
-    if (added > 0) return Format(Translate(u"{0} presets have been added."), added);
+    if (added == 1) return Translate(u"1 preset has been added.");
+    if (added > 1) return Format(Translate(u"{0} presets have been added."), added);
     return Translate(
         u"There are no new presets. Note that our administrators look after the presets, usually once a week.");
 }

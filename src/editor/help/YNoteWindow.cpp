@@ -13,7 +13,7 @@ constexpr int kLeastTextSize = 300;
 constexpr int kFieldsMargin = 8;
 
 constexpr char16_t kPresetInfo[] =
-    u"If you click Ok, the current settings will be sent to Tavrinko. We can then publish them in the next version, or "
+    u"If you click OK, the current settings will be sent to Tavrinko. We can then publish them in the next version, or "
     u"even create a template from them. You can add information about yourself, which all users of the preset may see. "
     u"Creators of good presets may also be rewarded with free software.";
 

@@ -21,7 +21,7 @@ struct StandardButton {
 
 /// In the order of YButton::StandardKind.
 constexpr StandardButton kStandardButtons[] = {
-    {u"Ok", YStdIcon::Ok, YModalValue::Ok},
+    {u"OK", YStdIcon::Ok, YModalValue::Ok},
     {u"Cancel", YStdIcon::Cancel, YModalValue::Cancel},
     {u"Close", YStdIcon::Cancel, YModalValue::Cancel},
     {u"Yes", YStdIcon::Ok, YModalValue::Yes},

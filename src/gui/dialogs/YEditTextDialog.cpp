@@ -48,6 +48,9 @@ YEditTextDialog::YEditTextDialog(YControl* parent, const YContentDataRef& info, 
 
 void YEditTextDialog::AddSingleLine(const YContentDataRef& info, const YString& initialText,
                                     const YEditTextOptions& options) {
+    // One window name serves the number pad and the full keyboard, which differ in size: each time it takes the size
+    // of what it holds, and keeps only its place.
+    windowFlags.saveWindowSize = false;
     SetClientControl(AddInfo(info));
     edit = &AddEdit<YEdit>(*this, initialText, options);
     edit->SelectAll();

@@ -11,7 +11,7 @@ inline constexpr char kFine[] =
     "button</control> or using <control>left mouse button while holding Ctrl</control> change the value more "
     "accurately.";
 inline constexpr char kLimits[] =
-    "<control>Home key</control> sets the minimal possible value, <control>end key</control> the maximal one.";
+    "<control>Home key</control> sets the minimal possible value, <control>End key</control> the maximal one.";
 inline constexpr char kRestore[] =
     "<control>Esc or Backspace keys</control>, pressed during dragging, put back the value that the control had before "
     "the drag.";

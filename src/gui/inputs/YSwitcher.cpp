@@ -61,7 +61,7 @@ void YSwitcher::GetUsageHelp(YXmlItem& element) const {
         {"<control>Left mouse button</control> shows a menu of all the possible values. This may be "
          "unavailable if there are too many of them.",
          "<control>Up</control> and <control>down</control> arrow keys, <control>buttons</control> in the "
-         "control and <control>mouse-wheel</control> increase or decrease the value."});
+         "control and <control>mouse wheel</control> increase or decrease the value."});
 }
 
 }  // namespace ondrima

@@ -1,9 +1,8 @@
 #include "gui/lists/YDirectoryTreeControl.h"
 
-#include <algorithm>
-
 #include "base/core/YException.h"
 #include "base/core/YStringList.h"
+#include "gui/controls/YStyle.h"
 #include "gui/lists/FileIcons.h"
 
 namespace ondrima {
@@ -21,7 +20,8 @@ YTreeNode* FindSubfolder(YTreeNode& folder, const YString& name) {
 YDirectoryTreeControl::YDirectoryTreeControl(YControl* parent, const YString& id, const YString& rootPath,
                                              bool withIcons)
     : YTreeControlT(parent, id), withIcons(withIcons) {
-    if (withIcons) SetItemHeight(std::max(GetItemHeight(), kFileIconRowHeight));
+    if (withIcons && GetStyle().GetMetric(YStyleMetric::DefaultTreeItemHeight) < kFileIconRowHeight)
+        SetItemHeight(kFileIconRowHeight);
     SetRootNode(std::make_unique<Node>(rootPath, withIcons));
 
     YContentDataRef rootContent = CreateTextContent(Translate(u"Root"));

@@ -12,7 +12,6 @@ namespace ondrima {
 
 YTreeControlBase::YTreeControlBase(YControl* parent, const YString& id)
     : YControl(parent, id),
-      itemHeight(GetStyle().GetMetric(YStyleMetric::DefaultTreeItemHeight)),
       checkBoxSize(GetStyle().GetMetric(YStyleMetric::TreeItemCheckBoxSize)),
       scrollBar(AddLayout<YLayoutRight>().Add<YScrollBar>(u"VScrollBar")) {
     flags.pressedLook = false;
@@ -124,7 +123,7 @@ void YTreeControlBase::SetItemHeight(int height) {
 }
 
 int YTreeControlBase::GetRowHeight() const {
-    return std::max(ScaleY(itemHeight), 1);
+    return std::max(itemHeight ? ScaleY(*itemHeight) : GetStyle().GetMetric(YStyleMetric::DefaultTreeItemHeight), 1);
 }
 
 }  // namespace ondrima

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "gui/controls/YControl.h"
 #include "gui/lists/YTreeNode.h"
 
@@ -50,9 +52,8 @@ public:
     YContentDataRef GetDefaultItemContent() const;
     void SetDefaultItemContent(YContentDataRef content);
 
-    /// In design pixels.
-    int GetItemHeight() const { return itemHeight; }
-    /// In an open window this also drops the selection and the scroll position.
+    /// In design pixels, which the style scales. In an open window this also drops the selection and the scroll
+    /// position.
     void SetItemHeight(int height);
     /// In the style's pixels; at least one.
     int GetRowHeight() const;
@@ -157,7 +158,8 @@ private:
     YTreeNode* selected = nullptr;
     YTreeNode* firstVisible = nullptr;  ///< Null stands for the first node.
     int visibleRows = 1;                ///< That fit whole.
-    int itemHeight;
+    /// Unset, the rows are as high as the style's metric, which the style has scaled already.
+    std::optional<int> itemHeight;
     int checkBoxSize;
     YContentDataRef defaultItemContent = CreateTextContent({});
     YScrollBar& scrollBar;

@@ -54,7 +54,7 @@ void YTreeControlBase::LoadXml(const YXmlItem& element) {
     YControl::LoadXml(element);
     showRoot = element.GetAttributeBool("showroot", showRoot);
     itemChecks = element.GetAttributeBool("itemchecks", itemChecks);
-    itemHeight = element.GetAttributeInt("itemheight", itemHeight);
+    if (element.HasAttribute("itemheight")) itemHeight = element.GetAttributeInt("itemheight");
     minVisibleRows = element.GetAttributeInt("minvisiblerows", minVisibleRows);
 }
 

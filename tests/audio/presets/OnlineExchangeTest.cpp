@@ -65,6 +65,12 @@ private:
     bool LoadPreset(YXmlItem&) override { return true; }
 };
 
+TEST(ExchangeResult, CountsThePresetsInWords) {
+    EXPECT_EQ(DescribeExchangeResult(1), u"1 preset has been added.");
+    EXPECT_EQ(DescribeExchangeResult(12), u"12 presets have been added.");
+    EXPECT_TRUE(DescribeExchangeResult(0).StartsWith(u"There are no new presets."));
+}
+
 TEST_F(OnlineExchange, MergesNewPresetsAndUploadsOursOnce) {
     WriteFile("<p ExchangeIndex='3'><preset name='Mine'/><preset name='My PRESET'/>"
               "<Directory Name='Old'><preset ExchangeIndex='1' name='Theirs'/></Directory></p>");

@@ -195,7 +195,7 @@ TEST_F(Button, StopsRepeatingWhenItsReleaseCannotCome) {
 
 TEST_F(Button, OfAStandardKindEndsTheRunWithItsValue) {
     using enum YModalValue;
-    for (const auto& [kind, caption, result] : {std::tuple{YButton::KindOk, "Ok", Ok},
+    for (const auto& [kind, caption, result] : {std::tuple{YButton::KindOk, "OK", Ok},
                                                 {YButton::KindCancel, "Cancel", Cancel},
                                                 {YButton::KindClose, "Close", Cancel},
                                                 {YButton::KindYes, "Yes", Yes},

@@ -70,6 +70,21 @@ TEST_F(EditTextDialog, TheFullKeyboardStaysOnTheScreenWhereTheNumberPadWasLeft) 
     EXPECT_EQ(names.GetRectInParent().right, screen.right);
 }
 
+TEST_F(EditTextDialog, TheNumberPadKeepsItsOwnSizeAfterTheFullKeyboard) {
+    const auto shownSize = [&](const YEditTextOptions& options) {
+        YEditTextDialog dialog(nullptr, prompt, {}, options);
+        dialog.Show();
+        Settle();
+        const YSize size = dialog.GetSize();
+        dialog.Close();
+        return size;
+    };
+    const YEditTextOptions numbers{.filter = &YCharFilter::IntegerFilter};
+    const YSize pad = shownSize(numbers);
+    ASSERT_GT(shownSize({}).width, pad.width);
+    EXPECT_EQ(shownSize(numbers), pad);
+}
+
 TEST_F(EditTextDialog, ItsOptionsDecideWhatItHolds) {
     YEditTextDialog dialog(nullptr, CreateTextContent({}), {},
                            {.withCancel = false, .filter = &YCharFilter::IntegerFilter, .password = true});

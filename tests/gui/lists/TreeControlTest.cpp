@@ -246,6 +246,15 @@ TEST_F(TreeControl, RemovingANodeSelectsTheOneBeforeIt) {
     EXPECT_EQ(selections, 2);
 }
 
+// The style's row height is in pixels at the scale in force; a height that a description gives is in its units.
+TEST_F(TreeControl, ScalesOnlyTheRowHeightThatItIsGiven) {
+    style.resources.scaleY = 1.5;
+    style.resources.Metric(YStyleMetric::DefaultTreeItemHeight) = 30;
+    EXPECT_EQ(tree.GetRowHeight(), 30);
+    tree.LoadXml(ParseXmlText(R"(<treecontrol itemheight="17" minvisiblerows="2"/>)"));
+    EXPECT_EQ(tree.GetContentSize(), (YSize{0, 2 * 25}));
+}
+
 TEST_F(TreeControl, TheLastItemThatADescriptionMarksIsSelectedSilently) {
     tree.LoadXml(ParseXmlText(R"(<treecontrol itemheight="0" minvisiblerows="7"><item text="Top" selected="1">
         <item text="A" selected="1" check="5" open="256"/><item text="B"/></item></treecontrol>)"));
