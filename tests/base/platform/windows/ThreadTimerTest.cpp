@@ -31,13 +31,25 @@ void PumpFor(int milliseconds) {
     PumpUntil([&] { return GetTickCount64() >= end; });
 }
 
-/// Whether the system still has a timer of this thread that comes due within a few periods.
+/// Runs the calling thread's messages until it has run a timer's, or some seconds have passed. A busy machine may
+/// let a timer's period pass many times over before the thread runs again.
+void PumpUntilATimerHasCome() {
+    const ULONGLONG end = GetTickCount64() + 5000;
+    for (MSG message; GetTickCount64() < end; Sleep(1))
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&message);
+            if (message.message == WM_TIMER) return;
+        }
+}
+
 /// Without running the messages.
 template <class Done>
 void WaitUntil(Done done) {
     while (!done()) Sleep(1);
 }
 
+/// Whether the system still has a timer of this thread that comes due within a few periods. Without running the
+/// messages.
 bool TimerStillRuns() {
     const ULONGLONG end = GetTickCount64() + 10 * kPeriod;
     for (MSG message; GetTickCount64() < end; Sleep(1))
@@ -56,6 +68,7 @@ TEST(ThreadTimer, DestroyedOnAnotherThreadTicksNoMoreAndIsEndedByItsOwn) {
         PumpUntil([&] { return ticks > 0; });
         WaitUntil([&] { return destroyed.load(); });  // Not pumping meanwhile, so no tick is in progress.
         ticksWhenDestroyed = ticks;
+        PumpUntilATimerHasCome();  // Its next turn, which ends it.
         PumpFor(10 * kPeriod);
         ticksAfter = ticks;
         runsAfter = TimerStillRuns();
