@@ -43,7 +43,7 @@ ScaleNumbers::ScaleNumbers(const YGraphEditor::Axis& axis, GraphRange visible, i
     firstStride = round.multiple;
     if (step == 0) {
         // All of an empty range is one number.
-        if (std::isfinite(low)) AddMark(axis.scale.text(low, 0), 0, 0);
+        if (std::isfinite(low)) AddMark(axis.scale.text(low, 0), axis.range.FractionOf(values.minimum), 0);
         return;
     }
     // A number a hair beyond an end of the view is the one at it.
@@ -188,6 +188,7 @@ std::vector<double> AxisPainter::PaintGridOfMarks(const YAxisRenderer& scale, co
     for (std::size_t index = 1; index < bounds.size(); ++index) {
         const double from = bounds[index - 1], to = bounds[index];
         const std::int64_t start = PixelOf(from), length = PixelOf(to) - start;
+        if (length == 0) continue;  // Such as the cells beside the one mark of an empty range: no lines inside.
         for (int part = 1; part < parts; ++part) {
             const std::int64_t pixel = start + part * length / parts;
             if (pixel != frameStart && pixel != frameEnd)

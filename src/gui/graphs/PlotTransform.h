@@ -12,8 +12,9 @@ namespace ondrima {
 struct GraphRange {
     double Size() const { return maximum - minimum; }
     double At(double fraction) const { return std::lerp(minimum, maximum, fraction); }
-    /// 0 in an empty range.
-    double FractionOf(double value) const { return Size() == 0 ? 0 : FiniteOr((value - minimum) / Size(), 0.0); }
+    /// 0.5 in an empty range: its one value stands in the middle. An empty range's part is empty too, so a transform
+    /// over the part in view puts it in the middle of the view.
+    double FractionOf(double value) const { return Size() == 0 ? 0.5 : FiniteOr((value - minimum) / Size(), 0.0); }
     /// The stretch between two fractions.
     GraphRange Part(GraphRange fractions) const { return {At(fractions.minimum), At(fractions.maximum)}; }
     bool operator==(const GraphRange&) const = default;

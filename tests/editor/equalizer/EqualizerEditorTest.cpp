@@ -77,6 +77,54 @@ TEST_F(EqualizerEditorTest, TheGainAxisFollowsRangeFromTheStart) {
     expectAxis(24);
 }
 
+// At Range 0 every gain is 0 dB, and the gain axis's one label stands level with the curve's 0 dB line.
+TEST_F(EqualizerEditorTest, AtRangeZeroTheGainLabelIsLevelWithTheCurve) {
+    // Around the flat curve, the grid's line at 0 dB as at any other Range.
+    const auto middleRows = [&](const YString& picture) {
+        Graph().Invalidate();
+        Screenshot(Editor(), picture);
+        const YRect plot = Graph().GetPlotArea();
+        std::vector<YColor> rows;
+        for (int y = plot.Center().y - 4; y <= plot.Center().y + 4; ++y)
+            rows.push_back(PixelAt(Graph(), {plot.Center().x, y}));
+        return rows;
+    };
+    const std::vector<YColor> atDefaultRange = middleRows(u"range-default");
+    Automate(Equalizer::Range, 0);
+    Settle();
+    EXPECT_TRUE(middleRows(u"range-0") == atDefaultRange);
+
+    // The whole axis, then a view whose middle lies away from the middle of the axis.
+    for (const auto& [start, size] : {std::pair{0.0, 1.0}, {0.3, 0.5}}) {
+        Graph().GetZoomerY().SetVisibleRange(start, size, true);
+        Settle();
+        Graph().Invalidate();
+        Screenshot(Editor(), Format(u"range-0-from-{0}", start));
+        const YRect client = Graph().GetClientRect(), plot = Graph().GetPlotArea();
+        const YColor paper = PixelAt(Graph(), {client.left, client.bottom});
+        std::optional<int> top, bottom;
+        for (int y = plot.top; y <= plot.bottom; ++y)
+            for (int x = client.left; x < plot.left - 2; ++x)
+                if (PixelAt(Graph(), {x, y}) != paper) {
+                    top = top.value_or(y);
+                    bottom = y;
+                }
+        ASSERT_TRUE(top.has_value()) << start;
+        EXPECT_LT(*bottom - *top, plot.Height() / 4) << "One label, on the paper of its column";
+        const auto darkness = [&](int y) {
+            const YColor pixel = PixelAt(Graph(), {plot.Center().x, y});
+            return -(pixel.r + pixel.g + pixel.b);
+        };
+        int curve = plot.top;
+        for (int y = plot.top; y <= plot.bottom; ++y)
+            if (darkness(y) > darkness(curve)) curve = y;
+        const GraphRange view = Graph().GetVisibleWindow().y;
+        const double middle = plot.bottom - (0.5 - view.minimum) / view.Size() * plot.Height();
+        EXPECT_LE(std::abs(curve - middle), 2) << start;
+        EXPECT_TRUE(curve >= *top && curve <= *bottom) << curve << " beside " << *top << " to " << *bottom;
+    }
+}
+
 TEST_F(EqualizerEditorTest, TheAxisLabelsHaveRoomAtEverySizeOfTheStyle) {
     for (const auto& [x, y] : {std::pair{100, 100}, {150, 150}, {200, 200}, {80, 200}, {200, 80}, {80, 80}}) {
         const YBaseStyle& style = ResizeStyle(x, y);

@@ -514,8 +514,8 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
         // An empty range is one number, wherever it shows.
         for (const std::size_t side : {1, 2})
             EXPECT_TRUE(!placed[side].empty() || editor.yAxis.range.Size() == 0) << view << ": column " << side;
-        const PlotTransform transform = editor.GetTransform({editor.xAxis.range, editor.yAxis.range});
-        const PlotTransform right = editor.GetTransform({editor.xAxis.range, editor.rightAxis.range});
+        // Up the fractions of the whole axis, where an empty range has its one value in the middle.
+        const PlotTransform transform = editor.GetTransform({editor.xAxis.range, {0, 1}});
         const bool frequencyNames = editor.GetVisibleWindow().x.Size() > 0.1;
         const int reach = 2 * style.resources.Metric(YStyleMetric::YBorderInYContent) + 2;
         for (std::size_t column = 0; column < placed.size(); ++column) {
@@ -528,7 +528,8 @@ TEST_F(GraphEditor, LabelsStayWholeAndApartAtAnyRangeAndZoom) {
                     const double x = transform.x.ToPixel(std::log10(number));
                     EXPECT_TRUE(x >= near.left && x <= near.right) << view << ": " << label.text << " at " << x;
                 } else {
-                    const double y = (column == 1 ? transform : right).y.ToPixel(number);
+                    const GraphRange& range = column == 1 ? editor.yAxis.range : editor.rightAxis.range;
+                    const double y = transform.y.ToPixel(range.FractionOf(number));
                     EXPECT_TRUE(y >= near.top && y <= near.bottom) << view << ": " << label.text << " at " << y;
                 }
             }
