@@ -1,5 +1,9 @@
 // The editor of the real DLL in a real window. The tests find their way by its picture, as a user does.
 
+#include <algorithm>
+#include <functional>
+#include <span>
+
 #include "host/AudioLoop.h"
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
@@ -23,9 +27,27 @@ int DarkRun(const YBitmap& picture, YPoint from, YPoint step, int limit) {
     return length;
 }
 
-YBitmap PictureOf(const EditorWindow& window) {
+/// What the screen shows of `area` once it shows `wanted`, or else once it has stayed the same, and not all of one
+/// colour, for a second: a window manager that is late to put a host's new window up shows black there, or what lay
+/// there before, for a while.
+YBitmap SettledScreenshot(const YRect& area, std::span<const YColor> wanted = {}) {
     PumpMessages(300);
-    return host::TakeScreenshot(window.GetBounds());
+    YBitmap last = host::TakeScreenshot(area);
+    for (int waited = 0, steady = 0; waited < kPatience; waited += 100) {
+        if (!wanted.empty() && std::ranges::equal(last.Pixels(), wanted)) break;
+        PumpMessages(100);
+        YBitmap next = host::TakeScreenshot(area);
+        const auto pixels = next.Pixels();
+        steady = std::ranges::equal(pixels, last.Pixels()) ? steady + 1 : 0;
+        const bool varied = std::ranges::adjacent_find(pixels, std::not_equal_to{}) != pixels.end();
+        last = std::move(next);
+        if (steady >= 10 && varied) break;
+    }
+    return last;
+}
+
+YBitmap PictureOf(const EditorWindow& window) {
+    return SettledScreenshot(window.GetBounds());
 }
 
 /// The first point of the screen, in reading order below the caption, at which `matches` holds.
@@ -146,12 +168,11 @@ TEST_P(Editor, PaintsTheCurveOfTheStateAtEveryOpening) {
                                   R"(<Point x="1.6" y="0"/><Point x="2" y="0.75"/><Point x="2.4" y="0"/>)"};
 
     std::optional<YRect> plot;
-    const auto paintedPlot = [&](HostedPlugin& instance, bool destroyedFirst) {
+    const auto paintedPlot = [&](HostedPlugin& instance, bool destroyedFirst, std::span<const YColor> wanted = {}) {
         EditorWindow window(instance);
         MovePointer({5, 5});
         if (!plot) plot = FindPlot(window);
-        PumpMessages(300);
-        const YBitmap picture = host::TakeScreenshot(*plot);
+        const YBitmap picture = SettledScreenshot(*plot, wanted);
         if (destroyedFirst) window.DestroyBeforeClosing();
         return std::vector(picture.Pixels().begin(), picture.Pixels().end());
     };
@@ -166,10 +187,13 @@ TEST_P(Editor, PaintsTheCurveOfTheStateAtEveryOpening) {
 
     const host::AudioLoop audio(*plugin, host::MakeNoise(2, 10000), kRate);
     for (int opening = 0; opening < 8; ++opening) {
-        const int shown = opening / 2 % 2;
+        // Each opening shows another curve than the one before, in the same place, with the host's window destroyed
+        // before the close or after it.
+        const int shown = opening % 2;
         load(*plugin, curves[shown]);
         PumpMessages(100);  // The host idles before it opens the editor again.
-        EXPECT_TRUE(paintedPlot(*plugin, opening % 2 == 1) == expected[shown]) << "opening " << opening;
+        EXPECT_TRUE(paintedPlot(*plugin, opening / 2 % 2 == 1, expected[shown]) == expected[shown])
+            << "opening " << opening;
     }
 }
 
