@@ -1,6 +1,7 @@
 // Every control in the default skin, at two sizes of the style. The pictures are for the eye, in "screenshots" beside
 // the program; the tests hold what can be said without one.
 
+#include <algorithm>
 #include <deque>
 
 #include "base/core/StringFormatter.h"
@@ -18,6 +19,7 @@
 #include "gui/controls/YSplitter.h"
 #include "gui/controls/YStatic.h"
 #include "gui/controls/YZoomer.h"
+#include "gui/graphics/ColorArithmetic.h"
 #include "gui/inputs/YComboEdit.h"
 #include "gui/inputs/YKeyboardControl.h"
 #include "gui/inputs/YKnob.h"
@@ -187,15 +189,17 @@ void AddTexts(YControl& group) {
                                      u"<cblue>blue</cblue>.<hline><li>A point</li><li>Another</li>"));
 }
 
+void SetStyleSize(YTexturedStyle& style, YWindows& registry, double size) {
+    YXmlItem settings;
+    settings.SetAttributeDouble("ResizeX", size);
+    settings.SetAttributeDouble("ResizeY", size);
+    style.LoadSettings(settings);
+    style.LoadDefinition(registry);
+}
+
 class GalleryTest : public GuiTestWith<YTexturedStyle>, public testing::WithParamInterface<double> {
 protected:
-    GalleryTest() {
-        YXmlItem settings;
-        settings.SetAttributeDouble("ResizeX", GetParam());
-        settings.SetAttributeDouble("ResizeY", GetParam());
-        style.LoadSettings(settings);
-        style.LoadDefinition(registry);
-    }
+    GalleryTest() { SetStyleSize(style, registry, GetParam()); }
 
     void TakePicture(YControl& window, const YString& name) {
         Screenshot(window, Format("gallery-{0}-{1}", name, SaturatingInt(GetParam() * 100)));
@@ -302,6 +306,60 @@ TEST_P(GalleryTest, KeyboardUnderItsEdit) {
 }
 
 INSTANTIATE_TEST_SUITE_P(StyleSize, GalleryTest, testing::Values(1.0, 1.5));
+
+/// The marks of a dial's scale: small spots of its grey, each apart from the others and from the ring that the edge of
+/// its face makes against the window, which is far larger. In the rows and columns of the picture that the dial covers.
+int CountScaleMarks(const YBitmap& picture, const YRect& dial) {
+    const auto levelAt = [&](YPoint pixel) { return Luminance(picture.ColorAt(pixel.x, pixel.y)); };
+    // The edge of the face blends its dark into the window, and so does the pointer's.
+    const auto isMark = [&](YPoint pixel) {
+        const YColor color = picture.ColorAt(pixel.x, pixel.y);
+        const int tint = std::max({color.r, color.g, color.b}) - std::min({color.r, color.g, color.b});
+        if (levelAt(pixel) < 110 || levelAt(pixel) > 190 || tint > 30) return false;
+        for (int dy = -1; dy <= 1; ++dy)
+            for (int dx = -1; dx <= 1; ++dx)
+                if (levelAt(pixel + YPoint{dx, dy}) < 110) return false;
+        return true;
+    };
+    std::vector<bool> seen(static_cast<std::size_t>(dial.Width() * dial.Height()));
+    const auto index = [&](YPoint pixel) {
+        return static_cast<std::size_t>((pixel.y - dial.top) * dial.Width() + pixel.x - dial.left);
+    };
+    int marks = 0;
+    for (int y = dial.top; y <= dial.bottom; ++y) {
+        for (int x = dial.left; x <= dial.right; ++x) {
+            if (seen[index({x, y})] || !isMark({x, y})) continue;
+            std::vector<YPoint> spot{{x, y}};
+            seen[index({x, y})] = true;
+            for (std::size_t next = 0; next < spot.size(); ++next) {
+                for (int step = 0; step < 9; ++step) {
+                    const YPoint pixel = spot[next] + YPoint{step % 3 - 1, step / 3 - 1};
+                    if (!dial.Contains(pixel) || seen[index(pixel)] || !isMark(pixel)) continue;
+                    seen[index(pixel)] = true;
+                    spot.push_back(pixel);
+                }
+            }
+            if (spot.size() <= 16) ++marks;
+        }
+    }
+    return marks;
+}
+
+using KnobAtEverySize = GuiTestWith<YTexturedStyle>;
+
+TEST_F(KnobAtEverySize, ShowsTheScaleOfItsDialAsAtTheStylesOwnSize) {
+    // From the least size that the style's settings offer to the largest.
+    for (const double size : {0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0}) {
+        SetStyleSize(style, registry, size);
+        YWindow window(u"knob");
+        auto& knob = window.AddLayout<YLayoutTop>().Add<YKnob>(u"knob", Percents(0.5));
+        ShowWindow(window);
+        const YRect dial =
+            YRect::FromSize(knob.GetAbsolutePosition(),
+                            {style.GetTextures().knob.image.Normal().GetFirstLayerSize().width, knob.GetSize().height});
+        EXPECT_EQ(CountScaleMarks(windowSystem.GetWindowImage(window), dial), 11) << size;
+    }
+}
 
 }  // namespace
 }  // namespace ondrima
