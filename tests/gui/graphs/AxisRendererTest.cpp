@@ -141,7 +141,7 @@ TEST(AxisLabels, LieOnOneRegularStepAndStandAtTheirNumbers) {
             for (int number = 0; number <= range; number += labelStep) expected.push_back(number);
             for (int number = -labelStep; number >= -range; number -= labelStep)
                 expected.insert(expected.begin(), number);
-            std::erase_if(expected, [&](int end) {
+            std::erase_if(expected, [&, range = range](int end) {
                 return std::abs(end) == range && !std::ranges::count(numbers, end) && end % (2 * labelStep) != 0;
             });
             EXPECT_EQ(numbers, expected) << range << " in " << height;
