@@ -37,9 +37,11 @@ DocumentFrame LoadFrame(const YControl& control, const YString& productName) {
     const auto lineOf = [&](const YString& key) { return module.LoadDocumentation(key).ToUTF8() + '\n'; };
 
     DocumentFrame frame;
-    // Browsers read a document that begins with a DOCTYPE as HTML, and pass over an XML declaration there.
-    frame.opening = "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
-                    "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
+    // An XML declaration is only one as the very first thing in a document; a browser that reads the page as HTML
+    // passes over it there as well.
+    frame.opening = "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
+                    "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
+                    "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
                     "<head>\n<meta charset=\"utf-8\">\n";
     frame.opening += "<title>" + productName.ToUTF8() + "</title>\n" + lineOf(u"DTAGS");
     frame.opening += "<link rel=\"stylesheet\" href=\"styles.css\" type=\"text/css\" />\n</head>\n<body>\n";

@@ -70,8 +70,9 @@ TEST_F(Documentation, IsExactToTheByte) {
     html.erase(introduction, html.find('\n', introduction) - introduction);
     EXPECT_EQ(
         html,
+        "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n"
         "<!DOCTYPE HTML PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\n"
-        "<?xml version=\"1.0\" encoding=\"utf-8\"?><html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
+        "<html xmlns=\"http://www.w3.org/1999/xhtml\">\n"
         "<head>\n<meta charset=\"utf-8\">\n<title>Tavrinko Ondrima</title>\n\n"
         "<link rel=\"stylesheet\" href=\"styles.css\" type=\"text/css\" />\n</head>\n<body>\n\n"
         "\n\n<h1>W</h1>\n<img src=\"images/W.png\" align=\"center\" />\n"
