@@ -197,7 +197,7 @@ std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::PlacePeakLabels(const YGrap
         const std::optional<YRect> box = search.GetBox(rank);
         if (!box) continue;
         PeakLabel& label = placed.emplace_back(std::move(found[rank]));
-        taken.TakeLabel(label.box = *box);
+        taken.TakeBarrier(label.box = *box);
         const auto [connector, knee, peak] = PointerOf(label.peak, label.box);
         taken.TakeLine(connector, knee);
         taken.TakeLine(knee, peak);

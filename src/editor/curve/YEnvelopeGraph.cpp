@@ -111,7 +111,7 @@ void YEnvelopeGraph::AddHandlePlaces(YGraphEditor&, LabelPlaces& places) {
     if (!enabled || plot.GetEnvelope().drawingMode) return;
     ondrima::AddHandlePlaces(plot, places);
     if (drag && drag->kind == EnvelopeDrag::Kind::Rectangle)
-        places.Take(plot.GetTransform().ToRect(drag->rectStart, drag->rectEnd));
+        places.TakeBarrier(plot.GetTransform().ToRect(drag->rectStart, drag->rectEnd));
 }
 
 YString YEnvelopeGraph::DescribePoint(const YGraphEditor& editor, const YEnvelope::Point& point) const {

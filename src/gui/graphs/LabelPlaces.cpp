@@ -45,7 +45,7 @@ LabelPlaces::LabelPlaces(const YRect& bounds, std::span<const YRect> taken) : La
 void LabelPlaces::Reset(const YRect& newBounds) {
     places.clear();
     lines.clear();
-    labels.clear();
+    barriers.clear();
     clipped.clear();
     bounds = newBounds;
     const YRect reach = bounds.Grown(kGap, kGap);
@@ -127,15 +127,15 @@ void LabelPlaces::TakeLine(YPoint from, YPoint to) {
     lines.emplace_back(from, to);
 }
 
-void LabelPlaces::TakeLabel(const YRect& box) {
+void LabelPlaces::TakeBarrier(const YRect& box) {
     Take(box);
-    labels.push_back(box);
+    barriers.push_back(box);
 }
 
 bool LabelPlaces::CrossesLines(YPoint from, YPoint to) const {
     return std::ranges::any_of(lines,
                                [&](const auto& line) { return SegmentsMeet(from, to, line.first, line.second); }) ||
-           std::ranges::any_of(labels, [&](const YRect& box) { return SegmentMeetsRect(from, to, box); });
+           std::ranges::any_of(barriers, [&](const YRect& box) { return SegmentMeetsRect(from, to, box); });
 }
 
 bool LabelPlaces::CoversLines(const YRect& box) const {

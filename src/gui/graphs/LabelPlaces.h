@@ -34,9 +34,10 @@ public:
 
     /// A line from a label to what it stands for, which no other such line may cross.
     void TakeLine(YPoint from, YPoint to);
-    /// A label's box: a place taken, under which no line may run, or it would seem to point from there.
-    void TakeLabel(const YRect& box);
-    /// Whether the line would cross or touch one that was taken, or run under a label's box.
+    /// A place taken that no line may cross either: a label's box, from which a line under it would seem to point, or
+    /// a live rectangle or the readout, which show whole.
+    void TakeBarrier(const YRect& box);
+    /// Whether the line would cross or touch one that was taken, or run through a barrier.
     bool CrossesLines(YPoint from, YPoint to) const;
     /// Whether a label there would hide part of a line that was taken.
     bool CoversLines(const YRect& box) const;
@@ -51,7 +52,7 @@ private:
 
     std::vector<YRect> places;
     std::vector<std::pair<YPoint, YPoint>> lines;
-    std::vector<YRect> labels;
+    std::vector<YRect> barriers;
     YRect bounds;
     std::vector<YRect> clipped;  ///< Those within the bounds grown by the gap, cut to them.
     /// Of each column of kColumnWidth pixels from the left of the grown bounds: the clipped places that cross it.

@@ -58,8 +58,8 @@ public:
     virtual GraphRanges GetRanges() const { return {}; }
     /// In the editor's pixels. The graph does its own clipping.
     virtual void Paint(YGraphEditor&, YDrawer&) {}
-    /// Takes the rectangles that its handles and its live rectangle cover, which the labels and the readout keep clear
-    /// of.
+    /// Takes the rectangles that its handles cover, which the labels and the readout keep clear of, and its live
+    /// rectangle as a barrier, which no label's line crosses either.
     virtual void AddHandlePlaces(YGraphEditor&, LabelPlaces&) {}
     // After all graphs have painted and before the readout, the labels' pass takes each of the next four steps for
     // every graph before the next step, so that one graph's labels neither cover another's marks nor lie under its

@@ -65,9 +65,9 @@ void YGraphEditor::PaintLabels(YDrawer& drawer) {
     takenPlaces.Reset(plotArea);
     for (YGraph* graph : graphs)
         if (graph->visible) graph->AddHandlePlaces(*this, takenPlaces);
-    if (gesture == Gesture::ZoomRectangle) takenPlaces.Take(GetTransform().ToRect(gestureAnchor, gestureEnd));
+    if (gesture == Gesture::ZoomRectangle) takenPlaces.TakeBarrier(GetTransform().ToRect(gestureAnchor, gestureEnd));
     const std::optional<Label> readout = PlaceReadout(drawer);
-    if (readout) takenPlaces.Take(readout->box);
+    if (readout) takenPlaces.TakeBarrier(readout->box);
 
     // Every graph's marks are known before any label is placed, and every pointer lies under every label.
     std::vector<YGraph*> labelling;

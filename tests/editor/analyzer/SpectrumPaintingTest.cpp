@@ -330,6 +330,46 @@ TEST_F(CrowdedPeaks, LabelsLieOverACurveClearOfItsHandlesAndOfItsRectangleReadou
     Release();
 }
 
+TEST_F(CrowdedPeaks, NoPointerRunsThroughTheLiveRectangleOrItsReadout) {
+    YEnvelope curve{.minX = 0, .maxX = 300, .minY = 0, .maxY = 180};
+    curve.AddFlatLine(0, 0);
+    YEnvelopeGraph graph;
+    graph.SetEnvelope(curve);
+    graph.paintLast = true;
+    CreateEditor();
+    editor->AddGraph(graph);
+    ShowPlot({301, 181});
+    const auto free = LayOut();
+    ASSERT_EQ(free.size(), 4u);
+    const YRect plot = editor->GetPlotArea();
+
+    // A band down the plot between the peaks and their labels, through which every pointer to a label on that side
+    // would run; the readout goes beside its top end, where the pointer stops.
+    const int peaksRight = std::ranges::max(free, {}, [](const auto& label) { return label.peak.x; }).peak.x;
+    ASSERT_GT(free[0].box.left, peaksRight + 14);
+    const YRect band{peaksRight + 6, plot.top + 2, peaksRight + 10, plot.bottom - 10};
+    Press(*editor, band.BottomRight());
+    MoveTo(*editor, band.TopLeft());
+    Repaint();
+    const std::vector<YRect>& taken = editor->GetTakenPlaces().GetAll();
+    const auto rectangle = std::ranges::find(taken, band);
+    ASSERT_NE(rectangle, taken.end());
+    ASSERT_NE(rectangle + 1, taken.end());
+    const YRect readout = rectangle[1];
+
+    EXPECT_FALSE(Graph(0).GetPeakLabels().empty());
+    for (const auto& label : Graph(0).GetPeakLabels()) {
+        const auto pointer = PointerOf(label);
+        for (const YRect& barrier : {band, readout}) {
+            EXPECT_FALSE(label.box.Intersects(barrier)) << label.text;
+            for (std::size_t a = 0; a < 2; ++a)
+                EXPECT_FALSE(SegmentMeetsBox(pointer[a], pointer[a + 1], barrier))
+                    << label.text << " through " << testing::PrintToString(barrier);
+        }
+    }
+    Release();
+}
+
 TEST_F(CrowdedPeaks, EveryLabelIsAsLegibleAsTheHighestOnACurveOfAnyShade) {
     ShowPlot({301, 181});
     settings.comparisonSpectrum = Flat(0.01f);

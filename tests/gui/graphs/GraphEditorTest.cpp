@@ -365,10 +365,10 @@ TEST(LabelPlaces, FindTheNearestFreePlaceThatASearchOfEveryTakenPlaceFinds) {
     }
 }
 
-TEST(LabelPlaces, TellWhetherALineCrossesOrTouchesOneTakenOrRunsUnderALabel) {
+TEST(LabelPlaces, TellWhetherALineCrossesOrTouchesOneTakenOrRunsThroughABarrier) {
     LabelPlaces places({0, 0, 99, 99});
     places.TakeLine({10, 10}, {50, 50});
-    places.TakeLabel({70, 10, 89, 19});
+    places.TakeBarrier({70, 10, 89, 19});
     struct Case {
         YPoint from, to;
         bool meets;
@@ -379,7 +379,7 @@ TEST(LabelPlaces, TellWhetherALineCrossesOrTouchesOneTakenOrRunsUnderALabel) {
                                           {{11, 10}, {51, 50}, false},     // Beside it
                                           {{60, 60}, {70, 70}, false},     // Beyond its end
                                           {{0, 20}, {20, 21}, false},      // Short of it
-                                          {{60, 5}, {95, 25}, true},       // Through the label
+                                          {{60, 5}, {95, 25}, true},       // Through the barrier
                                           {{75, 15}, {75, 40}, true},      // Out of it
                                           {{69, 30}, {90, 20}, false}})    // Below it
         EXPECT_EQ(places.CrossesLines(from, to), meets) << from.x << "," << from.y << " " << to.x << "," << to.y;
@@ -429,6 +429,11 @@ TEST_F(GraphEditor, TheReadoutKeepsClearOfHandlesAndGraphsLabelThemselvesClearOf
     EXPECT_EQ(readout.left, pointer.x + 20);
     EXPECT_FALSE(readout.Intersects(handle.place.Grown(2, 2))) << testing::PrintToString(readout);
     EXPECT_TRUE(editor.GetPlotArea().Contains(readout));
+    // No label's line runs through it either, not even one that only touches its edge.
+    const LabelPlaces& taken = editor.GetTakenPlaces();
+    EXPECT_TRUE(taken.CrossesLines({readout.left - 10, readout.top - 10}, {readout.right + 10, readout.bottom + 10}));
+    EXPECT_TRUE(taken.CrossesLines({readout.left - 10, readout.top}, {readout.left, readout.top}));
+    EXPECT_FALSE(taken.CrossesLines({readout.left - 10, readout.top - 1}, {readout.right + 10, readout.top - 1}));
 }
 
 TEST_F(GraphEditor, LabelsKeepClearOfTheZoomRectangleBeingDragged) {
@@ -450,6 +455,8 @@ TEST_F(GraphEditor, LabelsKeepClearOfTheZoomRectangleBeingDragged) {
         Settle();
         ASSERT_TRUE(labelled.box);
         EXPECT_FALSE(labelled.box->Intersects(rectangle)) << testing::PrintToString(*labelled.box);
+        // Nor does a label's line cross it.
+        EXPECT_TRUE(editor.GetTakenPlaces().CrossesLines(labelled.anchor, labelled.box->Center()));
         Release();
     });
     editor.Invalidate();
