@@ -280,17 +280,26 @@ TEST_F(CrowdedPeaks, LabelsKeepClearOfHandlesAndTheReadoutOrAreLeftOut) {
     EXPECT_TRUE(LayOut(taken).empty());
 }
 
-TEST_F(CrowdedPeaks, LabelsLieOverACurveClearOfItsHandlesAndOfItsRectangleReadout) {
-    // A curve in the plot's pixels, laid over the analyzer as the equalizer lays its own.
-    using enum YEnvelope::PointType;
+/// The same under a curve in the plot's pixels, laid over the analyzer as the equalizer lays its own, with the labels'
+/// places while the curve has no points.
+class CrowdedPeaksUnderACurve : public CrowdedPeaks {
+protected:
+    CrowdedPeaksUnderACurve() {
+        graph.SetEnvelope(curve);
+        graph.paintLast = true;
+        CreateEditor();
+        editor->AddGraph(graph);
+        ShowPlot({301, 181});
+        free = LayOut();
+    }
+
     YEnvelope curve{.minX = 0, .maxX = 300, .minY = 0, .maxY = 180};
     YEnvelopeGraph graph;
-    graph.SetEnvelope(curve);
-    graph.paintLast = true;
-    CreateEditor();
-    editor->AddGraph(graph);
-    ShowPlot({301, 181});
-    const auto free = LayOut();
+    std::vector<SpectrumGraph::PeakLabel> free;
+};
+
+TEST_F(CrowdedPeaksUnderACurve, LabelsLieClearOfItsHandlesAndOfItsRectangleReadout) {
+    using enum YEnvelope::PointType;
     ASSERT_EQ(free.size(), 4u);
     const YRect plot = editor->GetPlotArea();
 
@@ -330,17 +339,9 @@ TEST_F(CrowdedPeaks, LabelsLieOverACurveClearOfItsHandlesAndOfItsRectangleReadou
     Release();
 }
 
-TEST_F(CrowdedPeaks, NoPointerRunsThroughTheLiveRectangleOrItsReadout) {
-    YEnvelope curve{.minX = 0, .maxX = 300, .minY = 0, .maxY = 180};
-    curve.AddFlatLine(0, 0);
-    YEnvelopeGraph graph;
-    graph.SetEnvelope(curve);
-    graph.paintLast = true;
-    CreateEditor();
-    editor->AddGraph(graph);
-    ShowPlot({301, 181});
-    const auto free = LayOut();
+TEST_F(CrowdedPeaksUnderACurve, NoPointerRunsThroughItsRectangleOrTheReadout) {
     ASSERT_EQ(free.size(), 4u);
+    curve.AddFlatLine(0, 0);
     const YRect plot = editor->GetPlotArea();
 
     // A band down the plot between the peaks and their labels, through which every pointer to a label on that side
