@@ -7,9 +7,15 @@
 #include "hosts/ModuleInstance.h"
 #include "hosts/windows/ThreadExceptions.h"
 
+namespace __gnu_cxx {
+/// Frees the C++ runtime's reserve for exceptions thrown while memory runs out, which it would keep until the process
+/// ends.
+void __freeres();
+}  // namespace __gnu_cxx
+
 using namespace ondrima;
 
-extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, void*) {
+extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, void* reserved) {
     BOOL done = TRUE;
     try {
         if (reason == DLL_PROCESS_ATTACH) AttachLibrary(library);
@@ -21,6 +27,8 @@ extern "C" BOOL WINAPI DllMain(HINSTANCE library, DWORD reason, void*) {
     // Once every exception of the detaching itself has been handled.
     if (reason == DLL_THREAD_DETACH) ForgetThreadExceptions();
     if (reason == DLL_PROCESS_DETACH) ForgetAllThreadExceptions();
+    // Unloaded while the process goes on, as a host does after a scan or with a project closed.
+    if (reason == DLL_PROCESS_DETACH && !reserved) __gnu_cxx::__freeres();
     return done;
 }
 

@@ -12,11 +12,14 @@
 
 namespace {
 
-/// The layout that the runtime reads and writes.
+/// The layout that the runtime reads and writes: a copy of the record of GCC 12.2's libsupc++, 16 bytes on x86-64. A
+/// runtime of another version may lay it out otherwise, so a build with one stops here until the two are compared.
 struct EhGlobals {
     void* caughtExceptions;
     unsigned int uncaughtExceptions;
 };
+static_assert(__GNUC__ == 12, "Compare the runtime's record of exceptions with EhGlobals, then allow this version.");
+static_assert(sizeof(EhGlobals) == 16, "The size of the record in GCC 12.2.");
 
 struct Record {
     EhGlobals globals;

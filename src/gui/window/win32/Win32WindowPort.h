@@ -55,6 +55,8 @@ private:
     void Paint(HWND window);
     void LimitSize(HWND window, RECT& dragged);
     bool Send(HWND window, WindowEvent&& event);
+    /// When the input message being handled was made, on the port's clock: input comes in the order it was made.
+    std::int64_t MadeAt();
 
     HWND CreateNative(DWORD extendedStyle, DWORD style, const YString& title, const YRect& bounds, HWND parent);
 
@@ -63,6 +65,7 @@ private:
     HWND mailbox;  ///< A message-only window, for what is posted to no window.
     std::set<HWND> windows;
     int quitCode = 0;
+    std::int64_t latestInput = 0;  ///< What MadeAt last gave. The windows, and so their messages, are one thread's.
     Win32Clipboard clipboard;
 };
 

@@ -54,14 +54,6 @@ std::int64_t AgeOfMessage() {
     return std::max<std::int32_t>(age, 0);
 }
 
-/// When the message being handled was made, on the port's clock. The two clocks round apart, so a message read later
-/// could seem a millisecond older than the one before it; input comes in the order it was made.
-std::int64_t MadeAt(std::int64_t now) {
-    thread_local std::int64_t latest = 0;
-    latest = std::max(now - AgeOfMessage(), latest);
-    return latest;
-}
-
 FilesDropped TakeDroppedFiles(HDROP drop) {
     FilesDropped files;
     const UINT count = DragQueryFileW(drop, 0xFFFFFFFF, nullptr, 0);
@@ -75,6 +67,12 @@ FilesDropped TakeDroppedFiles(HDROP drop) {
 }
 
 }  // namespace
+
+// The two clocks round apart, so a message read later could seem a millisecond older than the one before it.
+std::int64_t Win32WindowPort::MadeAt() {
+    latestInput = std::max(Now() - AgeOfMessage(), latestInput);
+    return latestInput;
+}
 
 LRESULT CALLBACK Win32WindowPort::YWindowProc(HWND window, UINT message, WPARAM wParam, LPARAM lParam) {
     auto* port = reinterpret_cast<Win32WindowPort*>(GetWindowLongPtrW(window, GWLP_USERDATA));
@@ -98,7 +96,7 @@ std::optional<LRESULT> Win32WindowPort::Decode(HWND window, UINT message, WPARAM
     };
 
     if (message >= WM_LBUTTONDOWN && message <= WM_MBUTTONDBLCLK)
-        return Send(window, ButtonOf(message, wParam, lParam, MadeAt(Now())));
+        return Send(window, ButtonOf(message, wParam, lParam, MadeAt()));
     if (message >= MessageOf(Posted::Kind::EndModal) && message <= MessageOf(Posted::Kind::Hide))
         return notify(Posted{static_cast<Posted::Kind>(message - WM_USER), static_cast<std::uintptr_t>(lParam)});
 
@@ -106,7 +104,7 @@ std::optional<LRESULT> Win32WindowPort::Decode(HWND window, UINT message, WPARAM
         case WM_MOUSEMOVE: return Send(window, MouseMove{PositionOf(lParam), ModifiersOf(wParam)});
         case WM_MOUSEWHEEL: {
             const YPoint position = GetPointer() - GetBounds(ToHandle(window)).TopLeft();
-            return Send(window, Wheel{GET_WHEEL_DELTA_WPARAM(wParam), position, GetModifiers(), MadeAt(Now())});
+            return Send(window, Wheel{GET_WHEEL_DELTA_WPARAM(wParam), position, GetModifiers(), MadeAt()});
         }
         case WM_MOUSELEAVE: return notify(MouseLeave{});
         case WM_CAPTURECHANGED: return notify(CaptureLost{});
