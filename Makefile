@@ -48,9 +48,10 @@ test-fuzz: setup
 	@scripts/fuzz.sh $(TEST_FUZZ_SECONDS)
 
 test-windows: plugin
-	@echo "Building the Windows tests, then running them under Wine: several minutes, with a line as each suite ends"
+	@echo "Building the Windows tests, then running them under Wine: several minutes, with a line as each program, and"\
+		"each suite of the host tests, starts and ends"
 	$(call build,windows)
-	@scripts/with-display.sh $(call ctest,windows)
+	@scripts/with-display.sh sh -c 'ONDRIMA_PROGRESS_FD=3 exec $(call ctest,windows) 3>&1'
 
 endurance: plugin
 	$(call build,windows,host_tests)

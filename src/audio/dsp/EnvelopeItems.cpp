@@ -171,8 +171,4 @@ void ValuesOf(const ItemShape& shape, std::span<double> values, std::span<const 
     Evaluate(shape, values, positions, [](const auto& item, double x) { return item.GetValue(x); });
 }
 
-void SlopesLeftOf(const ItemShape& shape, std::span<double> slopes, std::span<const double> positions) {
-    Evaluate(shape, slopes, positions, [](const auto& item, double x) { return SlopeOf(item, x, -kSlopeStep); });
-}
-
 }  // namespace ondrima

@@ -145,8 +145,7 @@ double ValueOf(const ItemShape& shape, double x);
 double SlopeLeftOf(const ItemShape& shape, double x);
 double SlopeRightOf(const ItemShape& shape, double x);
 
-/// The same for many x at once, which is several times faster.
+/// The values at many x at once, which is several times faster.
 void ValuesOf(const ItemShape& shape, std::span<double> values, std::span<const double> positions);
-void SlopesLeftOf(const ItemShape& shape, std::span<double> slopes, std::span<const double> positions);
 
 }  // namespace ondrima

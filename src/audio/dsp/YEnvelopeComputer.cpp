@@ -234,10 +234,6 @@ void YEnvelopeComputer::GetValues(std::span<double> values, std::span<const doub
     EvaluateByItem(values, positions, ValuesOf);
 }
 
-void YEnvelopeComputer::GetSlopes(std::span<double> slopes, std::span<const double> positions) {
-    EvaluateByItem(slopes, positions, SlopesLeftOf);
-}
-
 CurvePoint YEnvelopeComputer::GetCurvatureHandle(const YEnvelope& envelope, int index) {
     const Point &start = envelope.points[index], &end = envelope.points[index + 1];
     if (!GetPointTypeInfo(start.type).usesSmoothing) {

@@ -33,9 +33,8 @@ public:
     /// The values at x, x + step and so on; the step is positive.
     void Fill(std::span<double> values, double x, double step);
     void FillFloat(std::span<float> values, double x, double step);
-    /// GetValue and GetSlope at each of some ascending positions, wherever the cursor stood.
+    /// GetValue at each of some ascending positions, wherever the cursor stood.
     void GetValues(std::span<double> values, std::span<const double> positions);
-    void GetSlopes(std::span<double> slopes, std::span<const double> positions);
 
     /// The envelope's x range.
     double GetMinX() const { return minX; }

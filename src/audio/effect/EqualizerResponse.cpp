@@ -4,6 +4,7 @@
 #include <cmath>
 #include <numbers>
 
+#include "audio/dsp/SharedBySize.h"
 #include "audio/dsp/VectorKernels.h"
 
 namespace ondrima {
@@ -32,15 +33,17 @@ double Trigamma(double x) {
 /// in dB, from bin to bin, and the folding is undone for that curve exactly: its cepstrum at any q is the sampled one
 /// times sinc^2(q / size), and twice that summed over the positive q that fold onto one point is
 /// (2 / pi^2) sin^2(pi q / size) trigamma(q / size).
-void MakeCausalWeights(std::span<float> weights) {
-    const auto size = static_cast<double>(weights.size());
-    weights[0] = static_cast<float>(1 / size);
-    for (std::size_t quefrency = 1; quefrency < weights.size(); ++quefrency) {
-        const double share = quefrency / size, sine = std::sin(std::numbers::pi * share);
-        weights[quefrency] =
-            static_cast<float>(2 / (std::numbers::pi * std::numbers::pi) * sine * sine * Trigamma(share) / size);
+struct CausalWeights : FloatBuffer {
+    explicit CausalWeights(int size) : FloatBuffer(size) {
+        const auto count = static_cast<double>(size);
+        at(0) = static_cast<float>(1 / count);
+        for (int quefrency = 1; quefrency < size; ++quefrency) {
+            const double share = quefrency / count, sine = std::sin(std::numbers::pi * share);
+            at(quefrency) =
+                static_cast<float>(2 / (std::numbers::pi * std::numbers::pi) * sine * sine * Trigamma(share) / count);
+        }
     }
-}
+};
 
 /// Counts in elements of the spectrum, two to a bin, so a bin up to half its width below the limit is processed too.
 int FirstProcessedBin(int size, double hertzPerElement) {
@@ -59,7 +62,8 @@ EqualizerResponse::EqualizerResponse(const YEnvelope& shape) : curve(shape) {
     factors.reserve(kMaxSize);
     transform.Reserve(kMaxSize);
     cepstrum.reserve(kMaxSize);
-    causalWeights.reserve(kMaxSize);
+    // Quality changes on the audio thread too, so the weights of every size are made now, once for the process.
+    for (int size = YFFTWorkspace::kMinSize; size <= kMaxSize; size *= 2) SharedBySize<CausalWeights>(size);
 }
 
 void EqualizerResponse::Change(const Setting& newSetting) {
@@ -98,8 +102,7 @@ void EqualizerResponse::UpdateFrequencies() {
     factors.resize(2 * count);
     transform.SetSize(setting.size);
     cepstrum.resize(setting.size);
-    causalWeights.resize(setting.size);
-    MakeCausalWeights(causalWeights);
+    causalWeights = &SharedBySize<CausalWeights>(setting.size);
     frequenciesValid = true;
 }
 
@@ -136,7 +139,7 @@ void EqualizerResponse::ComputeMinimumPhases() {
     Interleave(std::span(cepstrum).subspan(first), gains, zeros);
     cepstrum[1] = gains.back();  // half the rate, which Apply gives the gain of the bin below it
     transform.InverseUnscaled(cepstrum);
-    VectorMultiply(cepstrum, cepstrum, causalWeights);
+    VectorMultiply(cepstrum, cepstrum, *causalWeights);
     transform.Forward(cepstrum);
 
     const auto scale = static_cast<float>(setting.phase / (2 * std::numbers::pi));

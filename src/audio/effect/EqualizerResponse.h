@@ -60,7 +60,7 @@ private:
     // The minimum phase comes from the log gains through their cepstrum, at the size of the spectrum.
     YFFTWorkspace transform;
     FloatBuffer cepstrum;
-    FloatBuffer causalWeights;                            ///< For each quefrency
+    const FloatBuffer* causalWeights = nullptr;           ///< For each quefrency, shared by every response
     const FloatBuffer zeros = FloatBuffer(kMaxSize / 2);  ///< The imaginary parts of the log gains
 };
 

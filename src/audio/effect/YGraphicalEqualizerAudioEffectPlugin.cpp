@@ -17,6 +17,9 @@ struct FrameLayout {
 
 constexpr std::array<const char*, 5> kQualityNames{"Low", "Medium", "High", "Very high", "Extreme"};
 constexpr std::array<FrameLayout, 5> kQualities{{{2048, 2}, {4096, 2}, {8192, 2}, {8192, 8}, {8192, 32}}};
+static_assert(std::ranges::all_of(kQualities,
+                                  [](FrameLayout quality) { return quality.size <= EqualizerResponse::kMaxSize; }),
+              "The response, the processors and the latency room are made for the largest frame.");
 constexpr int kDefaultQuality = 2;
 
 constexpr int kShapeOrderKey = 61;

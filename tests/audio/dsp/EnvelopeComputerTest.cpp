@@ -138,16 +138,13 @@ TEST(EnvelopeComputer, ManyPositionsAtOnceGiveWhatOneAtATimeDoes) {
         envelope.points.push_back({.x = 1.0 * i, .y = i % 3 / 2.0, .c = 0.4, .smoothX1 = i % 2 * 0.3, .type = type});
     }
     // They reach beyond both ends, and fall on every point.
-    std::vector<double> positions, values(112), slopes(112);
+    std::vector<double> positions, values(112);
     for (int i = -8; i < 104; ++i) positions.push_back(i / 8.0);
 
     YEnvelopeComputer atOnce(envelope), singly(envelope);
     atOnce.GetValues(values, positions);
-    atOnce.GetSlopes(slopes, positions);
-    for (std::size_t i = 0; i < positions.size(); ++i) {
+    for (std::size_t i = 0; i < positions.size(); ++i)
         EXPECT_EQ(values[i], singly.GetValue(positions[i])) << positions[i];
-        EXPECT_EQ(slopes[i], singly.GetSlope(positions[i])) << positions[i];
-    }
 }
 
 }  // namespace

@@ -1,5 +1,7 @@
 // Sixteen instances under a host and a user who both do everything at random. `make endurance` runs it for ten minutes.
 
+#include <windows.h>
+
 #include <atomic>
 #include <chrono>
 #include <functional>
@@ -158,6 +160,13 @@ void ManageAtRandom(const Installation& installation, std::span<Track> tracks, D
     }
 }
 
+/// Lets the thread handle what the ended instances and windows left in its queue, so that what they hold is counted
+/// only once they have given it back.
+void HandleWhatIsLeft() {
+    constexpr int kPatience = 20'000;  // Milliseconds; only a queue that never empties waits so long.
+    EXPECT_TRUE(host::PumpMessages(kPatience, [] { return HIWORD(GetQueueStatus(QS_ALLINPUT)) == 0; }));
+}
+
 /// Gives the number of blocks played.
 long RunProject(const Installation& installation, std::chrono::milliseconds duration, unsigned seed) {
     std::array<Track, 16> tracks;
@@ -181,10 +190,10 @@ TEST(Endurance, SixteenInstancesStayFiniteAndGiveBackWhatTheyTook) {
 
     // The first project fills what the system and the library keep for good.
     RunProject(installation, duration / 4, 1);
-    host::PumpMessages(300);
+    HandleWhatIsLeft();
     const Resources before = Resources::InUse();
     const long blocks = RunProject(installation, duration * 3 / 4, 2);
-    host::PumpMessages(300);
+    HandleWhatIsLeft();
     const Resources after = Resources::InUse();
 
     std::cout << blocks << " blocks; from " << before << " to " << after << std::endl;

@@ -1,7 +1,12 @@
 // The "MIDI settings" of the real DLL, reached and used by the pointer alone. The places clicked are those of the
 // windows' layouts, counted from each window's corner, which the test finds by its title.
 
+#include <windows.h>
+
+#include <algorithm>
 #include <exception>
+#include <functional>
+#include <optional>
 #include <stdexcept>
 #include <thread>
 
@@ -16,32 +21,58 @@ using host::EditorWindow;
 using host::PumpMessages;
 
 constexpr int kPatience = 20'000;  // Milliseconds; only a failing test waits so long.
+/// A press comes so long after the pointer arrives, as a user's would. So it is never made in the moment after a window
+/// closes in which the plug-in ignores presses (100 ms), so that the one that closed a popup reaches nothing under it.
+constexpr int kPointerRest = 150;
 
 void Pause(int milliseconds) {
     std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
 }
 
+void WaitUntil(const std::function<bool()>& done, const char* failure) {
+    for (int waited = 0; !done(); waited += 10, Pause(10))
+        if (waited > kPatience) throw std::runtime_error(failure);
+}
+
+/// The input queue keeps the order of the clicks, so one that only changes the window that the next goes to needs no
+/// wait.
 void ClickAt(YPoint onScreen) {
     MovePointer(onScreen);
-    Pause(100);
+    Pause(kPointerRest);
     SetButton(true);
     Pause(50);
     SetButton(false);
-    Pause(300);
+}
+
+YRect Around(YPoint onScreen) {
+    return YRect::FromSize(onScreen, {1, 1}).Grown(8, 8);
+}
+
+/// Whether the screen shows `area` otherwise now. A window paints only once it has handled every input and posted
+/// message that came before, so what made a change has then been handled too.
+bool Changed(const YRect& area, const YBitmap& before) {
+    return !std::ranges::equal(host::TakeScreenshot(area).Pixels(), before.Pixels());
+}
+
+void ClickAndWatch(YPoint onScreen, const YRect& watched) {
+    MovePointer(onScreen);
+    Pause(kPointerRest);
+    const YBitmap before = host::TakeScreenshot(watched);
+    SetButton(true);
+    Pause(50);
+    SetButton(false);
+    WaitUntil([&] { return Changed(watched, before); }, "The click did nothing.");
 }
 
 /// The corner of the plug-in's window of that title, once it shows.
 YPoint WaitForWindow(std::wstring_view title) {
-    for (int waited = 0; waited < kPatience; waited += 100, Pause(100))
-        if (const std::optional<YRect> bounds = FindPluginWindow(title)) return bounds->TopLeft();
-    throw std::runtime_error("No window came up.");
+    std::optional<YRect> bounds;
+    WaitUntil([&] { return (bounds = FindPluginWindow(title)).has_value(); }, "No window came up.");
+    return bounds->TopLeft();
 }
 
-/// Its clicks count only once it has gone, and clicks are ignored for a moment after a window closes.
 void WaitForWindowToClose(std::wstring_view title) {
-    for (int waited = 0; waited < kPatience; waited += 100, Pause(100))
-        if (!FindPluginWindow(title)) return Pause(300);
-    throw std::runtime_error("A window stays open.");
+    WaitUntil([&] { return !FindPluginWindow(title); }, "A window stays open.");
 }
 
 /// A modal window of the plug-in runs its loop inside the host's, so the user acts on a thread of their own while
@@ -80,9 +111,9 @@ TEST_P(MIDISettings, AControllerLearnedByClicksMovesTheGain) {
         const EditorWindow editor(*plugin);
         const YRect frame = editor.GetBounds();
         AsTheUser([&] {
-            const YPoint settingsButton{frame.right - 63, frame.top + 15};
-            ClickAt(settingsButton);
-            ClickAt(settingsButton + YPoint{60, 62});  // The menu's second item.
+            const YPoint settingsButton{frame.right - 63, frame.top + 15}, midiItem = settingsButton + YPoint{60, 62};
+            ClickAndWatch(settingsButton, Around(midiItem));  // The menu comes up over the editor.
+            ClickAt(midiItem);
 
             const YPoint window = WaitForWindow(L"MIDI settings");
             ClickAt(window + YPoint{634, 55});  // "Enable" of the controllers
@@ -95,13 +126,22 @@ TEST_P(MIDISettings, AControllerLearnedByClicksMovesTheGain) {
             ClickAt(selector + YPoint{115, 262});  // OK
             WaitForWindowToClose(L"Select parameter");
 
+            // The channel and controller that it learns show under it. A controller reaches the window only once
+            // a block has carried it, and learning begins only as the button is released.
             const YPoint learn = window + YPoint{632, 117};
+            const YRect source = YRect::FromSize(window + YPoint{190, 137}, {505, 20});
+            const YBitmap unlearned = host::TakeScreenshot(source);
             ClickAt(learn);
-            MoveController(7, 64);
-            Pause(500);
-            ClickAt(learn);
+            WaitUntil(
+                [&] {
+                    MoveController(7, 64);
+                    return Changed(source, unlearned);
+                },
+                "The controller was not learned.");
+            Pause(static_cast<int>(GetDoubleClickTime()));  // Else the second press would make a double click.
+            // The pointer has rested on the button since, so its look changes only as the release ends learning.
+            ClickAndWatch(learn, Around(learn));
             MoveController(10, 64);
-            Pause(500);
             ClickAt(window + YPoint{177, 698});  // OK
             WaitForWindowToClose(L"MIDI settings");
         });

@@ -28,14 +28,14 @@ TemporaryFolder::TemporaryFolder() {
 
 TemporaryFolder::~TemporaryFolder() {
     // Under Wine, with the test programs running side by side, the folder is now and then still held for a moment as a
-    // test ends; a file left open holds it for good.
-    constexpr int kAttempts = 40, kPauseMilliseconds = 50;
-    for (int attempt = 1; attempt < kAttempts; ++attempt) {
+    // test ends, and longer on a busy machine; a file left open holds it for good, and only that waits out the limit.
+    using Clock = std::chrono::steady_clock;
+    for (const auto giveUp = Clock::now() + std::chrono::seconds(60); Clock::now() < giveUp;
+         platform::SleepThread(10)) {
         try {
             YFile::ForEachFile(path, YFile::DeleteEntry);
             return;
         } catch (const YException&) {
-            platform::SleepThread(kPauseMilliseconds);
         }
     }
     EXPECT_NO_THROW(YFile::ForEachFile(path, YFile::DeleteEntry)) << "Is a file in it still open?";
