@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -42,6 +43,19 @@ inline std::string Deflated(std::string_view bytes, int quality = YZLibStream::k
     YMemoryStream compressed;
     YZLibStream compressor(compressed, ZLibMode::Compress, quality);
     WriteChars(compressor, bytes);
+    compressor.Finish();
+    return std::string(compressed.Chars());
+}
+
+/// The zlib stream of `head`, `count` times `fill` and `tail`: a few kilobytes a megabyte, as a bomb would be made.
+inline std::string DeflatedRun(std::string_view head, std::int64_t count, std::string_view tail, char fill = 'x') {
+    YMemoryStream compressed;
+    YZLibStream compressor(compressed, ZLibMode::Compress);
+    WriteChars(compressor, head);
+    const std::string run(std::min<std::int64_t>(count, 1 << 20), fill);
+    for (std::int64_t left = count; left > 0; left -= std::ssize(run))
+        WriteChars(compressor, std::string_view(run).substr(0, std::min<std::int64_t>(left, std::ssize(run))));
+    WriteChars(compressor, tail);
     compressor.Finish();
     return std::string(compressed.Chars());
 }
