@@ -60,4 +60,18 @@ inline std::string DeflatedRun(std::string_view head, std::int64_t count, std::s
     return std::string(compressed.Chars());
 }
 
+/// Two upper-case hexadecimal digits a byte.
+inline std::string HexDigits(std::string_view bytes) {
+    std::string digits;
+    for (const unsigned char byte : bytes) digits += {"0123456789ABCDEF"[byte >> 4], "0123456789ABCDEF"[byte & 15]};
+    return digits;
+}
+
+/// A preset as presets files hold one compressed, whose one attribute inflates to `length` characters.
+inline std::string CompressedPreset(std::string_view name, std::int64_t length) {
+    const std::string head = R"(<?xml version="1.0" encoding="utf-8"?><preset name=")" + std::string(name) + R"(" v=")";
+    return R"(<preset name=")" + std::string(name) + R"(" compressed="1">)" +
+           HexDigits(DeflatedRun(head, length, R"("/>)", '1')) + "</preset>";
+}
+
 }  // namespace ondrima
