@@ -14,7 +14,7 @@ class YZLibStream : public YStream {
 public:
     static constexpr int kBestQuality = 100;
     /// The most that a reader inflates. Deflate reaches about 1000:1, so a state, a preset or a resource of a few
-    /// hundred kilobytes could otherwise stand for hundreds of megabytes; the largest real one holds a few megabytes.
+    /// hundred kilobytes could otherwise stand for hundreds of megabytes; the largest real one holds about 5 MB.
     static constexpr std::int64_t kMaxInflatedSize = std::int64_t{64} << 20;
 
     /// Idle until Initialize.
