@@ -2,10 +2,10 @@
 // loads back to the same save, and MIDI then moves the targets to finite values only.
 
 #include <cmath>
-#include <utility>
 #include <vector>
 
 #include "Fuzzing.h"
+#include "audio/plugin/AssignmentCopy.h"
 #include "audio/plugin/ParameterRig.h"
 
 namespace ondrima {
@@ -69,40 +69,35 @@ void Play(Owner& owner) {
     }
 }
 
-/// Two owners for every input, which each brings back to the state that they had when they were made: making one
-/// costs far more than most inputs do.
+/// Two owners for every input, which each brings back to the state of one that is never used: making one costs far
+/// more than most inputs do. A load would not do, since it leaves what an assignment that is off had before.
 struct Owners {
-    Owners() {
-        for (int index = 0; index < owner.GetValueCount(); ++index) values.push_back(owner.GetParameter(index));
-    }
-
-    void Restore(Owner& each) {
-        YXmlItem document = madeDocument;
-        each.Store(YXmlStore::Loading(document));
+    void Restore(Owner& each) const {
+        CopyAssignments(pristine.midi, each.midi);
         each.moved.clear();
     }
 
     /// What playing has left besides the settings, too.
-    void RestorePlayed(Owner& each) {
+    void RestorePlayed(Owner& each) const {
         // The pedal, the notes that it holds and the bend would meet the next input's notes. One pedal and one bend
         // serve every channel; letting the pedal go on a channel ends the notes that it holds there.
         for (const std::uint8_t channel : kPlayedChannels) each.Play(0xB0 | channel, 64, 0);
         each.Play(0xE0, 0, 64);
-        for (const int index : std::exchange(each.moved, {}))
-            each.ParameterRig::SetParameter(index, values[index], true);
+        for (const int index : each.moved) each.ParameterRig::SetParameter(index, values[index], true);
         each.midi.ResetHeldNotes();
         each.sent.clear();
         each.presetSteps.clear();
         Restore(each);
-        // The assignments' own settings are parameters too, so this sees most of what could be left, and costs far
-        // less than a save.
         for (int index = 0; index < each.GetValueCount(); ++index) Require(each.GetParameter(index) == values[index]);
     }
 
     Owner owner, reloaded;
-    const std::vector<std::uint8_t> made = Saved(owner);
-    const YXmlItem madeDocument = ParseAsFarAsPossible(made.data(), made.size());
-    std::vector<double> values;
+    const Owner pristine;
+    const std::vector<double> values = [this] {
+        std::vector<double> all(pristine.GetValueCount());
+        for (int index = 0; index < pristine.GetValueCount(); ++index) all[index] = pristine.GetParameter(index);
+        return all;
+    }();
 };
 
 void FuzzDocument(YXmlItem& document) {

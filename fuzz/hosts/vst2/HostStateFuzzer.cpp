@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <vector>
 
+#include "audio/plugin/AssignmentCopy.h"
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "base/core/YException.h"
 #include "base/platform/Desktop.h"
 #include "base/streams/YMemoryStream.h"
@@ -55,28 +57,41 @@ bool IsDocument(const std::uint8_t* data, std::size_t size) {
     }
 }
 
-/// One instance for every input, which each brings back to the state that it had when it was made: making one costs
-/// far more than most inputs do.
-struct Instance {
-    Instance() {
-        const Dispatcher host = [](AEffect*, int opcode, int, std::int64_t, void*, float) -> std::int64_t {
-            return opcode == audioMasterVersion ? kVstVersion : 0;
-        };
-        effect = CreateVst2Plugin(host, CreatePluginInstance);
-        made = SaveState(effect);
-    }
+AEffect* MakeInstance() {
+    const Dispatcher host = [](AEffect*, int opcode, int, std::int64_t, void*, float) -> std::int64_t {
+        return opcode == audioMasterVersion ? kVstVersion : 0;
+    };
+    return CreateVst2Plugin(host, CreatePluginInstance);
+}
 
+MIDIControllers& AssignmentsOf(AEffect* effect) {
+    YAudioPlugin& plugin = static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin();
+    return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin).GetMIDIControllers();
+}
+
+std::vector<float> ParametersOf(AEffect* effect) {
+    std::vector<float> values(effect->numParams);
+    for (int index = 0; index < effect->numParams; ++index) values[index] = effect->getParameter(effect, index);
+    return values;
+}
+
+/// One instance for every input, which each brings back to the state of one that is never used: making one costs far
+/// more than most inputs do.
+struct Instance {
     bool Load(std::span<const std::uint8_t> block) {
         return effect->dispatcher(effect, effSetChunk, 0, block.size(), const_cast<std::uint8_t*>(block.data()), 0);
     }
 
     /// A load also sets the processing up afresh, so nothing of the input's sound is left either.
     void Restore() {
-        if (!Load(made) || SaveState(effect) != made) std::abort();
+        if (!Load(made)) std::abort();
+        CopyAssignments(AssignmentsOf(pristine), AssignmentsOf(effect));
+        if (SaveState(effect) != made || ParametersOf(effect) != ParametersOf(pristine)) std::abort();
     }
 
-    AEffect* effect;
-    std::vector<std::uint8_t> made;
+    AEffect* const effect = MakeInstance();
+    AEffect* const pristine = MakeInstance();
+    const std::vector<std::uint8_t> made = SaveState(pristine);
 };
 
 }  // namespace
