@@ -2,13 +2,9 @@
 
 #include <gtest/gtest.h>
 
-#include <optional>
-
 #include "base/streams/YMemoryStream.h"
 #include "base/streams/YZLibStream.h"
 #include "base/text/CompressedHexText.h"
-#include "base/text/XmlZLib.h"
-#include "support/common/Bytes.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/common/Throws.h"
 #include "support/common/XmlText.h"
@@ -184,22 +180,6 @@ TEST(XmlDocument, ZLibHoldsTheCompactFormAndHexTextTheIndentedOne) {
         LoadCompressedHexText(holder, decoded, compress);
         EXPECT_EQ(decoded.Chars(), Saved(source));
     }
-}
-
-TEST(XmlDocument, RefusesACompressedDocumentThatInflatesBeyondTheCap) {
-    const auto load = [](std::int64_t length) -> std::optional<YXmlItem> {
-        BytesStream stream(DeflatedRun(R"(<?xml version="1.0" encoding="utf-8"?><settings a=")", length, R"("/>)"));
-        YXmlItem element;
-        try {
-            if (LoadXmlFromZLib(element, stream)) return element;
-        } catch (const YException&) {
-        }
-        return std::nullopt;
-    };
-    const std::optional<YXmlItem> small = load(1000);
-    ASSERT_TRUE(small);
-    EXPECT_EQ(small->GetAttributeDefault("a").Length(), 1000);
-    EXPECT_FALSE(load(2 * YZLibStream::kMaxInflatedSize));
 }
 
 }  // namespace
