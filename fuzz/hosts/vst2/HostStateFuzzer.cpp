@@ -85,9 +85,12 @@ struct Instance {
     /// A load also sets the processing up afresh, so nothing of the input's sound is left either.
     void Restore() {
         if (!Load(made)) std::abort();
-        CopyAssignments(AssignmentsOf(pristine), AssignmentsOf(effect));
+        RestoreAssignments();
         if (SaveState(effect) != made || ParametersOf(effect) != ParametersOf(pristine)) std::abort();
     }
+
+    /// What a state leaves in the assignments that are off, which no save shows.
+    void RestoreAssignments() { CopyAssignments(AssignmentsOf(pristine), AssignmentsOf(effect)); }
 
     AEffect* const effect = MakeInstance();
     AEffect* const pristine = MakeInstance();
@@ -104,8 +107,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         PlayBeyondTheLatency(effect);
         SaveState(effect);
         instance.Restore();
-    } else if (IsDocument(data, size) && SaveState(effect) != instance.made) {
-        std::abort();
+    } else if (IsDocument(data, size)) {
+        if (SaveState(effect) != instance.made) std::abort();
+        instance.RestoreAssignments();
     }
     return 0;
 }
