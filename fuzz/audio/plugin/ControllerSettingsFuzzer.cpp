@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "Fuzzing.h"
+#include "audio/plugin/AssignmentCopy.h"
 #include "audio/plugin/ParameterRig.h"
 
 namespace ondrima {
@@ -21,7 +22,10 @@ struct Owner final : ParameterRig {
     void SetParameter(int index, double value, bool quiet) override {
         Require(index >= 0 && index < GetValueCount() && std::isfinite(value));
         ParameterRig::SetParameter(index, value, quiet);
+        moved.push_back(index);
     }
+
+    std::vector<int> moved;  ///< The parameters set since the last restore.
 
     void Store(YXmlStore store) {
         midi.StoreSwitches(store);
@@ -50,9 +54,12 @@ std::vector<std::uint8_t> Saved(Owner& owner) {
     return {bytes.begin(), bytes.end()};
 }
 
-/// Every kind of message on two channels, with the pedal, so that each source and mode is met.
+constexpr std::uint8_t kPlayedChannels[] = {0, 4};
+
+/// Every kind of message on two channels, with the pedal, so that each source and mode is met. Every note ends, but
+/// the pedal may hold it.
 void Play(Owner& owner) {
-    for (const std::uint8_t channel : {0, 4}) {
+    for (const std::uint8_t channel : kPlayedChannels) {
         for (const std::uint8_t status : {0x90, 0xA0, 0xB0, 0xD0, 0xE0, 0x80}) {
             for (const std::uint8_t first : {0, 1, 7, 48, 60, 64, 127}) {
                 for (const std::uint8_t second : {0, 1, 64, 127})
@@ -62,8 +69,40 @@ void Play(Owner& owner) {
     }
 }
 
+/// Two owners for every input, which each brings back to the state of one that is never used: making one costs far
+/// more than most inputs do. A load would not do, since it leaves what an assignment that is off had before.
+struct Owners {
+    void Restore(Owner& each) const {
+        CopyAssignments(pristine.midi, each.midi);
+        each.moved.clear();
+    }
+
+    /// What playing has left besides the settings, too.
+    void RestorePlayed(Owner& each) const {
+        // The pedal, the notes that it holds and the bend would meet the next input's notes. One pedal and one bend
+        // serve every channel; letting the pedal go on a channel ends the notes that it holds there.
+        for (const std::uint8_t channel : kPlayedChannels) each.Play(0xB0 | channel, 64, 0);
+        each.Play(0xE0, 0, 64);
+        for (const int index : each.moved) each.ParameterRig::SetParameter(index, values[index], true);
+        each.midi.ResetHeldNotes();
+        each.sent.clear();
+        each.presetSteps.clear();
+        Restore(each);
+        for (int index = 0; index < each.GetValueCount(); ++index) Require(each.GetParameter(index) == values[index]);
+    }
+
+    Owner owner, reloaded;
+    const Owner pristine;
+    const std::vector<double> values = [this] {
+        std::vector<double> all(pristine.GetValueCount());
+        for (int index = 0; index < pristine.GetValueCount(); ++index) all[index] = pristine.GetParameter(index);
+        return all;
+    }();
+};
+
 void FuzzDocument(YXmlItem& document) {
-    Owner owner;
+    static Owners owners;
+    Owner& owner = owners.owner;
     owner.Store(YXmlStore::Loading(document));
     for (const YController& controller : owner.midi.controllers) {
         RequireSound(owner, controller);
@@ -73,11 +112,12 @@ void FuzzDocument(YXmlItem& document) {
 
     const std::vector<std::uint8_t> saved = Saved(owner);
     YXmlItem again = ParseAsFarAsPossible(saved.data(), saved.size());
-    Owner reloaded;
-    reloaded.Store(YXmlStore::Loading(again));
-    Require(Saved(reloaded) == saved);
+    owners.reloaded.Store(YXmlStore::Loading(again));
+    Require(Saved(owners.reloaded) == saved);
 
     Play(owner);
+    owners.RestorePlayed(owner);
+    owners.Restore(owners.reloaded);
 }
 
 }  // namespace

@@ -5,7 +5,13 @@
 #include <cstdlib>
 #include <vector>
 
+#include "audio/plugin/AssignmentCopy.h"
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "base/core/YException.h"
 #include "base/platform/Desktop.h"
+#include "base/streams/YMemoryStream.h"
+#include "base/text/XmlZLib.h"
+#include "base/text/YXmlItem.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 #include "product/Product.h"
 
@@ -39,22 +45,72 @@ std::vector<std::uint8_t> SaveState(AEffect* effect) {
     return {chunk, chunk + size};
 }
 
+/// Whether the adapter can have handed the bytes to the plug-in: it reads them as it does, and what is no document
+/// never reaches the plug-in.
+bool IsDocument(const std::uint8_t* data, std::size_t size) {
+    YMemoryStream stream(std::span(data, size));
+    YXmlItem document;
+    try {
+        return LoadXmlFromZLib(document, stream);
+    } catch (const YException&) {
+        return false;
+    }
+}
+
+AEffect* MakeInstance() {
+    const Dispatcher host = [](AEffect*, int opcode, int, std::int64_t, void*, float) -> std::int64_t {
+        return opcode == audioMasterVersion ? kVstVersion : 0;
+    };
+    return CreateVst2Plugin(host, CreatePluginInstance);
+}
+
+MIDIControllers& AssignmentsOf(AEffect* effect) {
+    YAudioPlugin& plugin = static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin();
+    return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin).GetMIDIControllers();
+}
+
+std::vector<float> ParametersOf(AEffect* effect) {
+    std::vector<float> values(effect->numParams);
+    for (int index = 0; index < effect->numParams; ++index) values[index] = effect->getParameter(effect, index);
+    return values;
+}
+
+/// One instance for every input, which each brings back to the state of one that is never used: making one costs far
+/// more than most inputs do.
+struct Instance {
+    bool Load(std::span<const std::uint8_t> block) {
+        return effect->dispatcher(effect, effSetChunk, 0, block.size(), const_cast<std::uint8_t*>(block.data()), 0);
+    }
+
+    /// A load also sets the processing up afresh, so nothing of the input's sound is left either.
+    void Restore() {
+        if (!Load(made)) std::abort();
+        RestoreAssignments();
+        if (SaveState(effect) != made || ParametersOf(effect) != ParametersOf(pristine)) std::abort();
+    }
+
+    /// What a state leaves in the assignments that are off, which no save shows.
+    void RestoreAssignments() { CopyAssignments(AssignmentsOf(pristine), AssignmentsOf(effect)); }
+
+    AEffect* const effect = MakeInstance();
+    AEffect* const pristine = MakeInstance();
+    const std::vector<std::uint8_t> made = SaveState(pristine);
+};
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static NoDesktop desktop;
-    const Dispatcher host = [](AEffect*, int opcode, int, std::int64_t, void*, float) -> std::int64_t {
-        return opcode == audioMasterVersion ? kVstVersion : 0;
-    };
-    AEffect* const effect = CreateVst2Plugin(host, CreatePluginInstance);
-    const std::vector<std::uint8_t> before = SaveState(effect);
-    if (effect->dispatcher(effect, effSetChunk, 0, size, const_cast<std::uint8_t*>(data), 0)) {
+    static Instance instance;
+    AEffect* const effect = instance.effect;
+    if (instance.Load({data, size})) {
         PlayBeyondTheLatency(effect);
         SaveState(effect);
-    } else if (SaveState(effect) != before) {
-        std::abort();
+        instance.Restore();
+    } else if (IsDocument(data, size)) {
+        if (SaveState(effect) != instance.made) std::abort();
+        instance.RestoreAssignments();
     }
-    effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
     return 0;
 }
 

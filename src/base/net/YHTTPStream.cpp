@@ -55,10 +55,11 @@ void YHTTPStream::FollowRedirect() {
     const Url next = ResolveLocation(target, GetHeader(u"Location"));
     if (method == Method::Get) {
         encodedPairs.Clear();
-    } else if (next.host.ToLower() != target.host.ToLower()) {
-        // A form holds the user's presets or e-mail address.
-        throw YException(Format(Translate(u"Refusing to send the form to another host ({0})."), next.host),
-                         YErrorCode::HttpReply);
+    } else if (next.host.ToLower() != target.host.ToLower() || next.port != target.port) {
+        // A form holds the user's presets or e-mail address, and another port of the host may be another server.
+        throw YException(
+            Format(Translate(u"Refusing to send the form to another host ({0}:{1})."), next.host, int{next.port}),
+            YErrorCode::HttpReply);
     }
     target = next;
     ConnectTo(target.port, target.host);

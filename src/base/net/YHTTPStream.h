@@ -21,7 +21,7 @@ public:
     void OpenPost(const Url& url, const Pairs& form = {});
 
     /// Sends the request and reads the reply's header; true for a status of 2xx. Redirects are followed while some are
-    /// left, but a form is never sent to another host.
+    /// left, but a form is never sent to another host or port.
     bool ExchangeRequest(int redirectsLeft = 1);
 
     int GetStatus() const { return header.status; }

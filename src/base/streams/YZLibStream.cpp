@@ -6,6 +6,7 @@
 #include <algorithm>
 #include <array>
 
+#include "base/core/StringFormatter.h"
 #include "base/core/YException.h"
 
 namespace ondrima {
@@ -115,6 +116,10 @@ int YZLibStream::Read(void* buffer, int count) {
     if (count <= 0) return 0;
     const int produced = decompressor.Inflate(buffer, count, *inner);
     position += produced;
+    if (position > kMaxInflatedSize)
+        throw YException(Format(Translate(u"Source compressed stream holds more than {0} MB."),
+                                static_cast<int>(kMaxInflatedSize >> 20)),
+                         YErrorCode::Stream);
     return produced;
 }
 

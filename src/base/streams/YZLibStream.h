@@ -13,6 +13,9 @@ enum class ZLibMode { Decompress, Compress };
 class YZLibStream : public YStream {
 public:
     static constexpr int kBestQuality = 100;
+    /// The most that a reader inflates. Deflate reaches about 1000:1, so a state, a preset or a resource of a few
+    /// hundred kilobytes could otherwise stand for hundreds of megabytes; the largest real one holds about 5 MB.
+    static constexpr std::int64_t kMaxInflatedSize = std::int64_t{64} << 20;
 
     /// Idle until Initialize.
     YZLibStream();
@@ -30,6 +33,7 @@ public:
 
     YStream* GetSubStream() override { return inner; }
     void Write(const void* bytes, int count) override;
+    /// Throws once the data holds more than kMaxInflatedSize bytes, having inflated at most `count` beyond them.
     int Read(void* buffer, int count) override;
     /// Counts uncompressed bytes.
     std::int64_t GetPosition() override { return position; }

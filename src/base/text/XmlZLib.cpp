@@ -1,5 +1,7 @@
 #include "base/text/XmlZLib.h"
 
+#include <array>
+
 #include "base/core/YException.h"
 #include "base/streams/YZLibStream.h"
 #include "base/text/XmlDocument.h"
@@ -7,8 +9,19 @@
 namespace ondrima {
 namespace {
 
-bool TryLoadCompressed(YXmlItem& element, YStream& stream) {
+/// Inflates the data once and keeps none of it. The parser holds several times what it reads, so what inflates beyond
+/// the zlib stream's cap is refused before the parser holds any of it.
+void InflateToEnd(YStream& stream) {
+    YZLibStream decompressor(stream, ZLibMode::Decompress);
+    std::array<std::uint8_t, 4096> block;
+    while (decompressor.Read(block.data(), block.size()) == int{block.size()}) {
+    }
+}
+
+bool TryLoadCompressed(YXmlItem& element, YStream& stream, std::int64_t start) {
     try {
+        InflateToEnd(stream);
+        stream.Seek(start, SeekOrigin::Start);
         YZLibStream decompressor(stream, ZLibMode::Decompress);
         return LoadXmlFromStream(element, decompressor);
     } catch (const YException&) {
@@ -20,7 +33,7 @@ bool TryLoadCompressed(YXmlItem& element, YStream& stream) {
 
 bool LoadXmlFromZLib(YXmlItem& element, YStream& stream) {
     const std::int64_t start = stream.GetPosition();
-    if (TryLoadCompressed(element, stream)) return true;
+    if (TryLoadCompressed(element, stream, start)) return true;
     stream.Seek(start, SeekOrigin::Start);
     return LoadXmlFromStream(element, stream);
 }

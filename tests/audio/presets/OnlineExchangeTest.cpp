@@ -134,6 +134,24 @@ TEST_F(OnlineExchange, TakesNothingFromAnUnusableReply) {
     }
 }
 
+// The exchange cannot look into the presets, which the file keeps as they come; a preset is checked as it is loaded.
+TEST_F(OnlineExchange, KeepsAPresetThatInflatesBeyondTheCapButNeverLoadsIt) {
+    std::string bomb = CompressedPreset("Bomb", 2 * YZLibStream::kMaxInflatedSize);
+    bomb.insert(bomb.find(" compressed="), " ExchangeIndex='10'");
+    WriteFile("<p><preset name='Mine'/></p>");
+    const ScriptedServer server(
+        {Offering("<r><preset name='A' ExchangeIndex='9'/>" + bomb + "<preset name='B' ExchangeIndex='11'/></r>"),
+         ScriptedServer::Ok("OK")});
+    EXPECT_EQ(Run(server), 3);
+
+    const YXmlItem file = OpenPresetsFile(path, "none");
+    std::vector<YString> names;
+    for (const YXmlItem& preset : file.SubItems(kPresetElement)) names.push_back(preset.GetAttributeDefault("name"));
+    EXPECT_EQ(names, (std::vector<YString>{u"Mine", u"A", u"Bomb", u"B"}));
+    for (const int index : {0, 1, 3}) EXPECT_TRUE(manager.LoadPresetByIndex(index)) << index;
+    EXPECT_THROW(manager.LoadPresetByIndex(2), YException);
+}
+
 TEST_F(OnlineExchange, LeavesTheFileAloneWhenItFailsOtherwise) {
     const Reply offer = Offering("<r><preset name='A' ExchangeIndex='9'/></r>");
     struct Case {

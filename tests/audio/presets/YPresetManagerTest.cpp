@@ -7,6 +7,7 @@
 #include "audio/presets/PresetDocument.h"
 #include "base/core/Random.h"
 #include "base/streams/YFile.h"
+#include "support/common/Bytes.h"
 #include "support/common/FakeDesktop.h"
 #include "support/common/Throws.h"
 #include "support/common/XmlText.h"
@@ -123,11 +124,24 @@ TEST_F(PresetManager, AnnouncesOnlyThePresetsThatTheOwnerTakes) {
 }
 
 TEST_F(PresetManager, LetsADamagedPresetThrowAndChangeNothing) {
-    data.Write(kFile, "<r><preset name=a v=0/><preset name=b compressed=1>XY</preset></r>");
-    EXPECT_THROW(presets.LoadAdjacentPreset(1), YException);
-    EXPECT_THROW(presets.RandomizeFromPresets(), YException);
-    EXPECT_EQ(presets.GetCurrentPresetIndex(), 0);
-    EXPECT_EQ(knob.value, -1);
+    const std::string small = CompressedPreset("b", 1), bomb = CompressedPreset("b", 2 * YZLibStream::kMaxInflatedSize);
+    for (const std::string& damaged : {std::string("<preset name=b compressed=1>XY</preset>"),
+                                       small.substr(0, small.size() - 20) + "</preset>", bomb}) {
+        const std::string file = "<r><preset name=a v=0/>" + damaged + "</r>";
+        data.Write(kFile, file);
+        presets.SetCurrentPresetIndex(0);
+        knob.value = -1;
+        EXPECT_THROW(presets.LoadAdjacentPreset(1), YException);
+        EXPECT_THROW(presets.RandomizeFromPresets(), YException);
+        EXPECT_EQ(presets.GetCurrentPresetIndex(), 0);
+        EXPECT_EQ(knob.value, -1);
+        EXPECT_TRUE(presets.LoadPresetByIndex(0));
+        EXPECT_EQ(knob.value, 0);
+        EXPECT_TRUE(data.Read(kFile) == file);
+    }
+    data.Write(kFile, "<r>" + small + "</r>");
+    EXPECT_TRUE(presets.LoadPresetByIndex(0));
+    EXPECT_EQ(knob.value, 1);
 }
 
 TEST_F(PresetManager, TakesTheIndexStoredInALoosePreset) {

@@ -83,6 +83,25 @@ TEST(YZLibStream, RejectsDataThatIsCutOrCorrupt) {
                       kInvalidContent, YErrorCode::Stream);
 }
 
+TEST(YZLibStream, InflatesNoFurtherThanItsCap) {
+    constexpr std::int64_t kCap = YZLibStream::kMaxInflatedSize;
+    for (const std::int64_t size : {kCap, kCap + 1, 4 * kCap}) {
+        BytesStream source(DeflatedRun("", size, ""));
+        YZLibStream decompressor(source, ZLibMode::Decompress);
+        const auto readToEnd = [&] {
+            std::string block(4096, 0);
+            while (decompressor.Read(block.data(), 4096) == 4096) {
+            }
+        };
+        if (size == kCap) {
+            readToEnd();
+        } else {
+            EXPECT_YEXCEPTION(readToEnd(), u"Source compressed stream holds more than 64 MB.", YErrorCode::Stream);
+        }
+        EXPECT_EQ(decompressor.GetPosition(), std::min(size, kCap + 4096)) << size;
+    }
+}
+
 TEST(YZLibStream, RefusesWhatItsStateDoesNotAllow) {
     const auto refuses = [](auto action) {
         return Throws(action, u"ZLIB stream has not been initialized.", YErrorCode::StreamNotOpen);

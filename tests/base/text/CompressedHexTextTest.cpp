@@ -1,5 +1,6 @@
 #include "base/text/CompressedHexText.h"
 
+#include "base/streams/YHexaStream.h"
 #include "base/text/YXmlItem.h"
 #include "support/common/Bytes.h"
 #include "support/common/Throws.h"
@@ -17,6 +18,12 @@ std::string LoadEightBytes(const YXmlItem& element, bool compressed) {
     std::string buffer = "........";
     LoadCompressedHexBytes(element, buffer.data(), 8, compressed);
     return buffer;
+}
+
+/// Digits of a zlib stream that inflates beyond the cap.
+YString BombDigits() {
+    BytesStream bomb(DeflatedRun("", 2 * YZLibStream::kMaxInflatedSize, ""));
+    return EncodeHex(bomb, false);
 }
 
 TEST(CompressedHexText, IsBareUpperCaseDigits) {
@@ -59,7 +66,8 @@ TEST(CompressedHexText, RejectsInvalidText) {
         {u"78D\u0141030000000001", true, noDigit},
         {u"", true, noZLib},
         {u"78DA03000000", true, noZLib},
-        {u"78DA030000000002", true, noZLib}};
+        {u"78DA030000000002", true, noZLib},
+        {BombDigits(), true, u"Source compressed stream holds more than 64 MB."}};
     for (const auto& [text, compressed, message] : cases) {
         YMemoryStream target;
         const YXmlItem element(u"Data", text);

@@ -1,5 +1,7 @@
 #include "base/text/YResourcePackage.h"
 
+#include <optional>
+
 #include "base/text/XmlZLib.h"
 #include "support/common/Bytes.h"
 #include "support/common/Throws.h"
@@ -116,6 +118,19 @@ TEST_P(ResourcePackage, RejectsWhatIsIncompleteOrOutOfBounds) {
     }
 }
 
+TEST_P(ResourcePackage, RefusesAnIndexOrAnItemThatInflatesBeyondTheCap) {
+    constexpr std::int64_t kBeyond = 2 * YZLibStream::kMaxInflatedSize;
+    const std::string index = Index(R"(<resource id="a" compressed="1" offset="0" size="@"/>)");
+    const std::size_t hole = index.find('@');
+    EXPECT_THROW(Load(Pack(DeflatedRun(index.substr(0, hole), kBeyond, index.substr(hole + 1), '1'), "")), YException);
+
+    const std::string data = DeflatedRun("", kBeyond, "");
+    Load(Pack(index.substr(0, hole) + std::to_string(data.size()) + index.substr(hole + 1), data));
+    YMemoryStream content;
+    EXPECT_YEXCEPTION(CopyStream(package.FindItem(u"a").OpenStream(), content),
+                      u"Source compressed stream holds more than 64 MB.");
+}
+
 TEST(LoadResourcePackage, ReadsAPackageOutOfACompressedResource) {
     BytesStream compressed(Deflated(Pack(Index(R"(<resource id="a" offset="9998" size="2"/>)"), NoiseBytes(10000))));
     YZLibStream source(compressed, ZLibMode::Decompress);
@@ -133,6 +148,22 @@ TEST(LoadXmlFromZLib, TakesEitherFormFromTheStreamsPosition) {
         EXPECT_TRUE(LoadXmlFromZLib(element, stream));
         EXPECT_EQ(element.GetAttributeInt(u"a"), 1);
     }
+}
+
+TEST(LoadXmlFromZLib, RefusesADocumentThatInflatesBeyondTheCap) {
+    const auto load = [](std::int64_t length) -> std::optional<YXmlItem> {
+        BytesStream stream(DeflatedRun(R"(<?xml version="1.0" encoding="utf-8"?><settings a=")", length, R"("/>)"));
+        YXmlItem element;
+        try {
+            if (LoadXmlFromZLib(element, stream)) return element;
+        } catch (const YException&) {
+        }
+        return std::nullopt;
+    };
+    const std::optional<YXmlItem> small = load(1000);
+    ASSERT_TRUE(small);
+    EXPECT_EQ(small->GetAttributeDefault("a").Length(), 1000);
+    EXPECT_FALSE(load(2 * YZLibStream::kMaxInflatedSize));
 }
 
 TEST(LoadXmlFromZLib, NeverTakesPartOfACompressedDocumentForTheWhole) {

@@ -1,4 +1,5 @@
 #include "PresetWindowFixture.h"
+#include "support/common/Bytes.h"
 #include "support/gui/FileChoice.h"
 
 namespace ondrima {
@@ -58,6 +59,36 @@ TEST_F(ExportAndImport, TheTopLevelLeavesWithItsAttributesAndKeepsThemWhenItTake
     EXPECT_EQ(Stored(), "");
     EXPECT_EQ(Shown(), "Default:");
     EXPECT_EQ(OpenPresetsFile(path, u"none").GetAttributeDefault(u"ExchangeIndex"), u"5");
+}
+
+// An import cannot look into the presets that it brings; one that inflates beyond the cap is refused as it is loaded.
+TEST_F(ExportAndImport, APresetThatInflatesBeyondTheCapComesInButIsRefusedAsADamagedOne) {
+    Open(kPresets);
+    drive.Write(u"bomb.ypresets", R"(<p><preset name="Gong" v="6"/>)" +
+                                      CompressedPreset("Bomb", 2 * YZLibStream::kMaxInflatedSize) + "</p>");
+    ClickFolder(1);
+    ClickFolder(2);
+    ThenChoose(u"bomb.ypresets");
+    ThenAnswer(true);
+    Click(FolderButton(u"import"));
+    ClickFolder(1);
+    ClickFolder(2);
+    EXPECT_EQ(Shown(), "Metal: *Gong Bomb");
+
+    manager.SetCurrentPresetIndex(-1);
+    Click(List(), RowPoint(1));
+    ThenExpectError(u"Text outside of any element.");  // Of the compressed bytes, read again as plain XML
+    Click(PresetButton(u"load"));
+    EXPECT_EQ(manager.GetCurrentPresetIndex(), -1);
+    Click(List(), RowPoint(0));
+    Click(PresetButton(u"load"));
+    EXPECT_EQ(owner.value, 6);
+
+    YXmlItem file = OpenPresetsFile(path, u"none");
+    YXmlItem& metal = *file.FindSubItemByAttribute(kPresetFolderElement, kPresetFolderNameAttribute, u"Drums")
+                           ->FindSubItemByAttribute(kPresetFolderElement, kPresetFolderNameAttribute, u"Metal");
+    EXPECT_EQ(metal.DetachSubItemAt(1)->GetAttributeDefault(u"name"), u"Bomb");
+    EXPECT_EQ(Outline(file), "Air=1 Drums(Kick=3 Metal(Gong=6)) Bass=2");
 }
 
 TEST_F(ExportAndImport, ABadFileGetsItsMessageInPlaceOfTheQuestionAndChangesNothing) {

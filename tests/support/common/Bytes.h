@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <random>
 #include <string>
 #include <string_view>
@@ -44,6 +45,33 @@ inline std::string Deflated(std::string_view bytes, int quality = YZLibStream::k
     WriteChars(compressor, bytes);
     compressor.Finish();
     return std::string(compressed.Chars());
+}
+
+/// The zlib stream of `head`, `count` times `fill` and `tail`: a few kilobytes a megabyte, as a bomb would be made.
+inline std::string DeflatedRun(std::string_view head, std::int64_t count, std::string_view tail, char fill = 'x') {
+    YMemoryStream compressed;
+    YZLibStream compressor(compressed, ZLibMode::Compress);
+    WriteChars(compressor, head);
+    const std::string run(std::min<std::int64_t>(count, 1 << 20), fill);
+    for (std::int64_t left = count; left > 0; left -= std::ssize(run))
+        WriteChars(compressor, std::string_view(run).substr(0, std::min<std::int64_t>(left, std::ssize(run))));
+    WriteChars(compressor, tail);
+    compressor.Finish();
+    return std::string(compressed.Chars());
+}
+
+/// Two upper-case hexadecimal digits a byte.
+inline std::string HexDigits(std::string_view bytes) {
+    std::string digits;
+    for (const unsigned char byte : bytes) digits += {"0123456789ABCDEF"[byte >> 4], "0123456789ABCDEF"[byte & 15]};
+    return digits;
+}
+
+/// A preset as presets files hold one compressed, whose one attribute inflates to `length` characters.
+inline std::string CompressedPreset(std::string_view name, std::int64_t length) {
+    const std::string head = R"(<?xml version="1.0" encoding="utf-8"?><preset name=")" + std::string(name) + R"(" v=")";
+    return R"(<preset name=")" + std::string(name) + R"(" compressed="1">)" +
+           HexDigits(DeflatedRun(head, length, R"("/>)", '1')) + "</preset>";
 }
 
 }  // namespace ondrima
