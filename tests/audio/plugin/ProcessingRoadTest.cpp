@@ -411,6 +411,17 @@ TEST_F(ProcessingRoad, ASetUpTellsOnlyWhatHasChanged) {
     plugin.SetChannelCounts(1, 2);
     EXPECT_EQ(plugin.Fake().TakeCalls(), "format update");
     EXPECT_EQ(plugin.host.latencies, std::vector{kDelay});
+    plugin.UpdateLatency();
+    EXPECT_EQ(plugin.host.latencies, std::vector{kDelay}) << "only what has changed";
+
+    // A latency found while no host adapter is attached reaches the next one.
+    plugin.hostAdapter = nullptr;
+    plugin.SetParameter(FakeEffect::kDelay, 0.4, false);
+    plugin.InitProcessing();
+    plugin.hostAdapter = &plugin.host;
+    plugin.UpdateLatency();
+    EXPECT_EQ(plugin.host.latencies, (std::vector{kDelay, 40}));
+    plugin.Fake().TakeCalls();
 
     const FakeWakeUp wakeUp;
     FakeEditor editor;
