@@ -36,10 +36,12 @@ void HostAdapter::Watch() {
     // A dialog of ours may hold the plug-in's locks, while the host may answer by waiting for the audio thread.
     if (IsCalledFromOurLoop()) return;
     Guarded("HostAdapter::CarryOutRequests", [&] { plugin->CarryOutRequests(); });
-    Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
+    // The host may have ended us meanwhile, and hears of us no more.
+    if (!ending) Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
 }
 
 void HostAdapter::End(HostAdapter* adapter) {
+    adapter->ending = true;
     platform::ThreadTimer::Stop(std::move(adapter->watch), [adapter] { delete adapter; });
 }
 

@@ -110,6 +110,7 @@ private:
     std::vector<OutgoingMIDI> midiOutEvents, takenMIDI;
     std::size_t outgoingMIDIRoom = 0;
     std::unique_ptr<platform::ThreadTimer> watch;
+    std::atomic<bool> ending = false;
 };
 
 /// Some hosts announce a rate of 0 before they know the real one.
