@@ -28,13 +28,15 @@ namespace ondrima {
 /// block takes to the derived class's processing and back (bypass, gain compensation, oversampling, channel mode,
 /// ramps).
 ///
-/// Its three locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
-/// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait.
+/// Its four locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
+/// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait, and never takes
+/// the state lock, so a save, which holds only that, keeps no block out.
 class YAudioPlugin : public AutomationOwner {
 public:
-    /// Holds the plug-in lock round work that may set the processing up. The outermost one tells the host of a new
-    /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks;
-    /// on the audio thread it leaves that to the host adapter, which tells the host from its user-interface thread.
+    /// Holds the state lock and the plug-in lock round work that changes the state or may set the processing up. The
+    /// outermost one tells the host of a new latency once it has let go, since the host may answer by waiting for a
+    /// thread that waits for one of our locks; on the audio thread it leaves that to the host adapter, which tells the
+    /// host from its user-interface thread.
     class StateLocker {
     public:
         explicit StateLocker(YAudioPlugin& owner);
@@ -44,7 +46,7 @@ public:
 
     private:
         YAudioPlugin* plugin;  ///< Null once released.
-        YLocker locker;
+        YLocker state, locker;
     };
 
     /// Marks the host's audio thread for as long as it lives, around every call in from that thread. Work that it
@@ -147,6 +149,11 @@ public:
     /// Scales the output-gain parameter by a factor; false if there is none.
     virtual bool AdjustOutputGain(double /*ratio*/) { return false; }
 
+    /// Carries out what the audio thread and the host have asked for but must not do themselves, as loading a preset:
+    /// it reads files, takes memory and tells the host of every parameter. User-interface thread; the host adapter
+    /// calls it several times a second, and a test whenever it likes.
+    virtual void CarryOutRequests() {}
+
     // ---- Audio.
 
     /// Processes one block on the audio thread. Pointers may be null or repeated, and an output may be an input. Unless
@@ -208,7 +215,8 @@ public:
     /// Calls UpdateEditor once for each adapter that has asked. User-interface thread.
     void UpdatePendingEditors();
 
-    YLock pluginLock;      ///< Guards the state and the set-up.
+    YLock stateLock;       ///< Guards the state against changes while it is saved.
+    YLock pluginLock;      ///< Guards the state and the set-up against blocks.
     YLock editorLock;      ///< Guards the editor's life.
     YLock processingLock;  ///< Guards what a block uses, and is held throughout one.
 
@@ -232,10 +240,7 @@ protected:
     /// The largest magnitude that oversampled processing may put out; negative for any.
     virtual double GetOutputLimit() const { return -1; }
 
-    // The steps of a block that are the derived class's, in their order. A bypassed block has only the first.
-
-    /// Holds only the plug-in lock, so it may replace the state.
-    virtual void CarryOutPendingWork() {}
+    // The steps of a block that are the derived class's, in their order. A bypassed block has none.
     virtual void BeginProcessBlock() {}
     virtual void PrepareForProcessingOnce() {}
     /// One sub-block, at the processing rate.

@@ -15,7 +15,6 @@ bool YAudioPlugin::Process(const InputChannelTable& inputs, const ChannelTable& 
     const AudioThreadCall call(*this);
     const YTryLocker stateLocker(pluginLock);
     if (!stateLocker) return false;
-    CarryOutPendingWork();
 
     const YLocker processingLocker(processingLock);
     if (!roadReady) return false;

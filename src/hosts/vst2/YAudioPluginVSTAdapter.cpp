@@ -112,7 +112,7 @@ std::int64_t YAudioPluginVSTAdapter::AskHost(HostOpcode opcode, int index, std::
 std::int64_t YAudioPluginVSTAdapter::Dispatch(int opcode, int index, std::int64_t value, void* data, float option) {
     constexpr int kUnknownCategory = 0, kSynthCategory = 2;
     switch (opcode) {
-        case effClose: delete this; return 1;
+        case effClose: End(this); return 1;
         case effSetSampleRate: setSampleRate(option); return 0;
         case effSetBlockSize: setBlockSize(SaturatingInt(value)); return 0;
         case effMainsChanged:
