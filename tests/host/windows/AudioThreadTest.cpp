@@ -79,6 +79,9 @@ protected:
         plugin->onHostCall = [this](std::string_view call) {
             if (call != "audioMasterGetTime" && call != "audioMasterProcessEvents") counted.NoteHostCall(call);
         };
+        plugin->onAutomation = [this](int index, double) {
+            if (index == gain && std::this_thread::get_id() == userInterface) gainToldHere = true;
+        };
         plugin->Start(kAudioRate, kBlockFrames);
         Load(R"(PresetIndex="0" parametergain="0")", R"(<Preset1 parametergain="-6"/>)");
         start = plugin->SaveState();
@@ -172,6 +175,8 @@ protected:
     AudioThread audio;
     const int gain = plugin->FindParameter("Gain");
     const int nextPreset = plugin->FindParameter("Preset trigger - next");
+    const std::thread::id userInterface = std::this_thread::get_id();
+    std::atomic<bool> gainToldHere = false;  ///< The host heard of a new gain on this thread.
     host::Bytes start;
     const Signal noise = host::MakeNoise(2, kBlockFrames);
     Signal input = noise, output = noise;
@@ -247,6 +252,7 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 path << InterfaceName() << ", " << presets << " presets, " << kPhases[phase] << ", " << request.name;
                 SCOPED_TRACE(path.str());
                 Reset();
+                gainToldHere = false;
                 const std::string before = plugin->ParameterText(gain);
                 const std::optional<std::string> wanted = request.wanted(phase, presets);
                 const auto [calls, waited] = PlayingOnFrom(request.carry, [&](const Waited& sofar) {
@@ -257,6 +263,7 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 if (wanted) {
                     EXPECT_TRUE(waited.done) << "The gain stayed at " << plugin->ParameterText(gain);
                     EXPECT_LE(waited.ticks, kTicksToCarryOut) << "Carried out after " << waited.time.count() << " ms";
+                    EXPECT_TRUE(gainToldHere) << "The host was not told of the new gain on this thread";
                     std::cout << "carried out after " << waited.time.count() << " ms, " << waited.ticks << " ticks\n";
                 } else {
                     EXPECT_TRUE(waited.done) << "The plug-in's timer did not tick";
