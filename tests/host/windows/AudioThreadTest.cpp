@@ -205,8 +205,8 @@ void WritePresets(int count) {
 
 TEST_P(AudioThreadCalls, CountWhatTheLibraryAsksOfTheSystem) {
     // Without this, a counter that sees nothing would let every other test pass.
-    const Calls saving = counted.During([&] { plugin->SaveState(); });
-    EXPECT_GT(saving.Allocations(), 0) << saving;
+    Calls saving = counted.During([&] { plugin->SaveState(); });
+    EXPECT_GT(saving.heap["malloc"], 0) << saving;
     Calls refusing = counted.During([&] { EXPECT_FALSE(plugin->LoadState(host::Bytes(100, 0))); });
     EXPECT_GT(refusing.throws["RaiseException"], 0) << refusing;
     Calls making = counted.During([&] { installation.Create(GetParam()); });
@@ -343,7 +343,7 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
         {"the editor opening and closing", nothing,
          [&] {
              for (int time = 0; time < 2; ++time) {
-                 const host::EditorWindow window(*plugin);
+                 const host::EditorWindow window(*plugin);  // Open while the plug-in's timers tick a few times.
                  RunMessages([](const Waited& waited) { return waited.ticks >= kTicksOfNothing; });
              }
          }},

@@ -63,8 +63,8 @@ struct Counter<name, Result(Arguments...)> {
     }
 };
 
-// A variadic function cannot pass its arguments on, but the library's only use them for text to a file, which the
-// program's own runtime writes as well.
+// A variadic function cannot pass its arguments on, so these two hand them to the forms that take a list, from the same
+// runtime.
 int CountedPrintf(const char* format, ...) {
     if (IsWatched()) ++Named<"printf">::slot.calls;
     va_list arguments;
@@ -217,29 +217,23 @@ void Write(void** slot, void* value) {
     VirtualProtect(slot, sizeof *slot, protection, &protection);
 }
 
-void Print(std::ostream& stream, const std::map<std::string, int>& calls, const char* kind) {
-    int total = 0;
-    for (const auto& [name, count] : calls) total += count;
-    if (total == 0) return;
-    stream << ", " << total << " " << kind << " (";
-    const char* separator = "";
-    for (const auto& [name, count] : calls) stream << std::exchange(separator, ", ") << name << " " << count;
-    stream << ")";
-}
-
 int Sum(const std::map<std::string, int>& calls) {
     int total = 0;
     for (const auto& [name, count] : calls) total += count;
     return total;
 }
 
+void Print(std::ostream& stream, const std::map<std::string, int>& calls, const char* kind) {
+    if (Sum(calls) == 0) return;
+    stream << ", " << Sum(calls) << " " << kind << " (";
+    const char* separator = "";
+    for (const auto& [name, count] : calls) stream << std::exchange(separator, ", ") << name << " " << count;
+    stream << ")";
+}
+
 std::map<std::string, int> hostCalls;  // Only the watched thread changes it.
 
 }  // namespace
-
-int Calls::Allocations() const {
-    return Sum(heap);
-}
 
 int Calls::Total() const {
     return Sum(heap) + Sum(files) + Sum(throws) + Sum(host);

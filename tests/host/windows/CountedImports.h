@@ -16,7 +16,6 @@ namespace ondrima {
 /// Calls by name.
 struct Calls {
     int Total() const;
-    int Allocations() const;
 
     std::map<std::string, int> heap;   ///< Allocating or freeing memory, which may wait for the heap's lock.
     std::map<std::string, int> files;  ///< Opening, reading, writing, looking up or deleting files and folders.
