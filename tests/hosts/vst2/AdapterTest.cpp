@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -135,6 +136,30 @@ TEST_F(Vst2Adapter, SteadyBlocksThatTakeAndSendMidiTakeNoMemory) {
         effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
         effect = nullptr;
     }
+}
+
+// The preset that either asks for comes from a file, and its parameters are each sent to the host.
+TEST_F(Vst2Adapter, ABlockWithAPresetTriggerOrAProgramChangeTakesNoMemoryAndCallsTheHostForNothing) {
+    static std::atomic<int> automated;
+    automated = 0;
+    YAudioPlugin& plugin = Open([](AEffect*, int opcode, int, std::int64_t, void*, float) {
+        automated += opcode == audioMasterAutomate;
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    std::vector<float> samples(512);
+    float* channels[] = {samples.data(), samples.data()};
+    effect->processReplacing(effect, channels, channels, 512);
+
+    const int nextPreset = plugin.GetParameterCount() - 1;
+    VstMidiEvent programChange{.type = kVstMidiType, .midiData = {0xC0, 3}};
+    VstEvents incoming{.numEvents = 1, .events = {&programChange}};
+    effect->setParameter(effect, nextPreset, 1);
+    EXPECT_EQ(CountAllocations([&] {
+                  effect->dispatcher(effect, effProcessEvents, 0, 0, &incoming, 0);
+                  effect->processReplacing(effect, channels, channels, 512);
+              }),
+              0);
+    EXPECT_EQ(automated, 0);
 }
 
 }  // namespace
