@@ -19,7 +19,6 @@
 #include "audio/plugin/YAudioPluginAdapter.h"
 #include "audio/plugin/YTransportInfo.h"
 #include "base/core/YLock.h"
-#include "base/platform/SystemThread.h"
 #include "base/text/YXmlStore.h"
 
 namespace ondrima {
@@ -35,8 +34,7 @@ class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the state lock and the plug-in lock round work that changes the state or may set the processing up. The
     /// outermost one tells the host of a new latency once it has let go, since the host may answer by waiting for a
-    /// thread that waits for one of our locks; on the audio thread it leaves that to the host adapter, which tells the
-    /// host from its user-interface thread.
+    /// thread that waits for one of our locks. Never on the audio thread, which only tries the plug-in lock.
     class StateLocker {
     public:
         explicit StateLocker(YAudioPlugin& owner);
@@ -49,22 +47,7 @@ public:
         YLocker state, locker;
     };
 
-    /// Marks the host's audio thread for as long as it lives, around every call in from that thread. Work that it
-    /// carries out meanwhile, as a program change that loads a preset slot, may set the processing up.
-    class AudioThreadCall {
-    public:
-        explicit AudioThreadCall(YAudioPlugin& owner)
-            : plugin(owner), outer(owner.audioThread.exchange(platform::CurrentThreadId())) {}
-        ~AudioThreadCall() { plugin.audioThread = outer; }
-        AudioThreadCall(const AudioThreadCall&) = delete;
-        AudioThreadCall& operator=(const AudioThreadCall&) = delete;
-
-    private:
-        YAudioPlugin& plugin;
-        platform::ThreadId outer;
-    };
-
-    /// Holds all three locks, for replacing the state or the set-up.
+    /// Holds all four locks, for replacing the state or the set-up.
     class SetupLocker {
     public:
         explicit SetupLocker(YAudioPlugin& plugin)
@@ -291,7 +274,6 @@ private:
     std::atomic<int> hostInputs = -1, hostOutputs = -1, hostChannelMaximum = -1;
     std::atomic<int> oversamplerLatency = 0;
     std::atomic<int> reportedLatency = 0;
-    std::atomic<platform::ThreadId> audioThread = 0;  ///< While it calls in; no thread has 0.
 
     // Guarded by the plug-in lock.
     int stateLockers = 0;

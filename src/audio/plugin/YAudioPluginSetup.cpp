@@ -29,8 +29,7 @@ YAudioPlugin::StateLocker::~StateLocker() {
 void YAudioPlugin::StateLocker::Release() {
     YAudioPlugin* const held = std::exchange(plugin, nullptr);
     if (!held) return;
-    const bool due = --held->stateLockers == 0 && held->audioThread != platform::CurrentThreadId() &&
-                     std::exchange(held->latencyUpdateDue, false);
+    const bool due = --held->stateLockers == 0 && std::exchange(held->latencyUpdateDue, false);
     locker.Release();
     state.Release();
     if (due) Guarded("YAudioPlugin::UpdateLatency", [&] { held->UpdateLatency(); });
