@@ -34,6 +34,8 @@ void PresetSlots::Store(YXmlStore store) {
 }
 
 void PresetSlots::SwitchTo(int slot) {
+    // First without the locks, which keep blocks out: the host adapter asks several times a second.
+    if (slot == current || morphing) return;
     Guarded("OnChangePreset", [&] {
         YAudioPlugin::StateLocker locker(plugin);
         if (slot == current || morphing) return;

@@ -1,4 +1,7 @@
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
@@ -95,6 +98,22 @@ TEST_F(PresetSlotsTest, AProgramChangeSwitchesOnTheUserInterfaceThreadAndOnlyWhi
     programChange(*this, 3);
     plugin.CarryOutRequests();
     EXPECT_EQ(plugin.GetSlots().GetCurrent(), C) << "nothing switches once the editor has closed";
+}
+
+// It looks several times a second, and a block that found the plug-in lock taken would be cut.
+TEST_F(PresetSlotsTest, LookingForRequestsWhenThereAreNoneTakesNoLock) {
+    std::atomic<bool> looked = false;
+    YLocker load(plugin.pluginLock);
+    std::thread watch([&] {
+        plugin.CarryOutRequests();
+        looked = true;
+    });
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !looked && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(looked);
+    load.Release();
+    watch.join();
 }
 
 TEST_F(PresetSlotsTest, MorphingBlendsTheCornersAndCancelRestoresForTheHostToo) {
