@@ -54,9 +54,10 @@ void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
-        std::optional<StateLocker> loading;  // A save keeps no block out.
+        // A save holds the state lock alone, and keeps no block out.
+        std::optional<StateLocker> loading;
         if (store.IsLoading()) loading.emplace(*this);
-        const YLocker saving(stateLock);
+        const YLocker state(stateLock);
         StoreGainCompensation(store);
         slots.Store(store);
         return YAudioEffectPluginToAudioPluginAdapter::Store(store);
