@@ -53,7 +53,7 @@ bool EffectAdapter::StoreSettings(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreSettings", false, [&] {
         if (!effect) return false;
         if (store.IsSaving()) {
-            // Blocks go on meanwhile: the state changes only under the state lock.
+            // Blocks go on meanwhile, while whatever replaces the state waits for the state lock.
             const YLocker locker(stateLock);
             effect->SaveState(store.GetItem());
             StoreStandardSettings(store);
