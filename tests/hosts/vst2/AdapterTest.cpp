@@ -105,7 +105,8 @@ TEST_F(Vst2Adapter, SteadyBlocksThatTakeAndSendMidiTakeNoMemory) {
         int announced;  ///< 0: the host never calls effSetBlockSize.
         int mostMessages;
     } cases[] = {{kFrames, kFrames}, {0, kEveryKey}, {kFrames / 4, kEveryKey}};
-    for (const auto [announced, mostMessages] : cases) {
+    for (const auto& test : cases) {
+        const int announced = test.announced, mostMessages = test.mostMessages;  // Clang 14 cannot capture a binding.
         received = 0;
         YAudioPlugin& plugin = Open(
             [](AEffect*, int opcode, int, std::int64_t, void* data, float) {
