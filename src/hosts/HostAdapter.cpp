@@ -14,9 +14,10 @@
 namespace ondrima {
 namespace {
 
-/// The processing may take a new latency while the host plays, and a host compensates only what it has been told. The
-/// audio thread must not tell it, so the host's user-interface thread looks this often.
-constexpr int kLatencyWatchPeriod = 30;  // Milliseconds
+/// The processing may take a new latency while the host plays, and a host compensates only what it has been told. A
+/// preset trigger or a program change may come in any block, and is to be heard soon. The audio thread must do
+/// neither, so the host's user-interface thread looks this often.
+constexpr int kWatchPeriod = 30;  // Milliseconds
 
 /// Hosts give the start of the bar with rounding errors; it can only lie on a beat.
 double SnapToBeat(double position, int denominator) {
@@ -28,17 +29,23 @@ double SnapToBeat(double position, int denominator) {
 
 HostAdapter::HostAdapter(PluginFactory create) : plugin(create()) {
     MakeRoomForMIDI(0);  // A host may play before it announces its blocks, or never announce them.
-    latencyWatch = platform::ThreadTimer::Start(kLatencyWatchPeriod, [this] { WatchLatency(); });
+    watch = platform::ThreadTimer::Start(kWatchPeriod, [this] { Watch(); });
 }
 
-void HostAdapter::WatchLatency() {
+void HostAdapter::Watch() {
     // A dialog of ours may hold the plug-in's locks, while the host may answer by waiting for the audio thread.
     if (IsCalledFromOurLoop()) return;
-    Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
+    Guarded("HostAdapter::CarryOutRequests", [&] { plugin->CarryOutRequests(); });
+    // The host may have ended us meanwhile, and hears of us no more.
+    if (!ending) Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
+}
+
+void HostAdapter::End(HostAdapter* adapter) {
+    adapter->ending = true;
+    platform::ThreadTimer::Stop(std::move(adapter->watch), [adapter] { delete adapter; });
 }
 
 HostAdapter::~HostAdapter() {
-    StopWatchingLatency();  // The plug-in may be left behind below, while a dialog of ours runs the messages.
     plugin->hostAdapter = nullptr;
     if (!plugin->HasEditor() || !IsCalledFromOurLoop()) return;
     // Its dialogs are on the stack below us, and use its data until they have returned.

@@ -36,6 +36,11 @@ public:
 
     YAudioPlugin& Plugin() const { return *plugin; }
 
+    /// The one way to end an adapter, in place of delete. Its watch stops before anything of it is destroyed, and
+    /// without waiting for a tick in progress on another thread, which may be amid a call into a host that waits for
+    /// the thread that ends us: the adapter then ends on the watch's thread, as soon as that tick has returned.
+    static void End(HostAdapter* adapter);
+
     /// The message waits for the end of the next block.
     void GenerateMIDIEvent(int offset, const MIDIMessage& message) override;
 
@@ -46,7 +51,7 @@ protected:
     };
 
     explicit HostAdapter(PluginFactory create);
-    ~HostAdapter();
+    virtual ~HostAdapter();
 
     /// The state as a zlib stream of XML. Throws if the plug-in cannot give it.
     std::vector<std::uint8_t> WriteStateBlock();
@@ -75,10 +80,6 @@ protected:
     /// Valid until the next call. Audio thread; takes no memory while the messages fit into the room.
     std::span<const OutgoingMIDI> TakeOutgoingMIDI();
 
-    /// First in the destructor of an adapter, whose own part reports the latency: a host may end us on another thread
-    /// than the one that watches, while that one is amid a report.
-    void StopWatchingLatency() { latencyWatch.reset(); }
-
     /// Tells the host of a change. Some hosts hand it straight back, and that echo is not to be applied again.
     template <class Send>
     void SendWithoutEcho(int index, Send send) {
@@ -92,8 +93,9 @@ private:
     static constexpr int kNoParameter = -1;
 
     void MakeRoomForMIDI(int frames);
-    /// Tells the host of a latency that the processing has taken since it was told last. User-interface thread.
-    void WatchLatency();
+    /// Carries out what the audio thread has asked for, and tells the host of a latency that the processing has taken
+    /// since it was told last. User-interface thread.
+    void Watch();
 
     ModuleUse module;  // Before the plug-in, which needs it to the last.
 
@@ -107,7 +109,8 @@ private:
     YLock midiOutLock;
     std::vector<OutgoingMIDI> midiOutEvents, takenMIDI;
     std::size_t outgoingMIDIRoom = 0;
-    std::unique_ptr<platform::ThreadTimer> latencyWatch;
+    std::unique_ptr<platform::ThreadTimer> watch;
+    std::atomic<bool> ending = false;
 };
 
 /// Some hosts announce a rate of 0 before they know the real one.

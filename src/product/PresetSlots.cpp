@@ -7,7 +7,7 @@
 namespace ondrima {
 
 void PresetSlots::Initialize() {
-    const YLocker locker(plugin.pluginLock);
+    const YLocker locker(plugin.stateLock);
     StoreCurrent();
     slots.fill(GetSettings(current));
 }
@@ -34,6 +34,8 @@ void PresetSlots::Store(YXmlStore store) {
 }
 
 void PresetSlots::SwitchTo(int slot) {
+    // First without the locks, which keep blocks out: the host adapter asks several times a second.
+    if (slot == current || morphing) return;
     Guarded("OnChangePreset", [&] {
         YAudioPlugin::StateLocker locker(plugin);
         if (slot == current || morphing) return;
@@ -46,24 +48,23 @@ void PresetSlots::SwitchTo(int slot) {
     });
 }
 
-void PresetSlots::SetMorphing(bool on) {
-    const YLocker locker(plugin.pluginLock);
-    morphing = on;
+void PresetSlots::Request(int slot) {
+    if (!morphing) requested = slot;
 }
 
 void PresetSlots::MakeCurrent(int slot) {
-    const YLocker locker(plugin.pluginLock);
+    const YLocker locker(plugin.stateLock);
     requested = current = slot;
 }
 
 void PresetSlots::StoreCurrent() {
-    const YLocker locker(plugin.pluginLock);
+    const YLocker locker(plugin.stateLock);
     YXmlItem settings;
     if (plugin.StoreSettings(YXmlStore::Saving(settings))) slots[current] = std::move(settings);
 }
 
 YXmlItem PresetSlots::GetSettings(int slot) const {
-    const YLocker locker(plugin.pluginLock);
+    const YLocker locker(plugin.stateLock);
     return slots.at(slot);
 }
 

@@ -11,7 +11,8 @@ namespace ondrima {
 class YAudioEffectPluginToAudioPluginAdapter;
 
 /// The quick presets A to H, by their indexes 0 to 7. The plug-in's live settings are those of the current slot, and
-/// go into it when it is left. Any thread; the operations wait for the plug-in lock.
+/// go into it when it is left. Any thread; the operations wait for the state lock, and those that load for the
+/// plug-in lock too.
 class PresetSlots {
 public:
     static constexpr int kCount = 8;
@@ -22,7 +23,8 @@ public:
 
     /// Fills every slot with the live settings.
     void Initialize();
-    /// The current slot's index and the other slots, in the host's state. The caller holds the plug-in lock.
+    /// The current slot's index and the other slots, in the host's state. The caller holds the state lock, and to load
+    /// the plug-in lock too.
     void Store(YXmlStore store);
 
     int GetCurrent() const { return current; }
@@ -30,7 +32,12 @@ public:
     int GetPrevious() const { return previous; }
 
     /// Leaves the current slot for another, and sends its parameters to the host. Not while a morph runs.
+    /// User-interface thread.
     void SwitchTo(int slot);
+    /// Has SwitchToRequested switch to a slot, unless a morph runs. Any thread, the audio thread too: it only notes it.
+    void Request(int slot);
+    /// Switches to the slot that was asked for last, if it is not the current one.
+    void SwitchToRequested() { SwitchTo(requested); }
     /// Hands the live settings over to another slot, storing and loading nothing.
     void MakeCurrent(int slot);
     /// Brings the current slot's own copy up to date.
@@ -39,7 +46,7 @@ public:
     YXmlItem GetSettings(int slot) const;
 
     /// While a morph runs, its corners and its current slot stay: a program change switches nothing.
-    void SetMorphing(bool on);
+    void SetMorphing(bool on) { morphing = on; }
     /// How many times the host's state has been loaded, which replaces the live settings and the slots.
     int GetStateLoads() const { return stateLoads; }
 
@@ -49,11 +56,11 @@ public:
 private:
     YAudioEffectPluginToAudioPluginAdapter& plugin;
 
-    // They change under the plug-in lock.
+    // They change under the state lock.
     std::array<YXmlItem, kCount> slots;
     std::atomic<int> current = 0;
     std::atomic<int> previous = 1;
-    bool morphing = false;
+    std::atomic<bool> morphing = false;
     std::atomic<int> stateLoads = 0;
 };
 

@@ -1,6 +1,7 @@
 #include "product/YTavrinkoAudioEffectPlugin.h"
 
 #include <algorithm>
+#include <optional>
 
 #include "base/core/Guarded.h"
 #include "editor/parameters/ControllerEditor.h"
@@ -53,7 +54,10 @@ void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
-        const StateLocker locker(*this);
+        // A save holds the state lock alone, and keeps no block out.
+        std::optional<StateLocker> loading;
+        if (store.IsLoading()) loading.emplace(*this);
+        const YLocker state(stateLock);
         StoreGainCompensation(store);
         slots.Store(store);
         return YAudioEffectPluginToAudioPluginAdapter::Store(store);
@@ -68,7 +72,12 @@ void YTavrinkoAudioEffectPlugin::StoreGainCompensation(YXmlStore store) {
 
 void YTavrinkoAudioEffectPlugin::ProcessProgramChange(int sampleOffset, double position, int channel, int program) {
     YAudioEffectPluginToAudioPluginAdapter::ProcessProgramChange(sampleOffset, position, channel, program);
-    if (HasEditor()) slots.SwitchTo(std::max(program, 0) % PresetSlots::kCount);
+    if (IsEditorOpen()) slots.Request(std::max(program, 0) % PresetSlots::kCount);
+}
+
+void YTavrinkoAudioEffectPlugin::CarryOutRequests() {
+    YAudioEffectPluginToAudioPluginAdapter::CarryOutRequests();
+    slots.SwitchToRequested();
 }
 
 bool YTavrinkoAudioEffectPlugin::InitializeYWindows() {

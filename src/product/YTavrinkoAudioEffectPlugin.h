@@ -40,8 +40,9 @@ public:
     // ---- The state and MIDI.
 
     bool Store(YXmlStore store) override;
-    /// Selects a slot, but only once there is an editor.
+    /// Asks for a slot, but only while the editor is open. The next CarryOutRequests switches to it.
     void ProcessProgramChange(int sampleOffset, double position, int channel, int program) override;
+    void CarryOutRequests() override;
 
 private:
     bool InitializeYWindows() override;

@@ -52,6 +52,7 @@ TEST_F(EditorThreadTest, TheUserEditsAmidAudioAutomationAndStateLoads) {
             }
             Release();
             allowMore();
+            plugin.CarryOutRequests();  // As the host adapter does several times a second.
             TurnWheel(Find(u"Range"), 1);
             Click(Find(round % 2 ? u"AH" : u"Reset"));
             allowMore();

@@ -1,9 +1,13 @@
+#include <atomic>
+#include <chrono>
 #include <map>
+#include <thread>
 
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "product/ABCDEditor.h"
+#include "support/common/AllocationCounter.h"
 #include "support/editor/EditorTest.h"
 
 namespace ondrima {
@@ -72,11 +76,44 @@ TEST_F(PresetSlotsTest, EachSlotKeepsItsSettingsAndABTogglesTheLastTwo) {
     EXPECT_EQ(Selector().GetSelectedItem(), F);
 }
 
-TEST_F(PresetSlotsTest, AProgramChangeSwitchesOnlyOnceThereIsAnEditor) {
+// The block that brings it only notes it: the switch loads a whole state and tells the host of every parameter.
+TEST_F(PresetSlotsTest, AProgramChangeSwitchesOnTheUserInterfaceThreadAndOnlyWhileTheEditorIsOpen) {
     HostedInstance withoutEditor(port);
-    for (YAudioPlugin* target : {&plugin, &withoutEditor.plugin}) target->ProcessMIDIEvent(0, {0xC0, 10, 0, 0});
+    const auto programChange = [](HostedInstance& target, std::uint8_t program) {
+        EXPECT_EQ(CountAllocations([&] { target.plugin.ProcessMIDIEvent(0, {0xC0, program, 0, 0}); }), 0);
+        EXPECT_EQ(target.host.automation.size(), 0u);
+    };
+    for (HostedInstance* instance : {static_cast<HostedInstance*>(this), &withoutEditor}) {
+        programChange(*instance, 10);
+        EXPECT_EQ(instance->plugin.GetSlots().GetCurrent(), A);
+        instance->plugin.CarryOutRequests();
+    }
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), C);
     EXPECT_EQ(Selector().GetSelectedItem(), C);
+    EXPECT_EQ(std::ssize(host.automation), plugin.GetParameterCount());
     EXPECT_EQ(withoutEditor.plugin.GetSlots().GetCurrent(), A);
+
+    hostedEditor.Close();
+    host.automation.clear();
+    programChange(*this, 3);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), C) << "nothing switches once the editor has closed";
+}
+
+// It looks several times a second, and a block that found the plug-in lock taken would be cut.
+TEST_F(PresetSlotsTest, LookingForRequestsWhenThereAreNoneTakesNoLock) {
+    std::atomic<bool> looked = false;
+    YLocker load(plugin.pluginLock);
+    std::thread watch([&] {
+        plugin.CarryOutRequests();
+        looked = true;
+    });
+    for (const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(10);
+         !looked && std::chrono::steady_clock::now() < end;)
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    EXPECT_TRUE(looked);
+    load.Release();
+    watch.join();
 }
 
 TEST_F(PresetSlotsTest, MorphingBlendsTheCornersAndCancelRestoresForTheHostToo) {
@@ -156,10 +193,12 @@ TEST_F(PresetSlotsTest, AMorphKeepsItsSlotsAmidProgramChangesAndCancelsNoStateTh
     Then([&] {
         ClickInPad(0, 0);
         plugin.ProcessMIDIEvent(0, {0xC0, 5, 0, 0});
+        plugin.CarryOutRequests();
         EXPECT_EQ(plugin.GetSlots().GetCurrent(), D);
         HitKey(YKey::Escape);
     });
     Click(Find(u"Morph"));
+    plugin.CarryOutRequests();
     EXPECT_EQ(Selector().GetSelectedItem(), D);
     EXPECT_EQ(Gain(), 12);
     Select(F);

@@ -7,6 +7,7 @@
 #include <optional>
 #include <span>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "hosts/vst2/Abi.h"
@@ -72,6 +73,8 @@ public:
     std::function<void(int index, double value)> onAutomation = [](int, double) {};
     std::function<void()> onLatencyChanged = [] {};
     std::function<void(EditorSize)> onEditorResized = [](EditorSize) {};
+    /// Every call of the plug-in into the host, named as its interface names it, on the thread that makes it.
+    std::function<void(std::string_view call)> onHostCall = [](std::string_view) {};
 };
 
 }  // namespace ondrima::host

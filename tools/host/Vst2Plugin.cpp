@@ -7,6 +7,23 @@ namespace ondrima::host {
 
 using namespace Vst2;
 
+namespace {
+
+std::string NameOf(int opcode) {
+    switch (opcode) {
+        case audioMasterAutomate: return "audioMasterAutomate";
+        case audioMasterVersion: return "audioMasterVersion";
+        case audioMasterWantMidi: return "audioMasterWantMidi";
+        case audioMasterGetTime: return "audioMasterGetTime";
+        case audioMasterProcessEvents: return "audioMasterProcessEvents";
+        case audioMasterIOChanged: return "audioMasterIOChanged";
+        case audioMasterSizeWindow: return "audioMasterSizeWindow";
+        default: return "audioMaster opcode " + std::to_string(opcode);
+    }
+}
+
+}  // namespace
+
 Vst2Plugin::Vst2Plugin(const EntryPoints& library) : effect(library.VSTPluginMain(Callback)) {
     if (!effect || effect->magic != kEffectMagic) throw std::runtime_error("VSTPluginMain gave no effect.");
     effect->user = this;
@@ -23,6 +40,7 @@ std::int64_t Vst2Plugin::Callback(AEffect* effect, int opcode, int index, std::i
     if (opcode == audioMasterVersion) return kVstVersion;
     auto* self = effect ? static_cast<Vst2Plugin*>(effect->user) : nullptr;
     if (!self) return 0;  // Still inside VSTPluginMain.
+    self->onHostCall(NameOf(opcode));
     switch (opcode) {
         case audioMasterGetTime: return reinterpret_cast<std::int64_t>(&self->time);
         case audioMasterAutomate: self->onAutomation(index, option); return 1;

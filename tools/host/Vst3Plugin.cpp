@@ -202,7 +202,13 @@ bool Vst3Plugin::SendKey(char16_t character, int virtualKey) {
     return used;
 }
 
+Result Vst3Plugin::beginEdit(ParamId) {
+    onHostCall("beginEdit");
+    return kResultOk;
+}
+
 Result Vst3Plugin::performEdit(ParamId id, double value) {
+    onHostCall("performEdit");
     const auto parameter = std::ranges::find(parameters, id, &ParameterInfo::id);
     if (parameter == parameters.end()) return kInvalidArgument;
     QueueChange(id, value);  // As hosts do: the controller's edit goes on to the processor.
@@ -210,12 +216,19 @@ Result Vst3Plugin::performEdit(ParamId id, double value) {
     return kResultOk;
 }
 
+Result Vst3Plugin::endEdit(ParamId) {
+    onHostCall("endEdit");
+    return kResultOk;
+}
+
 Result Vst3Plugin::restartComponent(int flags) {
+    onHostCall("restartComponent");
     if (flags & kLatencyChanged) onLatencyChanged();
     return kResultOk;
 }
 
 Result Vst3Plugin::resizeView(IPlugView* resized, ViewRect* size) {
+    onHostCall("resizeView");
     onEditorResized(SizeOf(*size));
     return resized->onSize(size);
 }

@@ -46,9 +46,9 @@ private:
         std::deque<MidiMessage> eventBytes;  ///< Data events point into it.
     };
 
-    Vst3::Result beginEdit(Vst3::ParamId) override { return Vst3::kResultOk; }
+    Vst3::Result beginEdit(Vst3::ParamId) override;
     Vst3::Result performEdit(Vst3::ParamId id, double value) override;
-    Vst3::Result endEdit(Vst3::ParamId) override { return Vst3::kResultOk; }
+    Vst3::Result endEdit(Vst3::ParamId) override;
     Vst3::Result restartComponent(int flags) override;
     Vst3::Result resizeView(Vst3::IPlugView* resized, Vst3::ViewRect* size) override;
 

@@ -150,6 +150,14 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreSettings(YXmlStore store) {
 }
 
 void YGraphicalEqualizerAudioEffectPlugin::StoreCurve(YXmlStore store) {
+    if (store.IsSaving()) {
+        // Blocks go on during a save, and wait for the synchronizer only while the points are copied.
+        YEnvelope saved = [&] {
+            const YLocker locker(GetSynchronizer());
+            return curve;
+        }();
+        if (saved.points.size() >= 2) return saved.Store(store);
+    }
     const YLocker locker(GetSynchronizer());
     curve.Store(store);
     const bool tooShort = curve.points.size() < 2;

@@ -83,10 +83,6 @@ int EffectAdapter::GetPluginTailSize() const {
     return effect ? effect->GetTailSize() : YAudioPlugin::GetPluginTailSize();
 }
 
-void EffectAdapter::CarryOutPendingWork() {
-    if (const int step = pendingPresetStep.exchange(0)) LoadAdjacentPreset(step);
-}
-
 void EffectAdapter::BeginProcessBlock() {
     maxSubBlockFrames = largestBlock;
     interpolationFrames = automationProtection;

@@ -53,7 +53,8 @@ bool EffectAdapter::StoreSettings(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreSettings", false, [&] {
         if (!effect) return false;
         if (store.IsSaving()) {
-            const YLocker locker(pluginLock);
+            // Blocks go on meanwhile, while whatever replaces the state waits for the state lock.
+            const YLocker locker(stateLock);
             effect->SaveState(store.GetItem());
             StoreStandardSettings(store);
         } else {
@@ -83,8 +84,8 @@ bool EffectAdapter::LoadPreset(YXmlItem& preset) {
     return loaded;
 }
 
-void EffectAdapter::RequestPresetStep(int step) {
-    if (!presetStepEvent.PostAndWake({this, step})) pendingPresetStep = step;
+void EffectAdapter::CarryOutRequests() {
+    if (const int step = pendingPresetStep.exchange(0)) LoadAdjacentPreset(step);
 }
 
 void EffectAdapter::LoadAdjacentPreset(int step) {

@@ -37,7 +37,6 @@ EffectAdapter::YAudioEffectPluginToAudioPluginAdapter()
       presetManager(*this) {
     acceptsMIDIInput = true;
     context.version = kStateVersion;
-    presetStepEvent.Connect(this, [this](const YOnItemParams<int>& step) { LoadAdjacentPreset(step.item); });
     setupEvent.Connect(this, &EffectAdapter::InitProcessingGUI);
 }
 

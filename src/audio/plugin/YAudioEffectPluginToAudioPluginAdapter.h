@@ -50,9 +50,9 @@ public:
     /// Unlike a state, a preset is also sent to the host as automation.
     bool LoadPreset(YXmlItem& preset) override;
 
-    /// Has the previous (-1) or the next (1) preset loaded soon: on the user-interface thread if there is a window
-    /// system, and otherwise at the start of the next block. Any thread.
-    void RequestPresetStep(int step);
+    /// Has the previous (-1) or the next (1) preset loaded by the next CarryOutRequests; steps asked meanwhile add up.
+    /// Any thread, the audio thread too: it only counts.
+    void RequestPresetStep(int step) { pendingPresetStep += step; }
 
     /// Moves every parameter that allows it by up to `amount`; 1 is fully random. The host is not told.
     void GenerateRandomSettings(double amount);
@@ -63,6 +63,7 @@ public:
 
     using YAudioPlugin::Process;
     void InitProcessing() override;
+    void CarryOutRequests() override;
     void OnParametersChanged() override;
     bool AdjustOutputGain(double ratio) override;
     void SetEditorOpen(bool open) override;
@@ -98,7 +99,6 @@ protected:
     int GetPluginLatencyLimit() const override;
     int GetPluginTailSize() const override;
 
-    void CarryOutPendingWork() override;
     void BeginProcessBlock() override;
     void PrepareForProcessingOnce() override;
     void Process(const ChannelTable& inputs, const ChannelTable& outputs, int frames) override;
@@ -134,8 +134,7 @@ private:
 
     MIDIControllers midiControllers;
     std::array<PresetTrigger, 2> presetTriggers;
-    std::atomic<int> pendingPresetStep = 0;
-    YEvent<YOnItemParams<int>> presetStepEvent;
+    std::atomic<int> pendingPresetStep = 0;  ///< Previous below 0, next above.
     YEvent<> setupEvent;
     YPresetManager presetManager;
 };

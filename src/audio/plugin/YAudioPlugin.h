@@ -19,7 +19,6 @@
 #include "audio/plugin/YAudioPluginAdapter.h"
 #include "audio/plugin/YTransportInfo.h"
 #include "base/core/YLock.h"
-#include "base/platform/SystemThread.h"
 #include "base/text/YXmlStore.h"
 
 namespace ondrima {
@@ -28,13 +27,14 @@ namespace ondrima {
 /// block takes to the derived class's processing and back (bypass, gain compensation, oversampling, channel mode,
 /// ramps).
 ///
-/// Its three locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
-/// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait.
+/// Its four locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
+/// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait, and never takes
+/// the state lock, so a save, which holds only that, keeps no block out.
 class YAudioPlugin : public AutomationOwner {
 public:
-    /// Holds the plug-in lock round work that may set the processing up. The outermost one tells the host of a new
-    /// latency once it has let go, since the host may answer by waiting for a thread that waits for one of our locks;
-    /// on the audio thread it leaves that to the host adapter, which tells the host from its user-interface thread.
+    /// Holds the state lock and the plug-in lock round work that changes the state or may set the processing up. The
+    /// outermost one tells the host of a new latency once it has let go, since the host may answer by waiting for a
+    /// thread that waits for one of our locks. Never on the audio thread, which only tries the plug-in lock.
     class StateLocker {
     public:
         explicit StateLocker(YAudioPlugin& owner);
@@ -44,25 +44,10 @@ public:
 
     private:
         YAudioPlugin* plugin;  ///< Null once released.
-        YLocker locker;
+        YLocker state, locker;
     };
 
-    /// Marks the host's audio thread for as long as it lives, around every call in from that thread. Work that it
-    /// carries out meanwhile, as a program change that loads a preset slot, may set the processing up.
-    class AudioThreadCall {
-    public:
-        explicit AudioThreadCall(YAudioPlugin& owner)
-            : plugin(owner), outer(owner.audioThread.exchange(platform::CurrentThreadId())) {}
-        ~AudioThreadCall() { plugin.audioThread = outer; }
-        AudioThreadCall(const AudioThreadCall&) = delete;
-        AudioThreadCall& operator=(const AudioThreadCall&) = delete;
-
-    private:
-        YAudioPlugin& plugin;
-        platform::ThreadId outer;
-    };
-
-    /// Holds all three locks, for replacing the state or the set-up.
+    /// Holds all four locks, for replacing the state or the set-up.
     class SetupLocker {
     public:
         explicit SetupLocker(YAudioPlugin& plugin)
@@ -147,6 +132,11 @@ public:
     /// Scales the output-gain parameter by a factor; false if there is none.
     virtual bool AdjustOutputGain(double /*ratio*/) { return false; }
 
+    /// Carries out what the audio thread and the host have asked for but must not do themselves, as loading a preset:
+    /// it reads files, takes memory and tells the host of every parameter. User-interface thread; the host adapter
+    /// calls it several times a second, and a test whenever it likes.
+    virtual void CarryOutRequests() {}
+
     // ---- Audio.
 
     /// Processes one block on the audio thread. Pointers may be null or repeated, and an output may be an input. Unless
@@ -208,7 +198,8 @@ public:
     /// Calls UpdateEditor once for each adapter that has asked. User-interface thread.
     void UpdatePendingEditors();
 
-    YLock pluginLock;      ///< Guards the state and the set-up.
+    YLock stateLock;       ///< Guards the state against changes while it is saved.
+    YLock pluginLock;      ///< Guards the state and the set-up against blocks.
     YLock editorLock;      ///< Guards the editor's life.
     YLock processingLock;  ///< Guards what a block uses, and is held throughout one.
 
@@ -232,10 +223,7 @@ protected:
     /// The largest magnitude that oversampled processing may put out; negative for any.
     virtual double GetOutputLimit() const { return -1; }
 
-    // The steps of a block that are the derived class's, in their order. A bypassed block has only the first.
-
-    /// Holds only the plug-in lock, so it may replace the state.
-    virtual void CarryOutPendingWork() {}
+    // The steps of a block that are the derived class's, in their order. A bypassed block has none.
     virtual void BeginProcessBlock() {}
     virtual void PrepareForProcessingOnce() {}
     /// One sub-block, at the processing rate.
@@ -286,7 +274,6 @@ private:
     std::atomic<int> hostInputs = -1, hostOutputs = -1, hostChannelMaximum = -1;
     std::atomic<int> oversamplerLatency = 0;
     std::atomic<int> reportedLatency = 0;
-    std::atomic<platform::ThreadId> audioThread = 0;  ///< While it calls in; no thread has 0.
 
     // Guarded by the plug-in lock.
     int stateLockers = 0;

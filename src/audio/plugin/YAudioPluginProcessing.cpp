@@ -12,10 +12,8 @@ constexpr int kFallbackSubBlockFrames = 256;
 }  // namespace
 
 bool YAudioPlugin::Process(const InputChannelTable& inputs, const ChannelTable& outputs, int frames, bool replacing) {
-    const AudioThreadCall call(*this);
     const YTryLocker stateLocker(pluginLock);
     if (!stateLocker) return false;
-    CarryOutPendingWork();
 
     const YLocker processingLocker(processingLock);
     if (!roadReady) return false;

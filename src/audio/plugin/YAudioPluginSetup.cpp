@@ -17,7 +17,8 @@ constexpr int kLongestReservedBlock = 65536;
 
 }  // namespace
 
-YAudioPlugin::StateLocker::StateLocker(YAudioPlugin& owner) : plugin(&owner), locker(owner.pluginLock) {
+YAudioPlugin::StateLocker::StateLocker(YAudioPlugin& owner)
+    : plugin(&owner), state(owner.stateLock), locker(owner.pluginLock) {
     ++owner.stateLockers;
 }
 
@@ -28,9 +29,9 @@ YAudioPlugin::StateLocker::~StateLocker() {
 void YAudioPlugin::StateLocker::Release() {
     YAudioPlugin* const held = std::exchange(plugin, nullptr);
     if (!held) return;
-    const bool due = --held->stateLockers == 0 && held->audioThread != platform::CurrentThreadId() &&
-                     std::exchange(held->latencyUpdateDue, false);
+    const bool due = --held->stateLockers == 0 && std::exchange(held->latencyUpdateDue, false);
     locker.Release();
+    state.Release();
     if (due) Guarded("YAudioPlugin::UpdateLatency", [&] { held->UpdateLatency(); });
 }
 
@@ -150,7 +151,8 @@ int YAudioPlugin::AtHostRate(int pluginLatency) const {
 
 int YAudioPlugin::UpdateLatency() {
     const int latency = GetLatency();
-    if (reportedLatency.exchange(latency) != latency && hostAdapter) hostAdapter->ReportLatency();
+    // Without an adapter the latency stays unreported, for the first one to hear of it.
+    if (hostAdapter && reportedLatency.exchange(latency) != latency) hostAdapter->ReportLatency();
     return latency;
 }
 

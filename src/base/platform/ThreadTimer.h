@@ -9,14 +9,25 @@ namespace ondrima::platform {
 /// reach a host's user-interface thread, which always runs one, from nothing but the thread itself. `tick` must not
 /// throw, and never runs inside itself.
 ///
-/// Any thread may destroy it, and no tick begins after that. On another thread the destruction waits for a tick in
-/// progress, and the timer's own thread ends the timer at its next turn, for which the library stays loaded.
+/// Any thread may stop it, and no tick begins after that. Stopping never waits for a tick in progress, which may be
+/// amid a call into a host that waits for the stopping thread; what the tick uses is to be freed by Stop's `then`.
+/// Stopped on another thread, the timer is ended by its own thread at its next turn, for which the library stays
+/// loaded.
 class ThreadTimer {
 public:
+    /// The same as Stop with nothing to do after.
     virtual ~ThreadTimer() = default;
 
     /// Null if the system refuses, and always in the native build, which has no message loop to run it.
     static std::unique_ptr<ThreadTimer> Start(int milliseconds, std::function<void()> tick);
+
+    /// Stops `timer`, which may be null, and calls `then` once no tick of it is in progress: at once, or, amid a tick,
+    /// on the timer's thread as soon as the tick has returned, also where the tick itself has stopped it.
+    static void Stop(std::unique_ptr<ThreadTimer> timer, std::function<void()> then);
+
+protected:
+    /// Gives `then` back if it is to be called at once.
+    virtual std::function<void()> StopThen(std::function<void()> then) = 0;
 };
 
 }  // namespace ondrima::platform

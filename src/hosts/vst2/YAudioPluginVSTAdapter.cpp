@@ -112,7 +112,7 @@ std::int64_t YAudioPluginVSTAdapter::AskHost(HostOpcode opcode, int index, std::
 std::int64_t YAudioPluginVSTAdapter::Dispatch(int opcode, int index, std::int64_t value, void* data, float option) {
     constexpr int kUnknownCategory = 0, kSynthCategory = 2;
     switch (opcode) {
-        case effClose: delete this; return 1;
+        case effClose: End(this); return 1;
         case effSetSampleRate: setSampleRate(option); return 0;
         case effSetBlockSize: setBlockSize(SaturatingInt(value)); return 0;
         case effMainsChanged:
@@ -246,7 +246,6 @@ void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, 
                             kVstAutomationWriting | kVstAutomationReading | kVstPpqPosValid | kVstTempoValid |
                             kVstBarsValid | kVstCyclePosValid | kVstTimeSigValid;
     if (frames <= 0 || !outputs) return;
-    const YAudioPlugin::AudioThreadCall call(*plugin);
     if (plugin->followHostTransport) {
         if (const auto transport = GetTransport(kWanted)) FollowTransport(*transport);
     }
@@ -258,7 +257,6 @@ void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, 
 // Hosts deliver the events of a block on the audio thread.
 void YAudioPluginVSTAdapter::processEvents(const VstEvents* events) {
     if (!events || events->numEvents <= 0) return;
-    const YAudioPlugin::AudioThreadCall call(*plugin);
     if (const auto transport = GetTransport(kVstPpqPosValid | kVstTempoValid | kVstBarsValid | kVstTimeSigValid))
         FollowPosition(*transport);
     for (const VstMidiEvent* event : std::span(std::begin(events->events), events->numEvents))

@@ -14,7 +14,6 @@ AEffect* CreateVst2Plugin(Dispatcher host, PluginFactory create);
 class YAudioPluginVSTAdapter final : public HostAdapter {
 public:
     YAudioPluginVSTAdapter(Dispatcher host, PluginFactory create);
-    ~YAudioPluginVSTAdapter() { StopWatchingLatency(); }
 
     AEffect* getAeffect() { return &effect; }
 
@@ -25,6 +24,8 @@ public:
     bool ChangeEditorSize(EditorSize size) override;
 
 private:
+    ~YAudioPluginVSTAdapter() override = default;  // End in its place.
+
     void DescribeEffect();
     void AgreeOnChannels();
     std::int64_t AskHost(HostOpcode opcode, int index = 0, std::int64_t value = 0, void* data = nullptr,

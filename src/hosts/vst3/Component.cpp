@@ -57,7 +57,7 @@ Result YAudioPluginVST3Adapter::queryInterface(const Uid* iid, void** object) {
 
 std::uint32_t YAudioPluginVST3Adapter::release() {
     const std::uint32_t left = --references;
-    if (left == 0) delete this;
+    if (left == 0) End(this);
     return left;
 }
 

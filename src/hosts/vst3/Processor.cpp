@@ -51,7 +51,6 @@ std::optional<MIDIMessage> MessageOf(const DataEvent& data) {
 
 Result YAudioPluginVST3Adapter::process(ProcessData* data) {
     if (!data) return kInvalidArgument;
-    const YAudioPlugin::AudioThreadCall call(*plugin);
     Guarded("YAudioPluginVST3Adapter::process", [&] {
         if (data->inputParameterChanges) CollectParameterChanges(*data->inputParameterChanges);
         ApplyParameterChanges();

@@ -89,10 +89,7 @@ public:
 private:
     class View;
 
-    ~YAudioPluginVST3Adapter() {
-        StopWatchingLatency();
-        HoldHandler(nullptr);
-    }
+    ~YAudioPluginVST3Adapter() override { HoldHandler(nullptr); }  // End in its place.
     /// Holds a reference to the host's handler, and gives back the one held before.
     void HoldHandler(IComponentHandler* handler);
 

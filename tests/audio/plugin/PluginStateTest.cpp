@@ -2,6 +2,7 @@
 #include "audio/plugin/PluginConfiguration.h"
 #include "audio/presets/PresetDocument.h"
 #include "base/core/Random.h"
+#include "support/common/AllocationCounter.h"
 
 namespace ondrima {
 namespace {
@@ -95,26 +96,36 @@ TEST_F(PluginState, ATriggerStepsThePresetsOnceEachTimeItRises) {
                              {previous, 1, 0.2}}) {
         plugin.SetParameter(move.trigger, move.value, false);
         plugin.Tick();
-        plugin.Tick();
+        plugin.CarryOutRequests();
         EXPECT_EQ(Level(plugin), move.level) << move.value;
     }
     EXPECT_EQ(std::ssize(plugin.host.automation), 3 * plugin.GetParameterCount());
 }
 
-TEST_F(PluginState, APresetStepWaitsForTheWindowSystemOrElseForTheNextBlock) {
+TEST_F(PluginState, PresetStepsAddUpUntilTheUserInterfaceThreadCarriesThemOut) {
     FakePlugin plugin;
     WritePresets(plugin);
-    plugin.RequestPresetStep(1);
-    plugin.RequestPresetStep(-1);
+    const int next = plugin.GetParameterCount() - 1;
+    plugin.Fake().recording = false;
     plugin.Tick();
-    EXPECT_EQ(plugin.Fake().blocks.back().level, 0.3) << "only the last request, and before the block";
+    plugin.SetParameter(next, 1, false);
+    std::vector<float> left(16), right(16);
+    EXPECT_EQ(CountAllocations([&] {
+                  plugin.Process({left.data(), right.data()}, {left.data(), right.data()}, 16, true);
+                  plugin.RequestPresetStep(1);
+              }),
+              0);
+    EXPECT_EQ(Level(plugin), 0.5) << "nothing is loaded in a block";
+    EXPECT_TRUE(plugin.host.automation.empty());
 
-    const FakeWakeUp wakeUp;
+    plugin.CarryOutRequests();
+    EXPECT_EQ(Level(plugin), 0.3) << "two steps on from the first preset";
+    plugin.RequestPresetStep(-1);
     plugin.RequestPresetStep(1);
-    plugin.Tick();
+    plugin.host.automation.clear();
+    plugin.CarryOutRequests();
     EXPECT_EQ(Level(plugin), 0.3);
-    GlobalEventProcessor().ExecutePendingEvents();
-    EXPECT_EQ(Level(plugin), 0.1);
+    EXPECT_TRUE(plugin.host.automation.empty()) << "steps that cancel load nothing";
 }
 
 TEST_F(PluginState, RandomSettingsAreTakenWithoutARampAndLeaveTheTriggers) {

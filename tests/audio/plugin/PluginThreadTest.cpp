@@ -1,3 +1,4 @@
+#include <functional>
 #include <thread>
 
 #include "FakePlugin.h"
@@ -70,6 +71,28 @@ TEST_F(PluginThreads, AudioAutomationStateAndEditorRunAtOnce) {
     }
     done = true;
     for (std::thread* thread : {&audio, &automation, &editor}) thread->join();
+}
+
+// Hosts save for autosave and undo while they play, and a block that waited for a save would be cut.
+TEST_F(PluginThreads, ASaveKeepsNoBlockOutWhereALoadDoes) {
+    struct PlayingAmidStore : FakeEffect {
+        void StoreSettings(YXmlStore store) override {
+            FakeEffect::StoreSettings(store);
+            if (amidStore) amidStore();
+        }
+        std::function<void()> amidStore;
+    };
+    FakePlugin<PlayingAmidStore> plugin;
+    std::vector<float> left(64), right(64);
+    std::vector<bool> played;
+    plugin.Fake().amidStore = [&] {
+        std::thread([&] {
+            played.push_back(plugin.Process({left.data(), right.data()}, {left.data(), right.data()}, 64, true));
+        }).join();
+    };
+    const YXmlItem state = plugin.Save();
+    EXPECT_TRUE(plugin.Load(state));
+    EXPECT_EQ(played, (std::vector{true, false}));
 }
 
 }  // namespace

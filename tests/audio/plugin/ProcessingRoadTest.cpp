@@ -259,24 +259,6 @@ TEST_F(ProcessingRoad, TheHostHearsOfALoadedLatencyWhileNoLockIsHeld) {
     EXPECT_EQ(plugin.unlocked, (std::vector{true, true}));
 }
 
-// As a preset that a trigger steps to while no editor is open.
-TEST_F(ProcessingRoad, ALatencyLoadedInABlockIsNotToldToTheHostFromTheAudioThread) {
-    struct LoadingInABlock : FakePlugin<> {
-        void CarryOutPendingWork() override {
-            if (!std::exchange(loadDue, false)) return;
-            SetParameter(FakeEffect::kDelay, 0.7, false);
-            Load(Save());
-        }
-        bool loadDue = false;
-    } plugin;
-    plugin.loadDue = true;
-    plugin.Tick();
-    EXPECT_EQ(plugin.GetLatency(), 70);
-    EXPECT_EQ(plugin.host.latencies, std::vector{kDelay});
-    plugin.Load(plugin.Save());
-    EXPECT_EQ(plugin.host.latencies, (std::vector{kDelay, 70})) << "a later set-up elsewhere tells the host";
-}
-
 TEST_F(ProcessingRoad, AddsToTheOutputsOrReplacesThem) {
     for (int flags = 0; flags < 8; ++flags) {
         SCOPED_TRACE(flags);
@@ -429,6 +411,17 @@ TEST_F(ProcessingRoad, ASetUpTellsOnlyWhatHasChanged) {
     plugin.SetChannelCounts(1, 2);
     EXPECT_EQ(plugin.Fake().TakeCalls(), "format update");
     EXPECT_EQ(plugin.host.latencies, std::vector{kDelay});
+    plugin.UpdateLatency();
+    EXPECT_EQ(plugin.host.latencies, std::vector{kDelay}) << "only what has changed";
+
+    // A latency found while no host adapter is attached reaches the next one.
+    plugin.hostAdapter = nullptr;
+    plugin.SetParameter(FakeEffect::kDelay, 0.4, false);
+    plugin.InitProcessing();
+    plugin.hostAdapter = &plugin.host;
+    plugin.UpdateLatency();
+    EXPECT_EQ(plugin.host.latencies, (std::vector{kDelay, 40}));
+    plugin.Fake().TakeCalls();
 
     const FakeWakeUp wakeUp;
     FakeEditor editor;

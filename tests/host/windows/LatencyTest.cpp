@@ -141,6 +141,18 @@ TEST_P(Latency, OfAProgramChangeOnTheAudioThreadReachesTheHostFromItsUserInterfa
     EXPECT_EQ(reporters, std::vector{std::this_thread::get_id()});
 }
 
+/// Runs the calling thread's messages for several of the latency watch's periods, and counts the timers' turns.
+int TimerTurnsInAWhile() {
+    int turns = 0;
+    MSG message;
+    for (const ULONGLONG end = GetTickCount64() + 300; GetTickCount64() < end; Sleep(1))
+        while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+            DispatchMessageW(&message);
+            turns += message.message == WM_TIMER;
+        }
+    return turns;
+}
+
 // A host may end an instance on another thread than the one that made it, which watches the latency, and then close
 // the library while that thread goes on running its messages. Nothing of ours may still come due there: the system
 // would call into the closed library.
@@ -154,11 +166,7 @@ TEST(LatencyWatch, OfAnInstanceEndedOnAnotherThreadLeavesNoTimerBehind) {
             instance = installation->Create(through);
             made = true;
             host::PumpMessages(5000, [&] { return closed.load(); });
-            host::PumpMessages(300);  // The watch comes due several times meanwhile.
-            timerLeft = false;
-            MSG message;
-            for (const ULONGLONG end = GetTickCount64() + 300; !timerLeft && GetTickCount64() < end; Sleep(1))
-                timerLeft = PeekMessageW(&message, nullptr, WM_TIMER, WM_TIMER, PM_NOREMOVE);
+            timerLeft = TimerTurnsInAWhile() > 1;  // The watch's next turn ends it, unless that has come already.
         });
         host::PumpMessages(5000, [&] { return made.load(); });
         instance->SetParameter(instance->FindParameter("Quality"), 0);  // Something to report amid the ending.

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <cmath>
 #include <thread>
 
@@ -104,7 +105,8 @@ TEST_F(Vst2Adapter, SteadyBlocksThatTakeAndSendMidiTakeNoMemory) {
         int announced;  ///< 0: the host never calls effSetBlockSize.
         int mostMessages;
     } cases[] = {{kFrames, kFrames}, {0, kEveryKey}, {kFrames / 4, kEveryKey}};
-    for (const auto [announced, mostMessages] : cases) {
+    for (const auto& test : cases) {
+        const int announced = test.announced, mostMessages = test.mostMessages;  // Clang 14 cannot capture a binding.
         received = 0;
         YAudioPlugin& plugin = Open(
             [](AEffect*, int opcode, int, std::int64_t, void* data, float) {
@@ -135,6 +137,30 @@ TEST_F(Vst2Adapter, SteadyBlocksThatTakeAndSendMidiTakeNoMemory) {
         effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
         effect = nullptr;
     }
+}
+
+// The preset that either asks for comes from a file, and its parameters are each sent to the host.
+TEST_F(Vst2Adapter, ABlockWithAPresetTriggerOrAProgramChangeTakesNoMemoryAndCallsTheHostForNothing) {
+    static std::atomic<int> automated;
+    automated = 0;
+    YAudioPlugin& plugin = Open([](AEffect*, int opcode, int, std::int64_t, void*, float) {
+        automated += opcode == audioMasterAutomate;
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    std::vector<float> samples(512);
+    float* channels[] = {samples.data(), samples.data()};
+    effect->processReplacing(effect, channels, channels, 512);
+
+    const int nextPreset = plugin.GetParameterCount() - 1;
+    VstMidiEvent programChange{.type = kVstMidiType, .midiData = {0xC0, 3}};
+    VstEvents incoming{.numEvents = 1, .events = {&programChange}};
+    effect->setParameter(effect, nextPreset, 1);
+    EXPECT_EQ(CountAllocations([&] {
+                  effect->dispatcher(effect, effProcessEvents, 0, 0, &incoming, 0);
+                  effect->processReplacing(effect, channels, channels, 512);
+              }),
+              0);
+    EXPECT_EQ(automated, 0);
 }
 
 }  // namespace

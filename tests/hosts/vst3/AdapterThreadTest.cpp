@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <thread>
 #include <tuple>
 
@@ -127,12 +128,39 @@ struct CountedHandler final : IComponentHandler {
     Result queryInterface(const Uid*, void**) override { return kNoInterface; }
     std::uint32_t addRef() override { return ++references; }
     std::uint32_t release() override { return --references; }
-    Result beginEdit(ParamId) override { return kResultOk; }
-    Result performEdit(ParamId, double) override { return kResultOk; }
-    Result endEdit(ParamId) override { return kResultOk; }
-    Result restartComponent(std::int32_t) override { return kResultOk; }
+    Result beginEdit(ParamId) override { return Called(); }
+    Result performEdit(ParamId, double) override { return Called(); }
+    Result endEdit(ParamId) override { return Called(); }
+    Result restartComponent(std::int32_t) override { return Called(); }
+    Result Called() {
+        ++calls;
+        return kResultOk;
+    }
     std::uint32_t references = 1;
+    std::atomic<int> calls = 0;
 };
+
+// The preset that either asks for comes from a file, and its parameters are each sent to the host, which VST 3 wants
+// from the user-interface thread.
+TEST_F(Vst3Adapter, ABlockWithAPresetTriggerOrAProgramChangeTakesNoMemoryAndCallsTheHandlerForNothing) {
+    CountedHandler handler;
+    adapter->setComponentHandler(&handler);
+    adapter->process(&block);
+
+    const std::uint8_t programChange[] = {0xC0, 3};
+    host::EventList incoming;
+    incoming.events = {{.type = kDataEvent, .data = {.size = 2, .bytes = programChange}}};
+    host::ParameterChanges changes;
+    const ParamId nextPreset = adapter->Plugin().GetParameterCount() - 1;
+    changes.addParameterData(&nextPreset, nullptr)->addPoint(0, 1, nullptr);
+    block.inputEvents = &incoming;
+    block.inputParameterChanges = &changes;
+    handler.calls = 0;
+    EXPECT_EQ(CountAllocations([&] { adapter->process(&block); }), 0);
+    EXPECT_EQ(handler.calls, 0);
+    EXPECT_EQ(adapter->getParamNormalized(nextPreset), 1);
+    adapter->setComponentHandler(nullptr);
+}
 
 // The latency is reported from a timer, at any time, so the handler must not go while the plug-in may call it.
 TEST_F(Vst3Adapter, HoldsTheHostsHandlerUntilItIsReplacedOrTheAdapterEnds) {

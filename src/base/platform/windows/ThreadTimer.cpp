@@ -17,12 +17,12 @@ struct Entry {
     UINT_PTR id = 0;
     Entry* next = nullptr;
     bool ticking = false;
-    bool abandoned = false;  ///< Its ThreadTimer is gone, and its thread is to kill it at its next tick.
+    bool abandoned = false;      ///< Its ThreadTimer is gone, and its thread is to kill it at its next turn.
+    std::function<void()> then;  ///< What is to follow the tick in progress, once it has returned.
 };
 
 // Every thread's timers.
 SRWLOCK lock = SRWLOCK_INIT;
-CONDITION_VARIABLE tickEnded = CONDITION_VARIABLE_INIT;
 Entry* first = nullptr;
 
 /// Under the lock. The caller deletes the entry once it has let go.
@@ -52,11 +52,12 @@ void CALLBACK Tick(HWND, UINT, UINT_PTR id, DWORD) {
 
     AcquireSRWLockExclusive(&lock);
     found->ticking = false;
-    const bool ended = found->abandoned;  // The tick destroyed its own timer.
+    const bool ended = found->abandoned;  // Stopped amid the tick, by the tick itself or by another thread.
+    const std::function<void()> then = std::exchange(found->then, nullptr);
     if (ended) Unlink(found);
-    WakeAllConditionVariable(&tickEnded);
     ReleaseSRWLockExclusive(&lock);
     if (ended) delete found;
+    if (then) then();
 }
 
 class WindowsTimer final : public ThreadTimer {
@@ -68,27 +69,32 @@ public:
         ReleaseSRWLockExclusive(&lock);
     }
 
-    ~WindowsTimer() override {
-        AcquireSRWLockExclusive(&lock);
-        const bool ownThread = entry->thread == GetCurrentThreadId();
-        if (ownThread && !entry->ticking) {
-            Unlink(entry);
-            ReleaseSRWLockExclusive(&lock);
-            delete entry;
-            return;
-        }
-        // What the tick uses goes after us, so a tick on another thread has to end first.
-        while (!ownThread && entry->ticking) SleepConditionVariableSRW(&tickEnded, &lock, INFINITE, 0);
-        entry->abandoned = true;
-        ReleaseSRWLockExclusive(&lock);
-        // The timer's own thread calls into this library once more to kill it, perhaps after the host has closed it.
-        if (!ownThread) PinThisLibrary();
-    }
+    ~WindowsTimer() override { StopThen(nullptr); }
 
     bool IsRunning() const { return entry->id != 0; }
 
+protected:
+    std::function<void()> StopThen(std::function<void()> then) override {
+        Entry* const stopped = std::exchange(entry, nullptr);
+        if (!stopped) return then;
+        AcquireSRWLockExclusive(&lock);
+        const bool ownThread = stopped->thread == GetCurrentThreadId();
+        if (ownThread && !stopped->ticking) {
+            Unlink(stopped);
+            ReleaseSRWLockExclusive(&lock);
+            delete stopped;
+            return then;
+        }
+        stopped->abandoned = true;
+        if (stopped->ticking) stopped->then = std::exchange(then, nullptr);
+        ReleaseSRWLockExclusive(&lock);
+        // The timer's own thread calls into this library once more to kill it, perhaps after the host has closed it.
+        if (!ownThread) PinThisLibrary();
+        return then;
+    }
+
 private:
-    Entry* const entry;
+    Entry* entry;  ///< Null once stopped.
 };
 
 }  // namespace
@@ -97,6 +103,12 @@ std::unique_ptr<ThreadTimer> ThreadTimer::Start(int milliseconds, std::function<
     auto timer = std::make_unique<WindowsTimer>(milliseconds, std::move(tick));
     if (!timer->IsRunning()) return nullptr;
     return timer;
+}
+
+void ThreadTimer::Stop(std::unique_ptr<ThreadTimer> timer, std::function<void()> then) {
+    if (timer) then = timer->StopThen(std::move(then));
+    timer.reset();
+    if (then) then();
 }
 
 }  // namespace ondrima::platform

@@ -15,10 +15,11 @@ namespace {
 
 constexpr int kPeriod = 10;  // Milliseconds
 
-/// Runs the calling thread's messages until `done` answers true or a second has passed.
+/// Runs the calling thread's messages until `done` answers true or ten seconds have passed, which a timer's turn takes
+/// only on a machine that is very busy.
 template <class Done>
 void PumpUntil(Done done) {
-    const ULONGLONG end = GetTickCount64() + 1000;
+    const ULONGLONG end = GetTickCount64() + 10000;
     while (!done() && GetTickCount64() < end) {
         MSG message;
         while (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) DispatchMessageW(&message);
@@ -83,33 +84,44 @@ TEST(ThreadTimer, DestroyedOnAnotherThreadTicksNoMoreAndIsEndedByItsOwn) {
     EXPECT_FALSE(runsAfter);
 }
 
-TEST(ThreadTimer, DestroyedOnAnotherThreadAmidATickWaitsForItsEnd) {
-    std::atomic<bool> inTick = false, stop = false;
+// The tick may be amid a call into a host that waits for the thread that stops it.
+TEST(ThreadTimer, StoppedOnAnotherThreadAmidATickWaitsForNothingAndEndsWhatTheTickUsesAfterIt) {
+    std::atomic<bool> inTick = false, leaveTick = false;
+    std::atomic<DWORD> endedOn = 0, ownerId = 0;
+    bool tickEndedFirst = false;
     std::unique_ptr<ThreadTimer> timer;
     std::thread owner([&] {
+        ownerId = GetCurrentThreadId();
         timer = ThreadTimer::Start(kPeriod, [&] {
             inTick = true;
-            Sleep(20 * kPeriod);
-            inTick = false;
+            WaitUntil([&] { return leaveTick.load(); });
         });
-        PumpUntil([&] { return stop.load(); });
+        PumpUntil([&] { return endedOn != 0; });
     });
     WaitUntil([&] { return inTick.load(); });
-    timer.reset();
-    EXPECT_FALSE(inTick);
-    stop = true;
+    ThreadTimer::Stop(std::move(timer), [&] {
+        tickEndedFirst = leaveTick;
+        endedOn = GetCurrentThreadId();
+    });
+    EXPECT_EQ(endedOn, 0u) << "amid the tick";
+    leaveTick = true;
     owner.join();
+    EXPECT_TRUE(tickEndedFirst);
+    EXPECT_EQ(endedOn, ownerId);
 }
 
 TEST(ThreadTimer, ATickThatEndsItsOwnTimerIsTheLast) {
     int ticks = 0;
+    bool ended = false, endedAmidTheTick = true;
     std::unique_ptr<ThreadTimer> timer = ThreadTimer::Start(kPeriod, [&] {
         ++ticks;
-        timer.reset();
+        ThreadTimer::Stop(std::move(timer), [&] { ended = true; });
+        endedAmidTheTick = ended;
     });
     ASSERT_TRUE(timer);
-    PumpFor(10 * kPeriod);
+    PumpUntil([&] { return ended; });
     EXPECT_EQ(ticks, 1);
+    EXPECT_FALSE(endedAmidTheTick);
     EXPECT_FALSE(TimerStillRuns());
 }
 

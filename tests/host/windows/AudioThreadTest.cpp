@@ -1,0 +1,380 @@
+// What the plug-in asks of the system and of the host on the host's audio thread, counted through its own imports:
+// there it must not allocate, touch a file, throw or call the host's user-interface interfaces. What it is asked to do
+// there that needs any of these, it leaves to the user-interface thread.
+
+#include <atomic>
+#include <chrono>
+#include <filesystem>
+#include <fstream>
+#include <iostream>
+#include <optional>
+#include <sstream>
+#include <thread>
+
+#include "base/streams/YFile.h"
+#include "host/HostTest.h"
+#include "host/windows/CountedImports.h"
+#include "host/windows/EditorWindow.h"
+
+// Last, because of its macros.
+#include <windows.h>
+
+namespace ondrima {
+namespace {
+
+using Clock = std::chrono::steady_clock;
+using host::Channel;
+
+constexpr int kAudioRate = 48000;
+constexpr int kBlockFrames = 512;  // 10.7 ms
+constexpr auto kOuterLimit = std::chrono::seconds(10);
+/// Turns of the plug-in's own timers on the user-interface thread within which it must have done what it was asked.
+constexpr int kTicksToCarryOut = 3;
+/// Within these, what is not to happen would have.
+constexpr int kTicksOfNothing = 5;
+
+/// The host's audio thread, which lives as long as the instance and runs one job at a time.
+class AudioThread {
+public:
+    AudioThread() : thread([this] { Serve(); }) {}
+    ~AudioThread() {
+        stop = true;
+        thread.join();
+    }
+
+    void Start(std::function<void()> work) {
+        job = std::move(work);
+        busy = true;
+    }
+    bool IsBusy() const { return busy; }
+
+private:
+    void Serve() {
+        while (!stop) {
+            if (!busy) {
+                Sleep(1);
+                continue;
+            }
+            job();
+            busy = false;
+        }
+    }
+
+    std::function<void()> job;
+    std::atomic<bool> busy = false, stop = false;
+    std::thread thread;
+};
+
+/// How long the user-interface thread ran its messages, and how often the plug-in's own timers ticked meanwhile.
+struct Waited {
+    bool done = false;
+    std::chrono::milliseconds time{};
+    int ticks = 0;
+};
+
+class AudioThreadCalls : public HostTest {
+protected:
+    AudioThreadCalls() {
+        // Asking the time and handing over its MIDI belong to the audio thread.
+        plugin->onHostCall = [this](std::string_view call) {
+            if (call != "audioMasterGetTime" && call != "audioMasterProcessEvents") counted.NoteHostCall(call);
+        };
+        plugin->onAutomation = [this](int index, double) {
+            if (index == gain && std::this_thread::get_id() == userInterface) gainToldHere = true;
+        };
+        plugin->Start(kAudioRate, kBlockFrames);
+        Load(R"(PresetIndex="0" parametergain="0")", R"(<Preset1 parametergain="-6"/>)");
+        start = plugin->SaveState();
+        Play(kWarmUpBlocks);
+    }
+
+    /// The first state again; then a block, which also lets a trigger fall.
+    void Reset() {
+        ASSERT_TRUE(plugin->LoadState(start));
+        OnAudioThread([&] {
+            plugin->SetParameter(nextPreset, 0);
+            PlayBlock();
+        });
+    }
+
+    /// Runs the messages of this thread, as a host's user-interface thread does, until `done` or the outer limit.
+    Waited RunMessages(const std::function<bool(const Waited&)>& done, Clock::time_point from = Clock::now()) {
+        Waited waited;
+        for (const auto end = Clock::now() + kOuterLimit; !(waited.done = done(waited)) && Clock::now() < end;) {
+            MSG message;
+            if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+                continue;
+            }
+            // The host sets no timer without a window.
+            const bool tick = message.message == WM_TIMER && !message.hwnd;
+            TranslateMessage(&message);
+            DispatchMessageW(&message);
+            waited.ticks += tick;
+        }
+        waited.time = std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - from);
+        return waited;
+    }
+
+    /// Runs `job` on the audio thread while this one runs its messages.
+    void OnAudioThread(std::function<void()> job) {
+        audio.Start(std::move(job));
+        ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
+    }
+
+    /// Plays noise; true if the block went out as silence.
+    bool PlayBlock() {
+        for (std::size_t channel = 0; channel < noise.size(); ++channel) {
+            std::ranges::copy(noise[channel], input[channel].begin());
+            std::ranges::fill(output[channel], 0.0f);
+        }
+        plugin->Process(inputs, outputs, kBlockFrames);
+        for (const Channel& channel : output)
+            if (std::ranges::any_of(channel, [](float sample) { return sample != 0; })) return false;
+        return true;
+    }
+
+    void Play(int blocks) {
+        OnAudioThread([&] {
+            for (int block = 0; block < blocks; ++block) PlayBlock();
+        });
+    }
+
+    /// What the audio thread asked of the system and the host from the block that carries `request` on, as a host
+    /// delivers automation and MIDI with their block, while it goes on playing until this thread has seen `done`.
+    /// The wait is timed from the end of that block.
+    std::pair<Calls, Waited> PlayingOnFrom(const std::function<void()>& request,
+                                           const std::function<bool(const Waited&)>& done) {
+        Calls calls;
+        Clock::time_point blockEnd;
+        std::atomic<bool> requested = false, enough = false;
+        audio.Start([&] {
+            calls = counted.During([&] {
+                request();
+                PlayBlock();
+                blockEnd = Clock::now();
+                requested = true;
+                while (!enough) {
+                    Sleep(kBlockFrames * 1000 / kAudioRate);
+                    PlayBlock();
+                }
+            });
+        });
+        RunMessages([&](const Waited&) { return requested.load(); });
+        const Waited waited = RunMessages(done, blockEnd);
+        enough = true;
+        RunMessages([&](const Waited&) { return !audio.IsBusy(); });
+        return {calls, waited};
+    }
+
+    std::string InterfaceName() const { return GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3"; }
+
+    static constexpr int kWarmUpBlocks = 20;  // More than the longest latency, and than what fills on first use.
+
+    CountedImports counted{reinterpret_cast<const void*>(installation.GetEntryPoints().VSTPluginMain)};
+    AudioThread audio;
+    const int gain = plugin->FindParameter("Gain");
+    const int nextPreset = plugin->FindParameter("Preset trigger - next");
+    const std::thread::id userInterface = std::this_thread::get_id();
+    std::atomic<bool> gainToldHere = false;  ///< The host heard of a new gain on this thread.
+    host::Bytes start;
+    const Signal noise = host::MakeNoise(2, kBlockFrames);
+    Signal input = noise, output = noise;
+    const std::array<float*, 2> inputs{input[0].data(), input[1].data()};
+    const std::array<float*, 2> outputs{output[0].data(), output[1].data()};
+};
+TEST_BOTH_INTERFACES(AudioThreadCalls);
+
+/// A presets file whose presets all turn the gain to +6 dB, of about a kilobyte each; none if `count` is 0.
+void WritePresets(int count) {
+    const std::filesystem::path folder(YFile::GetSystemPath(SystemPath::UserData).View());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path file = folder / "Ondrimapresets.xml";
+    std::filesystem::remove(file);
+    if (count == 0) return;
+    std::ofstream presets(file);
+    presets << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<presets>\n";
+    for (int index = 0; index < count; ++index) {
+        presets << "\t<preset name=\"Preset " << index << "\" parametergain=\"6\">\n\t\t<graph>";
+        for (int point = 0; point < 30; ++point)
+            presets << "<Point x=\"" << 1.30103 + point * 0.12 << "\" y=\"" << (point % 5) * 0.25 - 0.5 << "\"/>";
+        presets << "</graph>\n\t</preset>\n";
+    }
+    presets << "</presets>\n";
+}
+
+TEST_P(AudioThreadCalls, CountWhatTheLibraryAsksOfTheSystem) {
+    // Without this, a counter that sees nothing would let every other test pass.
+    Calls saving = counted.During([&] { plugin->SaveState(); });
+    EXPECT_GT(saving.heap["malloc"], 0) << saving;
+    Calls refusing = counted.During([&] { EXPECT_FALSE(plugin->LoadState(host::Bytes(100, 0))); });
+    EXPECT_GT(refusing.throws["RaiseException"], 0) << refusing;
+    Calls making = counted.During([&] { installation.Create(GetParam()); });
+    EXPECT_GT(making.files["SHGetSpecialFolderPathW"], 0) << making;
+    EXPECT_GT(making.files.size(), 1u) << making;
+}
+
+TEST(CountedImports, CoverEveryImportThatAllocatesTouchesFilesOrThrows) {
+    const Installation installation;
+    const CountedImports counted(reinterpret_cast<const void*>(installation.GetEntryPoints().VSTPluginMain));
+    EXPECT_EQ(counted.GetUncounted(), std::vector<std::string>{});
+}
+
+// A preset trigger that rises, or a MIDI program change, arrives with a block; the preset or the slot that it asks
+// for is loaded on the user-interface thread soon after.
+TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTheUserInterfaceThread) {
+    enum Phase { BeforeAnyEditor, EditorOpen, EditorClosed };
+    struct Request {
+        const char* name;
+        std::function<void()> carry;
+        std::function<std::optional<std::string>(Phase, int presets)> wanted;  ///< The gain that it leads to, if any.
+    };
+    const Request requests[] = {
+        {"a preset-trigger rise", [&] { plugin->SetParameter(nextPreset, 1); },
+         [](Phase, int presets) { return presets > 0 ? std::optional<std::string>("+6.00 dB") : std::nullopt; }},
+        // Slots switch only while the editor is open.
+        {"a program change to the second slot",
+         [&] {
+             plugin->SendMidi({0xC0, 1, 0});
+         },
+         [](Phase phase, int) { return phase == EditorOpen ? std::optional<std::string>("-6.00 dB") : std::nullopt; }},
+    };
+    constexpr const char* kPhases[] = {"before any editor opened", "with the editor open", "after the editor closed"};
+
+    std::optional<host::EditorWindow> window;
+    for (const Phase phase : {BeforeAnyEditor, EditorOpen, EditorClosed}) {
+        if (phase == EditorOpen) window.emplace(*plugin);
+        if (phase == EditorClosed) window.reset();
+        for (const int presets : {0, 3, 500}) {
+            WritePresets(presets);
+            for (const Request& request : requests) {
+                std::ostringstream path;
+                path << InterfaceName() << ", " << presets << " presets, " << kPhases[phase] << ", " << request.name;
+                SCOPED_TRACE(path.str());
+                Reset();
+                gainToldHere = false;
+                const std::string before = plugin->ParameterText(gain);
+                const std::optional<std::string> wanted = request.wanted(phase, presets);
+                const auto [calls, waited] = PlayingOnFrom(request.carry, [&](const Waited& sofar) {
+                    return wanted ? plugin->ParameterText(gain) == *wanted : sofar.ticks >= kTicksOfNothing;
+                });
+                EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
+                std::cout << path.str() << ": " << calls << " on the audio thread; ";
+                if (wanted) {
+                    EXPECT_TRUE(waited.done) << "The gain stayed at " << plugin->ParameterText(gain);
+                    EXPECT_LE(waited.ticks, kTicksToCarryOut) << "Carried out after " << waited.time.count() << " ms";
+                    EXPECT_TRUE(gainToldHere) << "The host was not told of the new gain on this thread";
+                    std::cout << "carried out after " << waited.time.count() << " ms, " << waited.ticks << " ticks\n";
+                } else {
+                    EXPECT_TRUE(waited.done) << "The plug-in's timer did not tick";
+                    EXPECT_EQ(plugin->ParameterText(gain), before) << "after " << waited.time.count() << " ms";
+                    std::cout << "nothing changed in " << waited.time.count() << " ms\n";
+                }
+            }
+        }
+    }
+}
+
+// Hosts save for autosave and undo snapshots while they play; a save changes nothing and must not be heard.
+TEST_P(AudioThreadCalls, SavesWhilePlayingCutNoBlock) {
+    constexpr int kBlocks = 190;  // Two seconds
+    constexpr auto kSavePeriod = std::chrono::milliseconds(20);
+    for (const char* quality : {"Low", "High", "Extreme"}) {
+        Load(std::string(R"(parameterqualityEnum=")") + quality + "\"");
+        Play(kWarmUpBlocks);
+        std::atomic<int> played = 0, cut = 0;
+        audio.Start([&] {
+            const auto begin = Clock::now();
+            for (; played < kBlocks; ++played) {
+                cut += PlayBlock();
+                std::this_thread::sleep_until(begin + (played + 1) * std::chrono::microseconds(1'000'000) *
+                                                          kBlockFrames / kAudioRate);
+            }
+        });
+        int saves = 0;
+        for (auto next = Clock::now(); audio.IsBusy(); next += kSavePeriod) {
+            plugin->SaveState();
+            ++saves;
+            RunMessages([&](const Waited&) { return Clock::now() >= next + kSavePeriod || !audio.IsBusy(); });
+        }
+        std::cout << InterfaceName() << " at " << quality << ": " << cut << " of " << played << " blocks cut by "
+                  << saves << " saves\n";
+        EXPECT_EQ(cut, 0) << quality << ", " << saves << " saves while " << played << " blocks played";
+    }
+}
+
+// What already holds, and must go on holding.
+TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeitherAllocateNorTouchFilesNorThrow) {
+    const int quality = plugin->FindParameter("Quality");
+    // The plug-in's own, which come first; the triggers would step through the presets.
+    std::vector<int> automated;
+    for (int index = 0; index < plugin->ParameterCount() && plugin->ParameterName(index) != "Bypass"; ++index)
+        if (!plugin->ParameterName(index).starts_with("Preset trigger")) automated.push_back(index);
+    const host::Bytes other = [&] {
+        Load(R"(parametergain="3" parameterqualityEnum="Low")", R"(<graph><Point x="2" y="0.5"/></graph>)");
+        const host::Bytes state = plugin->SaveState();
+        EXPECT_TRUE(plugin->LoadState(start));
+        return state;
+    }();
+
+    struct Path {
+        const char* name;
+        std::function<void(int block)> withEachBlock;  ///< On the audio thread.
+        std::function<void()> meanwhile;               ///< On the user-interface thread.
+    };
+    const auto nothing = [](int) {};
+    const Path paths[] = {
+        {"steady blocks", nothing, {}},
+        {"automation of every parameter",
+         [&](int block) {
+             for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
+         },
+         {}},
+        {"a Quality change", [&](int block) { plugin->SetParameter(quality, (block % 5) / 4.0); }, {}},
+        {"ordinary MIDI",
+         [&](int block) {
+             plugin->SendMidi({0x90, std::uint8_t(60 + block % 12), 100});
+             plugin->SendMidi({0x80, std::uint8_t(60 + (block + 11) % 12), 0});
+             plugin->SendMidi({0xB0, 7, std::uint8_t(block * 10 % 128)});
+             plugin->SendMidi({0xE0, 0, std::uint8_t(block * 20 % 128)});
+             plugin->SendMidi({0xD0, std::uint8_t(block % 128), 0});
+         },
+         {}},
+        {"the editor opening and closing", nothing,
+         [&] {
+             for (int time = 0; time < 2; ++time) {
+                 const host::EditorWindow window(*plugin);  // Open while the plug-in's timers tick a few times.
+                 RunMessages([](const Waited& waited) { return waited.ticks >= kTicksOfNothing; });
+             }
+         }},
+        {"a state loaded from another thread", nothing,
+         [&] {
+             for (int time = 0; time < 6; ++time) EXPECT_TRUE(plugin->LoadState(time % 2 ? start : other));
+         }},
+    };
+
+    for (const Path& path : paths) {
+        SCOPED_TRACE(InterfaceName() + ", " + path.name);
+        Reset();
+        constexpr int kBlocks = 20;
+        std::atomic<bool> userDone = !path.meanwhile;
+        Calls calls;
+        audio.Start([&] {
+            calls = counted.During([&] {
+                for (int block = 0; block < kBlocks || !userDone; ++block) {
+                    path.withEachBlock(block);
+                    PlayBlock();
+                    Sleep(2);
+                }
+            });
+        });
+        if (path.meanwhile) path.meanwhile();
+        userDone = true;
+        ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
+        std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread\n";
+        EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
+    }
+}
+
+}  // namespace
+}  // namespace ondrima

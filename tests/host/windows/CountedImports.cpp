@@ -1,0 +1,323 @@
+#include "host/windows/CountedImports.h"
+
+#include <algorithm>
+#include <atomic>
+#include <cctype>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <ostream>
+#include <set>
+#include <stdexcept>
+#include <utility>
+
+// The C runtime's own.
+#include <io.h>
+#include <malloc.h>
+#include <sys/stat.h>
+#include <sys/utime.h>
+// Last, because of their macros.
+#include <windows.h>
+// These need windows.h before them.
+#include <shlobj.h>
+
+namespace ondrima {
+namespace {
+
+enum class Kind { Heap, File, Throw };
+
+struct Slot {
+    std::atomic<void*> original = nullptr;
+    std::atomic<int> calls = 0;
+};
+
+std::atomic<DWORD> watchedThread = 0;
+std::atomic<bool> installed = false;
+
+bool IsWatched() {
+    return GetCurrentThreadId() == watchedThread.load(std::memory_order_relaxed);
+}
+
+template <std::size_t N>
+struct Name {
+    constexpr Name(const char (&text)[N]) { std::copy_n(text, N, characters); }
+    char characters[N];
+};
+
+/// One slot per imported name.
+template <Name name>
+struct Named {
+    static inline Slot slot;
+};
+
+template <Name name, class Signature>
+struct Counter;
+
+template <Name name, class Result, class... Arguments>
+struct Counter<name, Result(Arguments...)> {
+    static Result Call(Arguments... arguments) {
+        Slot& slot = Named<name>::slot;
+        if (IsWatched()) ++slot.calls;
+        return reinterpret_cast<Result (*)(Arguments...)>(slot.original.load())(arguments...);
+    }
+};
+
+// A variadic function cannot pass its arguments on, so these two hand them to the forms that take a list, from the same
+// runtime.
+int CountedPrintf(const char* format, ...) {
+    if (IsWatched()) ++Named<"printf">::slot.calls;
+    va_list arguments;
+    va_start(arguments, format);
+    const int written = std::vprintf(format, arguments);
+    va_end(arguments);
+    return written;
+}
+
+int CountedFprintf(FILE* file, const char* format, ...) {
+    if (IsWatched()) ++Named<"fprintf">::slot.calls;
+    va_list arguments;
+    va_start(arguments, format);
+    const int written = std::vfprintf(file, format, arguments);
+    va_end(arguments);
+    return written;
+}
+
+struct Import {
+    const char* name;
+    Kind kind;
+    void* wrapper;
+    Slot* slot;
+};
+
+template <Name name, class Signature>
+Import Counted(Kind kind) {
+    return {name.characters, kind, reinterpret_cast<void*>(&Counter<name, Signature>::Call), &Named<name>::slot};
+}
+
+template <Name name>
+Import CountedVariadic(Kind kind, void* wrapper) {
+    return {name.characters, kind, wrapper, &Named<name>::slot};
+}
+
+// In this calling convention the optional mode of the open functions travels in a register, as a fourth int would.
+using OpenA = int(const char*, int, int);
+using OpenW = int(const wchar_t*, int, int);
+using SharedOpenW = int(const wchar_t*, int, int, int);
+
+/// Every import of the library that allocates, touches files or throws, by the name it is imported by.
+const std::vector<Import>& CountedImportList() {
+    static const std::vector<Import> list = {
+        Counted<"malloc", decltype(malloc)>(Kind::Heap),
+        Counted<"calloc", decltype(calloc)>(Kind::Heap),
+        Counted<"realloc", decltype(realloc)>(Kind::Heap),
+        Counted<"free", decltype(free)>(Kind::Heap),
+        Counted<"_aligned_malloc", decltype(_aligned_malloc)>(Kind::Heap),
+        Counted<"_aligned_free", decltype(_aligned_free)>(Kind::Heap),
+        Counted<"_strdup", decltype(_strdup)>(Kind::Heap),
+        Counted<"HeapAlloc", decltype(HeapAlloc)>(Kind::Heap),
+        Counted<"HeapReAlloc", decltype(HeapReAlloc)>(Kind::Heap),
+        Counted<"HeapFree", decltype(HeapFree)>(Kind::Heap),
+        Counted<"GlobalAlloc", decltype(GlobalAlloc)>(Kind::Heap),
+        Counted<"GlobalFree", decltype(GlobalFree)>(Kind::Heap),
+        Counted<"LocalAlloc", decltype(LocalAlloc)>(Kind::Heap),
+        Counted<"LocalFree", decltype(LocalFree)>(Kind::Heap),
+
+        Counted<"_open", OpenA>(Kind::File),
+        Counted<"_wopen", OpenW>(Kind::File),
+        Counted<"_wsopen", SharedOpenW>(Kind::File),
+        Counted<"_read", decltype(_read)>(Kind::File),
+        Counted<"_write", decltype(_write)>(Kind::File),
+        Counted<"_close", decltype(_close)>(Kind::File),
+        Counted<"_commit", decltype(_commit)>(Kind::File),
+        Counted<"_chsize", decltype(_chsize)>(Kind::File),
+        Counted<"_lseeki64", decltype(_lseeki64)>(Kind::File),
+        Counted<"_filelengthi64", decltype(_filelengthi64)>(Kind::File),
+        Counted<"_fstat64", decltype(_fstat64)>(Kind::File),
+        Counted<"_wstat64", decltype(_wstat64)>(Kind::File),
+        Counted<"_fdopen", decltype(_fdopen)>(Kind::File),
+        Counted<"_wfopen", decltype(_wfopen)>(Kind::File),
+        Counted<"fopen", decltype(fopen)>(Kind::File),
+        Counted<"fclose", decltype(fclose)>(Kind::File),
+        Counted<"fread", decltype(fread)>(Kind::File),
+        Counted<"fwrite", decltype(fwrite)>(Kind::File),
+        Counted<"fflush", decltype(fflush)>(Kind::File),
+        Counted<"fgetpos", decltype(fgetpos)>(Kind::File),
+        Counted<"fsetpos", decltype(fsetpos)>(Kind::File),
+        Counted<"getc", decltype(getc)>(Kind::File),
+        Counted<"ungetc", decltype(ungetc)>(Kind::File),
+        Counted<"fputc", decltype(fputc)>(Kind::File),
+        Counted<"fputs", decltype(fputs)>(Kind::File),
+        Counted<"fputws", decltype(fputws)>(Kind::File),
+        Counted<"vfprintf", decltype(vfprintf)>(Kind::File),
+        CountedVariadic<"printf">(Kind::File, reinterpret_cast<void*>(&CountedPrintf)),
+        CountedVariadic<"fprintf">(Kind::File, reinterpret_cast<void*>(&CountedFprintf)),
+        Counted<"remove", decltype(remove)>(Kind::File),
+        Counted<"_wunlink", decltype(_wunlink)>(Kind::File),
+        Counted<"_wrename", decltype(_wrename)>(Kind::File),
+        Counted<"_wchmod", decltype(_wchmod)>(Kind::File),
+        Counted<"_wutime64", decltype(_wutime64)>(Kind::File),
+        Counted<"CreateFileW", decltype(CreateFileW)>(Kind::File),
+        Counted<"CreateFileA", decltype(CreateFileA)>(Kind::File),
+        Counted<"ReadFile", decltype(ReadFile)>(Kind::File),
+        Counted<"GetFileType", decltype(GetFileType)>(Kind::File),
+        Counted<"GetFileSizeEx", decltype(GetFileSizeEx)>(Kind::File),
+        Counted<"GetFileInformationByHandleEx", decltype(GetFileInformationByHandleEx)>(Kind::File),
+        Counted<"CreateFileMappingA", decltype(CreateFileMappingA)>(Kind::File),
+        Counted<"MapViewOfFile", decltype(MapViewOfFile)>(Kind::File),
+        Counted<"UnmapViewOfFile", decltype(UnmapViewOfFile)>(Kind::File),
+        Counted<"GetFileAttributesW", decltype(GetFileAttributesW)>(Kind::File),
+        Counted<"SetFileAttributesW", decltype(SetFileAttributesW)>(Kind::File),
+        Counted<"FindFirstFileW", decltype(FindFirstFileW)>(Kind::File),
+        Counted<"FindNextFileW", decltype(FindNextFileW)>(Kind::File),
+        Counted<"DeleteFileW", decltype(DeleteFileW)>(Kind::File),
+        Counted<"MoveFileW", decltype(MoveFileW)>(Kind::File),
+        Counted<"MoveFileExW", decltype(MoveFileExW)>(Kind::File),
+        Counted<"CreateDirectoryW", decltype(CreateDirectoryW)>(Kind::File),
+        Counted<"RemoveDirectoryW", decltype(RemoveDirectoryW)>(Kind::File),
+        Counted<"GetVolumeInformationW", decltype(GetVolumeInformationW)>(Kind::File),
+        Counted<"SHGetSpecialFolderPathW", decltype(SHGetSpecialFolderPathW)>(Kind::File),
+        Counted<"SHGetFileInfoW", decltype(SHGetFileInfoW)>(Kind::File),
+
+        // The unwinder raises one system exception for each throw.
+        Counted<"RaiseException", decltype(RaiseException)>(Kind::Throw),
+    };
+    return list;
+}
+
+/// Whether an import's name says that it allocates, touches files or throws.
+bool LooksCountable(std::string_view name) {
+    // These only name a thread's slot, a handle, a process, the clipboard, the library's own file, a time, an open
+    // stream's number, files dropped on a window or a handler, or lock memory already had.
+    static const std::set<std::string_view> harmless = {"TlsAlloc",
+                                                        "DuplicateHandle",
+                                                        "OpenProcess",
+                                                        "OpenClipboard",
+                                                        "GetModuleFileNameW",
+                                                        "FileTimeToSystemTime",
+                                                        "GetSystemTimeAsFileTime",
+                                                        "_fileno",
+                                                        "DragAcceptFiles",
+                                                        "DragQueryFileW",
+                                                        "RemoveVectoredExceptionHandler",
+                                                        "GetCurrentDirectoryW",
+                                                        "GlobalLock"};
+    std::string lower(name);
+    std::ranges::transform(lower, lower.begin(), [](unsigned char c) { return std::tolower(c); });
+    constexpr std::string_view kWords[] = {"alloc",  "dup",   "open",   "file",   "director",
+                                           "folder", "raise", "unlink", "rename", "remove"};
+    return !harmless.contains(name) &&
+           std::ranges::any_of(kWords, [&](std::string_view word) { return lower.find(word) != std::string::npos; });
+}
+
+void Write(void** slot, void* value) {
+    DWORD protection = 0;
+    VirtualProtect(slot, sizeof *slot, PAGE_READWRITE, &protection);
+    *slot = value;
+    VirtualProtect(slot, sizeof *slot, protection, &protection);
+}
+
+int Sum(const std::map<std::string, int>& calls) {
+    int total = 0;
+    for (const auto& [name, count] : calls) total += count;
+    return total;
+}
+
+void Print(std::ostream& stream, const std::map<std::string, int>& calls, const char* kind) {
+    if (Sum(calls) == 0) return;
+    stream << ", " << Sum(calls) << " " << kind << " (";
+    const char* separator = "";
+    for (const auto& [name, count] : calls) stream << std::exchange(separator, ", ") << name << " " << count;
+    stream << ")";
+}
+
+std::map<std::string, int> hostCalls;  // Only the watched thread changes it.
+
+}  // namespace
+
+int Calls::Total() const {
+    return Sum(heap) + Sum(files) + Sum(throws) + Sum(host);
+}
+
+std::ostream& operator<<(std::ostream& stream, const Calls& calls) {
+    stream << calls.Total() << " calls";
+    Print(stream, calls.heap, "heap calls");
+    Print(stream, calls.files, "file calls");
+    Print(stream, calls.throws, "throws");
+    Print(stream, calls.host, "calls into the host");
+    return stream;
+}
+
+CountedImports::CountedImports(const void* anyAddress) {
+    if (installed.exchange(true)) throw std::logic_error("Only one library at a time is counted.");
+    HMODULE module = nullptr;
+    GetModuleHandleExW(GET_MODULE_HANDLE_EX_FLAG_FROM_ADDRESS | GET_MODULE_HANDLE_EX_FLAG_UNCHANGED_REFCOUNT,
+                       static_cast<LPCWSTR>(anyAddress), &module);
+    const auto* base = reinterpret_cast<const char*>(module);
+    const auto& headers =
+        *reinterpret_cast<const IMAGE_NT_HEADERS64*>(base + reinterpret_cast<const IMAGE_DOS_HEADER*>(base)->e_lfanew);
+
+    std::set<std::string> found;
+    const IMAGE_DATA_DIRECTORY& directory = headers.OptionalHeader.DataDirectory[IMAGE_DIRECTORY_ENTRY_IMPORT];
+    for (auto* library = reinterpret_cast<const IMAGE_IMPORT_DESCRIPTOR*>(base + directory.VirtualAddress);
+         library->Name; ++library) {
+        auto* names = reinterpret_cast<const IMAGE_THUNK_DATA64*>(base + library->OriginalFirstThunk);
+        auto* slots = reinterpret_cast<void**>(const_cast<char*>(base) + library->FirstThunk);
+        for (; names->u1.AddressOfData; ++names, ++slots) {
+            if (IMAGE_SNAP_BY_ORDINAL64(names->u1.Ordinal)) continue;
+            const char* name = reinterpret_cast<const IMAGE_IMPORT_BY_NAME*>(base + names->u1.AddressOfData)->Name;
+            const auto& list = CountedImportList();
+            const auto counted = std::ranges::find_if(list, [&](const Import& i) { return !strcmp(i.name, name); });
+            if (counted == list.end()) {
+                if (LooksCountable(name)) uncounted.emplace_back(name);
+                continue;
+            }
+            counted->slot->original = *slots;
+            patches.push_back({slots, *slots});
+            Write(slots, counted->wrapper);
+            found.insert(name);
+        }
+    }
+
+    std::string missing;
+    for (const Import& import : CountedImportList())
+        if (!found.contains(import.name)) missing += std::string(" ") + import.name;
+    if (!missing.empty()) {
+        Restore();
+        throw std::runtime_error("The library does not import what is to be counted:" + missing + ".");
+    }
+}
+
+CountedImports::~CountedImports() {
+    Restore();
+}
+
+void CountedImports::Restore() {
+    for (const Patch& patch : patches) Write(patch.slot, patch.original);
+    patches.clear();
+    installed = false;
+}
+
+Calls CountedImports::During(const std::function<void()>& work) {
+    for (const Import& import : CountedImportList()) import.slot->calls = 0;
+    hostCalls.clear();
+    watchedThread = GetCurrentThreadId();
+    work();
+    watchedThread = 0;
+
+    Calls calls;
+    for (const Import& import : CountedImportList()) {
+        const int count = import.slot->calls;
+        if (count == 0) continue;
+        auto& kind = import.kind == Kind::Heap ? calls.heap : import.kind == Kind::File ? calls.files : calls.throws;
+        kind[import.name] = count;
+    }
+    calls.host = std::exchange(hostCalls, {});
+    return calls;
+}
+
+void CountedImports::NoteHostCall(std::string_view name) {
+    if (IsWatched()) ++hostCalls[std::string(name)];
+}
+
+}  // namespace ondrima
