@@ -237,6 +237,7 @@ TEST(TitleBar, ItsMenusOpenAtEveryTapAfterTheLastMenuHasClosed) {
     const EditorWindow window(*plugin);
     const CaptionButtons titles = FindCaptionButtons(window);
     std::optional<YRect> menus[2];
+    int opened[2] = {};
     Tap(titles.settings);
     for (int tap = 0; tap < 40; ++tap) {
         const int title = tap / 20;
@@ -244,11 +245,14 @@ TEST(TitleBar, ItsMenusOpenAtEveryTapAfterTheLastMenuHasClosed) {
             EscapeAndTap(title == 0 ? titles.settings : titles.channelMode, std::chrono::milliseconds(150),
                          window.GetBounds().Center());
         const std::optional<YRect> menu = AwaitPopup(true);
-        ASSERT_TRUE(menu) << "Tap " << tap % 20 << " on title " << title << " opened nothing.";
+        if (!menu) continue;
+        ++opened[title];
         if (!menus[title]) menus[title] = menu;
         EXPECT_EQ(menu, menus[title]) << "Tap " << tap % 20 << " on title " << title << " opened another menu.";
     }
     Escape();
+    EXPECT_EQ(opened[0], 20) << "of the taps on Settings opened its menu.";
+    EXPECT_EQ(opened[1], 20) << "of the taps on the channel mode opened its menu.";
     EXPECT_NE(menus[0], menus[1]) << "Both titles open the same menu.";
 }
 
