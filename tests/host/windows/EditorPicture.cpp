@@ -52,23 +52,22 @@ std::optional<YRect> LongestLine(const YBitmap& picture, int y) {
     return longest;
 }
 
-YBitmap PictureOf(const EditorWindow& window) {
-    return SettledScreenshot(window.GetBounds());
-}
-
-/// The rows from the top that have the caption's colour at their left end.
-int CaptionHeight(const YBitmap& picture) {
-    int height = 1;
-    while (height < picture.GetHeight() && picture.ColorAt(1, height) == picture.ColorAt(1, 1)) ++height;
-    return height;
-}
-
 std::vector<YRect> OnTheScreen(std::vector<YRect> items, const EditorWindow& window) {
     for (YRect& item : items) item = item.Moved(window.GetBounds().TopLeft());
     return items;
 }
 
 }  // namespace
+
+YBitmap PictureOf(const EditorWindow& window) {
+    return SettledScreenshot(window.GetBounds());
+}
+
+int CaptionHeight(const YBitmap& picture) {
+    int height = 1;
+    while (height < picture.GetHeight() && picture.ColorAt(1, height) == picture.ColorAt(1, 1)) ++height;
+    return height;
+}
 
 void AwaitInputHandled() {
     PumpMessages(kPatience, [] { return HIWORD(GetQueueStatus(QS_INPUT)) == 0; });

@@ -20,6 +20,12 @@ void AwaitInputHandled();
 /// there before, for a while. Runs the host's messages meanwhile.
 YBitmap SettledScreenshot(const YRect& area, std::span<const YColor> wanted = {});
 
+/// What the editor shows, once settled as above.
+YBitmap PictureOf(const host::EditorWindow& window);
+
+/// How many rows of the editor's picture its caption takes, from the top.
+int CaptionHeight(const YBitmap& picture);
+
 /// The middles of the caption's buttons, which the editor lays out from the right: its help, the menus of settings
 /// and of the channel mode, the panic button, the bypass.
 struct CaptionButtons {

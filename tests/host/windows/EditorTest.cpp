@@ -30,14 +30,10 @@ int DarkRun(const YBitmap& picture, YPoint from, YPoint step, int limit) {
     return length;
 }
 
-YBitmap PictureOf(const EditorWindow& window) {
-    return SettledScreenshot(window.GetBounds());
-}
-
 /// The first point of the screen, in reading order below the caption, at which `matches` holds.
 YPoint Search(const EditorWindow& window, auto matches) {
     const YBitmap picture = PictureOf(window);
-    for (int y = 36; y < picture.GetHeight(); ++y)
+    for (int y = CaptionHeight(picture); y < picture.GetHeight(); ++y)
         for (int x = 4; x < picture.GetWidth() - 4; ++x)
             if (matches(picture, YPoint{x, y})) return window.GetBounds().TopLeft() + YPoint{x, y};
     throw std::runtime_error("The editor does not show it.");
@@ -57,10 +53,12 @@ YRect FindPlot(const EditorWindow& window) {
 
 /// Inside the leftmost dark disc.
 YPoint FindFirstKnob(const EditorWindow& window) {
-    const auto startsDisc = [](const YBitmap& picture, YPoint point) {
-        return DarkRun(picture, point, {0, 1}, 110) > 32 && DarkRun(picture, point + YPoint{-12, 18}, {1, 0}, 110) > 24;
+    int height = 0;
+    const auto startsDisc = [&](const YBitmap& picture, YPoint point) {
+        height = DarkRun(picture, point, {0, 1}, 110);
+        return height > 32 && DarkRun(picture, point + YPoint{-12, height / 2}, {1, 0}, 110) > 24;
     };
-    return Search(window, startsDisc) + YPoint{0, 18};
+    return Search(window, startsDisc) + YPoint{0, height / 2};
 }
 
 /// Each step is handled before the next is made, so that none merges with another.
