@@ -69,8 +69,20 @@ int CaptionHeight(const YBitmap& picture) {
     return height;
 }
 
+namespace {
+
+void AwaitHandled(UINT kinds) {
+    PumpMessages(kPatience, [=] { return HIWORD(GetQueueStatus(kinds)) == 0; });
+}
+
+}  // namespace
+
 void AwaitInputHandled() {
-    PumpMessages(kPatience, [] { return HIWORD(GetQueueStatus(QS_INPUT)) == 0; });
+    AwaitHandled(QS_INPUT);
+}
+
+void AwaitMessagesHandled() {
+    AwaitHandled(QS_ALLINPUT & ~QS_TIMER);
 }
 
 YBitmap SettledScreenshot(const YRect& area, std::span<const YColor> wanted) {

@@ -14,6 +14,8 @@ constexpr int kPatience = 20'000;  ///< Milliseconds; only a failing test waits 
 
 /// Runs the host's messages until it has handled all the input made so far, as a user's next step waits for the last.
 void AwaitInputHandled();
+/// Runs the host's messages until it has handled all that was sent or posted to its windows, timers aside.
+void AwaitMessagesHandled();
 
 /// What the screen shows of `area` once it shows `wanted`, or else once it has stayed the same, and not all of one
 /// colour, for a second: a window manager that is late to put a host's new window up shows black there, or what lay

@@ -314,7 +314,7 @@ TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
                         PumpMessages(10);
                     }
                 }
-                PumpMessages(300);
+                AwaitMessagesHandled();
                 return Resources::InUse();
             };
             const Resources cold = Resources::InUse(), warm = openAndClose(5), later = openAndClose(200);
