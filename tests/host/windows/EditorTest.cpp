@@ -118,16 +118,14 @@ TEST_P(Editor, AKnobAndTheHostMoveEachOther) {
 
     MovePointer({5, 5});
     AwaitInputHandled();
-    const YRect dialArea = YRect::FromSize(knob, {1, 1}).Grown(16, 16);
-    const auto dial = [&] {
-        const YBitmap picture = host::TakeScreenshot(dialArea);
+    const YRect dial = YRect::FromSize(knob, {1, 1}).Grown(16, 16);
+    const auto pixels = [](const YBitmap& picture) {
         return std::vector(picture.Pixels().begin(), picture.Pixels().end());
     };
-    const YBitmap restingPicture = SettledScreenshot(dialArea);
-    const std::vector resting(restingPicture.Pixels().begin(), restingPicture.Pixels().end());
+    const auto resting = pixels(SettledScreenshot(dial));
     plugin->SetParameter(range, 1);
     PlayOneBlock();
-    EXPECT_TRUE(PumpMessages(kPatience, [&] { return dial() != resting; }));
+    EXPECT_TRUE(PumpMessages(kPatience, [&] { return pixels(host::TakeScreenshot(dial)) != resting; }));
 }
 
 TEST_P(Editor, GrowsWithItsWindow) {
