@@ -93,21 +93,22 @@ void TurnWheel(int notches) {
     mouse_event(MOUSEEVENTF_WHEEL, 0, 0, notches * WHEEL_DELTA, 0);
 }
 
+void SetKey(YKey key, bool down) {
+    const auto code = static_cast<BYTE>(key);
+    keybd_event(code, MapVirtualKeyW(code, MAPVK_VK_TO_VSC), down ? 0 : KEYEVENTF_KEYUP, 0);
+}
+
 void PressKey(YKey key, YModifiers held) {
-    const auto send = [](YKey which, bool down) {
-        const auto code = static_cast<BYTE>(which);
-        keybd_event(code, MapVirtualKeyW(code, MAPVK_VK_TO_VSC), down ? 0 : KEYEVENTF_KEYUP, 0);
-    };
     const std::pair<bool, YKey> modifiers[] = {
         {held.ctrl, YKey::Ctrl}, {held.alt, YKey::Alt}, {held.shift, YKey::Shift}};
     for (const auto& [wanted, modifier] : modifiers)
-        if (wanted) send(modifier, true);
-    send(key, true);
-    send(key, false);
+        if (wanted) SetKey(modifier, true);
+    SetKey(key, true);
+    SetKey(key, false);
     // The window reads the modifiers as it handles the key, which may be a while after it was pressed.
     Sleep(20);
     for (const auto& [wanted, modifier] : modifiers)
-        if (wanted) send(modifier, false);
+        if (wanted) SetKey(modifier, false);
 }
 
 bool DismissPopups() {
@@ -122,16 +123,16 @@ bool DismissPopups() {
     return found;
 }
 
-std::optional<YRect> FindPluginWindow(std::wstring_view title) {
+std::optional<YRect> FindPluginWindow(std::optional<std::wstring_view> title) {
     struct Search {
-        std::wstring_view title;
+        std::optional<std::wstring_view> title;
         std::optional<YRect> found;
     } search{title, std::nullopt};
     const WNDENUMPROC match = [](HWND window, LPARAM any) {
         auto& search = *reinterpret_cast<Search*>(any);
         wchar_t text[128] = {};
-        if (!IsPluginWindow(window) || GetWindowTextW(window, text, std::size(text)) == 0 || search.title != text)
-            return TRUE;
+        if (!IsPluginWindow(window)) return TRUE;
+        if (search.title && (GetWindowTextW(window, text, std::size(text)) == 0 || *search.title != text)) return TRUE;
         RECT rect{};
         GetWindowRect(window, &rect);
         search.found = YRect{rect.left, rect.top, rect.right - 1, rect.bottom - 1};

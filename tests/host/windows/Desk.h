@@ -18,13 +18,16 @@ namespace ondrima {
 void MovePointer(YPoint onScreen);
 void SetButton(bool down, bool right = false);
 void TurnWheel(int notches);
+/// Presses or releases a key alone, as one holds Shift across a click.
+void SetKey(YKey key, bool down);
 /// Presses and releases the key, with those of `held` that are keys around it, for the window that has the focus.
 void PressKey(YKey key, YModifiers held = {});
 
 /// Asks every window of the process but the host's own to close. False if there was none.
 bool DismissPopups();
-/// Where the front window of the plug-in's with that title lies on the screen, if one is shown.
-std::optional<YRect> FindPluginWindow(std::wstring_view title);
+/// Where the front window of the plug-in's with that title lies on the screen, if one is shown. Without a title, the
+/// front one of all that it shows on their own, such as a menu.
+std::optional<YRect> FindPluginWindow(std::optional<std::wstring_view> title = std::nullopt);
 
 struct Resources {
     static Resources InUse();

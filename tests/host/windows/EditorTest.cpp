@@ -1,12 +1,17 @@
 // The editor of the real DLL in a real window. The tests find their way by its picture, as a user does.
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <span>
+#include <string_view>
+#include <thread>
 
 #include "host/AudioLoop.h"
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
+#include "host/windows/EditorPicture.h"
 #include "host/windows/EditorWindow.h"
 #include "support/common/Signals.h"
 
@@ -18,8 +23,6 @@ namespace {
 using host::EditorWindow;
 using host::PumpMessages;
 
-constexpr int kPatience = 20'000;  // Milliseconds; only a failing test waits so long.
-
 /// How many pixels in a row are darker than `limit`.
 int DarkRun(const YBitmap& picture, YPoint from, YPoint step, int limit) {
     int length = 0;
@@ -27,33 +30,10 @@ int DarkRun(const YBitmap& picture, YPoint from, YPoint step, int limit) {
     return length;
 }
 
-/// What the screen shows of `area` once it shows `wanted`, or else once it has stayed the same, and not all of one
-/// colour, for a second: a window manager that is late to put a host's new window up shows black there, or what lay
-/// there before, for a while.
-YBitmap SettledScreenshot(const YRect& area, std::span<const YColor> wanted = {}) {
-    PumpMessages(300);
-    YBitmap last = host::TakeScreenshot(area);
-    for (int waited = 0, steady = 0; waited < kPatience; waited += 100) {
-        if (!wanted.empty() && std::ranges::equal(last.Pixels(), wanted)) break;
-        PumpMessages(100);
-        YBitmap next = host::TakeScreenshot(area);
-        const auto pixels = next.Pixels();
-        steady = std::ranges::equal(pixels, last.Pixels()) ? steady + 1 : 0;
-        const bool varied = std::ranges::adjacent_find(pixels, std::not_equal_to{}) != pixels.end();
-        last = std::move(next);
-        if (steady >= 10 && varied) break;
-    }
-    return last;
-}
-
-YBitmap PictureOf(const EditorWindow& window) {
-    return SettledScreenshot(window.GetBounds());
-}
-
 /// The first point of the screen, in reading order below the caption, at which `matches` holds.
 YPoint Search(const EditorWindow& window, auto matches) {
     const YBitmap picture = PictureOf(window);
-    for (int y = 36; y < picture.GetHeight(); ++y)
+    for (int y = CaptionHeight(picture); y < picture.GetHeight(); ++y)
         for (int x = 4; x < picture.GetWidth() - 4; ++x)
             if (matches(picture, YPoint{x, y})) return window.GetBounds().TopLeft() + YPoint{x, y};
     throw std::runtime_error("The editor does not show it.");
@@ -73,23 +53,26 @@ YRect FindPlot(const EditorWindow& window) {
 
 /// Inside the leftmost dark disc.
 YPoint FindFirstKnob(const EditorWindow& window) {
-    const auto startsDisc = [](const YBitmap& picture, YPoint point) {
-        return DarkRun(picture, point, {0, 1}, 110) > 32 && DarkRun(picture, point + YPoint{-12, 18}, {1, 0}, 110) > 24;
+    int height = 0;
+    const auto startsDisc = [&](const YBitmap& picture, YPoint point) {
+        height = DarkRun(picture, point, {0, 1}, 110);
+        return height > 32 && DarkRun(picture, point + YPoint{-12, height / 2}, {1, 0}, 110) > 24;
     };
-    return Search(window, startsDisc) + YPoint{0, 18};
+    return Search(window, startsDisc) + YPoint{0, height / 2};
 }
 
+/// Each step is handled before the next is made, so that none merges with another.
 void Drag(YPoint from, YPoint step, int steps) {
     MovePointer(from);
-    PumpMessages(100);
+    AwaitInputHandled();
     SetButton(true);
-    PumpMessages(100);
+    AwaitInputHandled();
     for (int done = 1; done <= steps; ++done) {
         MovePointer(from + YPoint{step.x * done, step.y * done});
-        PumpMessages(20);
+        AwaitInputHandled();
     }
     SetButton(false);
-    PumpMessages(100);
+    AwaitInputHandled();
 }
 
 double DecibelsAt(HostedPlugin& plugin, double hertz) {
@@ -134,15 +117,15 @@ TEST_P(Editor, AKnobAndTheHostMoveEachOther) {
     EXPECT_NEAR(*sent, plugin->Parameter(range), 1e-6);
 
     MovePointer({5, 5});
-    PumpMessages(300);
-    const auto dial = [&] {
-        const YBitmap picture = host::TakeScreenshot(YRect::FromSize(knob, {1, 1}).Grown(16, 16));
+    AwaitInputHandled();
+    const YRect dial = YRect::FromSize(knob, {1, 1}).Grown(16, 16);
+    const auto pixels = [](const YBitmap& picture) {
         return std::vector(picture.Pixels().begin(), picture.Pixels().end());
     };
-    const auto resting = dial();
+    const auto resting = pixels(SettledScreenshot(dial));
     plugin->SetParameter(range, 1);
     PlayOneBlock();
-    EXPECT_TRUE(PumpMessages(kPatience, [&] { return dial() != resting; }));
+    EXPECT_TRUE(PumpMessages(kPatience, [&] { return pixels(host::TakeScreenshot(dial)) != resting; }));
 }
 
 TEST_P(Editor, GrowsWithItsWindow) {
@@ -197,23 +180,119 @@ TEST_P(Editor, PaintsTheCurveOfTheStateAtEveryOpening) {
     }
 }
 
-// A pen's or a finger's tap brings the pointer and the press together, also right after the last menu closed.
-TEST_P(Editor, ItsTitleBarMenusOpenAtThePressThatComesWithThePointer) {
+using Clock = std::chrono::steady_clock;
+
+/// Once the plug-in shows a window of its own, such as a menu, or none.
+std::optional<YRect> AwaitPopup(bool shown) {
+    std::optional<YRect> popup;
+    PumpMessages(kPatience, [&] { return (popup = FindPluginWindow()).has_value() == shown; });
+    return popup;
+}
+
+/// Closes the menu as a user does.
+void Escape() {
+    PressKey(YKey::Escape);
+    EXPECT_FALSE(AwaitPopup(false)) << "Escape leaves the menu open.";
+}
+
+/// As a pen or a finger taps: the press comes with the pointer.
+void Tap(YPoint title) {
+    MovePointer(title);
+    SetButton(true);
+    SetButton(false);
+}
+
+/// Closes the open menu with Escape, and taps `title` with the user's other hand once the menu has been gone for
+/// `after`, with the pointer elsewhere till then. The host's thread may still be busy closing the menu by then, while
+/// the system takes the window away. Gives how much later than that the tap came.
+Clock::duration EscapeAndTap(YPoint title, Clock::duration after, YPoint elsewhere) {
+    std::atomic<bool> tapped = false;
+    Clock::duration late{};
+    std::thread user([&] {
+        const Clock::time_point end = Clock::now() + std::chrono::milliseconds(kPatience);
+        while (FindPluginWindow() && Clock::now() < end) std::this_thread::yield();
+        const Clock::time_point due = Clock::now() + after;
+        MovePointer(elsewhere);
+        std::this_thread::sleep_until(due);
+        Tap(title);
+        late = Clock::now() - due;
+        tapped = true;
+    });
+    PressKey(YKey::Escape);
+    PumpMessages(kPatience, [&] { return tapped.load(); });
+    user.join();
+    return late;
+}
+
+// Clicks are ignored for a moment after a menu closes, so that the click which closed it reaches nothing beneath.
+// The taps keep clear of that moment. Both interfaces show the same editor, and without a window manager Wine takes two
+// seconds over each menu that goes, so one interface does.
+TEST(TitleBar, ItsMenusOpenAtEveryTapAfterTheLastMenuHasClosed) {
+    const Installation installation;
+    const auto plugin = installation.Create(Interface::Vst3);
     const EditorWindow window(*plugin);
-    const YRect frame = window.GetBounds();
-    for (const YPoint title : {YPoint{frame.right - 62, frame.top + 15}, YPoint{frame.right - 109, frame.top + 15}}) {
-        for (int tap = 0; tap < 3; ++tap) {
-            MovePointer(frame.Center());
-            PumpMessages(100);
-            MovePointer(title);
-            SetButton(true);
-            PumpMessages(150);
-            EXPECT_TRUE(DismissPopups()) << "Tap " << tap << " at " << title.x - frame.left;
-            SetButton(false);
-            PumpMessages(100);
-            DismissPopups();
-        }
+    const CaptionButtons titles = FindCaptionButtons(window);
+    std::optional<YRect> menus[2];
+    int opened[2] = {};
+    Tap(titles.settings);
+    for (int tap = 0; tap < 40; ++tap) {
+        const int title = tap / 20;
+        if (tap > 0)
+            EscapeAndTap(title == 0 ? titles.settings : titles.channelMode, std::chrono::milliseconds(150),
+                         window.GetBounds().Center());
+        const std::optional<YRect> menu = AwaitPopup(true);
+        if (!menu) continue;
+        ++opened[title];
+        if (!menus[title]) menus[title] = menu;
+        EXPECT_EQ(menu, menus[title]) << "Tap " << tap % 20 << " on title " << title << " opened another menu.";
     }
+    Escape();
+    EXPECT_EQ(opened[0], 20) << "of the taps on Settings opened its menu.";
+    EXPECT_EQ(opened[1], 20) << "of the taps on the channel mode opened its menu.";
+    EXPECT_NE(menus[0], menus[1]) << "Both titles open the same menu.";
+}
+
+// A user who presses on the next title the moment the menu goes: the press comes too soon to be meant for what lies
+// beneath.
+TEST_P(Editor, APressRightAfterAMenuClosesReachesNothingBeneathIt) {
+    constexpr auto kSoon = std::chrono::milliseconds(50);  // Well within the moment for which clicks are ignored.
+    const EditorWindow window(*plugin);
+    const CaptionButtons titles = FindCaptionButtons(window);
+    // A machine busy elsewhere may hold the user's hand back.
+    Clock::duration late = Clock::duration::max();
+    for (int attempt = 0; attempt < 5 && late > kSoon; ++attempt) {
+        Tap(titles.settings);
+        ASSERT_TRUE(AwaitPopup(true)) << "The title opens no menu.";
+        late = EscapeAndTap(titles.channelMode, {}, titles.channelMode);
+        AwaitInputHandled();
+        EXPECT_FALSE(late <= kSoon && FindPluginWindow()) << "The press opened the menu beneath.";
+        DismissPopups();
+        AwaitPopup(false);
+    }
+    ASSERT_LE(late, kSoon) << "The press never came soon enough after the menu had gone.";
+
+    const Clock::time_point closed = Clock::now();
+    PumpMessages(kPatience, [&] { return Clock::now() >= closed + std::chrono::milliseconds(150); });
+    Tap(titles.channelMode);
+    EXPECT_TRUE(AwaitPopup(true)) << "Later, the title opens its menu.";
+    Escape();
+}
+
+// A window manager may leave a new window in the back, where keys typed at once would miss it.
+TEST_P(Editor, TheValueEntryOfAKnobTakesTheKeysTypedRightAfterItOpens) {
+    const EditorWindow window(*plugin);
+    const int range = plugin->FindParameter("Range");
+    MovePointer(FindFirstKnob(window));
+    AwaitInputHandled();
+    SetKey(YKey::Shift, true);
+    SetButton(true);
+    SetButton(false);
+    SetKey(YKey::Shift, false);
+    ASSERT_TRUE(AwaitPopup(true)) << "No value entry opened.";
+    for (const char16_t digit : std::u16string_view(u"12")) PressKey(KeyOf(digit));
+    PressKey(YKey::Enter);
+    EXPECT_TRUE(PumpMessages(kPatience, [&] { return plugin->ParameterText(range) == "+12.00 dB"; }))
+        << plugin->ParameterText(range);
 }
 
 TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
@@ -233,7 +312,7 @@ TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
                         PumpMessages(10);
                     }
                 }
-                PumpMessages(300);
+                AwaitMessagesHandled();
                 return Resources::InUse();
             };
             const Resources cold = Resources::InUse(), warm = openAndClose(5), later = openAndClose(200);

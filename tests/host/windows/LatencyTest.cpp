@@ -8,6 +8,7 @@
 
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
+#include "host/windows/EditorPicture.h"
 #include "host/windows/EditorWindow.h"
 #include "support/common/Signals.h"
 
@@ -64,11 +65,11 @@ protected:
 
     static void Click(YPoint onScreen) {
         MovePointer(onScreen);
-        host::PumpMessages(100);
+        AwaitInputHandled();
         SetButton(true);
-        host::PumpMessages(100);
+        AwaitInputHandled();
         SetButton(false);
-        host::PumpMessages(100);
+        AwaitInputHandled();
     }
 
     static constexpr double kHalf = 0.5;
@@ -108,10 +109,10 @@ TEST_P(Latency, OfAQualityClickedInTheEditorReachesTheHostAndTheBypassButtonKeep
     LoadHalvingFlatCurve("High");
     {
         const host::EditorWindow window(*plugin);
-        host::PumpMessages(300);
-        // Where the editor shows them, from its top right corner.
-        const YPoint corner{window.GetBounds().right, window.GetBounds().top};
-        const YPoint lowerQuality = corner + YPoint{-50, 104}, bypass = corner + YPoint{-181, 15};
+        // The Quality selector's arrows stand at the right end of its box, the lower Quality first.
+        const std::vector<YRect> quality = FindWideBoxItems(window);
+        ASSERT_GE(quality.size(), 3);
+        const YPoint lowerQuality = quality.end()[-2].Center(), bypass = FindCaptionButtons(window).bypass;
 
         Click(lowerQuality);
         EXPECT_LE(FramesUntilReported(), kRate / 10);
@@ -128,7 +129,6 @@ TEST_P(Latency, OfAQualityClickedInTheEditorReachesTheHostAndTheBypassButtonKeep
 TEST_P(Latency, OfAProgramChangeOnTheAudioThreadReachesTheHostFromItsUserInterfaceThread) {
     Load(R"(PresetIndex="0" parameterqualityEnum="High")", kFlatAndALowSlot);
     const host::EditorWindow window(*plugin);
-    host::PumpMessages(300);
     std::vector<std::thread::id> reporters;
     plugin->onLatencyChanged = [&] { reporters.push_back(std::this_thread::get_id()); };
 
@@ -136,7 +136,7 @@ TEST_P(Latency, OfAProgramChangeOnTheAudioThreadReachesTheHostFromItsUserInterfa
         plugin->SendMidi({0xC0, 1, 0});
         host::Play(*plugin, Signal(2, Channel(kBlockFrames)));
     }).join();
-    host::PumpMessages(300);
+    host::PumpMessages(kPatience, [&] { return !reporters.empty(); });
     EXPECT_EQ(plugin->Latency(), 2048);
     EXPECT_EQ(reporters, std::vector{std::this_thread::get_id()});
 }

@@ -1,0 +1,42 @@
+#pragma once
+
+// Where the editor of the real DLL shows its controls, read from what the screen shows, as a user finds them: by the
+// order in which the editor lays them out, never by a distance in pixels. Screen coordinates; the host's thread.
+
+#include <span>
+#include <vector>
+
+#include "host/windows/EditorWindow.h"
+
+namespace ondrima {
+
+constexpr int kPatience = 20'000;  ///< Milliseconds; only a failing test waits so long.
+
+/// Runs the host's messages until it has handled all the input made so far, as a user's next step waits for the last.
+void AwaitInputHandled();
+/// Runs the host's messages until it has handled all that was sent or posted to its windows, timers aside.
+void AwaitMessagesHandled();
+
+/// What the screen shows of `area` once it shows `wanted`, or else once it has stayed the same, and not all of one
+/// colour, for a second: a window manager that is late to put a host's new window up shows black there, or what lay
+/// there before, for a while. Runs the host's messages meanwhile.
+YBitmap SettledScreenshot(const YRect& area, std::span<const YColor> wanted = {});
+
+/// What the editor shows, once settled as above.
+YBitmap PictureOf(const host::EditorWindow& window);
+
+/// How many rows of the editor's picture its caption takes, from the top.
+int CaptionHeight(const YBitmap& picture);
+
+/// The middles of the caption's buttons, which the editor lays out from the right: its help, the menus of settings
+/// and of the channel mode, the panic button, the bypass.
+struct CaptionButtons {
+    YPoint settings, channelMode, bypass;
+};
+CaptionButtons FindCaptionButtons(const host::EditorWindow& window);
+
+/// The ink of each item in the first box below the caption that spans most of the editor's width, from left to right:
+/// there the Quality selector shows its value and its two arrows.
+std::vector<YRect> FindWideBoxItems(const host::EditorWindow& window);
+
+}  // namespace ondrima
