@@ -1,6 +1,7 @@
 #pragma once
 
 #include <algorithm>
+#include <cstddef>
 #include <vector>
 
 #include "base/core/GlobalLock.h"
@@ -52,12 +53,24 @@ public:
         return true;
     }
 
-    /// Posts from another thread, and has the user-interface thread woken. False, with nothing queued, also while there
-    /// is no window system to drain the queue.
+    /// Posts from another thread, the audio thread too, and has the user-interface thread woken. False, with nothing
+    /// queued, also while there is no window system to drain the queue. Never allocates: it queues in the room that
+    /// the event and the processor hold from their first handler and their making on. Where there is none left, the
+    /// newest record still waiting takes these parameters in place of its own, since what a handler posted to from
+    /// another thread does (learn a controller, show a value) follows the latest news; and if this event has none
+    /// waiting either, nothing is queued.
     bool PostAndWake(Params params = {}) {
         const auto locker = GlobalLockAcquire();
         YEventProcessor& processor = GlobalEventProcessor();
-        if (!processor.HasWakeUp() || !Post(processor, std::move(params))) return false;
+        if (!processor.HasWakeUp() || this->HandlerCount() == 0) return false;
+        if (queue.size() < queue.capacity() && processor.HasRoom()) {
+            queue.push_back({&processor, std::move(params)});
+            processor.AddEvent(this);
+        } else {
+            const auto newest = std::ranges::find(queue.rbegin(), queue.rend(), &processor, &Record::processor);
+            if (newest == queue.rend()) return false;
+            newest->params = std::move(params);
+        }
         processor.Notify();
         return true;
     }
@@ -70,10 +83,17 @@ public:
     }
 
 private:
+    /// Records that other threads may have waiting here at once.
+    static constexpr std::size_t kRoom = 16;
+
     struct Record {
         YEventProcessor* processor;
         Params params;
     };
+
+    void OnConnected() override {
+        if (queue.capacity() < kRoom) queue.reserve(kRoom);
+    }
 
     void FireQueued(YEventProcessor& processor, YLocker& globalLocker) override {
         const auto oldest = std::ranges::find(queue, &processor, &Record::processor);
@@ -86,7 +106,7 @@ private:
         std::erase_if(queue, [&](const Record& record) { return record.processor == &processor; });
     }
 
-    /// Oldest first. Guarded by the library-wide lock.
+    /// Oldest first. Guarded by the library-wide lock. Its room is reserved as the first handler connects.
     std::vector<Record> queue;
 };
 

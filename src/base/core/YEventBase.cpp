@@ -57,6 +57,7 @@ void YEventBase::AddHandler(YEventTarget* target, Invoker invoker) {
     const auto handler = std::make_shared<Handler>(Handler{0, target, std::move(invoker)});
     const auto locker = GlobalLockAcquire();
     if (!list) list = std::make_shared<HandlerList>();
+    OnConnected();
     handler->serial = ++list->lastSerial;
     list->handlers.push_back(handler);
     if (std::ranges::find(target->connections, this) != target->connections.end()) return;

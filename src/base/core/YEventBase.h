@@ -31,6 +31,9 @@ protected:
 
     void AddHandler(YEventTarget* target, Invoker invoker);
 
+    /// Called by AddHandler with the library-wide lock held, before the handler joins the list.
+    virtual void OnConnected() {}
+
     /// Calls the handlers without taking any lock.
     void CallHandlers(void* params) const;
 

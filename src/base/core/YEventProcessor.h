@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <vector>
 
@@ -23,7 +24,10 @@ protected:
 /// Keeps posted events, from any thread, until one thread drains it. Destroying it drops them unfired.
 class YEventProcessor {
 public:
-    YEventProcessor() = default;
+    /// Records that other threads may have waiting here at once without its list growing.
+    static constexpr std::size_t kRoom = 1024;
+
+    YEventProcessor() { pending.reserve(kRoom); }
     YEventProcessor(const YEventProcessor&) = delete;
     YEventProcessor& operator=(const YEventProcessor&) = delete;
     ~YEventProcessor();
@@ -48,6 +52,7 @@ private:
 
     bool FireOldest();
     void AddEvent(QueuedEvent* event) { pending.push_back(event); }
+    bool HasRoom() const { return pending.size() < pending.capacity(); }
     void RemoveEvent(QueuedEvent* event);
 
     /// One entry for each waiting record, oldest first. Both members are guarded by the library-wide lock.

@@ -8,6 +8,7 @@
 #include "base/core/YEvent.h"
 #include "base/core/YException.h"
 #include "base/core/YOnKeyboardShortcut.h"
+#include "support/common/AllocationCounter.h"
 
 namespace ondrima {
 namespace {
@@ -148,6 +149,31 @@ TEST_F(Events, PostAndWakeQueuesNothingWithoutAWindowSystem) {
     GlobalEventProcessor().ExecutePendingEvents();
     EXPECT_EQ(listener.heard, "ab");
     EXPECT_EQ(wakeUps, 1);
+}
+
+// The audio thread posts what the MIDI settings learn from, a burst of controllers in one block too.
+TEST_F(Events, PostAndWakeTakesNoMemoryAndLetsTheLatestThroughWhenTheUserInterfaceThreadFallsBehind) {
+    event.Connect(&listener, &Listener::OnLetter);
+    GlobalEventProcessor().SetWakeUp([] {});
+    std::string posted;
+    for (int index = 0; index < 500; ++index) posted += char('a' + index % 26);
+    posted += 'Z';
+    EXPECT_EQ(CountAllocations([&] {
+                  for (const char letter : posted) EXPECT_TRUE(event.PostAndWake(letter));
+              }),
+              0);
+    GlobalEventProcessor().ExecutePendingEvents();
+    ASSERT_FALSE(listener.heard.empty());
+    EXPECT_LT(listener.heard.size(), posted.size());
+    EXPECT_TRUE(posted.starts_with(listener.heard.substr(0, listener.heard.size() - 1))) << listener.heard;
+    EXPECT_EQ(listener.heard.back(), 'Z');
+
+    // The user-interface thread's own posts are all kept.
+    listener.heard.clear();
+    for (const char letter : posted) event.Post(letter);
+    GlobalEventProcessor().SetWakeUp(nullptr);
+    GlobalEventProcessor().ExecutePendingEvents();
+    EXPECT_EQ(listener.heard, posted);
 }
 
 TEST_F(Events, HandlersRunOutsideTheLibraryWideLock) {
