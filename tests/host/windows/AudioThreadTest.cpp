@@ -14,6 +14,8 @@
 #include "base/streams/YFile.h"
 #include "host/HostTest.h"
 #include "host/windows/CountedImports.h"
+#include "host/windows/Desk.h"
+#include "host/windows/EditorPicture.h"
 #include "host/windows/EditorWindow.h"
 
 // Last, because of its macros.
@@ -167,6 +169,37 @@ protected:
         return {calls, waited};
     }
 
+    /// A way that blocks come, with what the host does on its user-interface thread meanwhile.
+    struct Path {
+        const char* name;
+        std::function<void(int block)> withEachBlock;  ///< On the audio thread.
+        std::function<void()> meanwhile;               ///< On the user-interface thread.
+    };
+
+    /// Plays the path's blocks from the first state, at least 20 and on until `meanwhile` has returned, and expects
+    /// the audio thread to have asked nothing of the system or the host.
+    void CountAlong(const Path& path) {
+        SCOPED_TRACE(InterfaceName() + ", " + path.name);
+        Reset();
+        constexpr int kBlocks = 20;
+        std::atomic<bool> userDone = !path.meanwhile;
+        Calls calls;
+        audio.Start([&] {
+            calls = counted.During([&] {
+                for (int block = 0; block < kBlocks || !userDone; ++block) {
+                    path.withEachBlock(block);
+                    PlayBlock();
+                    Sleep(2);
+                }
+            });
+        });
+        if (path.meanwhile) path.meanwhile();
+        userDone = true;
+        ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
+        std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread\n";
+        EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
+    }
+
     std::string InterfaceName() const { return GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3"; }
 
     static constexpr int kWarmUpBlocks = 20;  // More than the longest latency, and than what fills on first use.
@@ -317,11 +350,6 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
         return state;
     }();
 
-    struct Path {
-        const char* name;
-        std::function<void(int block)> withEachBlock;  ///< On the audio thread.
-        std::function<void()> meanwhile;               ///< On the user-interface thread.
-    };
     const auto nothing = [](int) {};
     const Path paths[] = {
         {"steady blocks", nothing, {}},
@@ -353,27 +381,69 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
          }},
     };
 
-    for (const Path& path : paths) {
-        SCOPED_TRACE(InterfaceName() + ", " + path.name);
-        Reset();
-        constexpr int kBlocks = 20;
-        std::atomic<bool> userDone = !path.meanwhile;
-        Calls calls;
-        audio.Start([&] {
-            calls = counted.During([&] {
-                for (int block = 0; block < kBlocks || !userDone; ++block) {
-                    path.withEachBlock(block);
-                    PlayBlock();
-                    Sleep(2);
-                }
-            });
-        });
-        if (path.meanwhile) path.meanwhile();
-        userDone = true;
-        ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
-        std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread\n";
-        EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
-    }
+    for (const Path& path : paths) CountAlong(path);
+}
+
+// What the editor and its windows are told of from the audio thread reaches them through queues that were given
+// their room before, so neither a burst of MIDI nor automation of everything makes one grow there.
+TEST_P(AudioThreadCalls, TheEditorAndItsWindowsAreToldOfWhatPlaysWithoutAllocatingTouchingFilesOrThrowing) {
+    std::vector<int> automated;  // The triggers would step through the presets.
+    for (int index = 0; index < plugin->ParameterCount(); ++index)
+        if (!plugin->ParameterName(index).starts_with("Preset trigger")) automated.push_back(index);
+    std::atomic<int> blocks = 0;
+    /// Plays on for so many blocks from now.
+    const auto playOn = [&](int count) {
+        const int from = blocks;
+        WaitUntil([&] { return blocks >= from + count; }, "The blocks stopped.");
+    };
+    const auto openForAWhile = [&] {
+        const host::EditorWindow window(*plugin);
+        RunMessages([](const Waited& waited) { return waited.ticks >= kTicksOfNothing; });
+    };
+
+    const Path paths[] = {
+        {"automation of every parameter with the editor open",
+         [&](int block) {
+             for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
+         },
+         openForAWhile},
+        {"the analyzer running with the editor open", [&](int block) { blocks = block; },
+         [&] {
+             Load(R"(parameterqualityEnum="High")", R"(
+                 <Analyzer Enabled="1" AnalyzerChannelMode="Left and right">
+                     <Processor0 Enabled="1"/><Processor1 Enabled="1"/><Processor2 Enabled="1"/>
+                     <Processor3 Enabled="1"/><Sonogram Enabled="1"/>
+                 </Analyzer>)");
+             openForAWhile();
+         }},
+        // A burst of a hundred controller messages, as a fader sweep sends, and notes, in every block.
+        {"MIDI controllers and notes with the MIDI settings open and learning",
+         [&](int block) {
+             for (int message = 0; message < 100; ++message)
+                 plugin->SendMidi({0xB0, std::uint8_t(1 + message % 8), std::uint8_t((block + message) % 128)});
+             plugin->SendMidi({0x90, std::uint8_t(60 + block % 12), 100});
+             plugin->SendMidi({0x80, std::uint8_t(60 + (block + 11) % 12), 0});
+             blocks = block;
+         },
+         [&] {
+             const host::EditorWindow window(*plugin);
+             const YPoint settingsButton = FindCaptionButtons(window).settings;
+             AsTheUser([&] {
+                 ClickAt(settingsButton);
+                 WaitUntil([] { return FindPluginWindow().has_value(); }, "No menu came up.");
+                 ClickAt(settingsButton + YPoint{60, 62});  // "MIDI settings"
+                 const YPoint settings = WaitForWindow(L"MIDI settings");
+                 playOn(50);
+                 // The channel and controller that the first controller learns show under its "Learn".
+                 const YRect source = YRect::FromSize(settings + YPoint{190, 137}, {505, 20});
+                 const YBitmap unlearned = host::TakeScreenshot(source);
+                 ClickAt(settings + YPoint{632, 117});
+                 WaitUntil([&] { return Changed(source, unlearned); }, "The controller was not learned.");
+                 playOn(50);
+             });
+         }},
+    };
+    for (const Path& path : paths) CountAlong(path);
 }
 
 }  // namespace

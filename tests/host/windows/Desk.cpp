@@ -1,12 +1,19 @@
 #include "host/windows/Desk.h"
 
 #include <algorithm>
+#include <atomic>
+#include <chrono>
+#include <exception>
 #include <map>
 #include <ostream>
 #include <span>
 #include <sstream>
+#include <stdexcept>
 #include <string_view>
+#include <thread>
 #include <utility>
+
+#include "host/windows/EditorWindow.h"
 
 // Last, because of its macros.
 #include <windows.h>
@@ -109,6 +116,54 @@ void PressKey(YKey key, YModifiers held) {
     Sleep(20);
     for (const auto& [wanted, modifier] : modifiers)
         if (wanted) SetKey(modifier, false);
+}
+
+void Pause(int milliseconds) {
+    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
+}
+
+void WaitUntil(const std::function<bool()>& done, const char* failure) {
+    for (int waited = 0; !done(); waited += 10, Pause(10))
+        if (waited > kPatience) throw std::runtime_error(failure);
+}
+
+void ClickAt(YPoint onScreen) {
+    MovePointer(onScreen);
+    Pause(kPointerRest);
+    SetButton(true);
+    Pause(50);
+    SetButton(false);
+}
+
+bool Changed(const YRect& area, const YBitmap& before) {
+    return !std::ranges::equal(host::TakeScreenshot(area).Pixels(), before.Pixels());
+}
+
+YPoint WaitForWindow(std::wstring_view title) {
+    std::optional<YRect> bounds;
+    WaitUntil([&] { return (bounds = FindPluginWindow(title)).has_value(); }, "No window came up.");
+    return bounds->TopLeft();
+}
+
+void WaitForWindowToClose(std::wstring_view title) {
+    WaitUntil([&] { return !FindPluginWindow(title); }, "A window stays open.");
+}
+
+void AsTheUser(const std::function<void()>& steps) {
+    std::exception_ptr failure;
+    std::atomic<bool> done = false;
+    std::jthread user([&] {
+        try {
+            steps();
+        } catch (...) {
+            failure = std::current_exception();
+        }
+        while (DismissPopups()) Pause(300);
+        done = true;
+    });
+    host::PumpMessages(4 * kPatience, [&] { return done.load(); });
+    user.join();
+    if (failure) std::rethrow_exception(failure);
 }
 
 bool DismissPopups() {

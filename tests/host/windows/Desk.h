@@ -3,12 +3,14 @@
 // A user at the real desktop, and what the process holds of the system's resources.
 
 #include <cstdint>
+#include <functional>
 #include <iosfwd>
 #include <map>
 #include <optional>
 #include <string>
 #include <string_view>
 
+#include "gui/graphics/YBitmap.h"
 #include "gui/graphics/raster/Geometry.h"
 #include "gui/window/Input.h"
 
@@ -22,6 +24,27 @@ void TurnWheel(int notches);
 void SetKey(YKey key, bool down);
 /// Presses and releases the key, with those of `held` that are keys around it, for the window that has the focus.
 void PressKey(YKey key, YModifiers held = {});
+
+constexpr int kPatience = 20'000;  ///< Milliseconds; only a failing test waits so long.
+/// A press comes so long after the pointer arrives, as a user's would. So it is never made in the moment after a window
+/// closes in which the plug-in ignores presses (100 ms), so that the one that closed a popup reaches nothing under it.
+constexpr int kPointerRest = 150;
+
+void Pause(int milliseconds);
+/// Asks `done` every 10 ms; throws `failure` as a std::runtime_error once it has waited the patience out.
+void WaitUntil(const std::function<bool()>& done, const char* failure);
+/// Moves there, rests, presses and releases. The input queue keeps the order of the clicks, so one that only changes
+/// the window that the next goes to needs no wait.
+void ClickAt(YPoint onScreen);
+/// Whether the screen shows `area` otherwise now. A window paints only once it has handled every input and posted
+/// message that came before, so what made a change has then been handled too.
+bool Changed(const YRect& area, const YBitmap& before);
+/// The corner of the plug-in's window of that title, once it shows.
+YPoint WaitForWindow(std::wstring_view title);
+void WaitForWindowToClose(std::wstring_view title);
+/// A modal window of the plug-in runs its loop inside the host's, so the user acts on a thread of their own while
+/// the host's thread, the caller's, goes on handling messages. Whatever the steps leave open is closed.
+void AsTheUser(const std::function<void()>& steps);
 
 /// Asks every window of the process but the host's own to close. False if there was none.
 bool DismissPopups();

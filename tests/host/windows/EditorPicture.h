@@ -6,11 +6,10 @@
 #include <span>
 #include <vector>
 
+#include "host/windows/Desk.h"
 #include "host/windows/EditorWindow.h"
 
 namespace ondrima {
-
-constexpr int kPatience = 20'000;  ///< Milliseconds; only a failing test waits so long.
 
 /// Runs the host's messages until it has handled all the input made so far, as a user's next step waits for the last.
 void AwaitInputHandled();

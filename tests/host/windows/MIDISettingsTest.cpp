@@ -20,38 +20,8 @@ namespace {
 using host::EditorWindow;
 using host::PumpMessages;
 
-constexpr int kPatience = 20'000;  // Milliseconds; only a failing test waits so long.
-/// A press comes so long after the pointer arrives, as a user's would. So it is never made in the moment after a window
-/// closes in which the plug-in ignores presses (100 ms), so that the one that closed a popup reaches nothing under it.
-constexpr int kPointerRest = 150;
-
-void Pause(int milliseconds) {
-    std::this_thread::sleep_for(std::chrono::milliseconds(milliseconds));
-}
-
-void WaitUntil(const std::function<bool()>& done, const char* failure) {
-    for (int waited = 0; !done(); waited += 10, Pause(10))
-        if (waited > kPatience) throw std::runtime_error(failure);
-}
-
-/// The input queue keeps the order of the clicks, so one that only changes the window that the next goes to needs no
-/// wait.
-void ClickAt(YPoint onScreen) {
-    MovePointer(onScreen);
-    Pause(kPointerRest);
-    SetButton(true);
-    Pause(50);
-    SetButton(false);
-}
-
 YRect Around(YPoint onScreen) {
     return YRect::FromSize(onScreen, {1, 1}).Grown(8, 8);
-}
-
-/// Whether the screen shows `area` otherwise now. A window paints only once it has handled every input and posted
-/// message that came before, so what made a change has then been handled too.
-bool Changed(const YRect& area, const YBitmap& before) {
-    return !std::ranges::equal(host::TakeScreenshot(area).Pixels(), before.Pixels());
 }
 
 void ClickAndWatch(YPoint onScreen, const YRect& watched) {
@@ -62,36 +32,6 @@ void ClickAndWatch(YPoint onScreen, const YRect& watched) {
     Pause(50);
     SetButton(false);
     WaitUntil([&] { return Changed(watched, before); }, "The click did nothing.");
-}
-
-/// The corner of the plug-in's window of that title, once it shows.
-YPoint WaitForWindow(std::wstring_view title) {
-    std::optional<YRect> bounds;
-    WaitUntil([&] { return (bounds = FindPluginWindow(title)).has_value(); }, "No window came up.");
-    return bounds->TopLeft();
-}
-
-void WaitForWindowToClose(std::wstring_view title) {
-    WaitUntil([&] { return !FindPluginWindow(title); }, "A window stays open.");
-}
-
-/// A modal window of the plug-in runs its loop inside the host's, so the user acts on a thread of their own while
-/// the host's thread goes on handling messages. Whatever the steps leave open is closed.
-void AsTheUser(const std::function<void()>& steps) {
-    std::exception_ptr failure;
-    std::atomic<bool> done = false;
-    std::jthread user([&] {
-        try {
-            steps();
-        } catch (...) {
-            failure = std::current_exception();
-        }
-        while (DismissPopups()) Pause(300);
-        done = true;
-    });
-    PumpMessages(4 * kPatience, [&] { return done.load(); });
-    user.join();
-    if (failure) std::rethrow_exception(failure);
 }
 
 class MIDISettings : public HostTest {
