@@ -36,8 +36,7 @@ void HostAdapter::Watch() {
     // A dialog of ours may hold the plug-in's locks, while the host may answer by waiting for the audio thread.
     if (IsCalledFromOurLoop()) return;
     Guarded("HostAdapter::CarryOutRequests", [&] { plugin->CarryOutRequests(); });
-    // The host may have ended us meanwhile, and hears of us no more.
-    if (!ending) Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
+    Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
 }
 
 void HostAdapter::End(HostAdapter* adapter) {

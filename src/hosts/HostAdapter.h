@@ -53,6 +53,10 @@ protected:
     explicit HostAdapter(PluginFactory create);
     virtual ~HostAdapter();
 
+    /// The host may end us from inside a call that a tick of the watch makes, and the tick then runs on to its end.
+    /// From then on the adapter calls nothing of the host: every call into the host asks first.
+    bool HasEnded() const { return ending; }
+
     /// The state as a zlib stream of XML. Throws if the plug-in cannot give it.
     std::vector<std::uint8_t> WriteStateBlock();
     /// Takes plain XML too. A block that cannot be read changes nothing, and gives false or throws.

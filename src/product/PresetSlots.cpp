@@ -17,6 +17,7 @@ void PresetSlots::Store(YXmlStore store) {
     store.Attribute("PresetIndex", stored);
     if (store.IsLoading()) {
         ++stateLoads;
+        wanted = kNone;  // The loaded state brings its own slot.
         MakeCurrent(stored >= 0 && stored < kCount ? stored : GetCurrent());
     }
 
@@ -49,7 +50,11 @@ void PresetSlots::SwitchTo(int slot) {
 }
 
 void PresetSlots::Request(int slot) {
-    if (!morphing) requested = slot;
+    if (!morphing) wanted = slot;
+}
+
+void PresetSlots::SwitchToRequested() {
+    if (const int slot = wanted.exchange(kNone); slot != kNone) SwitchTo(slot);
 }
 
 void PresetSlots::MakeCurrent(int slot) {

@@ -36,8 +36,8 @@ public:
     void SwitchTo(int slot);
     /// Has SwitchToRequested switch to a slot, unless a morph runs. Any thread, the audio thread too: it only notes it.
     void Request(int slot);
-    /// Switches to the slot that was asked for last, if it is not the current one.
-    void SwitchToRequested() { SwitchTo(requested); }
+    /// Switches to the slot that was asked for last since the last call, if it is not the current one.
+    void SwitchToRequested();
     /// Hands the live settings over to another slot, storing and loading nothing.
     void MakeCurrent(int slot);
     /// Brings the current slot's own copy up to date.
@@ -54,7 +54,12 @@ public:
     std::atomic<int> requested = 0;
 
 private:
+    static constexpr int kNone = -1;
+
     YAudioEffectPluginToAudioPluginAdapter& plugin;
+    /// What Request noted for the next SwitchToRequested. Apart from what the selector shows, which every switch sets
+    /// to its own slot, so that a program change during a switch is not lost.
+    std::atomic<int> wanted = kNone;
 
     // They change under the state lock.
     std::array<YXmlItem, kCount> slots;

@@ -100,6 +100,28 @@ TEST_F(PresetSlotsTest, AProgramChangeSwitchesOnTheUserInterfaceThreadAndOnlyWhi
     EXPECT_EQ(plugin.GetSlots().GetCurrent(), C) << "nothing switches once the editor has closed";
 }
 
+// A switch stores and loads whole states, during which the host may well send the next program.
+TEST_F(PresetSlotsTest, AProgramChangeDuringASwitchIsCarriedOutAfterItAndOneBeforeAStateLoadIsNot) {
+    std::atomic<bool> held = false;
+    std::thread audio([&] {
+        YLocker load(plugin.stateLock);  // Until the program change has come, the switch waits at its start.
+        held = true;
+        plugin.ProcessMIDIEvent(0, {0xC0, 5, 0, 0});
+    });
+    while (!held) std::this_thread::yield();
+    plugin.GetSlots().SwitchTo(C);
+    audio.join();
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), C);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), F);
+    EXPECT_EQ(Selector().GetSelectedItem(), F);
+
+    plugin.ProcessMIDIEvent(0, {0xC0, 1, 0, 0});
+    LoadState(SaveState());
+    plugin.CarryOutRequests();
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), F) << "A state that the host loads brings its own slot.";
+}
+
 // It looks several times a second, and a block that found the plug-in lock taken would be cut.
 TEST_F(PresetSlotsTest, LookingForRequestsWhenThereAreNoneTakesNoLock) {
     std::atomic<bool> looked = false;

@@ -106,7 +106,7 @@ void YAudioPluginVSTAdapter::AgreeOnChannels() {
 
 std::int64_t YAudioPluginVSTAdapter::AskHost(HostOpcode opcode, int index, std::int64_t value, void* data,
                                              float option) {
-    return host(&effect, opcode, index, value, data, option);
+    return HasEnded() ? 0 : host(&effect, opcode, index, value, data, option);
 }
 
 std::int64_t YAudioPluginVSTAdapter::Dispatch(int opcode, int index, std::int64_t value, void* data, float option) {

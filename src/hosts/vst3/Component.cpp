@@ -218,7 +218,7 @@ std::uint32_t YAudioPluginVST3Adapter::getTailSamples() {
 
 // A host answers this by activating us anew, and asks for the latency after every activation anyway.
 void YAudioPluginVST3Adapter::ReportLatency() {
-    IComponentHandler* const handler = componentHandler;
+    IComponentHandler* const handler = Handler();
     if (handler && !activating) handler->restartComponent(kLatencyChanged);
 }
 

@@ -104,13 +104,17 @@ Result YAudioPluginVST3Adapter::getMidiControllerAssignment(std::int32_t, std::i
     return kResultOk;
 }
 
+IComponentHandler* YAudioPluginVST3Adapter::Handler() const {
+    return HasEnded() ? nullptr : componentHandler.load();
+}
+
 void YAudioPluginVST3Adapter::SendAutomation(int index, double value) {
-    IComponentHandler* const handler = componentHandler;
+    IComponentHandler* const handler = Handler();
     if (handler && IsPluginParameter(index)) SendWithoutEcho(index, [&] { handler->performEdit(index, value); });
 }
 
 void YAudioPluginVST3Adapter::SendBypassAutomation(bool on) {
-    if (IComponentHandler* const handler = componentHandler) handler->performEdit(kBypassId, on);
+    if (IComponentHandler* const handler = Handler()) handler->performEdit(kBypassId, on);
 }
 
 }  // namespace ondrima::Vst3

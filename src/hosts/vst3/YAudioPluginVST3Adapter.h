@@ -92,6 +92,8 @@ private:
     ~YAudioPluginVST3Adapter() override { HoldHandler(nullptr); }  // End in its place.
     /// Holds a reference to the host's handler, and gives back the one held before.
     void HoldHandler(IComponentHandler* handler);
+    /// Null once the host has ended us.
+    IComponentHandler* Handler() const;
 
     bool HasBus(MediaType media, BusDirection direction, int index);
     SpeakerArrangement& ArrangementOf(BusDirection direction);
