@@ -6,7 +6,6 @@
 #include <vector>
 
 #include "audio/plugin/AssignmentCopy.h"
-#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "base/core/YException.h"
 #include "base/platform/Desktop.h"
 #include "base/streams/YMemoryStream.h"
@@ -14,6 +13,7 @@
 #include "base/text/YXmlItem.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 #include "product/Product.h"
+#include "product/YTavrinkoAudioEffectPlugin.h"
 
 namespace ondrima::Vst2 {
 namespace {
@@ -64,9 +64,8 @@ AEffect* MakeInstance() {
     return CreateVst2Plugin(host, CreatePluginInstance);
 }
 
-MIDIControllers& AssignmentsOf(AEffect* effect) {
-    YAudioPlugin& plugin = static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin();
-    return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin).GetMIDIControllers();
+YTavrinkoAudioEffectPlugin& ProductOf(AEffect* effect) {
+    return dynamic_cast<YTavrinkoAudioEffectPlugin&>(static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin());
 }
 
 std::vector<float> ParametersOf(AEffect* effect) {
@@ -85,12 +84,16 @@ struct Instance {
     /// A load also sets the processing up afresh, so nothing of the input's sound is left either.
     void Restore() {
         if (!Load(made)) std::abort();
+        // A load leaves the current slot's own copy as it was, which a state that makes another slot current shows.
+        ProductOf(effect).GetSlots().StoreCurrent();
         RestoreAssignments();
         if (SaveState(effect) != made || ParametersOf(effect) != ParametersOf(pristine)) std::abort();
     }
 
     /// What a state leaves in the assignments that are off, which no save shows.
-    void RestoreAssignments() { CopyAssignments(AssignmentsOf(pristine), AssignmentsOf(effect)); }
+    void RestoreAssignments() {
+        CopyAssignments(ProductOf(pristine).GetMIDIControllers(), ProductOf(effect).GetMIDIControllers());
+    }
 
     AEffect* const effect = MakeInstance();
     AEffect* const pristine = MakeInstance();

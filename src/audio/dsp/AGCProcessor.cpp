@@ -33,6 +33,8 @@ void AGCProcessor::Setup(double sampleRate, int channels, int delay, double wind
         side->meanSquare.Reset(SaturatingInt(sampleRate * windowSeconds));
     }
     channelCount = std::clamp(channels, 0, kMaxChannels);
+    // What the lines held was measured before; it must not be measured against what the effect gives from now on.
+    for (YAudioFilters::Delay& line : delays) line.Clear();
     if (longestDelay > 0) {
         for (int channel = 0; channel < channelCount; ++channel) delays[channel].Reserve(longestDelay);
     }

@@ -24,6 +24,11 @@ bool Delay::SetLength(int samples) {
     return true;
 }
 
+void Delay::Clear() {
+    ring.clear();
+    oldest = 0;
+}
+
 void Delay::Process(std::span<float> dst, std::span<const float> src) {
     if (dst.data() != src.data()) std::copy_n(src.begin(), dst.size(), dst.begin());
     while (!dst.empty() && !ring.empty()) {

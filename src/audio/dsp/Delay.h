@@ -14,6 +14,8 @@ public:
     void Reserve(int samples);
     /// At least 1. What the line holds is stretched over the new length. False if the length is as it was.
     bool SetLength(int samples);
+    /// Lets what the line holds go, keeping its room; the next SetLength fills it with silence.
+    void Clear();
 
     /// Takes and gives `dst.size()` samples; dst may be src. Before SetLength there is no delay.
     void Process(std::span<float> dst, std::span<const float> src);

@@ -56,6 +56,18 @@ TEST(AGC, ComparesTheOutputWithTheInputThatCausedIt) {
     EXPECT_LT(LargestDifference(matched, output), 1e-6);
 }
 
+// A restart, after a state load for instance, starts the measurement afresh, held-back input and all.
+TEST(AGC, StartsAfreshAtEachSetup) {
+    std::vector<float> input = Noise(4000), output = Sine(4000, 0.01);
+    std::fill(input.begin(), input.begin() + 2000, 0.0f);
+    AGCProcessor fresh, reused;
+    fresh.Setup(kRate, 2, 1000);
+    reused.Setup(kRate, 2, 1000);
+    Match(reused, Noise(4000), Noise(4000));
+    reused.Setup(kRate, 2, 1000);
+    EXPECT_EQ(Match(reused, input, output), Match(fresh, input, output));
+}
+
 /// In decibels, at 48 kHz: the loudness weighting as ITU-R BS.1770 gives its two sections for that rate.
 double PublishedKWeighting(double frequency) {
     const std::complex<double> z = std::polar(1.0, -2 * std::numbers::pi * frequency / 48000);

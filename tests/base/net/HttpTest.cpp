@@ -86,10 +86,16 @@ TEST(HttpStream, LeavesTheBodyOfAnyStatusToBeRead) {
 
 TEST(HttpStream, FollowsOneRedirect) {
     const ScriptedServer server({ScriptedServer::RedirectTo("/b.html"), ScriptedServer::Ok("done"),
-                                 ScriptedServer::RedirectTo("b.html"), ScriptedServer::RedirectTo("c.html")});
+                                 ScriptedServer::RedirectTo("HTTP://127.0.0.1:{port}/c.html"),
+                                 ScriptedServer::Ok("too"), ScriptedServer::RedirectTo("b.html"),
+                                 ScriptedServer::RedirectTo("c.html")});
     EXPECT_EQ(Post(server), u"done");
     EXPECT_TRUE(server.Requests()[1].starts_with("POST /b.html "));
     EXPECT_EQ(server.FormField(1, "email"), "me");
+    // The same server, named in full.
+    EXPECT_EQ(Post(server), u"too");
+    EXPECT_TRUE(server.Requests()[3].starts_with("POST /c.html "));
+    EXPECT_EQ(server.FormField(3, "email"), "me");
 
     YHTTPStream http;
     http.OpenGet(server.GetSettings().UrlOf("/dir/a.html"), {{"lost", "1"}});

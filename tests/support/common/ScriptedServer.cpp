@@ -97,7 +97,11 @@ void ScriptedServer::Serve() {
 
 void ScriptedServer::Answer(platform::Socket& client, const Reply& reply) {
     if (reply.before) reply.before();
-    SendAll(client, reply.bytes);
+    std::string bytes = reply.bytes;
+    constexpr std::string_view kPort = "{port}";
+    for (std::size_t at; (at = bytes.find(kPort)) != std::string::npos;)
+        bytes.replace(at, kPort.size(), std::to_string(port));
+    SendAll(client, bytes);
     switch (reply.ending) {
         case Ending::Close: break;
         case Ending::Reset: ResetOnClose(client); break;

@@ -26,7 +26,7 @@ public:
     };
 
     struct Reply {
-        std::string bytes;
+        std::string bytes;  ///< Each "{port}" in them stands for the server's port.
         Ending ending = Ending::Close;
         std::function<void()> before = {};  ///< Runs on the server's thread while the client waits.
     };
