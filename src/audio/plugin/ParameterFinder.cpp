@@ -47,14 +47,15 @@ std::optional<int> FindInFirstBandToo(const NameHashTable<int>& table, const YSt
 
 void ParameterFinder::ReadIdentifiers() {
     if (!identifiers.empty()) return;
-    const auto addUnlessKnown = [](NameHashTable<int>& table, const YString& name, int index) {
-        if (!table.Find(name)) table.Add(name, index);
-    };
-    for (int index = 0; index < plugin.GetValueCount(); ++index) {
-        const YString& identifier = identifiers.emplace_back(plugin.GetParameterID(index));
-        addUnlessKnown(byIdentifier, identifier, index);
-        addUnlessKnown(byOldSpelling, OldSpellingOf(identifier), index);
-    }
+    for (int index = 0; index < plugin.GetValueCount(); ++index)
+        byIdentifier.AddIfNew(identifiers.emplace_back(plugin.GetParameterID(index)), index);
+}
+
+// Only a name that is not an identifier needs them, which a document of this version seldom has.
+void ParameterFinder::ReadOldSpellings() {
+    if (byOldSpelling.Count() > 0) return;
+    for (int index = 0; index < std::ssize(identifiers); ++index)
+        byOldSpelling.AddIfNew(OldSpellingOf(identifiers[index]), index);
 }
 
 std::optional<int> ParameterFinder::FindParameterByID(const YString& name) {
@@ -66,6 +67,7 @@ std::optional<int> ParameterFinder::FindParameterByID(const YString& name) {
 int ParameterFinder::FindParameterByName(YString& name) {
     if (const std::optional<int> exact = FindParameterByID(name)) return *exact;
     const YString rewritten = WithQualifiersMoved(name.SubString(0, kLongestGuessedName));
+    ReadOldSpellings();
     const std::optional<int> respelt = FindInFirstBandToo(byOldSpelling, rewritten);
     const int index = respelt ? *respelt : FindNearest(rewritten);
     name = plugin.GetParameterID(index);
@@ -73,10 +75,13 @@ int ParameterFinder::FindParameterByName(YString& name) {
 }
 
 // Parameter 0 is not scored: it is what remains when nothing is alike.
-int ParameterFinder::FindNearest(const YString& name) const {
+int ParameterFinder::FindNearest(const YString& name) {
+    if (identifierWords.empty())
+        for (const YString& identifier : identifiers) identifierWords.push_back(WordsOf(identifier));
+    const YStringList words = WordsOf(name);
     int best = 0, bestScore = 0;
     for (int index = 1; index < std::ssize(identifiers); ++index) {
-        const int score = CompareWords(name, identifiers[index]);
+        const int score = CompareWordLists(words, identifierWords[index]);
         if (score <= bestScore) continue;
         best = index;
         bestScore = score;

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "base/core/NameHashTable.h"
+#include "base/core/YStringList.h"
 
 namespace ondrima {
 
@@ -24,10 +25,12 @@ public:
 
 private:
     void ReadIdentifiers();
-    int FindNearest(const YString& name) const;
+    void ReadOldSpellings();
+    int FindNearest(const YString& name);
 
     const AutomationOwner& plugin;
     std::vector<YString> identifiers;
+    std::vector<YStringList> identifierWords;  ///< Split when a name is first guessed.
     NameHashTable<int> byIdentifier;
     NameHashTable<int> byOldSpelling;
 };

@@ -20,6 +20,15 @@ public:
         InsertSortedByName(bucket, Entry{std::move(name), std::move(value)}, &Entry::name);
         ++count;
     }
+    /// Adds unless an entry of the same name is there, with one search. Whether it added.
+    bool AddIfNew(YString name, Value value) {
+        YList<Entry>& bucket = buckets[BucketOf(name)];
+        const int index = LowerBoundByName(bucket, name, &Entry::name);
+        if (index < bucket.Count() && CompareNoCase(bucket[index].name, name) == 0) return false;
+        bucket.Insert(index, Entry{std::move(name), std::move(value)});
+        ++count;
+        return true;
+    }
     void Set(YString name, Value value) {
         if (Value* existing = Find(name))
             *existing = std::move(value);

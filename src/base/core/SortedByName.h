@@ -22,12 +22,21 @@ void SortByName(Range&& items, NameOf nameOf = {}) {
     });
 }
 
+/// The index of the first item whose name is not less than `name`, or the count: where that name goes. A bisection,
+/// so that a long list, such as a bucket that many names share, is not walked.
+template <class Range, class NameOf = std::identity>
+int LowerBoundByName(const Range& items, std::u16string_view name, NameOf nameOf = {}) {
+    const auto place = std::partition_point(std::begin(items), std::end(items), [&](const auto& item) {
+        return CompareNoCase(std::invoke(nameOf, item), name) < 0;
+    });
+    return static_cast<int>(place - std::begin(items));
+}
+
 /// Inserts before the first name that is not less, and returns the index.
 template <class T, class NameOf = std::identity>
 int InsertSortedByName(YList<T>& list, std::type_identity_t<T> item, NameOf nameOf = {}) {
-    const int index = list.IndexWhere(
-        [&](const T& other) { return CompareNoCase(std::invoke(nameOf, other), std::invoke(nameOf, item)) >= 0; });
-    return list.Insert(index < 0 ? list.Count() : index, std::move(item));
+    const int index = LowerBoundByName(list, std::invoke(nameOf, item), nameOf);
+    return list.Insert(index, std::move(item));
 }
 
 /// The index of an item with this name, or -1. Of several, it is the one that the bisection meets first.

@@ -1,5 +1,7 @@
 #include "base/core/StringCompare.h"
 
+#include <algorithm>
+
 #include "base/core/Characters.h"
 
 namespace ondrima {
@@ -11,7 +13,15 @@ char16_t UnitAt(std::u16string_view text, std::size_t index) {
 
 template <class Fold>
 int CompareFolded(std::u16string_view a, std::u16string_view b, int count, Fold fold) {
-    for (int index = 0; index < count; ++index) {
+    // Names that are compared often share a long start, such as the group of a parameter: the units that are the same
+    // are passed over first, without a fold and without a look past either end.
+    const std::size_t shorter = std::min(a.size(), b.size());
+    const int same = count <= 0 ? 0 : static_cast<int>(std::min(shorter, static_cast<std::size_t>(count)));
+    int start = 0;
+    for (const char16_t *left = a.data(), *right = b.data(); start < same; ++start)
+        if (left[start] != right[start] || left[start] == 0) break;
+
+    for (int index = start; index < count; ++index) {
         const char16_t first = UnitAt(a, index);
         const char16_t second = UnitAt(b, index);
         if (first != second && fold(first) != fold(second)) return fold(first) - fold(second);

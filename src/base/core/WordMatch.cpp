@@ -16,12 +16,6 @@ YString LettersAndDigits(const YString& word) {
     return kept;
 }
 
-YStringList WordsOf(const YString& text) {
-    YStringList words = text.Split(u' ');
-    SplitWords(words);
-    return words;
-}
-
 /// How many words agree from the start of both.
 int RunLength(std::span<const YString> a, std::span<const YString> b) {
     return static_cast<int>(std::mismatch(a.begin(), a.end(), b.begin(), b.end(), EqualsNoCase).first - a.begin());
@@ -42,11 +36,19 @@ int ScoreRuns(std::span<const YString> a, std::span<const YString> b) {
 }  // namespace
 
 int CompareWords(const YString& a, const YString& b) {
-    const YStringList wordsA = WordsOf(a);
-    const YStringList wordsB = WordsOf(b);
+    return CompareWordLists(WordsOf(a), WordsOf(b));
+}
+
+int CompareWordLists(const YStringList& wordsA, const YStringList& wordsB) {
     // The words are plain ASCII by now, so there are no accents left to ignore.
     const auto shared = std::ranges::count_if(wordsA, [&](const YString& word) { return wordsB.Contains(word); });
     return shared >= std::min(wordsA.Count(), wordsB.Count()) ? kBestWordMatch : ScoreRuns(wordsA, wordsB);
+}
+
+YStringList WordsOf(const YString& text) {
+    YStringList words = text.Split(u' ');
+    SplitWords(words);
+    return words;
 }
 
 void SplitWords(YStringList& words) {

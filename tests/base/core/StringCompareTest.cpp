@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <string_view>
+
 #include "base/core/Characters.h"
 #include "base/core/EnumNameTable.h"
 #include "base/core/StringCompare.h"
@@ -18,6 +20,9 @@ TEST(CompareNoCase, IgnoresCaseAndAccents) {
     EXPECT_EQ(CompareNoCase(u"ß", u"ss"), 0xDF - 's');
     EXPECT_EQ(CompareNoCase(u"ab", u"abc"), -'c');
     EXPECT_EQ(CompareNoCase(u"abcd", u"abcX", 3), 0);
+    EXPECT_EQ(CompareNoCase(u"Group - Setting é", u"Group - Setting E"), 0);
+    EXPECT_EQ(CompareNoCase(u"Group - Setting 1", u"Group - Setting 2", 16), 0);
+    EXPECT_EQ(CompareNoCase(std::u16string_view(u"a\0b", 3), std::u16string_view(u"a\0c", 3)), 0);
     EXPECT_EQ(YString::CompareNoCaseAt(u"xxGain", 2, u"-GAINS", 1, 4), 0);
     EXPECT_FALSE(StartsWithNoCase(u"Ga", u"gain"));
 }

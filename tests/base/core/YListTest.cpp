@@ -1,5 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <utility>
+#include <vector>
+
 #include "base/core/NameHashTable.h"
 #include "base/core/SortedByName.h"
 #include "base/core/YAutoPointer.h"
@@ -65,8 +69,10 @@ TEST(NameHashTable, FindsEveryNameInAnyCase) {
     NameHashTable<int> table;
     for (int value = 0; value < 200; ++value) table.Add(u"Band " + YString::FromInteger(value), value);
     table.Set(u"band 0", 0);
+    EXPECT_FALSE(table.AddIfNew(u"BAND 7", -1));
     EXPECT_EQ(table.Count(), 200);
-    for (int value = 0; value < 200; ++value) {
+    EXPECT_TRUE(table.AddIfNew(u"band 200", 200));
+    for (int value = 0; value <= 200; ++value) {
         const int* found = table.Find(u"BAND " + YString::FromInteger(value));
         EXPECT_TRUE(found && *found == value) << value;
     }
@@ -74,6 +80,24 @@ TEST(NameHashTable, FindsEveryNameInAnyCase) {
     table.Clear();
     EXPECT_EQ(table.Count(), 0);
     EXPECT_FALSE(table.Find(u"Band 1"));
+}
+
+// Names of 16 to 19 units that begin with the same letter share a bucket, as long identifiers of one group do.
+TEST(NameHashTable, KeepsABucketInOrderWithTheLatestOfEqualNamesFirst) {
+    NameHashTable<int> table;
+    const auto name = [](int number) { return u"Group - Setting " + YString::FromInteger(number, 10, 3, u'0'); };
+    for (int step = 0; step < 100; ++step) table.Add(name(step * 37 % 100), step);
+    table.Add(name(42).ToUpper(), 100);
+    table.Add(name(0), 101);
+    std::vector<std::pair<YString, int>> visited;
+    table.ForEach([&](const YString& each, int value) { visited.emplace_back(each, value); });
+    ASSERT_EQ(visited.size(), 102u);
+    const auto order = [](const auto& a, const auto& b) { return CompareNoCase(a.first, b.first) < 0; };
+    EXPECT_TRUE(std::is_sorted(visited.begin(), visited.end(), order));
+    EXPECT_EQ(visited[0].second, 101);
+    EXPECT_EQ(visited[1].second, 0);
+    EXPECT_EQ(visited[43].second, 100);
+    EXPECT_EQ(visited[44].second, 42 * 73 % 100);
 }
 
 TEST(YAutoPointer, DeletesOnlyWhatItOwns) {
