@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <utility>
 
 #include "audio/plugin/HostSamples.h"
 #include "base/core/Guarded.h"
@@ -110,43 +109,6 @@ void HostAdapter::ProcessBlock(const InputChannelTable& inputs, const ChannelTab
 void HostAdapter::SetMaxBlockSize(int frames) {
     plugin->SetMaxBlockSize(frames);
     MakeRoomForMIDI(frames);
-}
-
-void HostAdapter::MakeRoomForHeldChanges(int count) {
-    const YLocker locker(heldChangesLock);
-    heldChanges.assign(std::max(count, 0), std::nullopt);
-    heldOrder.clear();
-    heldOrder.reserve(heldChanges.size());
-    takenChanges.reserve(heldChanges.size());
-}
-
-void HostAdapter::HoldChange(int index, double value) {
-    const YLocker locker(heldChangesLock);
-    if (index < 0 || index >= HeldChangeRoom()) return;
-    if (!heldChanges[index]) heldOrder.push_back(index);
-    heldChanges[index] = value;
-}
-
-bool HostAdapter::HasHeldChanges() const {
-    const YLocker locker(heldChangesLock);
-    return !heldOrder.empty();
-}
-
-std::optional<double> HostAdapter::FindHeldChange(int index) const {
-    const YLocker locker(heldChangesLock);
-    return index >= 0 && index < HeldChangeRoom() ? heldChanges[index] : std::nullopt;
-}
-
-void HostAdapter::ApplyHeldChanges() {
-    takenChanges.clear();
-    {
-        // Applying may call into the host, which may set another parameter from inside that call.
-        const YLocker locker(heldChangesLock);
-        for (const int index : heldOrder) takenChanges.emplace_back(index, *std::exchange(heldChanges[index], {}));
-        heldOrder.clear();
-    }
-    for (const auto& [index, value] : takenChanges)
-        Guarded("HostAdapter::ApplyHeldChange", [&] { ApplyHeldChange(index, value); });
 }
 
 void HostAdapter::MakeRoomForMIDI(int frames) {

@@ -7,11 +7,9 @@
 #include <memory>
 #include <optional>
 #include <span>
-#include <utility>
 #include <vector>
 
 #include "audio/plugin/YAudioPlugin.h"
-#include "base/core/YLocker.h"
 #include "base/platform/ThreadTimer.h"
 #include "hosts/HostedEditor.h"
 #include "hosts/ModuleInstance.h"
@@ -95,31 +93,6 @@ protected:
     }
     bool IsEcho(int index) const { return index == sendingAutomation; }
 
-    /// Parameter changes that cannot reach the plug-in at once, since another thread holds what they change, as a
-    /// state load does for as long as it takes, are held here until a block can take them: of each parameter the
-    /// last value, in the order in which they first came. Indexes are the adapter's own, from 0 to the room. Sets
-    /// the room; set-up only, never amid a block.
-    void MakeRoomForHeldChanges(int count);
-    int HeldChangeRoom() const { return static_cast<int>(heldChanges.size()); }
-    /// Any thread; takes no memory. An index beyond the room is ignored.
-    void HoldChange(int index, double value);
-    bool HasHeldChanges() const;
-    std::optional<double> FindHeldChange(int index) const;
-    /// Runs `work` holding the plug-in lock and the processing lock, as a block does, if the plug-in lock can be had
-    /// at once. Audio thread.
-    template <class Work>
-    bool WithBlockLocks(Work work) {
-        const YTryLocker state(plugin->pluginLock);
-        if (!state) return false;
-        const YLocker processing(plugin->processingLock);
-        work();
-        return true;
-    }
-    /// Hands what is held to ApplyHeldChange, in order. With the processing lock held.
-    void ApplyHeldChanges();
-    /// Takes a held change to the plug-in.
-    virtual void ApplyHeldChange(int index, double value) = 0;
-
 private:
     static constexpr int kNoParameter = -1;
 
@@ -142,11 +115,6 @@ private:
     std::size_t outgoingMIDIRoom = 0;
     std::unique_ptr<platform::ThreadTimer> watch;
     std::atomic<bool> ending = false;
-    /// Held only to note a change or to take them all out.
-    mutable YLock heldChangesLock;
-    std::vector<std::optional<double>> heldChanges;
-    std::vector<int> heldOrder;
-    std::vector<std::pair<int, double>> takenChanges;
 };
 
 /// Some hosts announce a rate of 0 before they know the real one.

@@ -1,7 +1,6 @@
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 
 #include <algorithm>
-#include <cmath>
 #include <limits>
 
 #include "base/core/Guarded.h"
@@ -18,10 +17,6 @@ constexpr std::size_t kEventListHead = 2, kEventListSpare = 2;
 constexpr int kParameterTextSize = 25;
 constexpr int kEffectNameSize = 32;
 constexpr int kVendorTextSize = 64;
-
-/// Far more than the blocks that a long state load keeps out bring. Beyond it the oldest go first, which drops a
-/// note-on before its note-off.
-constexpr std::size_t kHeldMessageRoom = 4096;
 
 YAudioPluginVSTAdapter& AdapterOf(AEffect* effect) {
     return *static_cast<YAudioPluginVSTAdapter*>(effect->object);
@@ -54,12 +49,9 @@ AEffect* CreateVst2Plugin(Dispatcher host, PluginFactory create) {
 }
 
 YAudioPluginVSTAdapter::YAudioPluginVSTAdapter(Dispatcher host, PluginFactory create)
-    : HostAdapter(create), host(host), lastValues(plugin->GetParameterCount()) {
+    : HostAdapter(create), host(host) {
     plugin->hostInterfaceName = u"VST";
     plugin->hostAdapter = this;
-    MakeRoomForHeldChanges(plugin->GetParameterCount());
-    for (int index = 0; index < std::ssize(lastValues); ++index) lastValues[index] = plugin->GetParameter(index);
-    heldMIDI.reserve(kHeldMessageRoom);
     DescribeEffect();
     AgreeOnChannels();
     ReserveMIDIList();
@@ -83,11 +75,10 @@ void YAudioPluginVSTAdapter::DescribeEffect() {
                        [&] { return AdapterOf(self).Dispatch(opcode, index, value, data, option); });
     };
     effect.setParameter = [](AEffect* self, int index, float value) {
-        Guarded("YAudioPluginVSTAdapter::setParameter", [&] { AdapterOf(self).ChangeParameter(index, value); });
+        if (!AdapterOf(self).IsEcho(index)) AdapterOf(self).plugin->SetParameter(index, value, false);
     };
     effect.getParameter = [](AEffect* self, int index) {
-        return Guarded("YAudioPluginVSTAdapter::getParameter", 0.0f,
-                       [&] { return static_cast<float>(AdapterOf(self).ReadParameter(index)); });
+        return static_cast<float>(AdapterOf(self).plugin->GetParameter(index));
     };
     effect.processReplacing = [](AEffect* self, float** inputs, float** outputs, int frames) {
         Guarded("YAudioPluginVSTAdapter::processReplacing",
@@ -240,7 +231,6 @@ bool YAudioPluginVSTAdapter::getRect(ERect** rect) {
 
 std::int64_t YAudioPluginVSTAdapter::getChunk(void** data) {
     if (!data) return 0;
-    ApplyEverythingHeld();
     chunkBlock = WriteStateBlock();
     *data = chunkBlock.data();
     return std::ssize(chunkBlock);
@@ -251,46 +241,6 @@ bool YAudioPluginVSTAdapter::setChunk(const void* data, std::int64_t size) {
     return ReadStateBlock({static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size)});
 }
 
-void YAudioPluginVSTAdapter::ChangeParameter(int index, double value) {
-    if (IsEcho(index) || index < 0 || index >= std::ssize(lastValues) || std::isnan(value)) return;
-    value = std::clamp(value, 0.0, 1.0);
-    lastValues[index] = value;
-    // A block holds the processing too, and takes what waits as it starts.
-    const YTryLocker processing(plugin->processingLock);
-    if (!processing) return HoldChange(index, value);
-    ApplyHeldChanges();  // Those that came first.
-    plugin->SetParameter(index, value, false);
-}
-
-double YAudioPluginVSTAdapter::ReadParameter(int index) {
-    if (index < 0 || index >= std::ssize(lastValues)) return 0;
-    if (const std::optional<double> held = FindHeldChange(index)) return *held;
-    // A block holds the processing briefly, a state load for as long as it takes, and that only from another thread
-    // than the audio thread. The wait for a block is the caller's; the host reads what it read last meanwhile.
-    const YTryLocker processing(plugin->processingLock);
-    if (processing || inBlock) lastValues[index] = plugin->GetParameter(index);
-    return lastValues[index];
-}
-
-void YAudioPluginVSTAdapter::ApplyHeldChange(int index, double value) {
-    plugin->SetParameter(index, value, false);
-}
-
-void YAudioPluginVSTAdapter::ApplyEverythingHeld() {
-    if (!HasHeldChanges()) return;
-    const YLocker processing(plugin->processingLock);
-    ApplyHeldChanges();
-}
-
-void YAudioPluginVSTAdapter::CatchUp() {
-    if (!HasHeldChanges() && heldMIDI.empty()) return;
-    WithBlockLocks([&] {
-        ApplyHeldChanges();
-        for (const auto& [offset, message] : heldMIDI) plugin->ProcessMIDIEvent(offset, message);
-        heldMIDI.clear();
-    });
-}
-
 void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, int frames) {
     constexpr int kWanted = kVstTransportChanged | kVstTransportPlaying | kVstTransportCycleActive |
                             kVstAutomationWriting | kVstAutomationReading | kVstPpqPosValid | kVstTempoValid |
@@ -299,11 +249,8 @@ void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, 
     if (plugin->followHostTransport) {
         if (const auto transport = GetTransport(kWanted)) FollowTransport(*transport);
     }
-    inBlock = true;
-    CatchUp();
     ProcessBlock(Regroup<InputChannelTable>(inputs, InputBusCount(), plugin->channelsPerGroup, agreedInputs),
                  Regroup<ChannelTable>(outputs, OutputBusCount(), plugin->channelsPerGroup, agreedOutputs), frames);
-    inBlock = false;
     SendPendingMIDIEvents();
 }
 
@@ -312,19 +259,9 @@ void YAudioPluginVSTAdapter::processEvents(const VstEvents* events) {
     if (!events || events->numEvents <= 0) return;
     if (const auto transport = GetTransport(kVstPpqPosValid | kVstTempoValid | kVstBarsValid | kVstTimeSigValid))
         FollowPosition(*transport);
-    // A controller may move a parameter that a state load holds; then the messages wait, as changes do.
-    const YTryLocker processing(plugin->processingLock);
-    if (processing) CatchUp();
-    for (const VstMidiEvent* event : std::span(std::begin(events->events), events->numEvents)) {
-        if (!event || event->type != kVstMidiType) continue;
-        const MIDIMessage message = std::to_array(event->midiData);
-        if (processing && heldMIDI.empty()) {
-            plugin->ProcessMIDIEvent(event->deltaFrames, message);
-            continue;
-        }
-        if (heldMIDI.size() == kHeldMessageRoom) heldMIDI.erase(heldMIDI.begin());
-        heldMIDI.push_back({event->deltaFrames, message});
-    }
+    for (const VstMidiEvent* event : std::span(std::begin(events->events), events->numEvents))
+        if (event && event->type == kVstMidiType)
+            plugin->ProcessMIDIEvent(event->deltaFrames, std::to_array(event->midiData));
 }
 
 // Hosts are careless with the validity flags, so the values are taken whatever those say.

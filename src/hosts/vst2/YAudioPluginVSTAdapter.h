@@ -42,18 +42,8 @@ private:
     std::int64_t getChunk(void** data);
     bool setChunk(const void* data, std::int64_t size);
 
-    /// A host may set and read parameters on any thread, its audio thread too, where nothing may wait for a state
-    /// load: a change that cannot reach the plug-in at once is held for the next block, and reads back as set.
-    void ChangeParameter(int index, double value);
-    double ReadParameter(int index);
-    void ApplyHeldChange(int index, double value) override;
-    /// Also what is held, so that a save has every change that the host has made.
-    void ApplyEverythingHeld();
-
     void PerformProcessing(float** inputs, float** outputs, int frames);
     void processEvents(const VstEvents* events);
-    /// The changes and the messages that waited, if the block can take them. Audio thread.
-    void CatchUp();
     std::optional<HostTransport> GetTransport(int wanted);
     /// As long as the room for outgoing MIDI. Set-up only.
     void ReserveMIDIList();
@@ -66,16 +56,6 @@ private:
     // The host reads these after the call that gave them has returned.
     std::vector<std::uint8_t> chunkBlock;
     ERect editorRect{};
-    /// What each parameter was read or set to last, for a read while a load holds the processing.
-    std::vector<std::atomic<double>> lastValues;
-    std::atomic<bool> inBlock = false;
-    struct HeldMIDI {
-        int offset;
-        MIDIMessage message;
-    };
-    /// Messages that came while another thread held the processing, oldest first, with room from the start. Audio
-    /// thread.
-    std::vector<HeldMIDI> heldMIDI;
     // The outgoing MIDI of a block, and the VstEvents that lists it, with room from the set-up. Audio thread.
     std::vector<VstMidiEvent> midiOutRecords;
     std::vector<std::intptr_t> midiOutList;

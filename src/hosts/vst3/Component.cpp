@@ -68,7 +68,8 @@ Result YAudioPluginVST3Adapter::initialize(FUnknown*) {
         plugin->hostAdapter = this;
         inputArrangement = outputArrangement = kStereo;
         plugin->SetChannelCounts(2, 2);
-        MakeRoomForHeldChanges(plugin->GetParameterCount() + 1 + kCountCtrlNumber);  // By the host's index
+        waitingChanges.resize(plugin->GetParameterCount() + 1 + kCountCtrlNumber);
+        waitingOrder.reserve(waitingChanges.size());
         plugin->SetSampleRate(44100);
         plugin->InitProcessing();
         initialized = true;

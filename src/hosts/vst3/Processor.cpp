@@ -83,13 +83,22 @@ void YAudioPluginVST3Adapter::CollectParameterChanges(IParameterChanges& changes
         double value = 0;
         if (!index || queue->getPoint(queue->getPointCount() - 1, &offset, &value) != kResultOk) continue;
         if (std::isnan(value)) continue;
-        HoldChange(*index, std::clamp(value, 0.0, 1.0));
+        if (!waitingChanges[*index]) waitingOrder.push_back(*index);
+        waitingChanges[*index] = std::clamp(value, 0.0, 1.0);
     }
 }
 
 // While another thread holds the plug-in lock, the changes wait for a later block.
 void YAudioPluginVST3Adapter::ApplyParameterChanges() {
-    if (HasHeldChanges()) WithBlockLocks([&] { ApplyHeldChanges(); });
+    if (waitingOrder.empty()) return;
+    const YTryLocker state(plugin->pluginLock);
+    if (!state) return;
+    const YLocker processing(plugin->processingLock);
+    for (const int index : waitingOrder) {
+        const double value = *std::exchange(waitingChanges[index], std::nullopt);
+        Guarded("YAudioPluginVST3Adapter::RouteParameterChange", [&] { RouteParameterChange(IdOf(index), value); });
+    }
+    waitingOrder.clear();
 }
 
 void YAudioPluginVST3Adapter::RouteParameterChange(ParamId id, double value) {

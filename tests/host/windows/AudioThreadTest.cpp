@@ -4,11 +4,9 @@
 
 #include <atomic>
 #include <chrono>
-#include <cmath>
 #include <filesystem>
 #include <fstream>
 #include <iostream>
-#include <map>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -68,10 +66,6 @@ private:
     std::atomic<bool> busy = false, stop = false;
     std::thread thread;
 };
-
-double ToMilliseconds(Clock::duration time) {
-    return std::chrono::duration<double, std::milli>(time).count();
-}
 
 /// How long the user-interface thread ran its messages, and how often the plug-in's own timers ticked meanwhile.
 struct Waited {
@@ -183,8 +177,8 @@ protected:
     };
 
     /// Plays the path's blocks from the first state, at least 20 and on until `meanwhile` has returned, and expects
-    /// the audio thread to have asked nothing of the system or the host. Gives the calls to `given` if asked.
-    void CountAlong(const Path& path, Calls* given = nullptr) {
+    /// the audio thread to have asked nothing of the system or the host.
+    void CountAlong(const Path& path) {
         SCOPED_TRACE(InterfaceName() + ", " + path.name);
         Reset();
         constexpr int kBlocks = 20;
@@ -204,7 +198,6 @@ protected:
         ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
         std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread\n";
         EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
-        if (given) *given = calls;
     }
 
     std::string InterfaceName() const { return GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3"; }
@@ -440,68 +433,6 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
     };
 
     for (const Path& path : paths) CountAlong(path);
-}
-
-// A state load holds the plug-in's locks for as long as it takes. A parameter change or a controller that arrives with
-// a block meanwhile, even one that moves a point of the curve, is held for a later block rather than waiting for the
-// load, and the host reads back what it set.
-TEST_P(AudioThreadCalls, ChangesThatArriveDuringAStateLoadWaitForNoLock) {
-    int point = -1;
-    for (int index = 0; index < plugin->ParameterCount() && point < 0; ++index)
-        if (plugin->ParameterName(index).ends_with("Point 2 Y")) point = index;
-    ASSERT_GE(point, 0) << "No parameter moves a point of the curve";
-    const std::string assignment = "<Controllers><Controller0 Enabled=\"1\" ParameterName=\"" +
-                                   plugin->ParameterName(point) + "\" Controller=\"7\" FullRange=\"1\"/></Controllers>";
-    // The longest curve in every slot, which takes a while to load.
-    std::string curve = "<graph>";
-    for (int step = 0; step < 8000; ++step)
-        curve += "<Point x=\"" + std::to_string(1.30103 + 3.0 * step / 8000) + "\" y=\"" +
-                 std::to_string(0.9 * std::sin(step * 0.01)) + "\"/>";
-    curve += "</graph>";
-    std::string slots;
-    for (int slot = 0; slot < 8; ++slot)
-        slots += "<Preset" + std::to_string(slot) + ">" + curve + "</Preset" + std::to_string(slot) + ">";
-    const auto stateOf = [&](const char* attributes) {
-        Load(attributes, assignment + curve + slots);
-        return plugin->SaveState();
-    };
-    const host::Bytes states[] = {stateOf(R"(ControllersEnabled="1" PresetIndex="1" parametergain="1")"),
-                                  stateOf(R"(ControllersEnabled="1" PresetIndex="2" parametergain="-1")")};
-
-    constexpr int kLoads = 8;
-    std::atomic<int> loadsEnded = 0, misread = 0;
-    Clock::duration longest{}, loadTime{};  ///< What the changes of a block took at most, and a load on average
-    const Path path{"changes during state loads",
-                    [&](int block) {
-                        const auto begin = Clock::now();
-                        const int loads = loadsEnded;
-                        const double value = block % 2 ? 0.25 : 0.75;
-                        plugin->SetParameter(point, value);
-                        // A VST 3 host reads its parameters on its user-interface thread, from what it has sent.
-                        if (GetParam() == Interface::Vst2) {
-                            const double read = plugin->Parameter(point);
-                            // Unless a whole load came between, which may have moved the point.
-                            if (loads == loadsEnded && std::abs(read - value) > 1e-6) ++misread;
-                        }
-                        plugin->SendMidi({0xB0, 7, std::uint8_t(block % 2 ? 20 : 100)});
-                        plugin->SendMidi({0x90, 60, 100});
-                        plugin->SendMidi({0x80, 60, 0});
-                        longest = std::max(longest, Clock::now() - begin);
-                    },
-                    [&] {
-                        const auto loadsBegin = Clock::now();
-                        for (int load = 0; load < kLoads; ++load) {
-                            EXPECT_TRUE(plugin->LoadState(states[load % 2]));
-                            ++loadsEnded;
-                        }
-                        loadTime = (Clock::now() - loadsBegin) / kLoads;
-                    }};
-    Calls calls;
-    CountAlong(path, &calls);
-    std::cout << InterfaceName() << ": a load took " << ToMilliseconds(loadTime)
-              << " ms on average, the changes of a block at most " << ToMilliseconds(longest) << " ms\n";
-    EXPECT_EQ(calls.waits, (std::map<std::string, int>{})) << "On the audio thread: " << calls;
-    EXPECT_EQ(misread, 0) << "Reads that gave another value than the one just set";
 }
 
 // What the editor and its windows are told of from the audio thread reaches them through queues that were given

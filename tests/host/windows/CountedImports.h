@@ -21,12 +21,9 @@ struct Calls {
     std::map<std::string, int> files;  ///< Opening, reading, writing, looking up or deleting files and folders.
     std::map<std::string, int> throws;
     std::map<std::string, int> host;  ///< Into the host, as the test host reports them.
-    /// Locks that another thread held, which this one then waited for. Not in the total: a block waits for a short
-    /// hold of the processing, while a wait for a state load is a fault.
-    std::map<std::string, int> waits;
 };
 
-/// "0 calls" or "3 heap calls (malloc 2, free 1), 1 throw (RaiseException 1)", and the waits for locks if any.
+/// "0 calls" or "3 heap calls (malloc 2, free 1), 1 throw (RaiseException 1)".
 std::ostream& operator<<(std::ostream& stream, const Calls& calls);
 
 /// One at a time.
