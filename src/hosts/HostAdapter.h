@@ -37,8 +37,9 @@ public:
     YAudioPlugin& Plugin() const { return *plugin; }
 
     /// The one way to end an adapter, in place of delete. Its watch stops before anything of it is destroyed, and
-    /// without waiting for a tick in progress on another thread, which may be amid a call into a host that waits for
-    /// the thread that ends us: the adapter then ends on the watch's thread, as soon as that tick has returned.
+    /// without waiting for a tick in progress, which may be amid a call into a host that waits for the thread that ends
+    /// us, or may itself have made the call in which the host ends us: the adapter is then destroyed on the watch's
+    /// thread, as soon as that tick has returned, and the library stays loaded until the process ends.
     static void End(HostAdapter* adapter);
 
     /// The message waits for the end of the next block.
@@ -54,7 +55,9 @@ protected:
     virtual ~HostAdapter();
 
     /// The host may end us from inside a call that a tick of the watch makes, and the tick then runs on to its end.
-    /// From then on the adapter calls nothing of the host: every call into the host asks first.
+    /// From then on the adapter tells the host nothing: every call into the host asks first. Only its destruction,
+    /// which may come after that tick, still gives back what it holds of the host, such as the VST 3 handler of a host
+    /// that released us without terminating us.
     bool HasEnded() const { return ending; }
 
     /// The state as a zlib stream of XML. Throws if the plug-in cannot give it.

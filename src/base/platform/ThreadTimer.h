@@ -11,8 +11,9 @@ namespace ondrima::platform {
 ///
 /// Any thread may stop it, and no tick begins after that. Stopping never waits for a tick in progress, which may be
 /// amid a call into a host that waits for the stopping thread; what the tick uses is to be freed by Stop's `then`.
-/// Stopped on another thread, the timer is ended by its own thread at its next turn, for which the library stays
-/// loaded.
+/// A stop that cannot end the timer at once, amid a tick or on another thread, leaves the end to the timer's own
+/// thread: after the tick, or at its next turn. From then on the library stays loaded until the process ends, since
+/// that thread has yet to run its code, and a host may unload it before, even from inside the tick.
 class ThreadTimer {
 public:
     /// The same as Stop with nothing to do after.

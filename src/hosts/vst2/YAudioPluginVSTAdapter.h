@@ -7,7 +7,8 @@
 
 namespace ondrima::Vst2 {
 
-/// A new instance for a host, or null if the host is too old or the instance cannot be made. `effClose` deletes it.
+/// A new instance for a host, or null if the host is too old or the instance cannot be made. `effClose` deletes it: at
+/// once, or, amid a tick of its watch, once that tick has returned.
 AEffect* CreateVst2Plugin(Dispatcher host, PluginFactory create);
 
 /// Presents one plug-in to a VST 2.4 host.

@@ -11,7 +11,7 @@
 namespace ondrima::Vst3 {
 
 /// Presents one plug-in to a VST 3 host, as component, processor and edit controller in one. It starts with one
-/// reference, and the last release deletes it.
+/// reference, and the last release deletes it: at once, or, amid a tick of its watch, once that tick has returned.
 ///
 /// The host sees the plug-in's parameters under their indexes, then a bypass, then a proxy for each MIDI controller,
 /// since VST 3 delivers controllers only as parameter changes.

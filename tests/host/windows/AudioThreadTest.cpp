@@ -308,57 +308,6 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
     }
 }
 
-// A host may end an instance from inside a call that the user-interface thread makes into it while it carries out a
-// request, as the automation of a preset that a trigger asked for. From then on the host hears nothing of it.
-TEST(AnInstanceEndedAmidARequest, CallsTheHostNoMore) {
-    using namespace Vst2;
-    const Installation installation;
-    WritePresets(3);
-    struct Host {
-        AEffect* effect = nullptr;
-        bool ended = false;
-        int callsAfter = 0;
-    };
-    static Host host;  // The callback knows no more than the effect.
-    host = {};
-    const Dispatcher callback = [](AEffect* effect, std::int32_t opcode, std::int32_t, std::int64_t, void*,
-                                   float) -> std::int64_t {
-        if (opcode == audioMasterVersion) return kVstVersion;
-        if (!effect || effect != host.effect) return 0;
-        if (host.ended) {
-            ++host.callsAfter;
-        } else if (opcode == audioMasterAutomate) {
-            host.ended = true;
-            effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
-        }
-        return opcode == audioMasterAutomate;
-    };
-    AEffect* const effect = installation.GetEntryPoints().VSTPluginMain(callback);
-    ASSERT_NE(effect, nullptr);
-    host.effect = effect;
-    const auto dispatch = [&](std::int32_t opcode, std::int64_t value = 0, float option = 0) {
-        return effect->dispatcher(effect, opcode, 0, value, nullptr, option);
-    };
-    dispatch(effOpen);
-    dispatch(effSetSampleRate, 0, 48000);
-    dispatch(effSetBlockSize, 512);
-    dispatch(effMainsChanged, 1);
-    int next = 0;
-    for (char name[256] = {}; next < effect->numParams; ++next) {
-        effect->dispatcher(effect, effGetParamName, next, 0, name, 0);
-        if (std::string_view(name) == "Preset trigger - next") break;
-    }
-    ASSERT_LT(next, effect->numParams);
-
-    effect->setParameter(effect, next, 1);
-    Signal block = host::MakeNoise(2, 512);
-    std::array<float*, 2> channels{block[0].data(), block[1].data()};
-    effect->processReplacing(effect, channels.data(), channels.data(), 512);
-    host::PumpMessages(10'000, [] { return host.ended; });
-    ASSERT_TRUE(host.ended) << "The preset was not loaded";
-    EXPECT_EQ(host.callsAfter, 0);
-}
-
 // Hosts save for autosave and undo snapshots while they play; a save changes nothing and must not be heard.
 TEST_P(AudioThreadCalls, SavesWhilePlayingCutNoBlock) {
     constexpr int kBlocks = 190;  // Two seconds

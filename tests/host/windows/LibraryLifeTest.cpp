@@ -2,19 +2,29 @@
 
 #include <gtest/gtest.h>
 
+#include <array>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
 #include <optional>
+#include <sstream>
 #include <string_view>
 #include <thread>
+#include <utility>
 #include <vector>
 
 #include "base/module/LoadedLibrary.h"
 #include "base/platform/SystemLocks.h"
 #include "base/platform/SystemThread.h"
 #include "base/platform/windows/WideText.h"
+#include "base/streams/YFile.h"
 #include "base/streams/YMemoryStream.h"
 #include "host/Signals.h"
+#include "host/Vst3Services.h"
 #include "host/windows/Desk.h"
 #include "host/windows/PluginLibrary.h"
 #include "support/common/Locations.h"
@@ -315,6 +325,254 @@ TEST_F(LibraryLife, FindsItsNameAndItsPackageAtTheEndOfALongPath) {
     YModule withoutEmbeddedPackage({.handle = library.GetModule()->GetHandle(), .embeddedPackage = {}});
     withoutEmbeddedPackage.Initialize();
     EXPECT_TRUE(withoutEmbeddedPackage.Resources().GetIndex().FindSubItem(u"beside"));
+}
+
+/// What a host met once it had ended an instance and unloaded the library, inside a call that the instance made into it
+/// from a tick of its own on the host's user-interface thread.
+struct AfterTheEnd {
+    bool ended = false;        ///< The instance reached the host with the new values.
+    int accessViolations = 0;  ///< On any thread, also those that the system's dispatch of a timer swallows.
+    int timerMessages = 0;     ///< Messages of timers of the thread, which only the library set.
+    int hostCalls = 0;         ///< Calls of the instance into the host.
+    bool moduleEnded = false;  ///< The module that the instance started on this thread has ended with it.
+};
+
+std::ostream& operator<<(std::ostream& stream, const AfterTheEnd& met) {
+    return stream << met.accessViolations << " access violations, " << met.timerMessages
+                  << " timer messages of the library and " << met.hostCalls << " calls of the instance; its module "
+                  << (met.moduleEnded ? "has ended" : "lives on");
+}
+
+/// A host that loads the library, makes an instance and plays a block that asks for the next preset, then runs its
+/// messages. The instance loads the preset at a tick of its own and tells the host of the new values, and the host,
+/// at the first, ends the instance and unloads the library as a user who closes the project at that moment would.
+class EndingHost {
+public:
+    EndingHost() {
+        WritePresets();
+        current = this;
+        violations = AddVectoredExceptionHandler(1, [](EXCEPTION_POINTERS* exception) -> LONG {
+            if (exception->ExceptionRecord->ExceptionCode == EXCEPTION_ACCESS_VIOLATION)
+                ++current->met.accessViolations;
+            return EXCEPTION_CONTINUE_SEARCH;
+        });
+    }
+    EndingHost(const EndingHost&) = delete;
+    EndingHost& operator=(const EndingHost&) = delete;
+    ~EndingHost() {
+        RemoveVectoredExceptionHandler(violations);
+        std::filesystem::remove(PresetsFile());
+    }
+
+protected:
+    /// Runs the messages until the instance has been ended, and half a second on.
+    AfterTheEnd RunMessages() {
+        using Clock = std::chrono::steady_clock;
+        const auto run = [&](Clock::duration longest, const std::function<bool()>& done) {
+            for (const auto end = Clock::now() + longest; !done() && Clock::now() < end;) {
+                MSG message;
+                if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                    MsgWaitForMultipleObjects(0, nullptr, FALSE, 1, QS_ALLINPUT);
+                    continue;
+                }
+                met.timerMessages += ended && message.message == WM_TIMER && !message.hwnd;
+                TranslateMessage(&message);
+                DispatchMessageW(&message);
+            }
+        };
+        run(std::chrono::seconds(10), [&] { return ended; });
+        met.ended = ended;
+        run(std::chrono::milliseconds(500), [] { return false; });
+        met.moduleEnded = !IsComStarted();
+        return met;
+    }
+
+    /// Once, from the first call that tells of a new value: ends the instance as `endInstance` does, then unloads the
+    /// library, into which the call is then to return.
+    void EndAndUnload(const std::function<void()>& endInstance) {
+        if (std::exchange(ended, true)) return;
+        endInstance();
+        FreeLibrary(library);
+    }
+    void NoteCallAfterTheEnd() { met.hostCalls += ended; }
+
+    template <class Signature>
+    Signature* Export(const char* name) const {
+        return reinterpret_cast<Signature*>(reinterpret_cast<void*>(GetProcAddress(library, name)));
+    }
+
+    const HMODULE library = LoadLibraryW(platform::AsWide(std::u16string(PluginPath().View())));
+    bool ended = false;
+
+private:
+    static std::filesystem::path PresetsFile() {
+        return std::filesystem::path(YFile::GetSystemPath(SystemPath::UserData).View()) / "Ondrimapresets.xml";
+    }
+    /// Three presets that each turn the gain up.
+    static void WritePresets() {
+        std::filesystem::create_directories(PresetsFile().parent_path());
+        std::ofstream presets(PresetsFile());
+        presets << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<presets>\n";
+        for (int index = 0; index < 3; ++index)
+            presets << "\t<preset name=\"Preset " << index << "\" parametergain=\"" << 2 + index << "\"/>\n";
+        presets << "</presets>\n";
+    }
+
+    static inline EndingHost* current = nullptr;  // The handler of violations knows no more than the violation.
+    void* violations = nullptr;
+    AfterTheEnd met;
+};
+
+constexpr int kBlockFrames = 512;
+
+/// `audioMasterAutomate` calls `effClose`, then `FreeLibrary`.
+class EndingVst2Host final : public EndingHost {
+public:
+    AfterTheEnd Run() {
+        using namespace Vst2;
+        answering = this;
+        effect = Export<AEffect*(Dispatcher)>("VSTPluginMain")(&Callback);
+        if (!effect) return {};
+        const auto dispatch = [&](std::int32_t opcode, std::int32_t index = 0, std::int64_t value = 0,
+                                  void* data = nullptr, float option = 0) {
+            return effect->dispatcher(effect, opcode, index, value, data, option);
+        };
+        dispatch(effOpen);
+        dispatch(effSetSampleRate, 0, 0, nullptr, 48000);
+        dispatch(effSetBlockSize, 0, kBlockFrames);
+        dispatch(effMainsChanged, 0, 1);
+        for (int index = 0; index < effect->numParams; ++index) {
+            char name[256] = {};
+            dispatch(effGetParamName, index, 0, name);
+            if (std::string_view(name) == "Preset trigger - next") effect->setParameter(effect, index, 1);
+        }
+        host::Signal block = host::MakeNoise(2, kBlockFrames);
+        std::array<float*, 2> channels{block[0].data(), block[1].data()};
+        effect->processReplacing(effect, channels.data(), channels.data(), kBlockFrames);
+        return RunMessages();
+    }
+
+private:
+    static std::int64_t Callback(Vst2::AEffect* from, std::int32_t opcode, std::int32_t, std::int64_t, void*, float) {
+        using namespace Vst2;
+        if (opcode == audioMasterVersion) return kVstVersion;
+        return from && from == answering->effect ? answering->Answer(opcode) : 0;
+    }
+    std::int64_t Answer(std::int32_t opcode) {
+        using namespace Vst2;
+        NoteCallAfterTheEnd();
+        if (opcode == audioMasterAutomate)
+            EndAndUnload([&] { effect->dispatcher(effect, effClose, 0, 0, nullptr, 0); });
+        return opcode == audioMasterAutomate;
+    }
+
+    static inline EndingVst2Host* answering = nullptr;  // The callback knows no more than the effect.
+    Vst2::AEffect* effect = nullptr;
+};
+
+/// `performEdit` terminates the instance, releases all that the host holds of the library and unloads it.
+class EndingVst3Host final : public EndingHost, host::Lent<Vst3::IComponentHandler> {
+public:
+    AfterTheEnd Run() {
+        using namespace Vst3;
+        factory = Export<IPluginFactory*()>("GetPluginFactory")();
+        PClassInfo info{};
+        void* object = nullptr;
+        if (!factory || factory->getClassInfo(0, &info) != kResultOk ||
+            factory->createInstance(&info.cid, &IComponent::kIid, &object) != kResultOk)
+            return {};
+        component = static_cast<IComponent*>(object);
+        component->initialize(&context);
+        component->queryInterface(&IAudioProcessor::kIid, reinterpret_cast<void**>(&processor));
+        component->queryInterface(&IEditController::kIid, reinterpret_cast<void**>(&controller));
+        controller->setComponentHandler(this);
+        ParameterInfo next{.id = kNoParameter};
+        for (int index = 0; index < controller->getParameterCount(); ++index) {
+            ParameterInfo parameter{};
+            controller->getParameterInfo(index, &parameter);
+            if (std::u16string_view(parameter.title) == u"Preset trigger - next") next = parameter;
+        }
+        ProcessSetup setup{kRealtime, kSample32, kBlockFrames, 48000};
+        processor->setupProcessing(&setup);
+        component->setActive(true);
+
+        host::ParameterChanges changes;
+        changes.addParameterData(&next.id, nullptr)->addPoint(0, 1, nullptr);
+        host::EventList events;
+        host::Signal block = host::MakeNoise(2, kBlockFrames);
+        std::array<float*, 2> channels{block[0].data(), block[1].data()};
+        AudioBusBuffers bus{2, 0, channels.data()};
+        ProcessData data{.processMode = kRealtime,
+                         .symbolicSampleSize = kSample32,
+                         .numSamples = kBlockFrames,
+                         .numInputs = 1,
+                         .numOutputs = 1,
+                         .inputs = &bus,
+                         .outputs = &bus,
+                         .inputParameterChanges = &changes,
+                         .inputEvents = &events};
+        processor->process(&data);
+        return RunMessages();
+    }
+
+private:
+    static constexpr Vst3::ParamId kNoParameter = 0xFFFFFFFF;
+
+    Vst3::Result beginEdit(Vst3::ParamId) override { return Called(); }
+    Vst3::Result endEdit(Vst3::ParamId) override { return Called(); }
+    Vst3::Result restartComponent(std::int32_t) override { return Called(); }
+    Vst3::Result performEdit(Vst3::ParamId, double) override {
+        NoteCallAfterTheEnd();
+        EndAndUnload([&] {
+            component->terminate();
+            processor->release();
+            controller->release();
+            component->release();
+            factory->release();
+            Export<bool()>("ExitDll")();
+        });
+        return Vst3::kResultOk;
+    }
+    Vst3::Result Called() {
+        NoteCallAfterTheEnd();
+        return Vst3::kResultOk;
+    }
+
+    host::Lent<Vst3::FUnknown> context;
+    Vst3::IPluginFactory* factory = nullptr;
+    Vst3::IComponent* component = nullptr;
+    Vst3::IAudioProcessor* processor = nullptr;
+    Vst3::IEditController* controller = nullptr;
+};
+
+/// Says what the host met, and ends the process: with failure if the instance never reached the host.
+template <class Host>
+[[noreturn]] void RunAndReport() {
+    const AfterTheEnd met = Host().Run();
+    std::ostringstream report;
+    if (met.ended)
+        report << "After the end: " << met << ", with the library " << (IsPluginLoaded() ? "loaded" : "unloaded");
+    else
+        report << "The instance told the host of no preset's values.";
+    std::fputs((report.str() + "\n").c_str(), stderr);
+    std::exit(met.ended ? 0 : 1);
+}
+
+/// Runs the host in a process of its own, since after such an end the library stays in its process for good, where
+/// it would change what the other tests see.
+template <class Host>
+void ExpectNothingAfterTheEnd() {
+    EXPECT_EXIT(RunAndReport<Host>(), testing::ExitedWithCode(0),
+                "After the end: 0 access violations, 0 timer messages of the library and 0 calls of the instance; "
+                "its module has ended");
+}
+
+// A host may end an instance and unload the library at once from inside a call that the instance makes into it, also
+// when it makes that call from a tick of its own on the host's user-interface thread: here the automation of a preset
+// that a trigger asked for. The tick runs on to its end in the library, and nothing of it may be called afterwards.
+TEST(AnInstanceEndedAndUnloadedAmidATick, MeetsNothingOfItsOwnAfterwards) {
+    ExpectNothingAfterTheEnd<EndingVst2Host>();
+    ExpectNothingAfterTheEnd<EndingVst3Host>();
 }
 
 }  // namespace

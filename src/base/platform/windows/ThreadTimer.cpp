@@ -88,8 +88,10 @@ protected:
         stopped->abandoned = true;
         if (stopped->ticking) stopped->then = std::exchange(then, nullptr);
         ReleaseSRWLockExclusive(&lock);
-        // The timer's own thread calls into this library once more to kill it, perhaps after the host has closed it.
-        if (!ownThread) PinThisLibrary();
+        // The timer's own thread has yet to run this library's code: to return from the tick in progress and call
+        // `then`, or to kill the timer at its next turn. A host that has ended its instance may unload the library
+        // before that, even from inside the tick, in the call that ended it.
+        PinThisLibrary();
         return then;
     }
 
