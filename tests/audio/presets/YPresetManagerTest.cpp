@@ -27,6 +27,7 @@ public:
     bool LoadPreset(YXmlItem& preset) override { return Store(YXmlStore::Loading(preset)); }
     void PresetChanged() override { ++refreshes; }
     bool HasNamedPresets() const override { return named; }
+    bool KeepsPresetIndex() const override { return true; }
 
     YPresetManager presets{*this, "Test"};
     int value = -1;
