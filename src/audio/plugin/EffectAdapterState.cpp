@@ -2,6 +2,7 @@
 
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "base/core/Guarded.h"
+#include "base/platform/SystemThread.h"
 
 namespace ondrima {
 namespace {
@@ -12,15 +13,15 @@ using EffectAdapter = YAudioEffectPluginToAudioPluginAdapter;
 constexpr int kVersionWhenAbsent = 0x50300;
 constexpr int kInterpolationBlockWhenAbsent = 256;
 
-/// Sets a flag for as long as it lives.
-class FlagScope {
+/// Names the calling thread for as long as it lives.
+class ThreadMark {
 public:
-    explicit FlagScope(bool& flag) : set(flag) { set = true; }
-    FlagScope(const FlagScope&) = delete;
-    ~FlagScope() { set = false; }
+    explicit ThreadMark(std::atomic<platform::ThreadId>& mark) : marked(mark) { marked = platform::CurrentThreadId(); }
+    ThreadMark(const ThreadMark&) = delete;
+    ~ThreadMark() { marked = 0; }
 
 private:
-    bool& set;
+    std::atomic<platform::ThreadId>& marked;
 };
 
 }  // namespace
@@ -92,7 +93,8 @@ bool EffectAdapter::SavePreset(YXmlItem& preset) {
 
 bool EffectAdapter::LoadPreset(YXmlItem& preset) {
     const bool loaded = StoreSettings(YXmlStore::Loading(preset));
-    if (!automationAfterLoad) SendAllAutomation();  // Even a load that failed may have moved some.
+    // Even a load that failed may have moved some.
+    if (automationAfterLoad != platform::CurrentThreadId()) SendAllAutomation();
     return loaded;
 }
 
@@ -109,7 +111,7 @@ void EffectAdapter::StepPresets(const PendingRequest& step) {
             // between the look and the preset. Blocks go on meanwhile, and saves wait.
             const YLocker state(stateLock);
             if (!requests.IsCurrent(step)) return;
-            const FlagScope later(automationAfterLoad);
+            const ThreadMark later(automationAfterLoad);
             loaded = presetManager.LoadAdjacentPreset(step.value);
         }
         if (loaded) SendAllAutomation();

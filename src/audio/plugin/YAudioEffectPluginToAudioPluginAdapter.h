@@ -10,6 +10,7 @@
 #include "audio/plugin/YAudioPlugin.h"
 #include "audio/plugin/YPluginHost.h"
 #include "audio/presets/YPresetManager.h"
+#include "base/platform/SystemThread.h"
 
 namespace ondrima {
 
@@ -147,9 +148,9 @@ private:
     std::array<PresetTrigger, 2> presetTriggers;
     PendingRequests requests;
     PendingRequests::Entry presetStep;  ///< Previous below 0, next above.
-    /// Set while a preset loads under the state lock. The host is told of it after, since it may answer by waiting for
-    /// a thread that waits for that lock.
-    bool automationAfterLoad = false;
+    /// The thread on which a preset loads under the state lock, while it does. The host is told of the preset after,
+    /// since it may answer by waiting for a thread that waits for that lock.
+    std::atomic<platform::ThreadId> automationAfterLoad = 0;
     YEvent<> setupEvent;
     YPresetManager presetManager;
 };
