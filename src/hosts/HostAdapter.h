@@ -11,6 +11,7 @@
 
 #include "audio/plugin/YAudioPlugin.h"
 #include "base/platform/ThreadTimer.h"
+#include "hosts/EchoCheck.h"
 #include "hosts/HostedEditor.h"
 #include "hosts/ModuleInstance.h"
 
@@ -87,18 +88,17 @@ protected:
     /// Valid until the next call. Audio thread; takes no memory while the messages fit into the room.
     std::span<const OutgoingMIDI> TakeOutgoingMIDI();
 
-    /// Tells the host of a change. Some hosts hand it straight back, and that echo is not to be applied again.
+    /// Tells the host of a change. Some hosts hand it straight back, on the same thread, and that echo is not to be
+    /// applied again.
     template <class Send>
     void SendWithoutEcho(int index, Send send) {
-        sendingAutomation = index;
+        const EchoCheck::Sending sending(sendingAutomation, index);
         send();
-        sendingAutomation = kNoParameter;
     }
-    bool IsEcho(int index) const { return index == sendingAutomation; }
+    /// Whether a change from the host is the echo of one that the calling thread is sending. Any thread.
+    bool IsEcho(int index) const { return sendingAutomation.IsEcho(index); }
 
 private:
-    static constexpr int kNoParameter = -1;
-
     void MakeRoomForMIDI(int frames);
     /// Carries out what the audio thread has asked for, and tells the host of a latency that the processing has taken
     /// since it was told last. User-interface thread.
@@ -112,7 +112,7 @@ protected:
 
 private:
     double lastPpqPosition = 0;
-    std::atomic<int> sendingAutomation = kNoParameter;
+    EchoCheck sendingAutomation;
     YLock midiOutLock;
     std::vector<OutgoingMIDI> midiOutEvents, takenMIDI;
     std::size_t outgoingMIDIRoom = 0;

@@ -17,7 +17,7 @@ void PresetSlots::Store(YXmlStore store) {
     store.Attribute("PresetIndex", stored);
     if (store.IsLoading()) {
         ++stateLoads;
-        wanted = kNone;  // The loaded state brings its own slot.
+        ForgetWanted();  // The loaded state brings its own slot.
         MakeCurrent(stored >= 0 && stored < kCount ? stored : GetCurrent());
     }
 
@@ -34,12 +34,13 @@ void PresetSlots::Store(YXmlStore store) {
     }
 }
 
-void PresetSlots::SwitchTo(int slot) {
+template <class Condition>
+void PresetSlots::Switch(int slot, Condition stillWanted) {
     // First without the locks, which keep blocks out: the host adapter asks several times a second.
     if (slot == current || morphing) return;
     Guarded("OnChangePreset", [&] {
         YAudioPlugin::StateLocker locker(plugin);
-        if (slot == current || morphing) return;
+        if (slot == current || morphing || !stillWanted()) return;
         StoreCurrent();
         previous = GetCurrent();
         MakeCurrent(slot);
@@ -49,12 +50,25 @@ void PresetSlots::SwitchTo(int slot) {
     });
 }
 
-void PresetSlots::Request(int slot) {
-    if (!morphing) wanted = slot;
+void PresetSlots::SwitchTo(int slot) {
+    Switch(slot, [] { return true; });
 }
 
-void PresetSlots::SwitchToRequested() {
-    if (const int slot = wanted.exchange(kNone); slot != kNone) SwitchTo(slot);
+void PresetSlots::NoteWanted(int slot) {
+    if (!morphing) plugin.GetRequests().Replace(wanted, slot);
+}
+
+std::optional<PendingRequest> PresetSlots::TakeWanted() {
+    return plugin.GetRequests().Take(wanted);
+}
+
+void PresetSlots::SwitchToWanted(const PendingRequest& request) {
+    // A state load holds the state lock from its start until its slot is in, and an editor closes before it forgets.
+    Switch(request.value, [&] { return plugin.GetRequests().IsCurrent(request) && plugin.IsEditorOpen(); });
+}
+
+void PresetSlots::ForgetWanted() {
+    plugin.GetRequests().Drop(wanted);
 }
 
 void PresetSlots::MakeCurrent(int slot) {

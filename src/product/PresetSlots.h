@@ -2,7 +2,9 @@
 
 #include <array>
 #include <atomic>
+#include <optional>
 
+#include "audio/plugin/PendingRequests.h"
 #include "base/text/YXmlItem.h"
 #include "base/text/YXmlStore.h"
 
@@ -24,7 +26,7 @@ public:
     /// Fills every slot with the live settings.
     void Initialize();
     /// The current slot's index and the other slots, in the host's state. The caller holds the state lock, and to load
-    /// the plug-in lock too.
+    /// the plug-in lock too. A load drops the slot that was wanted before it.
     void Store(YXmlStore store);
 
     int GetCurrent() const { return current; }
@@ -34,16 +36,25 @@ public:
     /// Leaves the current slot for another, and sends its parameters to the host. Not while a morph runs.
     /// User-interface thread.
     void SwitchTo(int slot);
-    /// Has SwitchToRequested switch to a slot, unless a morph runs. Any thread, the audio thread too: it only notes it.
-    void Request(int slot);
-    /// Switches to the slot that was asked for last since the last call, if it is not the current one.
-    void SwitchToRequested();
     /// Hands the live settings over to another slot, storing and loading nothing.
     void MakeCurrent(int slot);
     /// Brings the current slot's own copy up to date.
     void StoreCurrent();
     /// As they were when the slot was last left or stored.
     YXmlItem GetSettings(int slot) const;
+
+    // ---- A slot wanted by a program change, which the user-interface thread switches to later.
+
+    /// Notes a slot for SwitchToWanted, in place of any noted before, unless a morph runs. Any thread, the audio thread
+    /// too: it takes no lock and no memory.
+    void NoteWanted(int slot);
+    /// The slot noted last, which no later call finds again; nothing if none has been noted since.
+    std::optional<PendingRequest> TakeWanted();
+    /// Switches to a slot that TakeWanted gave, unless the host's state has been loaded or the editor closed since it
+    /// was noted. User-interface thread.
+    void SwitchToWanted(const PendingRequest& wanted);
+    /// As the editor closes.
+    void ForgetWanted();
 
     /// While a morph runs, its corners and its current slot stay: a program change switches nothing.
     void SetMorphing(bool on) { morphing = on; }
@@ -54,19 +65,23 @@ public:
     std::atomic<int> requested = 0;
 
 private:
-    static constexpr int kNone = -1;
+    /// SwitchTo, if `stillWanted` agrees under the state lock.
+    template <class Condition>
+    void Switch(int slot, Condition stillWanted);
 
     YAudioEffectPluginToAudioPluginAdapter& plugin;
-    /// What Request noted for the next SwitchToRequested. Apart from what the selector shows, which every switch sets
-    /// to its own slot, so that a program change during a switch is not lost.
-    std::atomic<int> wanted = kNone;
+    /// Apart from what the selector shows, which every switch sets to its own slot, so that a program change during a
+    /// switch is not lost.
+    PendingRequests::Entry wanted;
 
-    // They change under the state lock.
+    // These change under the state lock.
     std::array<YXmlItem, kCount> slots;
     std::atomic<int> current = 0;
     std::atomic<int> previous = 1;
-    std::atomic<bool> morphing = false;
     std::atomic<int> stateLoads = 0;
+    /// Set and cleared by the morph on the user-interface thread, without a lock; a switch looks at it again under the
+    /// state lock.
+    std::atomic<bool> morphing = false;
 };
 
 }  // namespace ondrima

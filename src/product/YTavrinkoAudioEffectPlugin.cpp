@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <utility>
 
 #include "base/core/Guarded.h"
 #include "editor/parameters/ControllerEditor.h"
@@ -49,7 +50,9 @@ void YTavrinkoAudioEffectPlugin::UpdateChannelModeCaption() {
 
 void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
     YAudioEffectPluginToAudioPluginAdapter::SetEditorOpen(open);
-    if (!open) controllerEditor.reset();
+    if (open) return;
+    slots.ForgetWanted();  // A program change switches only while the user sees it.
+    controllerEditor.reset();
 }
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
@@ -72,12 +75,17 @@ void YTavrinkoAudioEffectPlugin::StoreGainCompensation(YXmlStore store) {
 
 void YTavrinkoAudioEffectPlugin::ProcessProgramChange(int sampleOffset, double position, int channel, int program) {
     YAudioEffectPluginToAudioPluginAdapter::ProcessProgramChange(sampleOffset, position, channel, program);
-    if (IsEditorOpen()) slots.Request(std::max(program, 0) % PresetSlots::kCount);
+    if (IsEditorOpen()) slots.NoteWanted(std::max(program, 0) % PresetSlots::kCount);
 }
 
 void YTavrinkoAudioEffectPlugin::CarryOutRequests() {
-    YAudioEffectPluginToAudioPluginAdapter::CarryOutRequests();
-    slots.SwitchToRequested();
+    // In the order in which they came: a program change and then a trigger bring the preset into the new slot, a
+    // trigger and then a program change leave it in the old one.
+    std::optional<PendingRequest> step = TakePresetStep();
+    const std::optional<PendingRequest> slot = slots.TakeWanted();
+    if (step && slot && step->number < slot->number) StepPresets(*std::exchange(step, std::nullopt));
+    if (slot) slots.SwitchToWanted(*slot);
+    if (step) StepPresets(*step);
 }
 
 bool YTavrinkoAudioEffectPlugin::InitializeYWindows() {

@@ -34,14 +34,16 @@ public:
     void OpenControllerEditor(int controllerIndex = -1, bool learn = false);
     /// Lets the editor, if there is one, show the channel mode.
     void UpdateChannelModeCaption();
-    /// The MIDI settings close with the editor.
+    /// The MIDI settings close with the editor, and a slot that a program change asked for is forgotten.
     void SetEditorOpen(bool open) override;
 
     // ---- The state and MIDI.
 
     bool Store(YXmlStore store) override;
-    /// Asks for a slot, but only while the editor is open. The next CarryOutRequests switches to it.
+    /// Asks for a slot, but only while the editor is open. The next CarryOutRequests switches to it, unless the editor
+    /// has closed or the host's state has been loaded meanwhile.
     void ProcessProgramChange(int sampleOffset, double position, int channel, int program) override;
+    /// The slot and the preset steps asked for, in the order in which they came.
     void CarryOutRequests() override;
 
 private:

@@ -32,6 +32,7 @@ TEST_F(EditorThreadTest, TheUserEditsAmidAudioAutomationAndStateLoads) {
     {
         const auto audio = repeat([&](int round) {
             if (round % 20 == 7) plugin.ProcessMIDIEvent(0, {0xC0, static_cast<std::uint8_t>(round / 20 % 8), 0, 0});
+            if (round % 20 == 13) plugin.RequestPresetStep(1);
             host.Play({Noise(512), Noise(512)}, 256);
         });
         const auto automation = repeat([&](int round) {

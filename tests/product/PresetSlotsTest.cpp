@@ -3,6 +3,7 @@
 #include <map>
 #include <thread>
 
+#include "audio/presets/PresetDocument.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
 #include "gui/graphics/ColorArithmetic.h"
@@ -32,6 +33,20 @@ struct PresetSlotsTest : EditorTest {
             Select(slot);
             Value(Equalizer::Gain) = 4 * slot;
         }
+    }
+
+    void ProgramChange(std::uint8_t program) { plugin.ProcessMIDIEvent(0, {0xC0, program, 0, 0}); }
+
+    /// Makes the plug-in's only preset one with this gain, and leaves the live settings as they were.
+    void WritePreset(double gain) {
+        const double before = Gain();
+        Value(Equalizer::Gain) = gain;
+        YXmlItem presets("presets");
+        YXmlItem& preset = presets.AddSubItem(YXmlItem("preset"));
+        preset.SetAttribute("name", "loud");
+        ASSERT_TRUE(plugin.StoreSettings(YXmlStore::Saving(preset)));
+        WritePresetsFile(presets, plugin.GetPresetManager().GetPresetFilePath());
+        Value(Equalizer::Gain) = before;
     }
 
     ABCDEditor& Pad() { return dynamic_cast<ABCDEditor&>(FrontWindow()); }
@@ -120,6 +135,56 @@ TEST_F(PresetSlotsTest, AProgramChangeDuringASwitchIsCarriedOutAfterItAndOneBefo
     LoadState(SaveState());
     plugin.CarryOutRequests();
     EXPECT_EQ(plugin.GetSlots().GetCurrent(), F) << "A state that the host loads brings its own slot.";
+}
+
+// A trigger steps to the one preset there is, whichever slot is current.
+TEST_F(PresetSlotsTest, AProgramChangeAndAPresetTriggerInOneTickAreCarriedOutInTheOrderInWhichTheyCame) {
+    WritePreset(9);
+    ProgramChange(C);
+    plugin.RequestPresetStep(1);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), C);
+    EXPECT_EQ(Gain(), 9) << "The preset is heard in the slot switched to.";
+    Select(A);
+    EXPECT_EQ(Gain(), 0);
+
+    plugin.RequestPresetStep(1);
+    ProgramChange(D);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), D);
+    EXPECT_EQ(Gain(), 0);
+    Select(A);
+    EXPECT_EQ(Gain(), 9) << "The preset went into the slot that was left.";
+}
+
+TEST_F(PresetSlotsTest, AProgramChangeIsForgottenAsTheEditorClosesAndOneTakenBeforeAStateLoadIsDropped) {
+    ProgramChange(C);
+    hostedEditor.Close();
+    OpenEditor();
+    plugin.CarryOutRequests();
+    EXPECT_EQ(plugin.GetSlots().GetCurrent(), A) << "noted while the editor was open";
+
+    // Taken by the user-interface thread, which another thread then overtakes.
+    PresetSlots& slots = plugin.GetSlots();
+    ProgramChange(D);
+    std::optional<PendingRequest> wanted = slots.TakeWanted();
+    ASSERT_TRUE(wanted);
+    hostedEditor.Close();
+    slots.SwitchToWanted(*wanted);
+    EXPECT_EQ(slots.GetCurrent(), A) << "taken, and then the editor closed";
+
+    OpenEditor();
+    const YXmlItem inA = SaveState();
+    ProgramChange(E);
+    wanted = slots.TakeWanted();
+    ASSERT_TRUE(wanted);
+    LoadState(inA);
+    slots.SwitchToWanted(*wanted);
+    EXPECT_EQ(slots.GetCurrent(), A) << "taken, and then a state was loaded";
+
+    ProgramChange(F);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(slots.GetCurrent(), F) << "after the load";
 }
 
 // It looks several times a second, and a block that found the plug-in lock taken would be cut.

@@ -63,6 +63,7 @@ public:
 
     bool SavePreset(YXmlItem& preset) override { return SaveSettings(preset); }
     bool LoadPreset(YXmlItem& preset) override;
+    bool KeepsPresetIndex() const override { return true; }
 
     YAudioFileData loadedSample;
     YAudioFileData analyzedPeriod;  ///< The period found last, stretched to a cycle.

@@ -2,6 +2,7 @@
 
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "base/core/Guarded.h"
+#include "base/platform/SystemThread.h"
 
 namespace ondrima {
 namespace {
@@ -12,10 +13,22 @@ using EffectAdapter = YAudioEffectPluginToAudioPluginAdapter;
 constexpr int kVersionWhenAbsent = 0x50300;
 constexpr int kInterpolationBlockWhenAbsent = 256;
 
+/// Names the calling thread for as long as it lives.
+class ThreadMark {
+public:
+    explicit ThreadMark(std::atomic<platform::ThreadId>& mark) : marked(mark) { marked = platform::CurrentThreadId(); }
+    ThreadMark(const ThreadMark&) = delete;
+    ~ThreadMark() { marked = 0; }
+
+private:
+    std::atomic<platform::ThreadId>& marked;
+};
+
 }  // namespace
 
 bool EffectAdapter::Store(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
+        if (store.IsLoading()) DropRequests();
         store.Attribute(u"Version", context.version, kVersionWhenAbsent);
         StoreChannelMode(store);
         midiControllers.StoreSwitches(store);
@@ -80,17 +93,36 @@ bool EffectAdapter::SavePreset(YXmlItem& preset) {
 
 bool EffectAdapter::LoadPreset(YXmlItem& preset) {
     const bool loaded = StoreSettings(YXmlStore::Loading(preset));
-    SendAllAutomation();  // Even a load that failed may have moved some.
+    // Even a load that failed may have moved some.
+    if (automationAfterLoad != platform::CurrentThreadId()) SendAllAutomation();
     return loaded;
 }
 
 void EffectAdapter::CarryOutRequests() {
-    if (const int step = pendingPresetStep.exchange(0)) LoadAdjacentPreset(step);
+    if (const std::optional<PendingRequest> step = TakePresetStep()) StepPresets(*step);
 }
 
-void EffectAdapter::LoadAdjacentPreset(int step) {
-    Guarded("YAudioEffectPluginToAudioPluginAdapter::LoadAdjacentPreset",
-            [&] { presetManager.LoadAdjacentPreset(step); });
+void EffectAdapter::StepPresets(const PendingRequest& step) {
+    if (step.value == 0) return;  // Steps that cancel.
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::LoadAdjacentPreset", [&] {
+        bool loaded = false;
+        {
+            // A state load begins before it takes this lock, and holds it until the state is in, so none can come
+            // between the look and the preset. Blocks go on meanwhile, and saves wait.
+            const YLocker state(stateLock);
+            if (!requests.IsCurrent(step)) return;
+            const ThreadMark later(automationAfterLoad);
+            loaded = presetManager.LoadAdjacentPreset(step.value);
+        }
+        if (loaded) SendAllAutomation();
+    });
+}
+
+void EffectAdapter::DropRequests() {
+    requests.BeginStateLoad();
+    requests.Drop(presetStep);
+    // A trigger that has risen since the last block would ask for a step only after the load.
+    for (PresetTrigger& trigger : presetTriggers) trigger.parameter.real.committedValue = trigger.parameter.real.value;
 }
 
 void EffectAdapter::GenerateRandomSettings(double amount) {

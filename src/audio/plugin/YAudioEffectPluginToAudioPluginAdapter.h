@@ -2,12 +2,15 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 #include "audio/plugin/MIDIControllers.h"
+#include "audio/plugin/PendingRequests.h"
 #include "audio/plugin/YAudioEffectPlugin.h"
 #include "audio/plugin/YAudioPlugin.h"
 #include "audio/plugin/YPluginHost.h"
 #include "audio/presets/YPresetManager.h"
+#include "base/platform/SystemThread.h"
 
 namespace ondrima {
 
@@ -49,10 +52,13 @@ public:
     bool SavePreset(YXmlItem& preset) override;
     /// Unlike a state, a preset is also sent to the host as automation.
     bool LoadPreset(YXmlItem& preset) override;
+    bool KeepsPresetIndex() const override { return true; }
 
     /// Has the previous (-1) or the next (1) preset loaded by the next CarryOutRequests; steps asked meanwhile add up.
-    /// Any thread, the audio thread too: it only counts.
-    void RequestPresetStep(int step) { pendingPresetStep += step; }
+    /// Any thread, the audio thread too: it only counts. A state load drops the steps asked before it.
+    void RequestPresetStep(int step) { requests.Add(presetStep, step); }
+    /// What the audio thread has asked for, numbered with the state loads.
+    PendingRequests& GetRequests() { return requests; }
 
     /// Moves every parameter that allows it by up to `amount`; 1 is fully random. The host is not told.
     void GenerateRandomSettings(double amount);
@@ -105,6 +111,11 @@ protected:
     /// Sees the effect's output after each sub-block.
     virtual void PrepareForProcessing(const ChannelTable& /*outputs*/, int /*frames*/) {}
 
+    // The preset steps that the audio thread has asked for. User-interface thread.
+    std::optional<PendingRequest> TakePresetStep() { return requests.Take(presetStep); }
+    /// Loads the preset that many steps on, unless a state load has begun since the step was asked for.
+    void StepPresets(const PendingRequest& step);
+
 private:
     /// A parameter that steps through the presets each time it rises to near its top.
     struct PresetTrigger {
@@ -120,7 +131,8 @@ private:
     void CreateParameters();
     void RebindControllers();
     void UpdateMaxBufferSize();
-    void LoadAdjacentPreset(int step);
+    /// A state load replaces what the steps asked for before it would bring.
+    void DropRequests();
 
     void StoreChannelMode(YXmlStore store);
     void StoreSurroundChannels(YXmlStore store);
@@ -134,7 +146,11 @@ private:
 
     MIDIControllers midiControllers;
     std::array<PresetTrigger, 2> presetTriggers;
-    std::atomic<int> pendingPresetStep = 0;  ///< Previous below 0, next above.
+    PendingRequests requests;
+    PendingRequests::Entry presetStep;  ///< Previous below 0, next above.
+    /// The thread on which a preset loads under the state lock, while it does. The host is told of the preset after,
+    /// since it may answer by waiting for a thread that waits for that lock.
+    std::atomic<platform::ThreadId> automationAfterLoad = 0;
     YEvent<> setupEvent;
     YPresetManager presetManager;
 };

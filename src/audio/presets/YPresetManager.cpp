@@ -21,6 +21,8 @@ void TakeOverOlderFile(const YString& path, const YString& olderPath) {
     });
 }
 
+constexpr char16_t kCurrentIndexKey[] = u"CurrentPresetIndex";
+
 /// A step back of more than a hundred rounds ends at the first preset.
 int StepAround(int index, int step, int count) {
     std::int64_t target = static_cast<int>(std::int64_t{index} + step);  // Wraps, since a stored index can be anything.
@@ -65,7 +67,7 @@ YString YPresetManager::GetPresetFilePath() const {
 
 void YPresetManager::StoreCurrentPresetIndex(YXmlStore store) {
     int index = currentPresetIndex;
-    store.Attribute("CurrentPresetIndex", index);
+    store.Attribute(kCurrentIndexKey, index);
     if (store.IsLoading()) currentPresetIndex = index;
 }
 
@@ -140,8 +142,15 @@ int YPresetManager::RandomizeFromPresets() {
 bool YPresetManager::LoadAndMakeCurrent(PresetList& presets, int index) {
     YXmlItem* preset = presets.Find(index);
     if (!preset) return false;
-    LoadPresetItem(*preset);
-    currentPresetIndex = index;  // Only now, because the preset may carry the index that it was stored with.
+    if (!owner.KeepsPresetIndex()) {
+        LoadPresetItem(*preset);
+        currentPresetIndex = index;
+        return true;
+    }
+    // In place of the index that the preset was stored with. The list is not written back.
+    YXmlItem settings = IsPresetCompressed(*preset) ? DecodePresetItem(*preset) : std::move(*preset);
+    settings.SetAttributeInt(kCurrentIndexKey, index);
+    if (!Apply(settings)) currentPresetIndex = index;  // It still becomes the current one.
     return true;
 }
 

@@ -21,6 +21,11 @@ public:
 
     /// False for presets that are listed by a picture. The user is not asked to name those.
     virtual bool HasNamedPresets() const { return true; }
+
+    /// True for an owner whose settings hold the current index (YPresetManager::StoreCurrentPresetIndex). A preset
+    /// loaded from its place in the file brings that place as its index, and the owner takes it with the rest, under
+    /// its own lock, so that a save never finds the one without the other.
+    virtual bool KeepsPresetIndex() const { return false; }
 };
 
 }  // namespace ondrima

@@ -1,3 +1,6 @@
+#include <functional>
+#include <optional>
+
 #include "FakePlugin.h"
 #include "audio/plugin/PluginConfiguration.h"
 #include "audio/presets/PresetDocument.h"
@@ -7,10 +10,43 @@
 namespace ondrima {
 namespace {
 
+/// Lets a test act while a state loads.
+struct LoadWatchingEffect : FakeEffect {
+    void OnParametersLoaded() override {
+        FakeEffect::OnParametersLoaded();
+        if (duringLoad) duringLoad();
+    }
+    std::function<void()> duringLoad;
+};
+
+/// Carries the preset steps out in two halves, as a carrying out that a load on another thread overtakes does.
+struct SteppingPlugin : FakePlugin<LoadWatchingEffect> {
+    using FakePlugin::StepPresets;
+    using FakePlugin::TakePresetStep;
+};
+
+/// Saves the state whenever it is told of a parameter, as a host may, to mark its project as changed.
+class SavingHost final : public YAudioPluginAdapter {
+public:
+    explicit SavingHost(FakePlugin<>& hosted) : plugin(hosted) { plugin.hostAdapter = this; }
+    ~SavingHost() { plugin.hostAdapter = nullptr; }
+
+    void SendAutomation(int, double) override { saves.push_back(plugin.Save()); }
+    void SendBypassAutomation(bool) override {}
+    void GenerateMIDIEvent(int, const MIDIMessage&) override {}
+    void ReportLatency() override {}
+    bool ChangeEditorSize(EditorSize) override { return false; }
+
+    std::vector<YXmlItem> saves;
+
+private:
+    FakePlugin<>& plugin;
+};
+
 class PluginState : public PluginTest {
 protected:
     /// Writes three presets, with the levels 0.1, 0.2 and 0.3.
-    static void WritePresets(FakePlugin<>& plugin) {
+    static void WritePresets(YAudioEffectPluginToAudioPluginAdapter& plugin) {
         WritePresetsFile(Xml("<presets><preset name='a' parameterlevel='0.1'/><preset name='b' "
                              "parameterlevel='0.2'/><preset name='c' parameterlevel='0.3'/></presets>"),
                          plugin.GetPresetManager().GetPresetFilePath());
@@ -126,6 +162,75 @@ TEST_F(PluginState, PresetStepsAddUpUntilTheUserInterfaceThreadCarriesThemOut) {
     plugin.CarryOutRequests();
     EXPECT_EQ(Level(plugin), 0.3);
     EXPECT_TRUE(plugin.host.automation.empty()) << "steps that cancel load nothing";
+}
+
+// A host's undo loads a state just after a trigger, and the restored state is what the user is to hear.
+TEST_F(PluginState, AStateLoadDropsThePresetStepsAskedBeforeItAndKeepsThoseAskedDuringIt) {
+    SteppingPlugin plugin;
+    WritePresets(plugin);
+    const YXmlItem restored = plugin.Save();
+    const int next = plugin.GetParameterCount() - 1;
+    const auto expectRestored = [&](const char* step) {
+        EXPECT_EQ(Level(plugin), 0.5) << step;
+        EXPECT_TRUE(plugin.host.automation.empty()) << step;
+    };
+
+    plugin.RequestPresetStep(1);
+    EXPECT_TRUE(plugin.Load(restored));
+    plugin.CarryOutRequests();
+    expectRestored("noted");
+
+    plugin.SetParameter(next, 1, false);
+    EXPECT_TRUE(plugin.Load(restored));
+    plugin.Tick();
+    plugin.CarryOutRequests();
+    expectRestored("risen, and seen by no block before the load");
+    plugin.SetParameter(next, 0, false);
+    plugin.Tick();
+
+    plugin.RequestPresetStep(1);
+    const std::optional<PendingRequest> taken = plugin.TakePresetStep();
+    ASSERT_TRUE(taken);
+    EXPECT_TRUE(plugin.Load(restored));
+    plugin.StepPresets(*taken);
+    expectRestored("taken, and overtaken by the load");
+
+    plugin.Fake().duringLoad = [&] { plugin.RequestPresetStep(1); };
+    EXPECT_TRUE(plugin.Load(restored));
+    plugin.Fake().duringLoad = nullptr;
+    plugin.CarryOutRequests();
+    EXPECT_EQ(Level(plugin), 0.2) << "asked during the load";
+
+    plugin.RequestPresetStep(1);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(Level(plugin), 0.3) << "asked after it";
+}
+
+// A host that saves as it is told of the preset would otherwise store its settings with the index before it.
+TEST_F(PluginState, APresetTakesItsPlaceInTheFileAsItsIndexTogetherWithItsSettings) {
+    FakePlugin plugin;
+    WritePresetsFile(Xml("<presets><preset name='a' parameterlevel='0.1'/><preset name='b' parameterlevel='0.2' "
+                         "CurrentPresetIndex='7'/></presets>"),
+                     plugin.GetPresetManager().GetPresetFilePath());
+    SavingHost host(plugin);
+    struct Case {
+        std::function<void()> load;
+        const char* saved;
+    };
+    for (const Case& test : {Case{[&] {
+                                      plugin.RequestPresetStep(1);
+                                      plugin.CarryOutRequests();
+                                  },
+                                  "0.2 at 1"},
+                             {[&] { plugin.GetPresetManager().LoadPresetByIndex(0); }, "0.1 at 0"}}) {
+        host.saves.clear();
+        test.load();
+        ASSERT_FALSE(host.saves.empty());
+        for (const YXmlItem& save : host.saves)
+            EXPECT_EQ(save.GetAttributeDefault("parameterlevel", "") + " at " +
+                          save.GetAttributeDefault("CurrentPresetIndex", ""),
+                      YString(test.saved));
+    }
 }
 
 TEST_F(PluginState, RandomSettingsAreTakenWithoutARampAndLeaveTheTriggers) {

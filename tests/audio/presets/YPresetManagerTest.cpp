@@ -27,18 +27,22 @@ public:
     bool LoadPreset(YXmlItem& preset) override { return Store(YXmlStore::Loading(preset)); }
     void PresetChanged() override { ++refreshes; }
     bool HasNamedPresets() const override { return named; }
+    bool KeepsPresetIndex() const override { return keepsIndex; }
 
     YPresetManager presets{*this, "Test"};
     int value = -1;
     int refreshes = 0;
     bool named = true;
     bool declines = false;
+    bool keepsIndex = true;
+    int indexWhileLoading = -2;
 
 private:
     bool Store(YXmlStore store) {
         if (declines) return false;
         store.Attribute("v", value);
         presets.StoreCurrentPresetIndex(store);
+        if (store.IsLoading()) indexWhileLoading = presets.GetCurrentPresetIndex();
         return true;
     }
 };
@@ -64,13 +68,27 @@ TEST_F(PresetManager, StepsAroundBothEnds) {
     struct Case {
         int from, step, to;
     };
-    for (const auto [from, step, to] :
-         {Case{0, -1, 4}, {4, 1, 0}, {1, -3, 3}, {0, -1000, 0}, {7, 1, 3}, {-1, 1, 0}, {-1, -1, 3}, {INT_MAX, 1, 0}}) {
-        presets.SetCurrentPresetIndex(from);
-        EXPECT_TRUE(presets.LoadAdjacentPreset(step));
-        EXPECT_EQ(knob.value, to) << from << " + " << step;
-        EXPECT_EQ(presets.GetCurrentPresetIndex(), to);
+    for (const bool keepsIndex : {true, false}) {
+        knob.keepsIndex = keepsIndex;
+        for (const auto [from, step, to] : {Case{0, -1, 4},
+                                            {4, 1, 0},
+                                            {1, -3, 3},
+                                            {0, -1000, 0},
+                                            {7, 1, 3},
+                                            {-1, 1, 0},
+                                            {-1, -1, 3},
+                                            {INT_MAX, 1, 0}}) {
+            presets.SetCurrentPresetIndex(from);
+            EXPECT_TRUE(presets.LoadAdjacentPreset(step));
+            EXPECT_EQ(knob.value, to) << from << " + " << step;
+            EXPECT_EQ(presets.GetCurrentPresetIndex(), to);
+            // Under the owner's own lock, with the rest of the preset, in place of the index stored with it.
+            if (keepsIndex) {
+                EXPECT_EQ(knob.indexWhileLoading, to);
+            }
+        }
     }
+    EXPECT_EQ(data.Read(kFile), kFivePresets);
 }
 
 TEST_F(PresetManager, DrawsARandomPresetFromSixteenBits) {

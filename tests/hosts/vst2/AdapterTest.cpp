@@ -3,7 +3,9 @@
 #include <atomic>
 #include <cmath>
 #include <thread>
+#include <vector>
 
+#include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
 #include "audio/plugin/PluginConfiguration.h"
 #include "hosts/vst2/YAudioPluginVSTAdapter.h"
 #include "product/Product.h"
@@ -44,6 +46,28 @@ TEST_F(Vst2Adapter, IgnoresOnlyTheEchoOfWhatItSends) {
     plugin.SendAutomation(0, 0.5);
     EXPECT_NE(plugin.GetParameter(0), 1);
     EXPECT_EQ(plugin.GetParameter(1), 1);
+}
+
+// The user-interface thread tells the host of every parameter after a preset, while the host automates on its audio
+// thread.
+TEST_F(Vst2Adapter, TakesTheChangesThatAnotherThreadBringsWhileItSends) {
+    static YAudioPlugin* hosted = nullptr;
+    static std::vector<double> seen;
+    YAudioPlugin& plugin = Open([](AEffect* self, int opcode, int index, std::int64_t, void*, float) {
+        if (opcode == audioMasterAutomate) {
+            const auto change = [&](float value) {
+                self->setParameter(self, index, value);
+                seen.push_back(hosted->GetParameter(index));
+            };
+            std::thread(change, 0.25f).join();
+            change(1);  // The echo
+            std::thread(change, 0.75f).join();
+        }
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    hosted = &plugin;
+    plugin.SendAutomation(YGraphicalEqualizerAudioEffectPlugin::Gain, 0.5);
+    EXPECT_EQ(seen, (std::vector<double>{0.25, 0.25, 0.75}));
 }
 
 TEST_F(Vst2Adapter, ADroppedBlockSilencesOnlyTheAgreedChannels) {

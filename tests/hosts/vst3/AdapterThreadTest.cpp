@@ -3,7 +3,9 @@
 #include <atomic>
 #include <thread>
 #include <tuple>
+#include <vector>
 
+#include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
 #include "host/Vst3Services.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 #include "product/Product.h"
@@ -159,6 +161,44 @@ TEST_F(Vst3Adapter, ABlockWithAPresetTriggerOrAProgramChangeTakesNoMemoryAndCall
     EXPECT_EQ(CountAllocations([&] { adapter->process(&block); }), 0);
     EXPECT_EQ(handler.calls, 0);
     EXPECT_EQ(adapter->getParamNormalized(nextPreset), 1);
+    adapter->setComponentHandler(nullptr);
+}
+
+/// Answers each edit with a block that changes the same parameter: from another thread, from its own, as an echo, and
+/// from another again.
+struct EchoingHandler final : IComponentHandler {
+    EchoingHandler(YAudioPluginVST3Adapter& target, ProcessData data) : adapter(target), block(data) {}
+    Result queryInterface(const Uid*, void**) override { return kNoInterface; }
+    std::uint32_t addRef() override { return 2; }
+    std::uint32_t release() override { return 1; }
+    Result beginEdit(ParamId) override { return kResultOk; }
+    Result performEdit(ParamId id, double) override {
+        const auto change = [&](double value) {
+            host::ParameterChanges changes;
+            changes.addParameterData(&id, nullptr)->addPoint(0, value, nullptr);
+            ProcessData data = block;
+            data.inputParameterChanges = &changes;
+            adapter.process(&data);
+            seen.push_back(adapter.getParamNormalized(id));
+        };
+        std::thread(change, 0.25).join();
+        change(1);
+        std::thread(change, 0.75).join();
+        return kResultOk;
+    }
+    Result endEdit(ParamId) override { return kResultOk; }
+    Result restartComponent(std::int32_t) override { return kResultOk; }
+
+    YAudioPluginVST3Adapter& adapter;
+    ProcessData block;
+    std::vector<double> seen;
+};
+
+TEST_F(Vst3Adapter, TakesTheChangesThatAnotherThreadBringsWhileItSends) {
+    EchoingHandler handler(*adapter, block);
+    adapter->setComponentHandler(&handler);
+    adapter->Plugin().SendAutomation(YGraphicalEqualizerAudioEffectPlugin::Gain, 0.5);
+    EXPECT_EQ(handler.seen, (std::vector<double>{0.25, 0.25, 0.75}));
     adapter->setComponentHandler(nullptr);
 }
 
