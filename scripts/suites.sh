@@ -8,21 +8,22 @@ source "$(dirname "$0")/common.sh"
 name=$1
 shift
 
-suites='
-{ sub(/\r$/, "") }  # Windows ends its lines so.
-/^\[----------\] [0-9]+ tests? from / {
-    suite = $0
-    sub(/^\[----------\] [0-9]+ tests? from /, "", suite)
-    if (suite ~ / \([0-9]+ ms total\)$/) {
-        milliseconds = suite
-        sub(/^.* \(/, "", milliseconds)
-        sub(/ \([0-9]+ ms total\)$/, "", suite)
-        printf "            %s %s: %.2f sec\n", program, suite, milliseconds / 1000
-    } else {
-        printf "            %s %s ...\n", program, suite
-    }
-    fflush()
-}'
+# Written by bash, not awk: Debian's awk, mawk, reads a pipe in whole blocks, so its lines would come in bursts.
+say_suites() {
+    local line suite centiseconds
+    while IFS= read -r line; do
+        line=${line%$'\r'} # Windows ends its lines so.
+        [[ $line =~ ^\[----------\]\ [0-9]+\ tests?\ from\ (.*)$ ]] || continue
+        suite=${BASH_REMATCH[1]}
+        if [[ $suite =~ ^(.*)\ \(([0-9]+)\ ms\ total\)$ ]]; then
+            centiseconds=$(((BASH_REMATCH[2] + 5) / 10))
+            printf '            %s %s: %d.%02d sec\n' "$name" "${BASH_REMATCH[1]}" $((centiseconds / 100)) \
+                $((centiseconds % 100))
+        else
+            printf '            %s %s ...\n' "$name" "$suite"
+        fi
+    done
+}
 brief='
 /^\[ RUN      \] / { running = $0; next }
 /^\[       OK \] / { running = ""; next }
@@ -36,7 +37,7 @@ END { if (running != "") print running }'
 
 status=0
 if [[ -n ${ONDRIMA_PROGRESS_FD-} ]]; then
-    "$@" {ONDRIMA_PROGRESS_FD}>&- | tee >(awk -v program="$name" "$suites" >&"$ONDRIMA_PROGRESS_FD") | awk "$brief" ||
+    "$@" {ONDRIMA_PROGRESS_FD}>&- | tee >(say_suites >&"$ONDRIMA_PROGRESS_FD") | awk "$brief" ||
         status=$?
     wait # for the line of the last suite
 else
