@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# suites.sh NAME COMMAND...: runs a GoogleTest program that takes minutes, and says as each of its suites starts and
-# ends, since ctest shows what a program writes only once it has ended. Those lines go to the descriptor that
-# ONDRIMA_PROGRESS_FD names, if any. The program's own output keeps what --gtest_brief would show, and the test that was
-# running when it failed or stopped.
+# suites.sh NAME COMMAND...: runs a GoogleTest program, or some of its suites, that takes minutes, and says as each
+# suite starts and ends, since ctest shows what a program writes only once it has ended. Those lines go to the
+# descriptor that ONDRIMA_PROGRESS_FD names, if any. The program's own output keeps what --gtest_brief would show, and
+# the test that was running when it failed or stopped.
 source "$(dirname "$0")/common.sh"
 
 name=$1
@@ -24,7 +24,9 @@ say_suites() {
         fi
     done
 }
+# A filter that matches nothing fails, so that a group of suites cannot be lost to a change of names.
 brief='
+/^\[==========\] 0 tests from / { matched_none = 1 }
 /^\[ RUN      \] / { running = $0; next }
 /^\[       OK \] / { running = ""; next }
 /^\[(----------|==========|  PASSED  )\]/ || /^\r?$/ { next }
@@ -33,7 +35,10 @@ brief='
     running = ""
     print
 }
-END { if (running != "") print running }'
+END {
+    if (running != "") print running
+    if (matched_none) { print "No test matched."; exit 1 }
+}'
 
 status=0
 if [[ -n ${ONDRIMA_PROGRESS_FD-} ]]; then
