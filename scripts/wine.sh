@@ -3,7 +3,7 @@
 # wine.sh --prepare: only makes the prefix.
 # wine.sh --start, --stop: starts Wine's services for a series of programs; ends whatever runs in the prefix.
 # With ONDRIMA_WINE_LIKE naming another prefix, a new prefix is made as a copy of that one, with which it shares through
-# hard links the system's own programs and libraries (630 MB), since nothing writes to them.
+# hard links the system's own programs and libraries, most of its size, since nothing writes to them.
 source "$(dirname "$0")/common.sh"
 
 export WINEPREFIX=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
