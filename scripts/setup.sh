@@ -25,7 +25,10 @@ done
 
 echo "Installing ${#missing[@]} Debian packages, which takes a few minutes: ${missing[*]}"
 as_root=(env DEBIAN_FRONTEND=noninteractive)
-((EUID == 0)) || as_root=(sudo "${as_root[@]}")
+if ((EUID != 0)); then
+    command -v sudo >/dev/null || fail "installing them needs root. Run scripts/setup.sh as root, or install sudo."
+    as_root=(sudo "${as_root[@]}")
+fi
 # One unreachable source among several is no reason to stop: the installation tells whether it mattered.
 "${as_root[@]}" apt-get update >"$TOOLBOX/setup.log" 2>&1 || true
 quietly "$TOOLBOX/setup.log" "the packages could not be installed. Check the network and apt's sources." \

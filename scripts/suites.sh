@@ -1,29 +1,32 @@
 #!/usr/bin/env bash
-# suites.sh NAME COMMAND...: runs a GoogleTest program that takes minutes, and says as each of its suites starts and
-# ends, since ctest shows what a program writes only once it has ended. Those lines go to the descriptor that
-# ONDRIMA_PROGRESS_FD names, if any. The program's own output keeps what --gtest_brief would show, and the test that was
-# running when it failed or stopped.
+# suites.sh NAME COMMAND...: runs a GoogleTest program, or some of its suites, that takes minutes, and says as each
+# suite starts and ends, since ctest shows what a program writes only once it has ended. Those lines go to the
+# descriptor that ONDRIMA_PROGRESS_FD names, if any. The program's own output keeps what --gtest_brief would show, and
+# the test that was running when it failed or stopped.
 source "$(dirname "$0")/common.sh"
 
 name=$1
 shift
 
-suites='
-{ sub(/\r$/, "") }  # Windows ends its lines so.
-/^\[----------\] [0-9]+ tests? from / {
-    suite = $0
-    sub(/^\[----------\] [0-9]+ tests? from /, "", suite)
-    if (suite ~ / \([0-9]+ ms total\)$/) {
-        milliseconds = suite
-        sub(/^.* \(/, "", milliseconds)
-        sub(/ \([0-9]+ ms total\)$/, "", suite)
-        printf "            %s %s: %.2f sec\n", program, suite, milliseconds / 1000
-    } else {
-        printf "            %s %s ...\n", program, suite
-    }
-    fflush()
-}'
+# Written by bash, not awk: Debian's awk, mawk, reads a pipe in whole blocks, so its lines would come in bursts.
+say_suites() {
+    local line suite centiseconds
+    while IFS= read -r line; do
+        line=${line%$'\r'} # Windows ends its lines so.
+        [[ $line =~ ^\[----------\]\ [0-9]+\ tests?\ from\ (.*)$ ]] || continue
+        suite=${BASH_REMATCH[1]}
+        if [[ $suite =~ ^(.*)\ \(([0-9]+)\ ms\ total\)$ ]]; then
+            centiseconds=$(((BASH_REMATCH[2] + 5) / 10))
+            printf '            %s %s: %d.%02d sec\n' "$name" "${BASH_REMATCH[1]}" $((centiseconds / 100)) \
+                $((centiseconds % 100))
+        else
+            printf '            %s %s ...\n' "$name" "$suite"
+        fi
+    done
+}
+# A filter that matches nothing fails, so that a group of suites cannot be lost to a change of names.
 brief='
+/^\[==========\] 0 tests from / { matched_none = 1 }
 /^\[ RUN      \] / { running = $0; next }
 /^\[       OK \] / { running = ""; next }
 /^\[(----------|==========|  PASSED  )\]/ || /^\r?$/ { next }
@@ -32,11 +35,14 @@ brief='
     running = ""
     print
 }
-END { if (running != "") print running }'
+END {
+    if (running != "") print running
+    if (matched_none) { print "No test matched."; exit 1 }
+}'
 
 status=0
 if [[ -n ${ONDRIMA_PROGRESS_FD-} ]]; then
-    "$@" {ONDRIMA_PROGRESS_FD}>&- | tee >(awk -v program="$name" "$suites" >&"$ONDRIMA_PROGRESS_FD") | awk "$brief" ||
+    "$@" {ONDRIMA_PROGRESS_FD}>&- | tee >(say_suites >&"$ONDRIMA_PROGRESS_FD") | awk "$brief" ||
         status=$?
     wait # for the line of the last suite
 else

@@ -2,6 +2,8 @@
 # wine.sh PROGRAM [ARGUMENT...]: runs a Windows program in the project's own Wine prefix, which it makes on first use.
 # wine.sh --prepare: only makes the prefix.
 # wine.sh --start, --stop: starts Wine's services for a series of programs; ends whatever runs in the prefix.
+# With ONDRIMA_WINE_LIKE naming another prefix, a new prefix is made as a copy of that one, with which it shares through
+# hard links the system's own programs and libraries, most of its size, since nothing writes to them.
 source "$(dirname "$0")/common.sh"
 
 export WINEPREFIX=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
@@ -20,11 +22,27 @@ make_prefix() {
     touch "$WINEPREFIX/ready"
 }
 
+copy_prefix() {
+    local like=$1
+    ONDRIMA_WINE_PREFIX=$like ONDRIMA_WINE_LIKE='' "$0" --prepare || return 1
+    rm -rf "$WINEPREFIX" && cp -a --link "$like" "$WINEPREFIX" && rm -f "$WINEPREFIX"/{ready,wineserver} || return 1
+    local file
+    while IFS= read -r -d '' file; do
+        cp -p "$file" "$file.own" && mv "$file.own" "$file" || return 1
+    done < <(find "$WINEPREFIX" -type f -links +1 -not -path '*/windows/system32/*' -not -path '*/windows/syswow64/*' \
+        -not -path '*/windows/winsxs/*' -print0)
+    touch "$WINEPREFIX/ready"
+}
+
 if [[ ! -e $WINEPREFIX/ready ]]; then
     exec 9>"$WINEPREFIX.lock" && flock 9
-    [[ -e $WINEPREFIX/ready ]] || echo "Making the Wine prefix $WINEPREFIX, which takes about 15 s" >&2
-    [[ -e $WINEPREFIX/ready ]] ||
+    if [[ ! -e $WINEPREFIX/ready && -n ${ONDRIMA_WINE_LIKE-} ]]; then
+        quietly "$WINEPREFIX.log" "Wine's prefix could not be copied. Delete $WINEPREFIX and try again." \
+            copy_prefix "$ONDRIMA_WINE_LIKE" 9>&-
+    elif [[ ! -e $WINEPREFIX/ready ]]; then
+        echo "Making the Wine prefix $WINEPREFIX, which takes about 15 s" >&2
         quietly "$WINEPREFIX.log" "Wine could not make its prefix. Delete $WINEPREFIX and try again." make_prefix 9>&-
+    fi
     exec 9>&-
 fi
 

@@ -2,11 +2,13 @@
 # with-display.sh COMMAND...: runs the command on a virtual display of its own, with Wine started and ended around it.
 source "$(dirname "$0")/common.sh"
 
-# Xvfb picks a free display and writes its number once it takes connections.
-exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>"$ROOT/build/xvfb.log")
+# Xvfb picks a free display and writes its number once it takes connections. Displays of their own run side by side,
+# each with the Wine prefix that ONDRIMA_WINE_PREFIX names.
+log=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine}.xvfb.log
+exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>"$log")
 server=$!
 trap '"$ROOT/scripts/wine.sh" --stop; kill $server' EXIT
-read -r -t 60 -u "$number" display || fail "the virtual display did not start. See $ROOT/build/xvfb.log."
+read -r -t 60 -u "$number" display || fail "the virtual display did not start. See $log."
 export DISPLAY=:$display
 
 "$ROOT/scripts/wine.sh" --start
