@@ -16,9 +16,8 @@
 namespace ondrima::Vst3 {
 namespace {
 
-/// Counted as it comes, so that a plain block of more elements than a document may hold is refused before it has all
-/// been copied. A compressed block holds a byte of < or = as often as any other, so one that inflates within the cap
-/// never comes near the budget.
+/// Counted as it comes too, so that a plain block of more elements or attributes than a document may hold is refused
+/// before it has all been copied.
 std::vector<std::uint8_t> ReadAll(IBStream& stream) {
     std::vector<std::uint8_t> bytes;
     XmlBudget budget;

@@ -78,6 +78,15 @@ const std::vector<Bomb>& Bombs() {
         for (std::int64_t element = 0; element < elements; ++element) plain += "<a/>";
         plain += "</settings>";
         made.push_back({"63 MB of empty elements", AsBytes(plain), plain.size() + kLeeway});
+
+        constexpr char kOpening[] = R"(<?xml version="1.0" encoding="utf-8"?><settings)";
+        const std::int64_t attributes = (kEmptyElementBytes - std::ssize(kOpening)) / 5;
+        made.push_back({"63 MB of empty attributes, compressed",
+                        AsBytes(DeflatedRepeats(kOpening, R"( a="")", attributes, "/>")), kLeeway});
+        plain = kOpening;
+        for (std::int64_t attribute = 0; attribute < attributes; ++attribute) plain += R"( a="")";
+        plain += "/>";
+        made.push_back({"63 MB of empty attributes", AsBytes(plain), plain.size() + kLeeway});
         return made;
     }();
     return bombs;
