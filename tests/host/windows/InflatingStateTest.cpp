@@ -1,14 +1,19 @@
-// State blocks that anyone who hands a host a project can make: a few kilobytes that inflate to hundreds of megabytes,
-// or a document of millions of elements, and what the product itself writes at its largest, through the real library.
+// State blocks and presets files that anyone who hands a user a project or a file can make: a few kilobytes that
+// inflate to hundreds of megabytes, or a document of millions of elements or attributes; and what the product itself
+// writes at its largest. Through the real library.
 
 #include <algorithm>
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <functional>
 #include <iostream>
+#include <limits>
 #include <thread>
 
+#include "base/streams/YFile.h"
 #include "base/streams/YZLibStream.h"
 #include "host/HostTest.h"
 #include "host/windows/PresetsFile.h"
@@ -59,7 +64,7 @@ host::Bytes AsBytes(const std::string& text) {
 }
 
 constexpr char kHead[] = R"(<?xml version="1.0" encoding="utf-8"?><settings>)";
-constexpr std::int64_t kEmptyElementBytes = std::int64_t{63} << 20;
+constexpr std::int64_t kBombBytes = std::int64_t{63} << 20;
 constexpr std::size_t kLeeway = std::size_t{100} << 20;
 
 const std::vector<Bomb>& Bombs() {
@@ -70,17 +75,17 @@ const std::vector<Bomb>& Bombs() {
                         AsBytes(DeflatedRun(R"(<?xml version="1.0" encoding="utf-8"?><settings parametergain=")",
                                             200'000'000, R"("/>)", '1')),
                         std::size_t{YZLibStream::kMaxInflatedSize}});
-        const std::int64_t elements = (kEmptyElementBytes - std::ssize(kHead)) / 4;
+        const std::int64_t elements = (kBombBytes - std::ssize(kHead)) / 4;
         made.push_back({"63 MB of empty elements, compressed",
                         AsBytes(DeflatedRepeats(kHead, "<a/>", elements, "</settings>")), kLeeway});
         std::string plain = kHead;
-        plain.reserve(kEmptyElementBytes + 16);
+        plain.reserve(kBombBytes + 16);
         for (std::int64_t element = 0; element < elements; ++element) plain += "<a/>";
         plain += "</settings>";
         made.push_back({"63 MB of empty elements", AsBytes(plain), plain.size() + kLeeway});
 
         constexpr char kOpening[] = R"(<?xml version="1.0" encoding="utf-8"?><settings)";
-        const std::int64_t attributes = (kEmptyElementBytes - std::ssize(kOpening)) / 5;
+        const std::int64_t attributes = (kBombBytes - std::ssize(kOpening)) / 5;
         made.push_back({"63 MB of empty attributes, compressed",
                         AsBytes(DeflatedRepeats(kOpening, R"( a="")", attributes, "/>")), kLeeway});
         plain = kOpening;
@@ -146,25 +151,61 @@ TEST_P(InflatingState, AsLargeAsARealOneStillLoads) {
     EXPECT_EQ(state.GetRequiredSubItem("Preset7").GetRequiredSubItem("graph").GetSubItemCount(), kPoints);
 }
 
-// Each preset with a curve of 30 points, as an older version left them, before it compressed presets.
-TEST_P(InflatingState, APresetsFileOfThousandsOfPresetsStillLoads) {
-    WritePresets(5000);
-    plugin->Start(kRate, 512);
-    const int gain = plugin->FindParameter("Gain");
-    ASSERT_NE(plugin->ParameterText(gain), "+6.00 dB");
-    plugin->SetParameter(plugin->FindParameter("Preset trigger - next"), 1);
-    PlayOneBlock();
+/// A preset trigger's step, which the instance's timer carries out on this thread.
+class PresetsFile : public HostTest {
+protected:
+    PresetsFile() { plugin->Start(kRate, 512); }
 
-    // The instance's timer carries the step out on this thread.
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
-    while (plugin->ParameterText(gain) != "+6.00 dB" && std::chrono::steady_clock::now() < end) {
-        MSG message;
-        if (PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE))
+    /// Steps on and runs this thread's messages until `done`, or for `ticks` turns of the plug-in's timer.
+    void StepToNextPreset(const std::function<bool()>& done, int ticks = std::numeric_limits<int>::max()) {
+        plugin->SetParameter(plugin->FindParameter("Preset trigger - next"), 1);
+        PlayOneBlock();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && ticks > 0 && std::chrono::steady_clock::now() < end) {
+            MSG message;
+            if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            ticks -= message.message == WM_TIMER && !message.hwnd;  // The host sets no timer without a window.
             DispatchMessageW(&message);
-        else
-            MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+        }
     }
+
+    const int gain = plugin->FindParameter("Gain");
+};
+TEST_BOTH_INTERFACES(PresetsFile);
+
+// Each preset with a curve of 30 points, as an older version left them, before it compressed presets.
+TEST_P(PresetsFile, OfThousandsOfPresetsStillLoads) {
+    WritePresets(5000);
+    ASSERT_NE(plugin->ParameterText(gain), "+6.00 dB");
+    StepToNextPreset([&] { return plugin->ParameterText(gain) == "+6.00 dB"; });
     EXPECT_EQ(plugin->ParameterText(gain), "+6.00 dB");
+}
+
+TEST_P(PresetsFile, OfMillionsOfElementsIsRefusedWithLittleMemoryAndLeftAsItWas) {
+    const std::filesystem::path folder(YFile::GetSystemPath(SystemPath::UserData).View());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "Ondrimapresets.xml";
+    std::string bomb = R"(<?xml version="1.0" encoding="utf-8"?><presets>)";
+    for (int preset = 0; preset < 3; ++preset) bomb += R"(<preset name="a" parametergain="6"/>)";
+    for (std::int64_t element = 0; element < kBombBytes / 4; ++element) bomb += "<a/>";
+    std::ofstream(path, std::ios::binary) << bomb << "</presets>";
+    const std::string before = plugin->ParameterText(gain);
+
+    constexpr int kTicks = 5;  // The step is carried out at the first.
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t growth = GrowthDuring([&] { StepToNextPreset([] { return false; }, kTicks); });
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(growth, kLeeway);
+    std::cout << (GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3") << ", a presets file of " << bomb.size()
+              << " bytes of empty elements: " << kTicks << " ticks in " << took.count()
+              << " s, the peak working set grown by " << (growth >> 20) << " MB\n";
+
+    EXPECT_EQ(plugin->ParameterText(gain), before);
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(file), {}) == bomb + "</presets>");
 }
 
 }  // namespace
