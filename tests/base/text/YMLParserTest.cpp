@@ -86,7 +86,7 @@ TEST(YMLTextSource, ALineEndIsWhiteSpaceExceptInRawText) {
 // A stream's long line is read in pieces, which must not show: a whole text, read at once, is the yardstick.
 TEST(YMLTextSource, ReadsALongLineAsAWholeOneReads) {
     std::string line;
-    for (int unit = 0; line.size() < 3'000'000; ++unit) {
+    for (std::size_t unit = 0; line.size() < 3'000'000; ++unit) {
         line += "<b x=\"" + std::string(unit % 7, ' ') + "1 >\xC3\xA9> 2\" y=v" + std::to_string(unit) + ">";
         line += "t\xC3\xA9xt>" + std::string(unit % 5, ' ') + "\xE2\x82\xAC >x<![CDATA[c>d  >e]]><!-- <c> -->";
         line += "<" + std::string(unit % 3, ' ') + "/b" + std::string(unit % 2, ' ') + "> ";
