@@ -8,6 +8,7 @@
 #include "base/core/Numbers.h"
 #include "base/core/YException.h"
 #include "base/streams/YMemoryStream.h"
+#include "base/text/XmlBudget.h"
 #include "base/text/XmlDocument.h"
 #include "base/text/XmlZLib.h"
 
@@ -63,6 +64,9 @@ std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {
 }
 
 bool HostAdapter::ReadStateBlock(std::span<const std::uint8_t> block) {
+    // A plain block of more elements or attributes than a document may hold is refused before the parser builds any.
+    // A compressed one holds a byte of < or = about as often as any other, so one within the cap stays far below.
+    XmlBudget().CountBytes(block);
     YMemoryStream stream(block);
     YXmlItem settings;
     return LoadXmlFromZLib(settings, stream) && plugin->Store(YXmlStore::Loading(settings));

@@ -15,6 +15,8 @@ class Utf8Decoder {
 public:
     /// The units (two at most) that this byte completes; valid until the next call.
     std::u16string_view Feed(std::uint8_t byte);
+    /// False amid the bytes of one character.
+    bool IsBetweenCharacters() const { return missingBytes == 0; }
 
 private:
     void Begin(std::uint8_t byte);

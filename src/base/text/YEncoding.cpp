@@ -25,15 +25,22 @@ Bytes ToBytes(std::string_view text, bool terminate) {
     return bytes;
 }
 
-/// Codec::ReadText over a function that gives the next unit, or nothing at the end of the stream.
-template <class NextUnit>
-bool ReadLine(YString& line, NextUnit next) {
+/// Codec::ReadText over a function that gives the next unit, or nothing at the end of the stream, and one that tells
+/// whether the units given so far stand for all the bytes taken.
+template <class NextUnit, class AllGiven>
+bool ReadLine(YString& line, const Codec::LineCut& cut, bool& cutShort, NextUnit next, AllGiven allGiven) {
     line.Clear();
+    cutShort = false;
     while (const std::optional<char16_t> unit = next()) {
         if (*unit == u'\n' || *unit == 0) return true;
         if (*unit != u'\r') line += *unit;
+        if (cut.after && line.View().size() >= cut.longest && cut.after(*unit) && allGiven()) return cutShort = true;
     }
     return !line.IsEmpty();
+}
+
+bool AlwaysAllGiven() {
+    return true;
 }
 
 class UTF8Codec final : public Codec {
@@ -46,11 +53,12 @@ public:
 
     Bytes Encode(const YString& text, bool terminate) const override { return ToBytes(text.ToUTF8(), terminate); }
 
-    bool ReadText(YReadBuffer& source, YString& line) const override {
-        // Nothing is carried over to the next line: a line's end is the last unit that its byte gives.
+    bool ReadText(YReadBuffer& source, YString& line, const LineCut& cut, bool& cutShort) const override {
+        // Nothing is carried over to the next line or piece: a line's end is the last unit that its byte gives, and a
+        // piece ends only where the units given stand for every byte taken.
         Utf8Decoder decoder;
         std::u16string_view decoded;
-        return ReadLine(line, [&]() -> std::optional<char16_t> {
+        const auto next = [&]() -> std::optional<char16_t> {
             while (decoded.empty()) {
                 const auto byte = source.Get();
                 if (!byte) return std::nullopt;
@@ -59,7 +67,8 @@ public:
             const char16_t unit = decoded.front();
             decoded.remove_prefix(1);
             return unit;
-        });
+        };
+        return ReadLine(line, cut, cutShort, next, [&] { return decoded.empty() && decoder.IsBetweenCharacters(); });
     }
 };
 
@@ -83,13 +92,16 @@ public:
 
     void WriteHeader(YStream& stream) const override { stream.WriteNumber<char16_t>(kByteOrderMark); }
 
-    bool ReadText(YReadBuffer& source, YString& line) const override {
-        return ReadLine(line, [&]() -> std::optional<char16_t> {
-            const auto low = source.Get();
-            const auto high = low ? source.Get() : std::nullopt;
-            if (!high) return std::nullopt;
-            return static_cast<char16_t>(*high << 8 | *low);
-        });
+    bool ReadText(YReadBuffer& source, YString& line, const LineCut& cut, bool& cutShort) const override {
+        return ReadLine(
+            line, cut, cutShort,
+            [&]() -> std::optional<char16_t> {
+                const auto low = source.Get();
+                const auto high = low ? source.Get() : std::nullopt;
+                if (!high) return std::nullopt;
+                return static_cast<char16_t>(*high << 8 | *low);
+            },
+            AlwaysAllGiven);
     }
 
 private:
@@ -108,11 +120,14 @@ public:
         return text;
     }
 
-    bool ReadText(YReadBuffer& source, YString& line) const override {
-        return ReadLine(line, [&]() -> std::optional<char16_t> {
-            if (const auto byte = source.Get()) return ToCharacter(*byte);
-            return std::nullopt;
-        });
+    bool ReadText(YReadBuffer& source, YString& line, const LineCut& cut, bool& cutShort) const override {
+        return ReadLine(
+            line, cut, cutShort,
+            [&]() -> std::optional<char16_t> {
+                if (const auto byte = source.Get()) return ToCharacter(*byte);
+                return std::nullopt;
+            },
+            AlwaysAllGiven);
     }
 
 private:

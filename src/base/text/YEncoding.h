@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <limits>
 #include <span>
 #include <vector>
 
@@ -29,9 +30,21 @@ public:
     virtual void ReadHeader(YStream&) const {}
     virtual void WriteHeader(YStream&) const {}
 
+    /// Where a reader that needs no whole line lets ReadText end a long one early, so that it holds a bounded piece.
+    struct LineCut {
+        std::size_t longest = std::numeric_limits<std::size_t>::max();  ///< The characters before a cut, at least.
+        bool (*after)(char16_t unit) = nullptr;                         ///< Whether a cut may follow this character.
+    };
+
     /// Replaces `line` with the characters up to the next line feed or zero, leaving out carriage returns. False if
     /// the stream ended before any character or line end.
-    virtual bool ReadText(YReadBuffer& source, YString& line) const = 0;
+    bool ReadText(YReadBuffer& source, YString& line) const {
+        bool cutShort = false;
+        return ReadText(source, line, {}, cutShort);
+    }
+    /// The same, but a line that has reached `cut.longest` characters ends after the first that `cut.after` accepts;
+    /// `cutShort` tells whether it did, and so whether the line goes on.
+    virtual bool ReadText(YReadBuffer& source, YString& line, const LineCut& cut, bool& cutShort) const = 0;
     virtual void WriteText(YWriteBuffer& destination, const YString& text) const;
     /// WriteText, then a line feed.
     void WriteLine(YWriteBuffer& destination, const YString& text) const;

@@ -11,20 +11,20 @@ namespace {
 
 using WhiteSpace = YMLTextSource::WhiteSpace;
 
-enum class TagEnding {
-    Plain,         ///< >
-    Slash,         ///< />
-    QuestionMark,  ///< ?>
-};
-
 YString ReadAttributeValue(YMLTextSource& source) {
     if (source.SkipWhiteSpace() != u'=') ThrowInvalidMarkup("Invalid character found where attribute expected.");
     const bool quoted = source.SkipWhiteSpace() == u'"';
     return DecodeXmlEntities(quoted ? source.ReadUntilDelimiter(u'"', WhiteSpace::Raw) : source.ReadName());
 }
 
+enum class TagEnding {
+    Plain,         ///< >
+    Slash,         ///< />
+    QuestionMark,  ///< ?>
+};
+
 /// Reads the rest of a start tag, after its name.
-TagEnding ReadAttributes(YMLTextSource& source, std::vector<YAttribute>& attributes) {
+TagEnding ReadAttributes(YMLTextSource& source, std::vector<YAttribute>& attributes, XmlBudget& budget) {
     for (;;) {
         const char16_t special = source.SkipWhiteSpace();
         if (special == u'>') return TagEnding::Plain;
@@ -39,6 +39,7 @@ TagEnding ReadAttributes(YMLTextSource& source, std::vector<YAttribute>& attribu
             if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid special element sequence.");
             return TagEnding::QuestionMark;
         }
+        budget.CountAttribute();
         attributes.push_back({std::move(name), ReadAttributeValue(source)});
     }
 }
@@ -76,9 +77,10 @@ bool YMLParser::ParseMarkup(YMLTextSource& source) {
 bool YMLParser::ParseStartTag(YMLTextSource& source) {
     const YString name = source.ReadName();
     if (name.IsEmpty()) ThrowInvalidMarkup("No element name found.");
+    if (!name.StartsWith(u"?")) budget.CountElement();
 
     std::vector<YAttribute> attributes;
-    const TagEnding ending = ReadAttributes(source, attributes);
+    const TagEnding ending = ReadAttributes(source, attributes, budget);
     SortAttributes(attributes);
 
     if (name.StartsWith(u"?")) {

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "base/text/XmlBudget.h"
 #include "base/text/YAttribute.h"
 #include "base/text/YMLTextSource.h"
 
@@ -9,7 +10,8 @@ namespace ondrima {
 
 /// The lenient single-pass grammar behind XML and rich text. It reports tags and text to the derived class, and leaves
 /// it to match end tags with start tags. Attribute values are in double quotes or bare; single quotes are ordinary
-/// characters. Comments, declarations and document types are skipped.
+/// characters. Comments, declarations and document types are skipped. A parser reads one document, and refuses it as
+/// malformed once it has more elements or attributes than XmlBudget allows.
 class YMLParser {
 public:
     virtual ~YMLParser() = default;
@@ -37,6 +39,7 @@ private:
     void ParseSpecialSection(YMLTextSource& source);
 
     YMLTextSource::WhiteSpace textWhiteSpace;
+    XmlBudget budget;
 };
 
 }  // namespace ondrima

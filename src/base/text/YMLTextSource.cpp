@@ -12,6 +12,15 @@ bool IsSpecial(char16_t unit) {
     return std::u16string_view(u"<>\"/!=").find(unit) != std::u16string_view::npos;
 }
 
+/// No name, entity or delimiter holds one, so the text reads the same if a line is cut just after it.
+bool EndsAToken(char16_t unit) {
+    return IsWhiteSpace(unit) || unit == u'>';
+}
+
+/// The characters of a line that a source holds at least before it cuts it, so that a document on one long line does
+/// not take a copy of itself.
+constexpr std::size_t kLongestPiece = 1 << 16;
+
 [[noreturn]] void ThrowNoDelimiter() {
     ThrowInvalidMarkup("No ending delimiter found.");
 }
@@ -25,10 +34,10 @@ void ThrowInvalidMarkup(const char* reason) {
 YMLTextSource::YMLTextSource(YString text) : chunk(std::move(text)) {}
 
 YMLTextSource::YMLTextSource(YReadBuffer& source, const YEncoding::Codec& firstCodec)
-    : buffer(&source), codec(&firstCodec) {}
+    : buffer(&source), codec(&firstCodec), nextLinesCodec(&firstCodec) {}
 
 void YMLTextSource::SetEncoding(const YString& name) {
-    if (buffer) codec = &YEncoding::FindCodec(name);
+    if (buffer) nextLinesCodec = &YEncoding::FindCodec(name);
 }
 
 std::u16string_view YMLTextSource::Rest() const {
@@ -55,7 +64,8 @@ bool YMLTextSource::Refill() {
     if (ended || !Rest().empty()) return !ended;
     chunk.Clear();
     position = 0;
-    hasLine = buffer && codec->ReadText(*buffer, chunk);
+    if (!lineGoesOn) codec = nextLinesCodec;
+    hasLine = buffer && codec->ReadText(*buffer, chunk, {kLongestPiece, EndsAToken}, lineGoesOn);
     ended = !hasLine;
     return !ended;
 }
@@ -65,7 +75,7 @@ bool YMLTextSource::SkipBlanks() {
     do {
         skipped |= !TakeWhile([](auto rest) { return IsWhiteSpace(rest[0]); }).empty();
         if (!Rest().empty()) break;
-        skipped |= hasLine;
+        skipped |= hasLine && !lineGoesOn;
     } while (Refill());
     return skipped;
 }
@@ -126,10 +136,10 @@ YString YMLTextSource::ReadUntilSequence(std::u16string_view delimiter) {
     if (!Refill()) return {};
     YString text;
     do {
-        SkipBlanks();
+        const bool skipped = SkipBlanks();
         if (ended) ThrowNoDelimiter();
         const auto word = TakeWhile([&](auto rest) { return !IsWhiteSpace(rest[0]) && !rest.starts_with(delimiter); });
-        if (!text.IsEmpty() && !word.empty()) text += u' ';
+        if (skipped && !text.IsEmpty() && !word.empty()) text += u' ';
         text += word;
     } while (!Consume(delimiter));
     return text;

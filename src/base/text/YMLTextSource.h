@@ -14,7 +14,8 @@ class Codec;
 /// The characters of a markup text, with the token readers that YMLParser needs. It serves one parse.
 ///
 /// Codes 0 to 32 are white space, the six characters < > " / ! = are special, and all others are name characters.
-/// A stream is read line by line: a line's end counts as white space, and as nothing inside raw text.
+/// A stream is read line by line: a line's end counts as white space, and as nothing inside raw text. A long line is
+/// read in pieces, each ended where the text reads the same whether it goes on there or not.
 class YMLTextSource {
 public:
     enum class WhiteSpace {
@@ -67,9 +68,11 @@ private:
 
     YReadBuffer* buffer = nullptr;
     const YEncoding::Codec* codec = nullptr;
-    YString chunk;  // The fixed text, or the current line.
+    const YEncoding::Codec* nextLinesCodec = nullptr;
+    YString chunk;  // The fixed text, or the current line or piece of one.
     std::size_t position = 0;
     bool hasLine = false;
+    bool lineGoesOn = false;  // The chunk is a piece of a line that goes on in the next.
     bool ended = false;
 };
 

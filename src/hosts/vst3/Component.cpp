@@ -9,19 +9,25 @@
 #include "base/core/Guarded.h"
 #include "base/core/Numbers.h"
 #include "base/core/StringFormatter.h"
+#include "base/text/XmlBudget.h"
 #include "hosts/vst3/Query.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 
 namespace ondrima::Vst3 {
 namespace {
 
+/// Counted as it comes too, so that a plain block of more elements or attributes than a document may hold is refused
+/// before it has all been copied.
 std::vector<std::uint8_t> ReadAll(IBStream& stream) {
     std::vector<std::uint8_t> bytes;
+    XmlBudget budget;
     for (std::array<std::uint8_t, 1024> piece;;) {
         std::int32_t count = 0;  // A failed read may leave it alone.
         stream.read(piece.data(), piece.size(), &count);
         if (count <= 0) return bytes;
-        bytes.insert(bytes.end(), piece.begin(), piece.begin() + std::min<std::size_t>(count, piece.size()));
+        const auto read = std::span(piece).first(std::min<std::size_t>(count, piece.size()));
+        budget.CountBytes(read);
+        bytes.insert(bytes.end(), read.begin(), read.end());
     }
 }
 

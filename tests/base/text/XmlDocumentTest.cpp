@@ -5,6 +5,9 @@
 #include "base/streams/YMemoryStream.h"
 #include "base/streams/YZLibStream.h"
 #include "base/text/CompressedHexText.h"
+#include "base/text/XmlBudget.h"
+#include "base/text/XmlZLib.h"
+#include "support/common/Bytes.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/common/Throws.h"
 #include "support/common/XmlText.h"
@@ -146,6 +149,42 @@ TEST(XmlDocument, NeitherReadsNorWritesAbsurdNesting) {
     YXmlItem deeper("a");
     deeper.AddSubItem(std::move(deepest));
     EXPECT_YEXCEPTION(Saved(deeper), u"Elements are nested too deeply.");
+}
+
+// Each document as the compact writer would put it: one at the budget, which the inflating pass and then the parser
+// count; one past it, which either refuses.
+TEST(XmlDocument, RefusesAsDamagedOneOfMoreElementsOrAttributesThanADocumentMayHold) {
+    constexpr auto kElements = static_cast<int>(kMaxXmlElements), kAttributes = static_cast<int>(kMaxXmlAttributes);
+    const auto elements = [&](int count) { return kDeclaration + "<a>" + Repeated("<b/>\n", count - 1) + "</a>"; };
+    // Fifty to an element, beside the two of the declaration.
+    const auto attributes = [&](int count) {
+        const std::string fifty = Repeated(" x=\"\"", 50);
+        return kDeclaration + "<a" + Repeated(" x=\"\"", (count - 2) % 50) + ">" +
+               Repeated("<b" + fifty + "/>\n", (count - 2) / 50) + "</a>";
+    };
+    const std::pair<std::string, bool> cases[] = {
+        {elements(kElements), true},
+        {elements(kElements + 1), false},
+        {attributes(kAttributes), true},
+        {attributes(kAttributes + 1), false},
+    };
+    for (const auto& [document, fits] : cases) {
+        for (const bool compressed : {false, true}) {
+            if (fits && !compressed) continue;
+            SCOPED_TRACE(testing::Message() << document.size() << " bytes, compressed " << compressed);
+            BytesStream stream(compressed ? Deflated(document) : document);
+            YXmlItem tree;
+            if (fits) {
+                EXPECT_TRUE(LoadXmlFromZLib(tree, stream));
+                EXPECT_EQ(tree.GetName(), "a");
+            } else if (compressed) {
+                EXPECT_THROW(LoadXmlFromZLib(tree, stream), YException);
+            } else {
+                EXPECT_YEXCEPTION(LoadXmlFromZLib(tree, stream),
+                                  u"Invalid file contents. The document has too many elements or attributes.");
+            }
+        }
+    }
 }
 
 TEST(XmlDocument, AFailedSaveLeavesTheOldFileWhole) {

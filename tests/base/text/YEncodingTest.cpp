@@ -99,5 +99,28 @@ TEST(YEncoding, EndsLinesAtALineFeedOrZeroEvenInsideABrokenSequence) {
     EXPECT_EQ(lines, u"a||z\x01|y|x|");
 }
 
+TEST(YEncoding, CutsALongLineOnlyAfterACharacterThatAllowsItAndAllItsBytes) {
+    struct Case {
+        const char* encoding;
+        std::string_view bytes;
+        std::u16string pieces;
+    };
+    const Case cases[] = {
+        {"utf8", "ab cd\xC3 e\xC3\xA9 fg h\ni j", u"ab |cd\x01 |e\u00E9 |fg |h/|i |j/"},
+        {"utf16", "a\0b\0 \0c\0d\0\n\0e\0"sv, u"ab |cd/|e/"},
+        {"windows-1250", "ab c\x8A d", u"ab |c\u0160 |d/"},
+    };
+    for (const auto& [encoding, bytes, pieces] : cases) {
+        YMemoryStream stream(AsBytes(bytes));
+        YReadBuffer buffer(stream);
+        std::u16string read;
+        bool cutShort = false;
+        const YEncoding::Codec::LineCut cut{2, [](char16_t unit) { return unit == u' ' || unit == 1; }};
+        for (YString line; FindCodec(encoding).ReadText(buffer, line, cut, cutShort);)
+            read += std::u16string(line.View()) + (cutShort ? u"|" : u"/|");
+        EXPECT_EQ(read, pieces + u'|') << encoding;
+    }
+}
+
 }  // namespace
 }  // namespace ondrima

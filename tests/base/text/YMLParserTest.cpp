@@ -23,6 +23,16 @@ public:
         return recorder.calls;
     }
 
+    /// The same, read from a stream of UTF-8.
+    static YString ParseStream(std::string_view bytes, WhiteSpace whiteSpace) {
+        Recorder recorder(whiteSpace);
+        YMemoryStream stream(bytes.data(), static_cast<int>(bytes.size()));
+        YReadBuffer buffer(stream);
+        YMLTextSource source(buffer, YEncoding::FindCodec("utf8"));
+        recorder.ParseXml(source);
+        return recorder.calls;
+    }
+
 private:
     explicit Recorder(WhiteSpace whiteSpace) : YMLParser(whiteSpace) {}
 
@@ -71,6 +81,18 @@ TEST(YMLTextSource, ALineEndIsWhiteSpaceExceptInRawText) {
     EXPECT_FALSE(source.HasEnded());
     EXPECT_EQ(source.ReadUntilSequence(u"-->"), u"");
     EXPECT_TRUE(source.HasEnded());
+}
+
+// A stream's long line is read in pieces, which must not show: a whole text, read at once, is the yardstick.
+TEST(YMLTextSource, ReadsALongLineAsAWholeOneReads) {
+    std::string line;
+    for (std::size_t unit = 0; line.size() < 3'000'000; ++unit) {
+        line += "<b x=\"" + std::string(unit % 7, ' ') + "1 >\xC3\xA9> 2\" y=v" + std::to_string(unit) + ">";
+        line += "t\xC3\xA9xt>" + std::string(unit % 5, ' ') + "\xE2\x82\xAC >x<![CDATA[c>d  >e]]><!-- <c> -->";
+        line += "<" + std::string(unit % 3, ' ') + "/b" + std::string(unit % 2, ' ') + "> ";
+    }
+    for (const WhiteSpace whiteSpace : {WhiteSpace::Raw, WhiteSpace::Collapse})
+        EXPECT_TRUE(Recorder::ParseStream(line, whiteSpace) == Recorder::Parse(YString::FromUTF8(line), whiteSpace));
 }
 
 }  // namespace

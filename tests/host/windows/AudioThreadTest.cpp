@@ -4,19 +4,17 @@
 
 #include <atomic>
 #include <chrono>
-#include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
 #include <thread>
 
-#include "base/streams/YFile.h"
 #include "host/HostTest.h"
 #include "host/windows/CountedImports.h"
 #include "host/windows/Desk.h"
 #include "host/windows/EditorPicture.h"
 #include "host/windows/EditorWindow.h"
+#include "host/windows/PresetsFile.h"
 
 // Last, because of its macros.
 #include <windows.h>
@@ -217,24 +215,6 @@ protected:
     const std::array<float*, 2> outputs{output[0].data(), output[1].data()};
 };
 TEST_BOTH_INTERFACES(AudioThreadCalls);
-
-/// A presets file whose presets all turn the gain to +6 dB, of about a kilobyte each; none if `count` is 0.
-void WritePresets(int count) {
-    const std::filesystem::path folder(YFile::GetSystemPath(SystemPath::UserData).View());
-    std::filesystem::create_directories(folder);
-    const std::filesystem::path file = folder / "Ondrimapresets.xml";
-    std::filesystem::remove(file);
-    if (count == 0) return;
-    std::ofstream presets(file);
-    presets << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<presets>\n";
-    for (int index = 0; index < count; ++index) {
-        presets << "\t<preset name=\"Preset " << index << "\" parametergain=\"6\">\n\t\t<graph>";
-        for (int point = 0; point < 30; ++point)
-            presets << "<Point x=\"" << 1.30103 + point * 0.12 << "\" y=\"" << (point % 5) * 0.25 - 0.5 << "\"/>";
-        presets << "</graph>\n\t</preset>\n";
-    }
-    presets << "</presets>\n";
-}
 
 TEST_P(AudioThreadCalls, CountWhatTheLibraryAsksOfTheSystem) {
     // Without this, a counter that sees nothing would let every other test pass.

@@ -1,10 +1,22 @@
-// A state block of a few hundred kilobytes that inflates to hundreds of megabytes, as anyone who hands a host a project
-// can make one, through the real library.
+// State blocks and presets files that anyone who hands a user a project or a file can make: a few kilobytes that
+// inflate to hundreds of megabytes, or a document of millions of elements or attributes; and what the product itself
+// writes at its largest. Through the real library.
 
+#include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <iostream>
+#include <limits>
+#include <thread>
 
+#include "base/streams/YFile.h"
 #include "base/streams/YZLibStream.h"
 #include "host/HostTest.h"
+#include "host/windows/PresetsFile.h"
 #include "support/common/Bytes.h"
 #include "support/common/XmlText.h"
 
@@ -22,21 +34,75 @@ PROCESS_MEMORY_COUNTERS MemoryCounters() {
     return counters;
 }
 
-/// One attribute of 200 million characters, which the library would hold as 400 MB of text and more.
-const host::Bytes& Bomb() {
-    static const host::Bytes bomb = [] {
-        const std::string block = DeflatedRun(R"(<?xml version="1.0" encoding="utf-8"?><settings parametergain=")",
-                                              200'000'000, R"("/>)", '1');
-        return host::Bytes(block.begin(), block.end());
+/// How far the working set grew while `job` ran, in bytes. The system's peak says it exactly once the job has gone
+/// past what the process held at its height before; short of that, a look every millisecond does.
+std::size_t GrowthDuring(const std::function<void()>& job) {
+    const PROCESS_MEMORY_COUNTERS before = MemoryCounters();
+    std::atomic<bool> done = false;
+    std::size_t highest = before.WorkingSetSize;
+    std::thread watch([&] {
+        for (; !done; Sleep(1)) highest = std::max<std::size_t>(highest, MemoryCounters().WorkingSetSize);
+    });
+    job();
+    done = true;
+    watch.join();
+    const PROCESS_MEMORY_COUNTERS after = MemoryCounters();
+    const std::size_t height = after.PeakWorkingSetSize > before.PeakWorkingSetSize
+                                   ? after.PeakWorkingSetSize
+                                   : std::max<std::size_t>(highest, after.WorkingSetSize);
+    return height - before.WorkingSetSize;
+}
+
+struct Bomb {
+    const char* name;
+    host::Bytes block;
+    std::size_t allowedGrowth;  ///< Of the peak working set while it is refused, in bytes.
+};
+
+host::Bytes AsBytes(const std::string& text) {
+    return host::Bytes(text.begin(), text.end());
+}
+
+constexpr char kHead[] = R"(<?xml version="1.0" encoding="utf-8"?><settings>)";
+constexpr std::int64_t kBombBytes = std::int64_t{63} << 20;
+constexpr std::size_t kLeeway = std::size_t{100} << 20;
+
+const std::vector<Bomb>& Bombs() {
+    static const std::vector<Bomb> bombs = [] {
+        std::vector<Bomb> made;
+        // Which the library would hold as 400 MB of text and more.
+        made.push_back({"one attribute of 200 million characters",
+                        AsBytes(DeflatedRun(R"(<?xml version="1.0" encoding="utf-8"?><settings parametergain=")",
+                                            200'000'000, R"("/>)", '1')),
+                        std::size_t{YZLibStream::kMaxInflatedSize}});
+        const std::int64_t elements = (kBombBytes - std::ssize(kHead)) / 4;
+        made.push_back({"63 MB of empty elements, compressed",
+                        AsBytes(DeflatedRepeats(kHead, "<a/>", elements, "</settings>")), kLeeway});
+        std::string plain = kHead;
+        plain.reserve(kBombBytes + 16);
+        for (std::int64_t element = 0; element < elements; ++element) plain += "<a/>";
+        plain += "</settings>";
+        made.push_back({"63 MB of empty elements", AsBytes(plain), plain.size() + kLeeway});
+
+        constexpr char kOpening[] = R"(<?xml version="1.0" encoding="utf-8"?><settings)";
+        const std::int64_t attributes = (kBombBytes - std::ssize(kOpening)) / 5;
+        made.push_back({"63 MB of empty attributes, compressed",
+                        AsBytes(DeflatedRepeats(kOpening, R"( a="")", attributes, "/>")), kLeeway});
+        plain = kOpening;
+        for (std::int64_t attribute = 0; attribute < attributes; ++attribute) plain += R"( a="")";
+        plain += "/>";
+        made.push_back({"63 MB of empty attributes", AsBytes(plain), plain.size() + kLeeway});
+        return made;
     }();
-    return bomb;
+    return bombs;
 }
 
 class InflatingState : public HostTest {};
 TEST_BOTH_INTERFACES(InflatingState);
 
 TEST_P(InflatingState, IsRefusedWithLittleMemoryAndChangesNeitherStateNorSound) {
-    ASSERT_LT(Bomb().size(), 300'000u);
+    ASSERT_LT(Bombs()[0].block.size(), 300'000u);
+    ASSERT_LT(Bombs()[1].block.size(), 65'536u);
     Load(R"(parametergain="6")");
     const host::Bytes saved = plugin->SaveState();
     const auto reference = installation.Create(GetParam());
@@ -45,13 +111,19 @@ TEST_P(InflatingState, IsRefusedWithLittleMemoryAndChangesNeitherStateNorSound) 
     host::Render(*plugin, noise);
     host::Render(*reference, noise);
 
-    // The peak can only have been lower before; measured from what the process held then, it errs on the safe side.
-    const std::size_t before = MemoryCounters().WorkingSetSize;
-    EXPECT_FALSE(plugin->LoadState(Bomb()));
-    EXPECT_LT(MemoryCounters().PeakWorkingSetSize - before, std::size_t{YZLibStream::kMaxInflatedSize});
+    for (const auto& [name, block, allowedGrowth] : Bombs()) {
+        SCOPED_TRACE(name);
+        const auto start = std::chrono::steady_clock::now();
+        const std::size_t growth = GrowthDuring([&] { EXPECT_FALSE(plugin->LoadState(block)); });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_LT(growth, allowedGrowth);
+        std::cout << (GetParam() == Interface::Vst2 ? "VST 2.4, " : "VST 3, ") << name << " in " << block.size()
+                  << " bytes: refused after " << took.count() << " s, the peak working set grown by " << (growth >> 20)
+                  << " MB\n";
 
-    EXPECT_TRUE(plugin->SaveState() == saved);
-    EXPECT_TRUE(host::Render(*plugin, noise) == host::Render(*reference, noise));
+        EXPECT_TRUE(plugin->SaveState() == saved);
+        EXPECT_TRUE(host::Render(*plugin, noise) == host::Render(*reference, noise));
+    }
 }
 
 // A pen leaves at most a point a pixel column, and the widest screens have about 4000; each slot here has twice as
@@ -77,6 +149,63 @@ TEST_P(InflatingState, AsLargeAsARealOneStillLoads) {
     const YXmlItem state = StateOf(*other);
     EXPECT_EQ(ToXmlText(state), ToXmlText(StateOf(*plugin)));
     EXPECT_EQ(state.GetRequiredSubItem("Preset7").GetRequiredSubItem("graph").GetSubItemCount(), kPoints);
+}
+
+/// A preset trigger's step, which the instance's timer carries out on this thread.
+class PresetsFile : public HostTest {
+protected:
+    PresetsFile() { plugin->Start(kRate, 512); }
+
+    /// Steps on and runs this thread's messages until `done`, or for `ticks` turns of the plug-in's timer.
+    void StepToNextPreset(const std::function<bool()>& done, int ticks = std::numeric_limits<int>::max()) {
+        plugin->SetParameter(plugin->FindParameter("Preset trigger - next"), 1);
+        PlayOneBlock();
+        const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
+        while (!done() && ticks > 0 && std::chrono::steady_clock::now() < end) {
+            MSG message;
+            if (!PeekMessageW(&message, nullptr, 0, 0, PM_REMOVE)) {
+                MsgWaitForMultipleObjects(0, nullptr, FALSE, 10, QS_ALLINPUT);
+                continue;
+            }
+            ticks -= message.message == WM_TIMER && !message.hwnd;  // The host sets no timer without a window.
+            DispatchMessageW(&message);
+        }
+    }
+
+    const int gain = plugin->FindParameter("Gain");
+};
+TEST_BOTH_INTERFACES(PresetsFile);
+
+// Each preset with a curve of 30 points, as an older version left them, before it compressed presets.
+TEST_P(PresetsFile, OfThousandsOfPresetsStillLoads) {
+    WritePresets(5000);
+    ASSERT_NE(plugin->ParameterText(gain), "+6.00 dB");
+    StepToNextPreset([&] { return plugin->ParameterText(gain) == "+6.00 dB"; });
+    EXPECT_EQ(plugin->ParameterText(gain), "+6.00 dB");
+}
+
+TEST_P(PresetsFile, OfMillionsOfElementsIsRefusedWithLittleMemoryAndLeftAsItWas) {
+    const std::filesystem::path folder(YFile::GetSystemPath(SystemPath::UserData).View());
+    std::filesystem::create_directories(folder);
+    const std::filesystem::path path = folder / "Ondrimapresets.xml";
+    std::string bomb = R"(<?xml version="1.0" encoding="utf-8"?><presets>)";
+    for (int preset = 0; preset < 3; ++preset) bomb += R"(<preset name="a" parametergain="6"/>)";
+    for (std::int64_t element = 0; element < kBombBytes / 4; ++element) bomb += "<a/>";
+    std::ofstream(path, std::ios::binary) << bomb << "</presets>";
+    const std::string before = plugin->ParameterText(gain);
+
+    constexpr int kTicks = 5;  // The step is carried out at the first.
+    const auto start = std::chrono::steady_clock::now();
+    const std::size_t growth = GrowthDuring([&] { StepToNextPreset([] { return false; }, kTicks); });
+    const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+    EXPECT_LT(growth, kLeeway);
+    std::cout << (GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3") << ", a presets file of " << bomb.size()
+              << " bytes of empty elements: " << kTicks << " ticks in " << took.count()
+              << " s, the peak working set grown by " << (growth >> 20) << " MB\n";
+
+    EXPECT_EQ(plugin->ParameterText(gain), before);
+    std::ifstream file(path, std::ios::binary);
+    EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(file), {}) == bomb + "</presets>");
 }
 
 }  // namespace

@@ -60,6 +60,22 @@ inline std::string DeflatedRun(std::string_view head, std::int64_t count, std::s
     return std::string(compressed.Chars());
 }
 
+/// The zlib stream of `head`, `times` times `unit` and `tail`.
+inline std::string DeflatedRepeats(std::string_view head, std::string_view unit, std::int64_t times,
+                                   std::string_view tail) {
+    YMemoryStream compressed;
+    YZLibStream compressor(compressed, ZLibMode::Compress);
+    WriteChars(compressor, head);
+    const std::int64_t perPiece = std::max<std::int64_t>(1, (1 << 20) / std::ssize(unit));
+    std::string piece;
+    for (std::int64_t copy = 0; copy < perPiece; ++copy) piece += unit;
+    for (std::int64_t left = times; left > 0; left -= perPiece)
+        WriteChars(compressor, std::string_view(piece).substr(0, std::min(left, perPiece) * unit.size()));
+    WriteChars(compressor, tail);
+    compressor.Finish();
+    return std::string(compressed.Chars());
+}
+
 /// Two upper-case hexadecimal digits a byte.
 inline std::string HexDigits(std::string_view bytes) {
     std::string digits;
