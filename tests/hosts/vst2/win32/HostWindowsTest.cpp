@@ -57,6 +57,10 @@ struct MdiHost : testing::Test {
         GetWindowRect(window, &bounds);
         return {bounds.right - bounds.left, bounds.bottom - bounds.top};
     }
+    static void ExpectSize(HWND window, SIZE expected) {
+        const SIZE size = SizeOf(window);
+        EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(expected.cx, expected.cy));
+    }
 
     static inline MdiHost* self = nullptr;  // The callback knows no more than the effect.
     FakeDesktop desktop;
@@ -74,14 +78,10 @@ TEST_F(MdiHost, TheEditorResizesItsPaneAndDocumentButNotTheFrame) {
 
     YAudioPlugin& plugin = static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin();
     ASSERT_TRUE(dynamic_cast<EditorOwner&>(plugin).ResizeEditor({700, 560}));
-    const auto expectSize = [](HWND window, SIZE expected) {
-        const SIZE size = SizeOf(window);
-        EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(expected.cx, expected.cy));
-    };
-    expectSize(pane, {701, 561});
-    expectSize(document, {700 + margin.cx + 1, 560 + margin.cy + 1});
-    expectSize(documents, documentsBefore);
-    expectSize(frame, {1200, 1000});
+    ExpectSize(pane, {701, 561});
+    ExpectSize(document, {700 + margin.cx + 1, 560 + margin.cy + 1});
+    ExpectSize(documents, documentsBefore);
+    ExpectSize(frame, {1200, 1000});
 }
 
 // A host may end an instance from inside a call that a tick of its watch makes into it, here the automation of a preset
@@ -132,12 +132,8 @@ TEST_F(MdiHost, AnInstanceEndedAmidATickResizesNoWindowOfTheHost) {
 
     ASSERT_TRUE(ended) << "The preset was not loaded.";
     EXPECT_FALSE(resized);
-    const auto expectSize = [](HWND window, SIZE expected) {
-        const SIZE size = SizeOf(window);
-        EXPECT_EQ(std::pair(size.cx, size.cy), std::pair(expected.cx, expected.cy));
-    };
-    expectSize(pane, paneBefore);
-    expectSize(document, documentBefore);
+    ExpectSize(pane, paneBefore);
+    ExpectSize(document, documentBefore);
 }
 
 }  // namespace
