@@ -56,9 +56,9 @@ protected:
     virtual ~HostAdapter();
 
     /// The host may end us from inside a call that a tick of the watch makes, and the tick then runs on to its end.
-    /// From then on the adapter tells the host nothing: every call into the host asks first. Only its destruction,
-    /// which may come after that tick, still gives back what it holds of the host, such as the VST 3 handler of a host
-    /// that released us without terminating us.
+    /// From then on the adapter calls nothing of the host, its windows included: every call into the host asks first.
+    /// Only its destruction, which may come after that tick, still gives back what it holds of the host, such as the
+    /// VST 3 handler of a host that released us without terminating us.
     bool HasEnded() const { return ending; }
 
     /// The state as a zlib stream of XML. Throws if the plug-in cannot give it.

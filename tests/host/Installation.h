@@ -7,7 +7,21 @@
 
 namespace ondrima {
 
-/// The plug-in, freshly installed for a user who has no files of it yet. On Windows it is the real DLL.
+/// A user who has no files of the plug-in yet, while it lives. On Windows they are the files of Wine's user, since the
+/// DLL asks the system for the user's folders, and it throws if the tests do not run under Wine.
+class FreshUser {
+public:
+    FreshUser();
+    FreshUser(const FreshUser&) = delete;
+    FreshUser& operator=(const FreshUser&) = delete;
+    ~FreshUser();
+
+private:
+    struct Platform;
+    std::unique_ptr<Platform> platform;
+};
+
+/// The plug-in, freshly installed for a fresh user. On Windows it is the real DLL.
 class Installation {
 public:
     Installation();
@@ -21,6 +35,7 @@ public:
 private:
     struct Platform;
     std::unique_ptr<Platform> platform;
+    FreshUser user;
 };
 
 }  // namespace ondrima

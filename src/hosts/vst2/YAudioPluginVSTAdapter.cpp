@@ -307,7 +307,8 @@ void YAudioPluginVSTAdapter::ReportLatency() {
 
 bool YAudioPluginVSTAdapter::ChangeEditorSize(EditorSize size) {
     return Guarded("YAudioPluginVSTAdapter::ChangeEditorSize", false, [&] {
-        return plugin->IsEditorOpen() &&
+        // Resizing the host's windows runs their window procedures, which are the host's too.
+        return !HasEnded() && plugin->IsEditorOpen() &&
                (AskHost(audioMasterSizeWindow, size.width, size.height) || editor.ResizeHostWindows(size));
     });
 }

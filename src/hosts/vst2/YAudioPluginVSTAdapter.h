@@ -22,6 +22,7 @@ public:
     /// This interface has no bypass that a plug-in could switch.
     void SendBypassAutomation(bool) override {}
     void ReportLatency() override;
+    /// Resizes the host's windows itself if the host does not; neither once the host has ended us.
     bool ChangeEditorSize(EditorSize size) override;
 
 private:

@@ -7,9 +7,14 @@
 
 namespace ondrima {
 
-struct Installation::Platform {
+struct FreshUser::Platform {
     FakeDesktop desktop;
 };
+
+FreshUser::FreshUser() : platform(std::make_unique<Platform>()) {}
+FreshUser::~FreshUser() = default;
+
+struct Installation::Platform {};
 
 Installation::Installation() : platform(std::make_unique<Platform>()) {}
 Installation::~Installation() = default;

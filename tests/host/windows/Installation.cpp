@@ -11,24 +11,23 @@
 #include <windows.h>
 
 namespace ondrima {
-namespace {
+
+struct FreshUser::Platform {};
 
 // The DLL asks the system for the user's folders, so only Wine's, which are the tests' own, may be emptied.
-void RemoveUsersFiles() {
+FreshUser::FreshUser() {
     if (!GetProcAddress(GetModuleHandleW(L"ntdll.dll"), "wine_get_version"))
         throw std::runtime_error("These tests delete the plug-in's presets and settings. Run them under Wine.");
     std::filesystem::remove_all(YFile::GetSystemPath(SystemPath::UserData).View());
 }
 
-}  // namespace
+FreshUser::~FreshUser() = default;
 
 struct Installation::Platform {
     host::PluginLibrary library{YString::FromUTF8(ProgramFolder() + "/Ondrima.dll").View()};
 };
 
-Installation::Installation() : platform(std::make_unique<Platform>()) {
-    RemoveUsersFiles();
-}
+Installation::Installation() : platform(std::make_unique<Platform>()) {}
 
 Installation::~Installation() = default;
 

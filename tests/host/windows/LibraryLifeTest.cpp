@@ -23,6 +23,7 @@
 #include "base/platform/windows/WideText.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YMemoryStream.h"
+#include "host/Installation.h"
 #include "host/Signals.h"
 #include "host/Vst3Services.h"
 #include "host/windows/Desk.h"
@@ -359,10 +360,7 @@ public:
     }
     EndingHost(const EndingHost&) = delete;
     EndingHost& operator=(const EndingHost&) = delete;
-    ~EndingHost() {
-        RemoveVectoredExceptionHandler(violations);
-        std::filesystem::remove(PresetsFile());
-    }
+    ~EndingHost() { RemoveVectoredExceptionHandler(violations); }
 
 protected:
     /// Runs the messages until the instance has been ended, and half a second on.
@@ -401,10 +399,13 @@ protected:
         return reinterpret_cast<Signature*>(reinterpret_cast<void*>(GetProcAddress(library, name)));
     }
 
+    // Not an Installation, which would keep the library loaded.
     const HMODULE library = LoadLibraryW(platform::AsWide(std::u16string(PluginPath().View())));
     bool ended = false;
 
 private:
+    const FreshUser user;
+
     static std::filesystem::path PresetsFile() {
         return std::filesystem::path(YFile::GetSystemPath(SystemPath::UserData).View()) / "Ondrimapresets.xml";
     }
@@ -470,9 +471,13 @@ private:
     Vst2::AEffect* effect = nullptr;
 };
 
-/// `performEdit` terminates the instance, releases all that the host holds of the library and unloads it.
+/// `performEdit` releases all that the host holds of the library and unloads it. A host that first terminates the
+/// instance takes its handler back at once; one that does not leaves it to the instance's destruction, which the tick
+/// puts off.
 class EndingVst3Host final : public EndingHost, host::Lent<Vst3::IComponentHandler> {
 public:
+    explicit EndingVst3Host(bool terminates) : terminates(terminates) {}
+
     AfterTheEnd Run() {
         using namespace Vst3;
         factory = Export<IPluginFactory*()>("GetPluginFactory")();
@@ -524,7 +529,7 @@ private:
     Vst3::Result performEdit(Vst3::ParamId, double) override {
         NoteCallAfterTheEnd();
         EndAndUnload([&] {
-            component->terminate();
+            if (terminates) component->terminate();
             processor->release();
             controller->release();
             component->release();
@@ -538,6 +543,7 @@ private:
         return Vst3::kResultOk;
     }
 
+    const bool terminates;
     host::Lent<Vst3::FUnknown> context;
     Vst3::IPluginFactory* factory = nullptr;
     Vst3::IComponent* component = nullptr;
@@ -546,9 +552,9 @@ private:
 };
 
 /// Says what the host met, and ends the process: with failure if the instance never reached the host.
-template <class Host>
-[[noreturn]] void RunAndReport() {
-    const AfterTheEnd met = Host().Run();
+template <class Host, class... Arguments>
+[[noreturn]] void RunAndReport(Arguments... arguments) {
+    const AfterTheEnd met = Host(arguments...).Run();
     std::ostringstream report;
     if (met.ended)
         report << "After the end: " << met << ", with the library " << (IsPluginLoaded() ? "loaded" : "unloaded");
@@ -560,9 +566,9 @@ template <class Host>
 
 /// Runs the host in a process of its own, since after such an end the library stays in its process for good, where
 /// it would change what the other tests see.
-template <class Host>
-void ExpectNothingAfterTheEnd() {
-    EXPECT_EXIT(RunAndReport<Host>(), testing::ExitedWithCode(0),
+template <class Host, class... Arguments>
+void ExpectNothingAfterTheEnd(Arguments... arguments) {
+    EXPECT_EXIT(RunAndReport<Host>(arguments...), testing::ExitedWithCode(0),
                 "After the end: 0 access violations, 0 timer messages of the library and 0 calls of the instance; "
                 "its module has ended");
 }
@@ -572,7 +578,7 @@ void ExpectNothingAfterTheEnd() {
 // that a trigger asked for. The tick runs on to its end in the library, and nothing of it may be called afterwards.
 TEST(AnInstanceEndedAndUnloadedAmidATick, MeetsNothingOfItsOwnAfterwards) {
     ExpectNothingAfterTheEnd<EndingVst2Host>();
-    ExpectNothingAfterTheEnd<EndingVst3Host>();
+    for (const bool terminates : {true, false}) ExpectNothingAfterTheEnd<EndingVst3Host>(terminates);
 }
 
 }  // namespace
