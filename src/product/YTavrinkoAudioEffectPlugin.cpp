@@ -57,13 +57,17 @@ void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
-        // A save holds the state lock alone, and keeps no block out.
+        // A save holds the state lock alone, and keeps no block out. A load begins, for the requests, as it has its
+        // locks, before the slots are copied.
         std::optional<StateLocker> loading;
-        if (store.IsLoading()) loading.emplace(*this);
+        if (store.IsLoading()) {
+            loading.emplace(*this);
+            BeginStateLoad();
+        }
         const YLocker state(stateLock);
         StoreGainCompensation(store);
         slots.Store(store);
-        return YAudioEffectPluginToAudioPluginAdapter::Store(store);
+        return StoreInstance(store);
     });
 }
 
