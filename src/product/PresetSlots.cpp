@@ -17,7 +17,8 @@ void PresetSlots::Store(YXmlStore store) {
     store.Attribute("PresetIndex", stored);
     if (store.IsLoading()) {
         ++stateLoads;
-        ForgetWanted();  // The loaded state brings its own slot.
+        // The loaded state brings its own slot; a program change since the load began is carried out after it.
+        plugin.GetRequests().DropBeforeStateLoad(wanted);
         MakeCurrent(stored >= 0 && stored < kCount ? stored : GetCurrent());
     }
 
@@ -45,8 +46,10 @@ void PresetSlots::Switch(int slot, Condition stillWanted) {
         previous = GetCurrent();
         MakeCurrent(slot);
         plugin.StoreSettings(YXmlStore::Loading(slots.at(slot)));
+        const int loads = stateLoads;
         locker.Release();  // Blocks are dropped while it is held, and hosts take their time.
-        plugin.SendAllAutomation();
+        // Unless the host has loaded a state meanwhile, whose values are not its to hear as automation.
+        if (stateLoads == loads) plugin.SendAllAutomation();
     });
 }
 
@@ -63,7 +66,8 @@ std::optional<PendingRequest> PresetSlots::TakeWanted() {
 }
 
 void PresetSlots::SwitchToWanted(const PendingRequest& request) {
-    // A state load holds the state lock from its start until its slot is in, and an editor closes before it forgets.
+    // A state load marks itself once it holds the locks, and holds them until its slot is in; an editor closes before
+    // it forgets.
     Switch(request.value, [&] { return plugin.GetRequests().IsCurrent(request) && plugin.IsEditorOpen(); });
 }
 

@@ -13,8 +13,8 @@ namespace ondrima {
 class YAudioEffectPluginToAudioPluginAdapter;
 
 /// The quick presets A to H, by their indexes 0 to 7. The plug-in's live settings are those of the current slot, and
-/// go into it when it is left. Any thread; the operations wait for the state lock, and those that load for the
-/// plug-in lock too.
+/// go into it when it is left. Each operation says its thread; those that store or load wait for the state lock, and
+/// those that load for the plug-in lock too.
 class PresetSlots {
 public:
     static constexpr int kCount = 8;
@@ -23,10 +23,10 @@ public:
 
     static YString NameOf(int slot) { return YString() + static_cast<char16_t>(u'A' + slot); }
 
-    /// Fills every slot with the live settings.
+    /// Fills every slot with the live settings. Before anything else.
     void Initialize();
     /// The current slot's index and the other slots, in the host's state. The caller holds the state lock, and to load
-    /// the plug-in lock too. A load drops the slot that was wanted before it.
+    /// the plug-in lock too, and has begun the load for the requests. A load drops the slot that was wanted before it.
     void Store(YXmlStore store);
 
     int GetCurrent() const { return current; }
@@ -36,6 +36,7 @@ public:
     /// Leaves the current slot for another, and sends its parameters to the host. Not while a morph runs.
     /// User-interface thread.
     void SwitchTo(int slot);
+    // Any thread.
     /// Hands the live settings over to another slot, storing and loading nothing.
     void MakeCurrent(int slot);
     /// Brings the current slot's own copy up to date.
@@ -53,7 +54,7 @@ public:
     /// Switches to a slot that TakeWanted gave, unless the host's state has been loaded or the editor closed since it
     /// was noted. User-interface thread.
     void SwitchToWanted(const PendingRequest& wanted);
-    /// As the editor closes.
+    /// As the editor closes. Any thread; it takes no lock.
     void ForgetWanted();
 
     /// While a morph runs, its corners and its current slot stay: a program change switches nothing.

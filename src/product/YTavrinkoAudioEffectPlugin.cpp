@@ -57,13 +57,17 @@ void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
-        // A save holds the state lock alone, and keeps no block out.
+        // A save holds the state lock alone, and keeps no block out. A load begins, for the requests, as it has its
+        // locks, before the slots are copied.
         std::optional<StateLocker> loading;
-        if (store.IsLoading()) loading.emplace(*this);
+        if (store.IsLoading()) {
+            loading.emplace(*this);
+            BeginStateLoad();
+        }
         const YLocker state(stateLock);
         StoreGainCompensation(store);
         slots.Store(store);
-        return YAudioEffectPluginToAudioPluginAdapter::Store(store);
+        return StoreInstance(store);
     });
 }
 
@@ -79,8 +83,8 @@ void YTavrinkoAudioEffectPlugin::ProcessProgramChange(int sampleOffset, double p
 }
 
 void YTavrinkoAudioEffectPlugin::CarryOutRequests() {
-    // In the order in which they came: a program change and then a trigger bring the preset into the new slot, a
-    // trigger and then a program change leave it in the old one.
+    // In the order of the last step and the last program change, since the steps add up into one: a program change and
+    // then a trigger bring the preset into the new slot, a trigger and then a program change leave it in the old one.
     std::optional<PendingRequest> step = TakePresetStep();
     const std::optional<PendingRequest> slot = slots.TakeWanted();
     if (step && slot && step->number < slot->number) StepPresets(*std::exchange(step, std::nullopt));

@@ -43,7 +43,7 @@ public:
     /// Asks for a slot, but only while the editor is open. The next CarryOutRequests switches to it, unless the editor
     /// has closed or the host's state has been loaded meanwhile.
     void ProcessProgramChange(int sampleOffset, double position, int channel, int program) override;
-    /// The slot and the preset steps asked for, in the order in which they came.
+    /// The slot and the sum of the preset steps asked for, in the order of the last program change and the last step.
     void CarryOutRequests() override;
 
 private:

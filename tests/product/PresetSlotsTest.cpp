@@ -1,13 +1,16 @@
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <map>
 #include <thread>
 
+#include "audio/effect/EqualizerInterface.h"
 #include "audio/presets/PresetDocument.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
 #include "gui/graphics/ColorArithmetic.h"
 #include "product/ABCDEditor.h"
+#include "product/Product.h"
 #include "support/common/AllocationCounter.h"
 #include "support/editor/EditorTest.h"
 
@@ -185,6 +188,60 @@ TEST_F(PresetSlotsTest, AProgramChangeIsForgottenAsTheEditorClosesAndOneTakenBef
     ProgramChange(F);
     plugin.CarryOutRequests();
     EXPECT_EQ(slots.GetCurrent(), F) << "after the load";
+}
+
+/// The product, which has the audio thread's requests come as the settings of a state load are taken: after its mark
+/// and after the slots, which it copies first.
+struct LoadWatchingProduct final : YTavrinkoAudioEffectPlugin {
+    LoadWatchingProduct() {
+        Initialize(kProductName, kMakerName, YGraphicalEqualizerAudioEffectPluginInterface, {550, 400});
+        GetPresetManager().SetName(kProductName);
+        SetEditorOpen(true);
+    }
+    bool StoreSettings(YXmlStore store) override {
+        if (store.IsLoading() && duringLoad) std::exchange(duringLoad, nullptr)();
+        return YTavrinkoAudioEffectPlugin::StoreSettings(store);
+    }
+    void ProgramChange(std::uint8_t program) { ProcessMIDIEvent(0, {0xC0, program, 0, 0}); }
+    std::atomic<double>& Gain() const {
+        return static_cast<YGraphicalEqualizerAudioEffectPlugin&>(*GetEffect())
+            .GetParameter(YGraphicalEqualizerAudioEffectPlugin::Gain)
+            .real.value;
+    }
+
+    std::function<void()> duringLoad;
+};
+
+TEST_F(PresetSlotsTest, AProgramChangeAndAPresetStepDuringAStateLoadAreKeptAndThoseFromBeforeItDropped) {
+    LoadWatchingProduct product;
+    YXmlItem presets("presets");
+    for (const double gain : {3, 6}) {
+        product.Gain() = gain;
+        YXmlItem& preset = presets.AddSubItem(YXmlItem("preset"));
+        ASSERT_TRUE(product.StoreSettings(YXmlStore::Saving(preset)));
+    }
+    WritePresetsFile(presets, product.GetPresetManager().GetPresetFilePath());
+    product.Gain() = 0;
+    const YXmlItem restored = [&] {
+        YXmlItem state("settings");
+        EXPECT_TRUE(product.Store(YXmlStore::Saving(state)));
+        return state;
+    }();
+
+    product.ProgramChange(C);
+    product.RequestPresetStep(1);
+    product.duringLoad = [&] {
+        product.ProgramChange(D);
+        product.RequestPresetStep(1);
+    };
+    YXmlItem state = restored;
+    ASSERT_TRUE(product.Store(YXmlStore::Loading(state)));
+    EXPECT_FALSE(product.duringLoad);
+    product.CarryOutRequests();
+    EXPECT_EQ(product.GetSlots().GetCurrent(), D);
+    EXPECT_EQ(product.Gain(), 6) << "one step, into the slot that the program change brought";
+    product.GetSlots().SwitchTo(A);
+    EXPECT_EQ(product.Gain(), 0) << "the slot that the state brought";
 }
 
 // It looks several times a second, and a block that found the plug-in lock taken would be cut.

@@ -28,7 +28,18 @@ private:
 
 bool EffectAdapter::Store(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
-        if (store.IsLoading()) DropRequests();
+        // A save holds the state lock only round the effect's part, and keeps no block out.
+        std::optional<StateLocker> loading;
+        if (store.IsLoading()) {
+            loading.emplace(*this);
+            BeginStateLoad();
+        }
+        return StoreInstance(store);
+    });
+}
+
+bool EffectAdapter::StoreInstance(YXmlStore store) {
+    return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
         store.Attribute(u"Version", context.version, kVersionWhenAbsent);
         StoreChannelMode(store);
         midiControllers.StoreSwitches(store);
@@ -105,22 +116,27 @@ void EffectAdapter::CarryOutRequests() {
 void EffectAdapter::StepPresets(const PendingRequest& step) {
     if (step.value == 0) return;  // Steps that cancel.
     Guarded("YAudioEffectPluginToAudioPluginAdapter::LoadAdjacentPreset", [&] {
-        bool loaded = false;
+        // The file is read before the locks, which keep blocks out.
+        std::optional<YPresetManager::FoundPreset> preset = presetManager.FindAdjacentPreset(step.value);
+        if (!preset) return;
         {
-            // A state load begins before it takes this lock, and holds it until the state is in, so none can come
-            // between the look and the preset. Blocks go on meanwhile, and saves wait.
-            const YLocker state(stateLock);
+            // A state load marks itself once it holds these locks, and holds them until its state is in, so none can
+            // come between the look and the preset. The outermost hold, which tells the host of a new latency once it
+            // has let go.
+            const StateLocker state(*this);
             if (!requests.IsCurrent(step)) return;
             const ThreadMark later(automationAfterLoad);
-            loaded = presetManager.LoadAdjacentPreset(step.value);
+            presetManager.LoadFound(*preset);
         }
-        if (loaded) SendAllAutomation();
+        // Unless a load has come since: its values are not the host's to hear as automation. The host is told with no
+        // lock held, so a load may still begin while it hears.
+        if (requests.IsCurrent(step)) SendAllAutomation();
     });
 }
 
-void EffectAdapter::DropRequests() {
+void EffectAdapter::BeginStateLoad() {
     requests.BeginStateLoad();
-    requests.Drop(presetStep);
+    requests.DropBeforeStateLoad(presetStep);
     // A trigger that has risen since the last block would ask for a step only after the load.
     for (PresetTrigger& trigger : presetTriggers) trigger.parameter.real.committedValue = trigger.parameter.real.value;
 }

@@ -18,13 +18,29 @@ PendingRequest PendingRequests::Unpack(std::uint64_t word) {
 }
 
 void PendingRequests::Replace(Entry& entry, int value) {
-    entry.word = Pack(Next(), value);
+    const std::uint64_t number = Next();
+    std::uint64_t word = entry.word;
+    // A later one that another thread has noted meanwhile stays.
+    while (number > lastStateLoad && Unpack(word).number < number &&
+           !entry.word.compare_exchange_weak(word, Pack(number, value))) {
+    }
 }
 
 void PendingRequests::Add(Entry& entry, int amount) {
     const std::uint64_t number = Next();
     std::uint64_t word = entry.word;
-    while (!entry.word.compare_exchange_weak(word, Pack(number, Unpack(word).value + amount))) {
+    for (;;) {
+        const std::uint64_t lastLoad = lastStateLoad;
+        if (number <= lastLoad) return;  // Overtaken by a load before it was noted.
+        const PendingRequest noted = Unpack(word);
+        const int base = noted.number > lastLoad ? noted.value : 0;
+        if (entry.word.compare_exchange_weak(word, Pack(std::max(number, noted.number), base + amount))) return;
+    }
+}
+
+void PendingRequests::DropBeforeStateLoad(Entry& entry) {
+    std::uint64_t word = entry.word;
+    while (word != 0 && !IsCurrent(Unpack(word)) && !entry.word.compare_exchange_weak(word, 0)) {
     }
 }
 
@@ -32,6 +48,14 @@ std::optional<PendingRequest> PendingRequests::Take(Entry& entry) {
     const std::uint64_t word = entry.word.exchange(0);
     if (word == 0) return std::nullopt;
     return Unpack(word);
+}
+
+void PendingRequests::BeginStateLoad() {
+    // Marked before it is counted, so that a request numbered after the load cannot miss the mark.
+    std::uint64_t last = count;
+    do {
+        lastStateLoad = last + 1;
+    } while (!count.compare_exchange_weak(last, last + 1));
 }
 
 }  // namespace ondrima

@@ -44,7 +44,9 @@ public:
 
     // ---- State and presets. They wait for the locks, never throw, and give false for a failure.
 
-    /// What concerns the instance (channel mode, bypass, MIDI switches), and then the settings.
+    /// What concerns the instance (channel mode, bypass, MIDI switches), and then the settings. A load takes the state
+    /// lock and the plug-in lock first, and with them begins: the requests made before it are void, and those made
+    /// since are kept.
     bool Store(YXmlStore store) override;
     /// What a preset holds: the effect's parameters and settings, and the MIDI assignments.
     virtual bool StoreSettings(YXmlStore store);
@@ -116,6 +118,12 @@ protected:
     /// Loads the preset that many steps on, unless a state load has begun since the step was asked for.
     void StepPresets(const PendingRequest& step);
 
+    // A derived class that stores more takes the locks and marks the load itself, first, and then has the rest stored.
+    /// As a state load begins, under the state lock and the plug-in lock.
+    void BeginStateLoad();
+    /// What Store does once it holds the locks and has marked a load.
+    bool StoreInstance(YXmlStore store);
+
 private:
     /// A parameter that steps through the presets each time it rises to near its top.
     struct PresetTrigger {
@@ -131,8 +139,6 @@ private:
     void CreateParameters();
     void RebindControllers();
     void UpdateMaxBufferSize();
-    /// A state load replaces what the steps asked for before it would bring.
-    void DropRequests();
 
     void StoreChannelMode(YXmlStore store);
     void StoreSurroundChannels(YXmlStore store);

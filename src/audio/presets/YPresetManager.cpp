@@ -102,9 +102,15 @@ bool YPresetManager::LoadPresetByIndex(int index) {
 }
 
 bool YPresetManager::LoadAdjacentPreset(int step) {
+    std::optional<FoundPreset> preset = FindAdjacentPreset(step);
+    return preset && LoadFound(*preset);
+}
+
+std::optional<YPresetManager::FoundPreset> YPresetManager::FindAdjacentPreset(int step) const {
     PresetList presets(*this);
     const int count = presets.GetCount();
-    return count > 0 && LoadAndMakeCurrent(presets, StepAround(currentPresetIndex, step, count));
+    if (count == 0) return std::nullopt;
+    return Take(presets, StepAround(currentPresetIndex, step, count));
 }
 
 bool YPresetManager::LoadRandomPreset() {
@@ -139,18 +145,26 @@ int YPresetManager::RandomizeFromPresets() {
     return mixture && Apply(mixture->preset) ? mixture->variety : 0;
 }
 
-bool YPresetManager::LoadAndMakeCurrent(PresetList& presets, int index) {
+std::optional<YPresetManager::FoundPreset> YPresetManager::Take(PresetList& presets, int index) {
     YXmlItem* preset = presets.Find(index);
-    if (!preset) return false;
+    if (!preset) return std::nullopt;
+    return FoundPreset{IsPresetCompressed(*preset) ? DecodePresetItem(*preset) : std::move(*preset), index};
+}
+
+bool YPresetManager::LoadAndMakeCurrent(PresetList& presets, int index) {
+    std::optional<FoundPreset> preset = Take(presets, index);
+    return preset && LoadFound(*preset);
+}
+
+bool YPresetManager::LoadFound(FoundPreset& preset) {
     if (!owner.KeepsPresetIndex()) {
-        LoadPresetItem(*preset);
-        currentPresetIndex = index;
+        Apply(preset.settings);
+        currentPresetIndex = preset.index;
         return true;
     }
     // In place of the index that the preset was stored with. The list is not written back.
-    YXmlItem settings = IsPresetCompressed(*preset) ? DecodePresetItem(*preset) : std::move(*preset);
-    settings.SetAttributeInt(kCurrentIndexKey, index);
-    if (!Apply(settings)) currentPresetIndex = index;  // It still becomes the current one.
+    preset.settings.SetAttributeInt(kCurrentIndexKey, preset.index);
+    if (!Apply(preset.settings)) currentPresetIndex = preset.index;  // It still becomes the current one.
     return true;
 }
 

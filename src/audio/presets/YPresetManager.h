@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <memory>
+#include <optional>
 
 #include "audio/presets/PresetName.h"
 #include "audio/presets/YPresetOwner.h"
@@ -54,6 +55,16 @@ public:
     /// Steps from the current preset, around both ends.
     bool LoadAdjacentPreset(int step);
     bool LoadRandomPreset();
+
+    /// A preset as the file had it, for a caller that reads the file before it takes its locks.
+    struct FoundPreset {
+        YXmlItem settings;  ///< Decoded.
+        int index = 0;
+    };
+    /// What LoadAdjacentPreset would load; nothing if there are no presets.
+    std::optional<FoundPreset> FindAdjacentPreset(int step) const;
+    /// Loads what FindAdjacentPreset gave, as LoadAdjacentPreset would have.
+    bool LoadFound(FoundPreset& preset);
     /// Replaces the content of the current preset and writes the file.
     bool StoreToCurrentPreset();
 
@@ -77,6 +88,7 @@ public:
 private:
     class PresetList;
 
+    static std::optional<FoundPreset> Take(PresetList& presets, int index);
     bool LoadAndMakeCurrent(PresetList& presets, int index);
     bool Apply(YXmlItem& settings);
 

@@ -1,5 +1,6 @@
 #include <functional>
 #include <optional>
+#include <thread>
 
 #include "FakePlugin.h"
 #include "audio/plugin/PluginConfiguration.h"
@@ -38,6 +39,33 @@ public:
     bool ChangeEditorSize(EditorSize) override { return false; }
 
     std::vector<YXmlItem> saves;
+
+private:
+    FakePlugin<>& plugin;
+};
+
+/// Looks from another thread, as a host that answers by waiting for one does, whether the state lock is free as it
+/// is told of a new latency; and then may load a state there, once.
+class LatencyWatchingHost final : public YAudioPluginAdapter {
+public:
+    explicit LatencyWatchingHost(FakePlugin<>& hosted) : plugin(hosted) { plugin.hostAdapter = this; }
+    ~LatencyWatchingHost() { plugin.hostAdapter = nullptr; }
+
+    void SendAutomation(int, double) override { ++automation; }
+    void SendBypassAutomation(bool) override {}
+    void GenerateMIDIEvent(int, const MIDIMessage&) override {}
+    void ReportLatency() override {
+        std::thread([&] {
+            const YTryLocker state(plugin.stateLock);
+            heldWhenTold.push_back(!state);
+            if (state && loadWhenTold) plugin.Load(*std::exchange(loadWhenTold, std::nullopt));
+        }).join();
+    }
+    bool ChangeEditorSize(EditorSize) override { return false; }
+
+    std::vector<bool> heldWhenTold;
+    std::optional<YXmlItem> loadWhenTold;
+    int automation = 0;
 
 private:
     FakePlugin<>& plugin;
@@ -195,6 +223,12 @@ TEST_F(PluginState, AStateLoadDropsThePresetStepsAskedBeforeItAndKeepsThoseAsked
     plugin.StepPresets(*taken);
     expectRestored("taken, and overtaken by the load");
 
+    plugin.RequestPresetStep(1);
+    EXPECT_TRUE(plugin.Load(restored));
+    plugin.RequestPresetStep(1);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(Level(plugin), 0.2) << "one step before the load and one after";
+
     plugin.Fake().duringLoad = [&] { plugin.RequestPresetStep(1); };
     EXPECT_TRUE(plugin.Load(restored));
     plugin.Fake().duringLoad = nullptr;
@@ -204,6 +238,32 @@ TEST_F(PluginState, AStateLoadDropsThePresetStepsAskedBeforeItAndKeepsThoseAsked
     plugin.RequestPresetStep(1);
     plugin.CarryOutRequests();
     EXPECT_EQ(Level(plugin), 0.3) << "asked after it";
+}
+
+// The host may answer a new latency by waiting for a thread that waits for the state lock, and by loading a state
+// there, whose values are not its to hear as automation.
+TEST_F(PluginState, APresetStepTellsTheHostOfItsLatencyWithNoLockHeldAndOfItsValuesUnlessAStateCameMeanwhile) {
+    FakePlugin plugin;
+    WritePresetsFile(Xml("<presets><preset name='a' parameterlevel='0.1' parameterdelay='30'/><preset name='b' "
+                         "parameterlevel='0.2' parameterdelay='40'/></presets>"),
+                     plugin.GetPresetManager().GetPresetFilePath());
+    const YXmlItem restored = plugin.Save();
+    LatencyWatchingHost host(plugin);
+
+    plugin.RequestPresetStep(1);
+    plugin.CarryOutRequests();
+    EXPECT_EQ(Level(plugin), 0.2);
+    EXPECT_EQ(host.heldWhenTold, std::vector<bool>{false});
+    EXPECT_EQ(host.automation, plugin.GetParameterCount());
+
+    host.automation = 0;
+    host.loadWhenTold = restored;
+    plugin.RequestPresetStep(1);
+    plugin.CarryOutRequests();
+    EXPECT_FALSE(host.loadWhenTold) << "loaded as the host heard of the preset's latency";
+    EXPECT_EQ(Level(plugin), 0.5);
+    EXPECT_EQ(plugin.GetLatency(), 12);
+    EXPECT_EQ(host.automation, 0);
 }
 
 // A host that saves as it is told of the preset would otherwise store its settings with the index before it.
