@@ -6,6 +6,7 @@
 
 #include <cstdlib>
 #include <cwchar>
+#include <filesystem>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "base/streams/SaveFile.h"
+#include "base/streams/YFile.h"
 #include "gui/graphics/ImageFiles.h"
 #include "host/HostTest.h"
 #include "host/windows/Desk.h"
@@ -39,6 +41,14 @@ void KeepPicture(const std::string& name) {
     const YBitmap screen = host::TakeScreenshot(GetScreenWorkArea());
     SaveFileSafely(YString::FromUTF8(std::string(folder) + "/" + name + ".png"),
                    [&](YStream& file) { SavePNG(screen, file); });
+}
+
+/// As for a user who has not opened them before: each would open where it was left, or where another window of its
+/// name was.
+void ForgetWindowPlaces() {
+    namespace fs = std::filesystem;
+    for (const auto& file : fs::recursive_directory_iterator(YFile::GetSystemPath(SystemPath::UserData).View()))
+        if (file.path().extension() == ".winstate") fs::remove(file.path());
 }
 
 /// As the system's own dialogs lie: within the work area where the window fits, and else from its top left corner,
@@ -211,6 +221,8 @@ TEST_F(WindowPlace, EveryWindowOfTheEditorOpensWithinTheScreenAtEveryScale) {
         scale = next;
         AwaitMessagesHandled();
 
+        // Each opens for the first time at this scale, and so in the middle of the screen if it fits.
+        ForgetWindowPlaces();
         const YPoint settings = FindCaptionButtons(editor).settings;
         AsTheUser([&] {
             for (const auto& [item, title] : {std::pair{0, L"Settings"}, {1, L"MIDI settings"}, {2, kStyleTitle}}) {
