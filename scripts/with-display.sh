@@ -1,11 +1,13 @@
 #!/usr/bin/env bash
 # with-display.sh COMMAND...: runs the command on a virtual display of its own, with Wine started and ended around it.
+# SCREEN=WIDTHxHEIGHT sets the display's size, 1600x1200 without it.
 source "$(dirname "$0")/common.sh"
 
+size=${SCREEN:-1600x1200}
 # Xvfb picks a free display and writes its number once it takes connections. Displays of their own run side by side,
 # each with the Wine prefix that ONDRIMA_WINE_PREFIX names.
 log=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine}.xvfb.log
-exec {number}< <(exec Xvfb -displayfd 1 -screen 0 1600x1200x24 -nolisten tcp -noreset 2>"$log")
+exec {number}< <(exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset 2>"$log")
 server=$!
 trap '"$ROOT/scripts/wine.sh" --stop; kill $server' EXIT
 read -r -t 60 -u "$number" display || fail "the virtual display did not start. See $log."

@@ -469,7 +469,12 @@ public:
     void ReadWindowRectangle(bool updateSize);
     /// As near to the point as keeps the window inside that monitor's work area.
     void MoveWindowOnScreen(YPoint onScreen);
+    /// In the middle of the owner's work area, or as near to it as keeps the window inside.
     void MoveToScreenCenter();
+    /// Moves a window that shows on its own, as little as it can, so that it lies in the work area of its monitor
+    /// along each axis asked for; one larger than the work area starts at its left or top edge, where its caption can
+    /// be reached and it can be moved. A window in a host's, or maximized, stays.
+    void KeepOnScreen(bool horizontally = true, bool vertically = true);
     /// Of the monitor that holds the control's centre, or for null of the main one.
     static YRect GetWorkArea(const YControl* control);
     YRect GetWindowWorkArea() const { return GetWorkArea(window); }

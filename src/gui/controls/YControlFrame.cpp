@@ -13,6 +13,17 @@ constexpr int kFrameBorder = 6;
 /// Corners are hard to hit, so near them the border counts as this much wider.
 constexpr int kCornerZone = 4 * kFrameBorder;
 
+/// Along one axis of the screen: where a window that would start at `start` lies within the work area's stretch from
+/// `first` to `last`, moved as little as that takes, or from `first` if it is longer.
+int KeepWithin(int first, int last, int start, int length) {
+    return std::max(std::min(start, SaturatingInt(std::int64_t{last} - length + 1)), first);
+}
+
+YPoint KeepWithin(const YRect& area, YPoint corner, YSize size) {
+    return {KeepWithin(area.left, area.right, corner.x, size.width),
+            KeepWithin(area.top, area.bottom, corner.y, size.height)};
+}
+
 /// One direction of a window that is being resized, on the screen.
 struct DragAxis {
     int start;
@@ -224,16 +235,23 @@ void YControl::ReadWindowRectangle(bool updateSize) {
 
 void YControl::MoveWindowOnScreen(YPoint onScreen) {
     const auto lock = LockShared();
-    const YRect area = System().GetWorkArea(onScreen);
-    const YSize size = window->GetCurrentSize();
-    System().SetPosition(*window, {std::max(std::min(onScreen.x, area.right - size.width + 1), area.left),
-                                   std::max(std::min(onScreen.y, area.bottom - size.height + 1), area.top)});
+    System().SetPosition(*window, KeepWithin(System().GetWorkArea(onScreen), onScreen, window->GetCurrentSize()));
 }
 
 void YControl::MoveToScreenCenter() {
     const auto lock = LockShared();
+    const YRect area = GetWorkArea(GetOwnerWindow());
     const YSize size = window->GetCurrentSize();
-    System().SetPosition(*window, GetWorkArea(GetOwnerWindow()).Center() - YPoint{size.width / 2, size.height / 2});
+    System().SetPosition(*window, KeepWithin(area, area.Center() - YPoint{size.width / 2, size.height / 2}, size));
+}
+
+void YControl::KeepOnScreen(bool horizontally, bool vertically) {
+    const auto lock = LockShared();
+    if (!window->IsShownAsWindow() || IsAttachedToHostWindow() || IsMaximized()) return;
+    const YPoint corner = window->GetPosition();
+    const YPoint kept = KeepWithin(GetWindowWorkArea(), corner, window->GetCurrentSize());
+    const YPoint moved{horizontally ? kept.x : corner.x, vertically ? kept.y : corner.y};
+    if (moved != corner) System().SetPosition(*window, moved);
 }
 
 YRect YControl::GetWorkArea(const YControl* control) {

@@ -89,6 +89,8 @@ void YControl::ResizeNativeWindow(YSize oldSize) {
     if (!HasNativeWindow()) return;
     const YSize newSize = GetCurrentSize();
     System().SetSize(*this, newSize);
+    // A window that grows as its content does keeps in reach what it grew by, as far as it fits.
+    if (IsWindowVisible()) KeepOnScreen(newSize.width > oldSize.width, newSize.height > oldSize.height);
     OnResized(oldSize, newSize);
 }
 

@@ -223,6 +223,8 @@ void YControl::ShowAsWindow() {
         ReadWindowRectangle(true);
     }
     RefreshWindow();
+    // Wherever the window was made, centred or last left, it opens where the user can reach it.
+    if (self) KeepOnScreen();
     if (YControl* first = self && !GetFocusedControl() ? FindFirstFocusable(*this) : nullptr) first->SetFocus();
     if (self) System().Show(*this);
     if (!self) return;

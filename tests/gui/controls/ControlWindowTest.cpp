@@ -277,5 +277,55 @@ TEST_F(ControlWindow, IsPlacedInsideTheWorkArea) {
     EXPECT_EQ(Bounds(window).TopLeft(), (YPoint{0, 1029}));
 }
 
+// As the system's own dialogs do: within the work area where the window fits, and else from its top left corner,
+// so that its caption can be reached; also when it grows as it shows. The work area lies off the screen's corner.
+TEST_F(ControlWindow, OpensAndGrowsWithinTheWorkAreaOrFromItsTopLeftCorner) {
+    port.workArea = {100, 40, 1379, 939};
+    struct Case {
+        YPoint position;
+        YSize size;
+        bool centred;
+        YPoint opensAt;
+    };
+    for (const auto [position, size, centred, opensAt] : {
+             Case{{0, 0}, {400, 300}, true, {539, 339}},
+             {{0, 0}, {1421, 901}, true, {100, 40}},
+             {{0, 0}, {1000, 1200}, true, {239, 40}},
+             {{1200, 800}, {400, 300}, false, {980, 640}},
+             {{-50, 20}, {400, 300}, false, {100, 40}},
+             {{300, 200}, {2000, 300}, false, {100, 200}},
+         }) {
+        PlainWindow window(position, size);
+        window.windowFlags.centerOnFirstShow = centred;
+        ShowWindow(window);
+        EXPECT_EQ(Bounds(window), YRect::FromSize(opensAt, size)) << size.width << " x " << size.height;
+        EXPECT_EQ(window.GetPosition(), opensAt);
+    }
+
+    PlainWindow growing({700, 600}, {400, 300});
+    ShowWindow(growing);
+    growing.SetSize({500, 600});
+    EXPECT_EQ(Bounds(growing), YRect::FromSize({700, 340}, {500, 600})) << "It moves up as far as it grew down.";
+    growing.SetSize({500, 1000});
+    EXPECT_EQ(Bounds(growing).TopLeft(), (YPoint{700, 40}));
+    growing.SetWindowRectangle(YRect::FromSize({1200, 40}, {500, 300}));
+    growing.SetSize({500, 400});
+    EXPECT_EQ(Bounds(growing).TopLeft(), (YPoint{1200, 40})) << "An axis that it did not grow along stays.";
+
+    PlainWindow hidden({1300, 900}, {200, 100});
+    hidden.SetSize({300, 200});
+    EXPECT_EQ(Bounds(hidden).TopLeft(), (YPoint{1300, 900})) << "Only a window that shows is kept in reach.";
+}
+
+TEST_F(ControlWindow, InAHostsWindowItStaysWhereTheHostPutsIt) {
+    port.workArea = {0, 0, 799, 599};
+    PlainWindow host, embedded({700, 500}, {300, 200});
+    embedded.AttachToHostWindow(windowSystem.GetNativeHandle(host));
+    ShowWindow(embedded);
+    const YPoint placed = embedded.GetPosition();
+    embedded.SetSize({400, 300});
+    EXPECT_EQ(embedded.GetPosition(), placed);
+}
+
 }  // namespace
 }  // namespace ondrima

@@ -112,26 +112,58 @@ CaptionButtons FindCaptionButtons(const EditorWindow& window) {
     return {.settings = fromTheRight(2), .channelMode = fromTheRight(3), .bypass = fromTheRight(5)};
 }
 
-std::vector<YRect> FindWideBoxItems(const EditorWindow& window) {
-    const YBitmap picture = PictureOf(window);
-    const auto wideLine = [&](int y) {
-        const std::optional<YRect> line = LongestLine(picture, y);
-        return line && line->Width() > picture.GetWidth() / 2 ? line : std::nullopt;
-    };
+namespace {
+
+std::optional<YRect> WideLine(const YBitmap& picture, int y) {
+    const std::optional<YRect> line = LongestLine(picture, y);
+    return line && line->Width() > picture.GetWidth() / 2 ? line : std::nullopt;
+}
+
+/// Inside the frame of the first box below the caption that spans most of the editor's width.
+YRect FindWideBox(const YBitmap& picture) {
     for (int top = CaptionHeight(picture); top < picture.GetHeight(); ++top) {
-        const std::optional<YRect> edge = wideLine(top);
+        const std::optional<YRect> edge = WideLine(picture, top);
         if (!edge) continue;
         // The box's fill lies between two lines of its frame's colour.
         const YColor frame = picture.ColorAt(edge->left, top);
         for (int bottom = top + 2; bottom < picture.GetHeight(); ++bottom) {
-            const std::optional<YRect> other = wideLine(bottom);
-            if (!other || picture.ColorAt(other->left, bottom) != frame) continue;
-            const YRect inside{edge->left, top + 1, edge->right, bottom - 1};
-            const YColor fill = picture.ColorAt(inside.left, inside.Center().y);
-            return OnTheScreen(InkRuns(picture, inside, fill, inside.Height() / 4), window);
+            const std::optional<YRect> other = WideLine(picture, bottom);
+            if (other && picture.ColorAt(other->left, bottom) == frame)
+                return {edge->left, top + 1, edge->right, bottom - 1};
         }
     }
     throw std::runtime_error("The editor shows no wide box.");
+}
+
+}  // namespace
+
+std::vector<YRect> FindWideBoxItems(const EditorWindow& window) {
+    const YBitmap picture = PictureOf(window);
+    const YRect inside = FindWideBox(picture);
+    const YColor fill = picture.ColorAt(inside.left, inside.Center().y);
+    return OnTheScreen(InkRuns(picture, inside, fill, inside.Height() / 4), window);
+}
+
+std::vector<YRect> FindGraphButtons(const EditorWindow& window) {
+    const YBitmap picture = PictureOf(window);
+    const YRect box = FindWideBox(picture);
+    for (int top = box.bottom + 2; top < picture.GetHeight(); ++top) {
+        const std::optional<YRect> edge = WideLine(picture, top);
+        if (!edge) continue;
+        const YRect inside{edge->left + 1, top + 1, edge->right - 1, top + 1};
+        const YColor fill = picture.ColorAt(inside.Center().x, inside.top);
+        // The words stand in the left half; a scroll bar may run down the right edge.
+        const int half = inside.left + inside.Width() / 2;
+        const auto inked = [&](int y) { return !InkRuns(picture, {inside.left, y, half, y}, fill, 0).empty(); };
+        int first = inside.top;
+        while (first < picture.GetHeight() && !inked(first)) ++first;
+        int last = first;
+        while (last + 1 < picture.GetHeight() && inked(last + 1)) ++last;
+        // The buttons' words lie further apart than their letters, by a share of the row's height.
+        const YRect row{inside.left, first, inside.right, last};
+        return OnTheScreen(InkRuns(picture, row, fill, row.Height() / 2), window);
+    }
+    throw std::runtime_error("The editor shows no graph below its wide box.");
 }
 
 }  // namespace ondrima

@@ -38,4 +38,8 @@ CaptionButtons FindCaptionButtons(const host::EditorWindow& window);
 /// there the Quality selector shows its value and its two arrows.
 std::vector<YRect> FindWideBoxItems(const host::EditorWindow& window);
 
+/// The ink of each item in the row of buttons that heads the graph below that box, from left to right: the words of
+/// the analyzer's buttons, from "Reset" to "Settings" and on, then its icons.
+std::vector<YRect> FindGraphButtons(const host::EditorWindow& window);
+
 }  // namespace ondrima

@@ -115,7 +115,14 @@ YBitmap TakeScreenshot(const YRect& area) {
     const HDC screen = GetDC(nullptr), memory = CreateCompatibleDC(screen);
     const HBITMAP copy = CreateCompatibleBitmap(screen, area.Width(), area.Height());
     SelectObject(memory, copy);
-    BitBlt(memory, 0, 0, area.Width(), area.Height(), screen, area.left, area.top, SRCCOPY);
+    PatBlt(memory, 0, 0, area.Width(), area.Height(), BLACKNESS);
+    // The system copies nothing of an area that reaches beyond the screen.
+    const YRect shown = area.Intersection(
+        YRect::FromSize({GetSystemMetrics(SM_XVIRTUALSCREEN), GetSystemMetrics(SM_YVIRTUALSCREEN)},
+                        {GetSystemMetrics(SM_CXVIRTUALSCREEN), GetSystemMetrics(SM_CYVIRTUALSCREEN)}));
+    if (!shown.IsEmpty())
+        BitBlt(memory, shown.left - area.left, shown.top - area.top, shown.Width(), shown.Height(), screen, shown.left,
+               shown.top, SRCCOPY);
     DeleteDC(memory);
 
     YBitmap picture(area.Size());

@@ -44,7 +44,7 @@ private:
 bool PumpMessages(
     int milliseconds, const std::function<bool()>& done = [] { return false; });
 
-/// What that part of the screen shows, menus and dialogs included.
+/// What that part of the screen shows, menus and dialogs included; black where it reaches beyond the screen.
 YBitmap TakeScreenshot(const YRect& area);
 
 }  // namespace ondrima::host
