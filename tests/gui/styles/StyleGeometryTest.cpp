@@ -2,6 +2,7 @@
 #include "base/values/DisplayKinds.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YPanel.h"
+#include "gui/inputs/YKnob.h"
 #include "gui/inputs/YTracker.h"
 
 namespace ondrima {
@@ -42,6 +43,23 @@ TEST_F(StyleGeometry, OnlyAPressedButtonMovesItsContent) {
     button.SetSwitched(true);
     style.OffsetPressedContent(button, rect);
     EXPECT_EQ(rect, (YRect{1, 2, 10, 11}));
+}
+
+// At any size the text keeps its place in the box right of the face, which is as wide as the knob is tall.
+TEST_F(StyleGeometry, AKnobGrowsAsAWholeAndItsTextKeepsItsPlaceRightOfTheFace) {
+    file.AddPicture(u"dial", {48, 48}, {});
+    file.AddPicture(u"box", {84, 48}, {});
+    file.Put({"knob"}, "<image borderx='4' bordery='5' contentoffsetx='2'><normal><image id='dial'/></normal></image>")
+        .Put({"knob"}, "<valuebutton><normal><image id='box'/></normal></valuebutton>");
+    for (const double size : {1.0, 2.0, 0.8}) {
+        file.Set({}, "ResizeY='" + std::to_string(size) + "'");
+        Load();
+        const int height = static_cast<int>(48 * size);
+        YKnob knob(nullptr, u"Knob");
+        EXPECT_EQ(style.GetDefaultSize(knob), (YSize{height + 84, height})) << size;
+        knob.StoreSize({height + 84, height});
+        EXPECT_EQ(style.GetContentRects(knob).content, (YRect{height + 6, 5, height + 81, height - 6})) << size;
+    }
 }
 
 TEST_F(StyleGeometry, ATrackersValueButtonShortensItsTrackIfThereIsRoomForIt) {
