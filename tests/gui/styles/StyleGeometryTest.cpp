@@ -2,6 +2,8 @@
 #include "base/values/DisplayKinds.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YPanel.h"
+#include "gui/controls/YWindow.h"
+#include "gui/graphics/TextLayout.h"
 #include "gui/inputs/YKnob.h"
 #include "gui/inputs/YTracker.h"
 
@@ -32,6 +34,36 @@ TEST_F(StyleGeometry, ACaptionTakesThePlaceOfTheTopFrame) {
     EXPECT_TRUE(style.IsPointInCaption(panel, {0, 19}));
     EXPECT_FALSE(style.IsPointInCaption(panel, {0, 20}));
     EXPECT_EQ(style.GetCaptionHeight(YControlType::Switcher, YCaptionType::Normal, false), 0);
+}
+
+TEST_F(StyleGeometry, AControlIsAtLeastAsWideAsItsCaptionsTextAndButtons) {
+    file.Set({"panel", "smallcaption"}, "contentleftborder='9' contentrightborder='3'");
+    Load();
+    const YString title = u"Maximum (infinite)";
+    const int text = GetTextWidth(style.GetStdFont(YStdFont::Normal), title);
+    YWindow window(u"Window");
+    auto& panel = window.Add<YPanel>(u"Panel");
+    panel.SetCaption(title, YCaptionType::Small);
+    panel.SetCaptionButtons({});
+    panel.StoreSize({20, 40});
+    style.PrepareControl(panel);
+    EXPECT_EQ(style.GetOuterSize(panel, {10, 10}, FrameKind::Content).width, 9 + text + 3);
+    EXPECT_EQ(style.GetOuterSize(panel, {500, 10}, FrameKind::Content).width, 500) << "Wider content is not widened.";
+
+    panel.SetCaptionButtons({.help = true});
+    style.PrepareControl(panel);
+    const auto named = [](const YControl& parent, const YString& id) -> const YControl* {
+        for (const YControl* child : parent.GetChildren())
+            if (child->GetId() == id) return child;
+        return nullptr;
+    };
+    const YControl* strip = named(panel, u"CaptionPanel");
+    ASSERT_TRUE(strip);
+    const YControl* help = named(*strip, u"Help");
+    ASSERT_TRUE(help);
+    const int spacing = style.GetMetric(YStyleMetric::DefLayoutSpace);
+    EXPECT_EQ(style.GetOuterSize(panel, {10, 10}, FrameKind::Content).width,
+              9 + text + help->GetSize().width + spacing + 3);
 }
 
 TEST_F(StyleGeometry, OnlyAPressedButtonMovesItsContent) {
