@@ -85,7 +85,7 @@ void DrawKnob(const DialImages& knob, YDrawer& drawer, YSize size, double value,
     DrawCheckStateImages(knob.image, drawer, YRect::FromSize(face), YFitFlags::Center, state);
     DrawStateImages(knob.valueButton, drawer, {face.width, 0, size.width - 1, size.height - 1}, state);
 
-    // The knob is as tall as its text's box at the style's size 1, and its pointer's smallest picture is for that size.
+    // The knob is as tall as its text's box at the style's size 1, and its pointer's last picture is for that size.
     const int unscaledHeight = knob.valueButton.Normal().GetFirstLayerSize().height;
     const double scale = unscaledHeight > 0 ? static_cast<double>(size.height) / unscaledHeight : 1;
     const YSize pointer = knob.selector.Normal().GetMinimalSize();

@@ -8,6 +8,7 @@
 #include <functional>
 #include <numbers>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/streams/SaveFile.h"
@@ -24,7 +25,6 @@ namespace ondrima {
 namespace {
 
 using host::EditorWindow;
-using host::PumpMessages;
 
 void Keep(const YBitmap& picture, const std::string& name) {
     const YString folder = YFile::JoinPath(YString::FromUTF8(ProgramFolder()), u"screenshots");
@@ -182,7 +182,7 @@ std::vector<YPoint> FindSizeValues(const wchar_t* title) {
     return bars;
 }
 
-/// At each size of the style, set in a window that opens at the size of 1.
+/// Each size starts from a fresh installation, whose style has the size 1, where the clicks find the Style window.
 class ScaleTour : public testing::TestWithParam<int> {
 protected:
     Installation installation;
@@ -191,6 +191,7 @@ protected:
 INSTANTIATE_TEST_SUITE_P(, ScaleTour, testing::Values(80, 100, 130, 160, 200),
                          [](const auto& test) { return std::to_string(test.param); });
 
+/// Types the size into the values of X and Y in Settings, Style, and presses OK.
 void SetScale(const EditorWindow& window, int percent) {
     const CaptionButtons titles = FindCaptionButtons(window);
     AsTheUser([&] {
@@ -200,7 +201,6 @@ void SetScale(const EditorWindow& window, int percent) {
         PressKey(YKey::Down);
         PressKey(YKey::Enter);
         WaitForWindow(L"Style configuration");
-        Pause(1000);
         const std::u16string typed(YString::FromInteger(percent).View());
         // Y first, then X, which is still at 100 % and so still shows its filled part.
         for (const int tracker : {1, 0}) {
@@ -212,18 +212,20 @@ void SetScale(const EditorWindow& window, int percent) {
         }
         const YRect style = UpIntoTheScreen(L"Style configuration");
         Keep(SettledScreenshot(OnTheScreen(style)), "scale-" + std::to_string(percent) + "-style");
+        // OK is the left one of the two buttons along the bottom.
         ClickAt({style.left + style.Width() / 4, style.bottom - 8 - 10 * percent / 100});
         WaitForWindowToClose(L"Style configuration");
     });
 }
 
-/// Where the window of that title lies, once its picture has settled.
-YBitmap PictureOfWindow(const wchar_t* title) {
+/// What the screen shows of the window of that title, once it has settled, and whether that is all of it.
+std::pair<YBitmap, bool> PictureOfWindow(const wchar_t* title) {
     WaitForWindow(title);
-    return SettledScreenshot(OnTheScreen(*FindPluginWindow(title)));
+    const YRect window = *FindPluginWindow(title);
+    return {SettledScreenshot(OnTheScreen(window)), window == OnTheScreen(window)};
 }
 
-/// A window larger than the screen shows only in part: what the screen shows of it is checked.
+/// Of a window larger than the screen, what the screen shows is checked.
 void ExpectRoundKnobs(const YBitmap& picture, int percent, std::size_t knobs, const char* where) {
     std::vector<YRect> faces;
     for (const YRect& face : FindKnobFaces(picture)) {
@@ -254,9 +256,9 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirText) {
     const std::vector<YRect> buttons = FindGraphButtons(editor, CaptionHeight(editor) + 60 * percent / 100, percent);
     AsTheUser([&] {
         ClickAt(window.GetBounds().TopLeft() + buttons[5].Center());  // Settings
-        const YBitmap settings = PictureOfWindow(L"Analyzer settings");
+        const auto [settings, whole] = PictureOfWindow(L"Analyzer settings");
         Keep(settings, "scale-" + named + "-analyzer");
-        ExpectRoundKnobs(settings, percent, 1, "in the analyzer's settings");
+        ExpectRoundKnobs(settings, percent, whole ? 11 : 1, "in the analyzer's settings");
 
         // The mark of a box is 14 pixels at the style's size 1, beside text that is 12 pixels high.
         const std::vector<YRect> marks = FindCheckMarks(settings);
