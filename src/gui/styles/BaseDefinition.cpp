@@ -56,7 +56,8 @@ int ScaledMetric(YStyleMetric metric, int value, StyleScale scale) {
         case DefaultTreeItemHeight:
         case MaxStdIconSizeY:
         case MaxStdBitmapSizeY:
-        case HSplitterSize: return scale.Y(value);
+        case HSplitterSize:
+        case CheckBoxIconSize: return scale.Y(value);  // A check box's mark is as tall as its text.
         default: return value;
     }
 }

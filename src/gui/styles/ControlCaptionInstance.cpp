@@ -8,6 +8,7 @@
 #include "gui/controls/YLayoutSide.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/YWindows.h"
+#include "gui/graphics/TextLayout.h"
 
 namespace ondrima {
 namespace {
@@ -118,6 +119,22 @@ void ControlCaptionInstance::UpdateCaption(const CaptionImages& images) {
 
 void ControlCaptionInstance::Hide() {
     if (panel) panel->SetVisible(false);
+}
+
+int ControlCaptionInstance::GetLeastWidth(const CaptionImages& images, const YFont& font) const {
+    std::int64_t width = std::int64_t{images.contentLeftBorder} + images.contentRightBorder;
+    width += owner.HasCaptionContent() ? 0 : GetTextWidth(font, owner.GetCaption());
+    if (!panel) return SaturatingInt(width);
+    // The buttons stand in layouts from the right, each as far from the next as the style's spacing, and a gap may
+    // stand before the control's own.
+    const int spacing = owner.GetStyle().GetMetric(YStyleMetric::DefLayoutSpace);
+    for (const auto& layout : panel->GetLayouts()) {
+        if (const auto* gap = dynamic_cast<const YLayoutOccupyBorder*>(layout.get()))
+            width += std::int64_t{gap->borderLeft} + gap->borderRight;
+        for (const YControl* button : layout->GetControls())
+            if (button->IsVisible()) width += std::int64_t{button->GetSize().width} + spacing;
+    }
+    return SaturatingInt(width);
 }
 
 void ControlCaptionInstance::AddStandardButtons() {

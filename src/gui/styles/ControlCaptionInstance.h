@@ -24,6 +24,9 @@ public:
     /// hidden.
     void UpdateCaption(const CaptionImages& images);
     void Hide();
+    /// The width that shows the whole of the caption's text, in `font`, and its buttons. Content in place of a text
+    /// is not measured.
+    int GetLeastWidth(const CaptionImages& images, const YFont& font) const;
     /// Paints the control's caption text or content, which the buttons must have been arranged for.
     void PaintCaptionContent(const CaptionImages& images, YDrawer& drawer, YColor color) const;
 

@@ -25,16 +25,17 @@ YSize ScaledToFit(YSize size, YSize room) {
     return {SaturatingInt(size.width * factor), SaturatingInt(size.height * factor)};
 }
 
-/// The pointer goes clockwise from the lower left to the lower right of a face of that size.
-void DrawPointer(const DialImages& dial, YDrawer& drawer, YPoint center, YSize face, double value, YDrawState state) {
+/// The pointer, of size `pointer`, goes clockwise from the lower left to the lower right of a face of size `face`.
+void DrawPointer(const DialImages& dial, YDrawer& drawer, YPoint center, YSize face, YSize pointer, double value,
+                 YDrawState state) {
     using std::numbers::pi;
     const double angle = (2 * pi - 2 * dial.baseAngle) * value + dial.baseAngle - pi / 2;
     const auto reach = [&](int diameter, double direction) {
         return SaturatingInt(std::trunc(diameter / 2 * direction) * dial.selectorRatio);
     };
     const YPoint at = center + YPoint{reach(face.width, -std::cos(angle)), reach(face.height, -std::sin(angle))};
-    const YSize size = dial.selector.Normal().GetFirstLayerSize();
-    DrawStateImages(dial.selector, drawer, YRect::FromSize(at - YPoint{size.width / 2, size.height / 2}, size), state);
+    DrawStateImages(dial.selector, drawer, YRect::FromSize(at - YPoint{pointer.width / 2, pointer.height / 2}, pointer),
+                    state);
 }
 
 }  // namespace
@@ -70,14 +71,26 @@ void DrawRotator(const DialImages& dial, YDrawer& drawer, YSize size, double val
     const YSize fitted = ScaledToFit(dial.image.Normal().GetFirstLayerSize(), size);
     const YRect face = YRect::FromSize(center, {1, 1}).Grown(fitted.width / 2, fitted.height / 2);
     DrawStateImages(dial.image, drawer, face, state);
-    DrawPointer(dial, drawer, center, face.Size(), value, state);
+    DrawPointer(dial, drawer, center, face.Size(), dial.selector.Normal().GetFirstLayerSize(), value, state);
 }
 
-void DrawKnob(const DialImages& dial, YDrawer& drawer, YSize size, double value, YDrawState state) {
-    const YSize face{dial.image.Normal().GetFirstLayerSize().width, size.height};
-    DrawStateImages(dial.image, drawer, YRect::FromSize(face), state);
-    DrawStateImages(dial.valueButton, drawer, YRect::FromSize(size), state);
-    DrawPointer(dial, drawer, {face.width / 2, face.height / 2}, face, value, state);
+int GetKnobFaceWidth(const DialImages& knob, int height) {
+    const YSize dial = knob.image.Normal().GetFirstLayerSize();
+    return dial.height > 0 ? SaturatingInt(static_cast<double>(dial.width) * height / dial.height) : 0;
+}
+
+void DrawKnob(const DialImages& knob, YDrawer& drawer, YSize size, double value, YDrawState state) {
+    const YSize face{GetKnobFaceWidth(knob, size.height), size.height};
+    // Resampled, the fine marks of the dial's scale would blur or break up: the largest dial that fits is drawn as is.
+    DrawCheckStateImages(knob.image, drawer, YRect::FromSize(face), YFitFlags::Center, state);
+    DrawStateImages(knob.valueButton, drawer, {face.width, 0, size.width - 1, size.height - 1}, state);
+
+    // The knob is as tall as its text's box at the style's size 1, and its pointer's last picture is for that size.
+    const int unscaledHeight = knob.valueButton.Normal().GetFirstLayerSize().height;
+    const double scale = unscaledHeight > 0 ? static_cast<double>(size.height) / unscaledHeight : 1;
+    const YSize pointer = knob.selector.Normal().GetMinimalSize();
+    DrawPointer(knob, drawer, {face.width / 2, face.height / 2}, face,
+                {SaturatingInt(pointer.width * scale), SaturatingInt(pointer.height * scale)}, value, state);
 }
 
 }  // namespace ondrima

@@ -22,7 +22,9 @@ void DrawSlider(const SliderImages& slider, YDrawer& drawer, YSize size, const S
 /// A dial that fills the control above the room for its value.
 void DrawRotator(const DialImages& dial, YDrawer& drawer, YSize size, double value, YDrawState state);
 
-/// A dial at the left end of a plate.
-void DrawKnob(const DialImages& dial, YDrawer& drawer, YSize size, double value, YDrawState state);
+/// A knob grows as a whole with its height, so that its face stays round: the face is its dial, fitted to the knob's
+/// height, and the box of its text lies to the right of it.
+int GetKnobFaceWidth(const DialImages& knob, int height);
+void DrawKnob(const DialImages& knob, YDrawer& drawer, YSize size, double value, YDrawState state);
 
 }  // namespace ondrima

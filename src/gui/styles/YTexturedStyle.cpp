@@ -105,6 +105,16 @@ ContentRects YTexturedStyle::GetContentRects(const YControl& control) const {
     return {rects.content.Moved(offset), rects.client.Moved(offset)};
 }
 
+YSize YTexturedStyle::GetOuterSize(const YControl& control, YSize content, FrameKind kind) const {
+    YSize outer = YBaseStyle::GetOuterSize(control, content, kind);
+    const CaptionImages* images = CaptionImagesOf(control);
+    const ControlCaptionInstance* caption = ControlCaptionInstance::Find(control);
+    // A window's title may be cut short, as the system's are.
+    if (!images || !caption || control.GetControlType() == YControlType::Window) return outer;
+    outer.width = std::max(outer.width, caption->GetLeastWidth(*images, GetStdFont(images->font)));
+    return outer;
+}
+
 YSize YTexturedStyle::GetCollapsedSize(const YControl& control) const {
     const int border = GetFrameBorder(control.GetControlType(), FrameKind::Client).height;
     const CaptionImages* caption = CaptionImagesOf(control);

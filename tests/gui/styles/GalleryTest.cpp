@@ -354,9 +354,8 @@ TEST_F(KnobAtEverySize, ShowsTheScaleOfItsDialAsAtTheStylesOwnSize) {
         YWindow window(u"knob");
         auto& knob = window.AddLayout<YLayoutTop>().Add<YKnob>(u"knob", Percents(0.5));
         ShowWindow(window);
-        const YRect dial =
-            YRect::FromSize(knob.GetAbsolutePosition(),
-                            {style.GetTextures().knob.image.Normal().GetFirstLayerSize().width, knob.GetSize().height});
+        // Its face is round, as wide as the knob is tall.
+        const YRect dial = YRect::FromSize(knob.GetAbsolutePosition(), {knob.GetSize().height, knob.GetSize().height});
         EXPECT_EQ(CountScaleMarks(windowSystem.GetWindowImage(window), dial), 11) << size;
     }
 }

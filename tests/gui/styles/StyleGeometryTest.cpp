@@ -2,6 +2,9 @@
 #include "base/values/DisplayKinds.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YPanel.h"
+#include "gui/controls/YWindow.h"
+#include "gui/graphics/TextLayout.h"
+#include "gui/inputs/YKnob.h"
 #include "gui/inputs/YTracker.h"
 
 namespace ondrima {
@@ -33,6 +36,36 @@ TEST_F(StyleGeometry, ACaptionTakesThePlaceOfTheTopFrame) {
     EXPECT_EQ(style.GetCaptionHeight(YControlType::Switcher, YCaptionType::Normal, false), 0);
 }
 
+TEST_F(StyleGeometry, AControlIsAtLeastAsWideAsItsCaptionsTextAndButtons) {
+    file.Set({"panel", "smallcaption"}, "contentleftborder='9' contentrightborder='3'");
+    Load();
+    const YString title = u"Maximum (infinite)";
+    const int text = GetTextWidth(style.GetStdFont(YStdFont::Normal), title);
+    YWindow window(u"Window");
+    auto& panel = window.Add<YPanel>(u"Panel");
+    panel.SetCaption(title, YCaptionType::Small);
+    panel.SetCaptionButtons({});
+    panel.StoreSize({20, 40});
+    style.PrepareControl(panel);
+    EXPECT_EQ(style.GetOuterSize(panel, {10, 10}, FrameKind::Content).width, 9 + text + 3);
+    EXPECT_EQ(style.GetOuterSize(panel, {500, 10}, FrameKind::Content).width, 500) << "Wider content is not widened.";
+
+    panel.SetCaptionButtons({.help = true});
+    style.PrepareControl(panel);
+    const auto named = [](const YControl& parent, const YString& id) -> const YControl* {
+        for (const YControl* child : parent.GetChildren())
+            if (child->GetId() == id) return child;
+        return nullptr;
+    };
+    const YControl* strip = named(panel, u"CaptionPanel");
+    ASSERT_TRUE(strip);
+    const YControl* help = named(*strip, u"Help");
+    ASSERT_TRUE(help);
+    const int spacing = style.GetMetric(YStyleMetric::DefLayoutSpace);
+    EXPECT_EQ(style.GetOuterSize(panel, {10, 10}, FrameKind::Content).width,
+              9 + text + help->GetSize().width + spacing + 3);
+}
+
 TEST_F(StyleGeometry, OnlyAPressedButtonMovesItsContent) {
     file.Set({"button"}, "contentmovex='1' contentmovey='2'");
     Load();
@@ -42,6 +75,23 @@ TEST_F(StyleGeometry, OnlyAPressedButtonMovesItsContent) {
     button.SetSwitched(true);
     style.OffsetPressedContent(button, rect);
     EXPECT_EQ(rect, (YRect{1, 2, 10, 11}));
+}
+
+// At any size the text keeps its place in the box right of the face, which is as wide as the knob is tall.
+TEST_F(StyleGeometry, AKnobGrowsAsAWholeAndItsTextKeepsItsPlaceRightOfTheFace) {
+    file.AddPicture(u"dial", {48, 48}, {});
+    file.AddPicture(u"box", {84, 48}, {});
+    file.Put({"knob"}, "<image borderx='4' bordery='5' contentoffsetx='2'><normal><image id='dial'/></normal></image>")
+        .Put({"knob"}, "<valuebutton><normal><image id='box'/></normal></valuebutton>");
+    for (const double size : {1.0, 2.0, 0.8}) {
+        file.Set({}, "ResizeY='" + std::to_string(size) + "'");
+        Load();
+        const int height = static_cast<int>(48 * size);
+        YKnob knob(nullptr, u"Knob");
+        EXPECT_EQ(style.GetDefaultSize(knob), (YSize{height + 84, height})) << size;
+        knob.StoreSize({height + 84, height});
+        EXPECT_EQ(style.GetContentRects(knob).content, (YRect{height + 6, 5, height + 81, height - 6})) << size;
+    }
 }
 
 TEST_F(StyleGeometry, ATrackersValueButtonShortensItsTrackIfThereIsRoomForIt) {

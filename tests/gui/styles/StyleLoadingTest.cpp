@@ -56,7 +56,8 @@ TEST_F(StyleLoading, SizesFallBackCrosswiseAndOnlySomeAreScaled) {
     Load();
     EXPECT_EQ(DefaultSizeOf(Static), (YSize{25, 15}));
     EXPECT_EQ(DefaultSizeOf(Edit).width, 125);
-    EXPECT_EQ(DefaultSizeOf(CheckBox).width, 40);
+    EXPECT_EQ(style.GetMetric(YStyleMetric::CheckBoxIconSize), 60) << "The column of the mark grows with the text.";
+    EXPECT_EQ(DefaultSizeOf(CheckBox).width, 60);
     EXPECT_EQ(style.GetMetric(YStyleMetric::VSplitterSize), 6);
     EXPECT_EQ(style.GetMetric(YStyleMetric::HSplitterSize), 7);
     EXPECT_EQ(style.GetMetric(YStyleMetric::YSpaceInYContent), 5);
@@ -64,18 +65,20 @@ TEST_F(StyleLoading, SizesFallBackCrosswiseAndOnlySomeAreScaled) {
     EXPECT_EQ(style.GetTextures().window.smallCaption.imageHeight, 45);
 }
 
-TEST_F(StyleLoading, TexturesRaiseTheSizesAndTheKnobsPlateSetsItsOwn) {
+TEST_F(StyleLoading, TexturesRaiseTheSizesAndTheKnobsDialAndPlateSetItsOwn) {
     file.AddPicture(u"plate", {24, 48}, kOpaqueWhite);
+    file.AddPicture(u"dial", {16, 16}, kOpaqueWhite);
     file.AddPicture(u"small", {30, 4}, kOpaqueWhite);
     file.Set({}, "ResizeY='1.5'");
-    file.Put({"knob"}, "<valuebutton><normal><image id='plate'/></normal></valuebutton>");
+    file.Put({"knob"}, "<valuebutton><normal><image id='plate'/></normal></valuebutton>")
+        .Put({"knob"}, "<image><normal><image id='dial'/></normal></image>");
     file.Put({"button"}, "<image><normal><image id='plate'/><image id='small'/></normal></image>");
     file.Put({"edit"},
              "<image minimalsizebycorners='1' hcorner='9'><normal><image id='plate' minh='25'/></normal></image>");
     file.Put({"tabset"}, Part("item", "0", "width='50'"));
     file.Put({"rotator"}, "<image><normal fill='damaged'/></image>");
     Load();
-    EXPECT_EQ(DefaultSizeOf(Knob), (YSize{24, 72}));
+    EXPECT_EQ(DefaultSizeOf(Knob), (YSize{72 + 24, 72})) << "The face before the plate is as wide as the knob is tall.";
     EXPECT_EQ(DefaultSizeOf(Button), (YSize{30, 18}));
     EXPECT_EQ(DefaultSizeOf(Edit), (YSize{19, 25}));
     EXPECT_EQ(DefaultSizeOf(TabSet).width, 50);

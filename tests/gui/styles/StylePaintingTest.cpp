@@ -167,6 +167,30 @@ TEST_F(StylePainting, ThePointerOfADialTurnsClockwiseFromTheLowerLeft) {
     }
 }
 
+// The knob is as tall as its box at the style's size 1, and its pointer's last picture is for that size.
+TEST_F(StylePainting, AKnobsFaceIsAsWideAsItIsTallAndItsPointerGrowsWithIt) {
+    file.AddPicture(u"face", {48, 48}, {});
+    file.AddPicture(u"dot", {8, 8}, {});
+    file.AddPicture(u"box", {84, 48}, {});
+    file.Put({"knob"}, Sized("image", "face", kGreen))
+        .Put({"knob"}, Sized("selector", "dot", kRed))
+        .Put({"knob"}, Sized("valuebutton", "box", kBlue));
+    Load();
+    YValuePercents value(0.5, 0, 1);
+    YKnob knob(nullptr, u"Knob", &value);
+    struct Case {
+        int height;
+        YRect pointer;
+    };
+    // Half-way the pointer stands at the top, half the selector's ratio of 0.5 of the face's radius above its middle.
+    for (const auto [height, pointer] : {Case{48, {20, 8, 27, 15}}, {96, {40, 16, 55, 31}}, {38, {16, 7, 21, 12}}}) {
+        const YBitmap picture = Paint(knob, {height + 84, height});
+        EXPECT_EQ(BoundsOf(picture, kGreen), (YRect{0, 0, height - 1, height - 1})) << height;
+        EXPECT_EQ(BoundsOf(picture, kBlue), (YRect{height, 0, height + 83, height - 1})) << height;
+        EXPECT_EQ(BoundsOf(picture, kRed), pointer) << height;
+    }
+}
+
 TEST_F(StylePainting, AHorizontalThumbIsAtLeastAsLongAsItsTextureIsHigh) {
     file.Put({"hscrollbar"}, Part("locator", kRed, "width='50' height='21'"));
     Load();

@@ -1,0 +1,277 @@
+// The editor and the analyzer's settings at each size of the style, set as a user sets it: in Settings, Style. The
+// test reads the knobs and the check marks from the screen. The pictures are for the eye, in "screenshots" beside the
+// program.
+
+#include <windows.h>
+
+#include <cmath>
+#include <functional>
+#include <numbers>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "base/streams/SaveFile.h"
+#include "base/streams/YFile.h"
+#include "gui/graphics/ImageFiles.h"
+#include "host/HostTest.h"
+#include "host/Installation.h"
+#include "host/windows/Desk.h"
+#include "host/windows/EditorPicture.h"
+#include "host/windows/EditorWindow.h"
+#include "support/common/Locations.h"
+
+namespace ondrima {
+namespace {
+
+using host::EditorWindow;
+
+void Keep(const YBitmap& picture, const std::string& name) {
+    const YString folder = YFile::JoinPath(YString::FromUTF8(ProgramFolder()), u"screenshots");
+    YFile::CreatePath(folder);
+    SaveFileSafely(YFile::JoinPath(folder, YString::FromUTF8(name) + u".png"),
+                   [&](YStream& stream) { SavePNG(picture, stream); });
+}
+
+/// The face of a knob is dark.
+bool IsFace(YColor pixel) {
+    return pixel.g < 110 && pixel.r < 110 && pixel.b < 120;
+}
+
+/// The bounds of the areas of the picture that are at least so wide and high and take a given share of their bounds,
+/// from the top left.
+std::vector<YRect> FindShapes(const YBitmap& picture, const std::function<bool(YColor)>& inside, int leastSide,
+                              double leastShare, double mostShare) {
+    const int width = picture.GetWidth(), height = picture.GetHeight();
+    std::vector<int> seen(static_cast<std::size_t>(width) * height);
+    std::vector<YRect> faces;
+    for (int y = 0; y < height; ++y)
+        for (int x = 0; x < width; ++x) {
+            if (seen[y * width + x] || !inside(picture.ColorAt(x, y))) continue;
+            YRect bounds{x, y, x, y};
+            long count = 0;
+            std::vector<YPoint> open{{x, y}};
+            seen[y * width + x] = 1;
+            while (!open.empty()) {
+                const YPoint at = open.back();
+                open.pop_back();
+                ++count;
+                bounds = {std::min(bounds.left, at.x), std::min(bounds.top, at.y), std::max(bounds.right, at.x),
+                          std::max(bounds.bottom, at.y)};
+                for (const YPoint step : {YPoint{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+                    const YPoint next = at + step;
+                    if (!picture.GetBounds().Contains(next) || seen[next.y * width + next.x]) continue;
+                    if (!inside(picture.ColorAt(next.x, next.y))) continue;
+                    seen[next.y * width + next.x] = 1;
+                    open.push_back(next);
+                }
+            }
+            const double share = static_cast<double>(count) / (bounds.Width() * bounds.Height());
+            const bool large = std::min(bounds.Width(), bounds.Height()) >= leastSide;
+            if (large && share >= leastShare && share <= mostShare) faces.push_back(bounds);
+        }
+    return faces;
+}
+
+/// A disc takes a share of pi / 4 of its bounds, less its pointer; bars and boxes take all. Letters are smaller.
+std::vector<YRect> FindKnobFaces(const YBitmap& picture) {
+    return FindShapes(picture, IsFace, 20, 0.6, 0.9);
+}
+
+/// The marks of the check boxes that are on, which are green boxes with a cut out tick, enabled or not.
+std::vector<YRect> FindCheckMarks(const YBitmap& picture) {
+    const auto green = [](YColor pixel) { return pixel.g > pixel.r + 50 && pixel.g > pixel.b + 50 && pixel.g < 200; };
+    return FindShapes(picture, green, 8, 0.7, 0.95);
+}
+
+/// How many marks lie on the circle of that radius around the face's middle, counted as runs of pixels that stand out
+/// from the ground beside the face.
+int CountTicks(const YBitmap& picture, const YRect& face, double radius) {
+    const double cx = face.left + (face.Width() - 1) / 2.0, cy = face.top + (face.Height() - 1) / 2.0;
+    const YColor background = picture.ColorAt(face.left, face.top);  // Beyond the disc and between two marks.
+    int runs = 0;
+    bool inside = false;
+    constexpr int kSteps = 2000;
+    for (int step = 0; step <= kSteps; ++step) {
+        const double angle = 2 * std::numbers::pi * step / kSteps;
+        const int x = static_cast<int>(std::lround(cx + radius * std::cos(angle)));
+        const int y = static_cast<int>(std::lround(cy + radius * std::sin(angle)));
+        if (!picture.GetBounds().Contains(YPoint{x, y})) continue;
+        const bool mark = background.g - picture.ColorAt(x, y).g > 30;
+        if (mark && !inside) ++runs;
+        inside = mark;
+    }
+    return runs;
+}
+
+/// Whether the pixel stands out from the ground as text does.
+bool IsInk(YColor pixel, YColor ground) {
+    return std::abs(pixel.g - ground.g) + std::abs(pixel.r - ground.r) > 90;
+}
+
+/// The ink of each button in the row at the top of the graph, from the left: Reset, Areas, Analyzer, Fill, Sonogram,
+/// Settings, and so on. It is the first row below `below` that shows six words or more.
+std::vector<YRect> FindGraphButtons(const YBitmap& picture, int below, int percent) {
+    const int gap = 7 * percent / 100, textHeight = 9 * percent / 100;
+    for (int y = below; y + textHeight < picture.GetHeight(); ++y) {
+        const YColor ground = picture.ColorAt(picture.GetWidth() / 3, y);
+        std::vector<YRect> items;
+        for (int x = 12; x < picture.GetWidth() * 3 / 4; ++x) {
+            bool ink = false;
+            for (int row = y; row <= y + textHeight && !ink; ++row) ink = IsInk(picture.ColorAt(x, row), ground);
+            if (!ink) continue;
+            if (items.empty() || x - items.back().right > gap) items.push_back({x, y, x, y + textHeight});
+            items.back().right = x;
+        }
+        if (items.size() >= 6 && items[5].Width() > 3 * gap) return items;
+    }
+    throw std::runtime_error("The graph shows no row of buttons.");
+}
+
+/// The part of `area` that the screen shows.
+YRect OnTheScreen(const YRect& area) {
+    const YRect screen{0, 0, GetSystemMetrics(SM_CXSCREEN) - 1, GetSystemMetrics(SM_CYSCREEN) - 1};
+    return {std::max(area.left, screen.left), std::max(area.top, screen.top), std::min(area.right, screen.right),
+            std::min(area.bottom, screen.bottom)};
+}
+
+/// Drags the window of that title by its caption to the top of the screen if it reaches below the screen, as a user
+/// does to reach its buttons. Gives where it lies then.
+YRect UpIntoTheScreen(const wchar_t* title) {
+    const YRect window = *FindPluginWindow(title);
+    if (window == OnTheScreen(window)) return window;
+    const YPoint caption{window.left + window.Width() / 3, window.top + 8};
+    MovePointer(caption);
+    Pause(kPointerRest);
+    SetButton(true);
+    for (int step = 1; step <= 10; ++step) {
+        MovePointer({caption.x, caption.y - (window.top - 8) * step / 10});
+        Pause(50);
+    }
+    SetButton(false);
+    WaitUntil([&] { return FindPluginWindow(title)->top < window.top; }, "The window does not move.");
+    Pause(500);
+    return *FindPluginWindow(title);
+}
+
+/// Once the window of that title is in front of all that the plug-in shows: what was over it has gone.
+void AwaitFront(const wchar_t* title) {
+    WaitUntil([&] { return FindPluginWindow() == FindPluginWindow(title); }, "A window stays over it.");
+    Pause(300);
+}
+
+/// Within the value of each tracker of the style's size, from the top, found by their bars: they alone start at the
+/// left with a filled part.
+std::vector<YPoint> FindSizeValues(const wchar_t* title) {
+    const YRect window = OnTheScreen(*FindPluginWindow(title));
+    const YBitmap picture = SettledScreenshot(window);
+    constexpr int kInBar = 45;
+    const auto orange = [&](int y) {
+        const YColor pixel = picture.ColorAt(kInBar, y);
+        return pixel.r > 200 && pixel.b < 160 && pixel.g > 140 && pixel.g < 215;
+    };
+    std::vector<YPoint> bars;
+    for (int y = CaptionHeight(picture) + 10; y < picture.GetHeight(); ++y) {
+        if (!orange(y)) continue;
+        int bottom = y;
+        while (bottom + 1 < picture.GetHeight() && orange(bottom + 1)) ++bottom;
+        bars.push_back(window.TopLeft() + YPoint{picture.GetWidth() - 60, (y + bottom) / 2});
+        y = bottom;
+    }
+    if (bars.empty()) throw std::runtime_error("The window shows no tracker of the size.");
+    return bars;
+}
+
+/// Each size starts from a fresh installation, whose style has the size 1, where the clicks find the Style window.
+class ScaleTour : public testing::TestWithParam<int> {
+protected:
+    Installation installation;
+    std::unique_ptr<HostedPlugin> plugin = installation.Create(Interface::Vst3);
+};
+INSTANTIATE_TEST_SUITE_P(, ScaleTour, testing::Values(80, 100, 130, 160, 200),
+                         [](const auto& test) { return std::to_string(test.param); });
+
+/// Types the size into the values of X and Y in Settings, Style, and presses OK.
+void SetScale(const EditorWindow& window, int percent) {
+    const CaptionButtons titles = FindCaptionButtons(window);
+    AsTheUser([&] {
+        ClickAt(titles.settings);
+        Pause(300);
+        PressKey(YKey::Down);
+        PressKey(YKey::Down);
+        PressKey(YKey::Enter);
+        WaitForWindow(L"Style configuration");
+        const std::u16string typed(YString::FromInteger(percent).View());
+        // Y first, then X, which is still at 100 % and so still shows its filled part.
+        for (const int tracker : {1, 0}) {
+            ClickAt(FindSizeValues(L"Style configuration").at(tracker));
+            Pause(300);
+            for (const char16_t digit : typed) PressKey(KeyOf(digit));
+            PressKey(YKey::Enter);
+            AwaitFront(L"Style configuration");
+        }
+        const YRect style = UpIntoTheScreen(L"Style configuration");
+        Keep(SettledScreenshot(OnTheScreen(style)), "scale-" + std::to_string(percent) + "-style");
+        // OK is the left one of the two buttons along the bottom.
+        ClickAt({style.left + style.Width() / 4, style.bottom - 8 - 10 * percent / 100});
+        WaitForWindowToClose(L"Style configuration");
+    });
+}
+
+/// What the screen shows of the window of that title, once it has settled, and whether that is all of it.
+std::pair<YBitmap, bool> PictureOfWindow(const wchar_t* title) {
+    WaitForWindow(title);
+    const YRect window = *FindPluginWindow(title);
+    return {SettledScreenshot(OnTheScreen(window)), window == OnTheScreen(window)};
+}
+
+/// Of a window larger than the screen, what the screen shows is checked.
+void ExpectRoundKnobs(const YBitmap& picture, int percent, std::size_t knobs, const char* where) {
+    std::vector<YRect> faces;
+    for (const YRect& face : FindKnobFaces(picture)) {
+        const int ring = face.Width() * 2 / 3 + 1;  // The marks reach to 23.5 pixels from the middle of a face of 36.
+        if (picture.GetBounds().Shrunk(ring, ring).Contains(face.Center())) faces.push_back(face);
+    }
+    SCOPED_TRACE(where);
+    EXPECT_GE(faces.size(), knobs);
+    // The face of a knob is 36 pixels wide at the style's size 1, as the dial of 48 pixels has it.
+    const double wanted = 36 * percent / 100.0;
+    for (const YRect& face : faces) {
+        SCOPED_TRACE(testing::Message() << "the face at " << face.left << ", " << face.top);
+        EXPECT_NEAR(face.Width(), face.Height(), std::max(face.Width(), face.Height()) / 10.0);
+        EXPECT_NEAR(face.Width(), wanted, wanted / 10);
+        EXPECT_EQ(CountTicks(picture, face, face.Width() * 22.0 / 36), 11);
+    }
+}
+
+TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirText) {
+    const int percent = GetParam();
+    const std::string named = std::to_string(percent);
+    const EditorWindow window(*plugin);
+    SetScale(window, percent);
+    const YBitmap editor = PictureOf(window);
+    Keep(editor, "scale-" + named + "-editor");
+    ExpectRoundKnobs(editor, percent, 3, "in the editor");
+
+    const std::vector<YRect> buttons = FindGraphButtons(editor, CaptionHeight(editor) + 60 * percent / 100, percent);
+    AsTheUser([&] {
+        ClickAt(window.GetBounds().TopLeft() + buttons[5].Center());  // Settings
+        const auto [settings, whole] = PictureOfWindow(L"Analyzer settings");
+        Keep(settings, "scale-" + named + "-analyzer");
+        ExpectRoundKnobs(settings, percent, whole ? 11 : 1, "in the analyzer's settings");
+
+        // The mark of a box is 14 pixels at the style's size 1, beside text that is 12 pixels high.
+        const std::vector<YRect> marks = FindCheckMarks(settings);
+        EXPECT_GE(marks.size(), 1u);
+        const double wanted = 14 * percent / 100.0;
+        for (const YRect& mark : marks) {
+            EXPECT_EQ(mark.Width(), mark.Height()) << "at " << mark.left << ", " << mark.top;
+            EXPECT_NEAR(mark.Height(), wanted, wanted * 0.15) << "at " << mark.left << ", " << mark.top;
+        }
+        PressKey(YKey::Escape);
+        WaitForWindowToClose(L"Analyzer settings");
+    });
+}
+
+}  // namespace
+}  // namespace ondrima
