@@ -54,8 +54,8 @@ void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
-        // A save holds the state lock alone, and keeps no block out.
-        std::optional<StateLocker> loading;
+        // A save holds the state lock, and keeps blocks out only while it copies the settings.
+        std::optional<ReplacementLocker> loading;
         if (store.IsLoading()) loading.emplace(*this);
         const YLocker state(stateLock);
         StoreGainCompensation(store);
