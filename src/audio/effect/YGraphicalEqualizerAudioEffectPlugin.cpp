@@ -150,6 +150,7 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreSettings(YXmlStore store) {
 }
 
 void YGraphicalEqualizerAudioEffectPlugin::SaveStateCopying(YXmlItem& element) {
+    curveToWrite.reset();
     copyingCurve = true;
     SaveState(element);
     copyingCurve = false;

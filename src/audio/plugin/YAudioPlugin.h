@@ -132,11 +132,14 @@ public:
     /// While the transport stands, only the tempo is known.
     YTransportInfo GetTransportInfo() const;
 
+    /// Audio thread too: it waits only for the host adapter's queue, which no one holds for long, and takes memory
+    /// only when a block sends more than the room that the set-up made.
     void GenerateMIDIEvent(int sampleOffset, const MIDIMessage& message) override;
+    /// Never on the audio thread: the host may take its time, or answer with a call that waits for that thread.
     void SendAutomation(int index, double value) override;
     void SendAllAutomation();
 
-    // ---- Settings. Any thread. All but the bypass wait for the next InitProcessing.
+    // ---- Settings. Any thread, the audio thread too. All but the bypass wait for the next InitProcessing.
 
     std::atomic<bool> bypass = false;
     std::atomic<PluginChannelMode> channelMode = PluginChannelMode::LeftAndRight;
@@ -144,7 +147,8 @@ public:
     std::atomic<bool> agcEnabled = false;  ///< Automatic gain compensation
     std::atomic<double> agcWindowSeconds = AGCProcessor::kDefaultWindowSeconds;
 
-    /// Saves or loads the whole state; false if that failed.
+    /// Saves or loads the whole state; false if that failed. Never on the audio thread. A save stores the state as the
+    /// last block left it, with the changes held for the next, and keeps blocks out only while it copies that.
     virtual bool Store(YXmlStore store);
 
     // ---- The processing set-up. Any thread.
@@ -242,15 +246,18 @@ public:
     /// For the editor's timer.
     virtual void ProcessUpdate() {}
 
+    /// Audio thread too: it takes no memory, and waits only for the short hold of a search or a swap of the list.
     void NeedUpdateEditor(AutomationAdapter& adapter) override;
     bool HasPendingEditorUpdates() const;
     /// Calls UpdateEditor once for each adapter that has asked. User-interface thread.
     void UpdatePendingEditors();
 
-    YLock stateLock;       ///< Guards the state against changes while it is saved.
-    YLock pluginLock;      ///< Guards the state and the set-up against blocks.
-    YLock editorLock;      ///< Guards the editor's life.
-    mutable YLock processingLock;  ///< Guards what a block uses, and is held throughout one.
+    YLock stateLock;   ///< Guards the state against changes while it is saved. Never taken on the audio thread.
+    YLock pluginLock;  ///< Guards the state and the set-up against blocks. Only tried on the audio thread.
+    YLock editorLock;  ///< Guards the editor's life. Never taken on the audio thread.
+    /// Guards what a block uses, and is held throughout one. The audio thread waits for it only at the start of a
+    /// block, and only tries it for a parameter's change or read.
+    mutable YLock processingLock;
 
 protected:
     // The channel counts, for InitProcessing. All but the last two are per group.

@@ -99,7 +99,9 @@ void YAudioPlugin::SetParameter(int index, double value, bool quiet) {
 }
 
 void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
-    if (std::abs(std::clamp(value, 0.0, 1.0) - GetParameter(index)) > kSinglePrecisionError)
+    // While another thread holds the processing, as a load does, the value that the change will meet is not known.
+    const YTryLocker processing(processingLock);
+    if (!processing || std::abs(std::clamp(value, 0.0, 1.0) - GetParameter(index)) > kSinglePrecisionError)
         SetParameter(index, value, quiet);
 }
 

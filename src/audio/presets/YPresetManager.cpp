@@ -12,6 +12,9 @@
 namespace ondrima {
 namespace {
 
+/// Where an owner that keeps it among its settings keeps the index of its current preset.
+constexpr char16_t kCurrentPresetIndex[] = u"CurrentPresetIndex";
+
 /// After a failure the older file stays, and the next call tries again.
 void TakeOverOlderFile(const YString& path, const YString& olderPath) {
     if (!YFile::Exists(olderPath)) return;
@@ -65,7 +68,7 @@ YString YPresetManager::GetPresetFilePath() const {
 
 void YPresetManager::StoreCurrentPresetIndex(YXmlStore store) {
     int index = currentPresetIndex;
-    store.Attribute("CurrentPresetIndex", index);
+    store.Attribute(kCurrentPresetIndex, index);
     if (store.IsLoading()) currentPresetIndex = index;
 }
 
@@ -138,10 +141,14 @@ int YPresetManager::RandomizeFromPresets() {
 }
 
 bool YPresetManager::LoadAndMakeCurrent(PresetList& presets, int index) {
-    YXmlItem* preset = presets.Find(index);
-    if (!preset) return false;
-    LoadPresetItem(*preset);
-    currentPresetIndex = index;  // Only now, because the preset may carry the index that it was stored with.
+    const YXmlItem* found = presets.Find(index);
+    if (!found) return false;
+    // The preset may carry the index that it was stored with. Its load sets the new one with the rest of the state,
+    // so that no save between the two stores the preset with another index.
+    YXmlItem preset = IsPresetCompressed(*found) ? DecodePresetItem(*found) : *found;
+    preset.SetAttributeInt(kCurrentPresetIndex, index);
+    Apply(preset);
+    currentPresetIndex = index;  // Also if the owner declines it.
     return true;
 }
 

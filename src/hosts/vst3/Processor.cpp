@@ -74,8 +74,10 @@ Result YAudioPluginVST3Adapter::process(ProcessData* data) {
 
 // Of each parameter only the last value counts; the plug-in ramps to it. A change that cannot reach the plug-in at
 // once, as while a state load holds it, the plug-in holds for a later block; the controllers' messages are decoded at
-// once, and only the changes that they make are held.
+// once, and only the changes that they make are held. The block's changes reach it together, so that a save has all
+// of them or none.
 void YAudioPluginVST3Adapter::ApplyParameterChanges(IParameterChanges& changes) {
+    const YTryLocker together(plugin->processingLock);
     for (int number = 0; number < changes.getParameterCount(); ++number) {
         IParamValueQueue* const queue = changes.getParameterData(number);
         if (!queue || queue->getPointCount() < 1) continue;

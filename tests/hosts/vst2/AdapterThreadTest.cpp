@@ -28,11 +28,11 @@ struct Vst2HeldChanges : Vst2Adapter {
     }
 
     float samples[64]{};
-    HeldChangesCases cases{Open(Host),
-                           {.setParameter = [this](int index,
-                                                   double value) { effect->setParameter(effect, index, value); },
-                            .moveController = [this](int number, int value) { MoveController(number, value); },
-                            .playBlock = [this] { PlayBlock(); }}};
+    HeldChangesCases cases{
+        Open(Host),
+        {.setParameter = [this](int index, double value) { effect->setParameter(effect, index, value); },
+         .moveController = [this](int number, int value) { MoveController(number, value); },
+         .playBlock = [this] { PlayBlock(); }}};
 };
 
 TEST_F(Vst2HeldChanges, AChangeHeldBeforeALoadDoesNotSurviveIt) {

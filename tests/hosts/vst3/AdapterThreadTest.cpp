@@ -195,8 +195,8 @@ struct Vst3HeldChanges : Vst3Adapter {
     HeldChangesCases cases{
         adapter->Plugin(),
         {.setParameter = [this](int index, double value) { Change(index, value); },
-         .moveController = [this](int number,
-                                  int value) { Change(YAudioPluginVST3Adapter::kFirstProxyId + number, value / 127.0); },
+         .moveController =
+             [this](int number, int value) { Change(YAudioPluginVST3Adapter::kFirstProxyId + number, value / 127.0); },
          .playBlock = [this] { PlayBlock(); }}};
 };
 

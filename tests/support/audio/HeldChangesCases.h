@@ -34,7 +34,7 @@ public:
         gain = Find(u"Gain");
         // Controller 7 moves the point over its whole range.
         Load(R"(<settings ControllersEnabled="1"><Controllers><Controller0 Enabled="1" ParameterName=")" +
-             plugin.GetParameterID(point).ToUtf8() +
+             plugin.GetParameterID(point).ToUTF8() +
              R"(" Controller="7" FullRange="1"/></Controllers><graph><Point x="1.4" y="0"/><Point x="2" y="0"/>)"
              R"(<Point x="3" y="0"/><Point x="4" y="0"/></graph></settings>)");
         OnAudioThread(host.playBlock);
@@ -192,7 +192,7 @@ private:
     int Find(std::u16string_view ending) const {
         for (int index = 0; index < plugin.GetParameterCount(); ++index)
             if (plugin.GetParameterID(index).EndsWith(ending)) return index;
-        ADD_FAILURE() << "No parameter ends with " << YString(ending).ToUtf8();
+        ADD_FAILURE() << "No parameter ends with " << YString(ending).ToUTF8();
         return 0;
     }
 };
