@@ -1,6 +1,7 @@
 #pragma once
 
 #include <atomic>
+#include <cstddef>
 #include <cstdint>
 #include <memory>
 #include <optional>
@@ -76,11 +77,14 @@ void HeldChanges::Take(Apply apply) {
     // Changes that apply one another could otherwise keep the taker for ever.
     constexpr int kMostRounds = 4;
     for (int round = 0; round < kMostRounds && ListHeld(); ++round) {
-        Room& current = *room.load(std::memory_order_relaxed);
-        for (const auto& [arrival, index] : taking) {
-            Entry& entry = current.entries[index];
+        Room* const current = room.load(std::memory_order_relaxed);
+        for (std::size_t place = 0; place < taking.size(); ++place) {
+            // A change may renumber the parameters, and the rest would then mean others.
+            if (room.load(std::memory_order_relaxed) != current) return;
+            const auto [arrival, index] = taking[place];
+            Entry& entry = current->entries[index];
             if (!Claim(entry, arrival)) continue;
-            current.held.fetch_sub(1, std::memory_order_acq_rel);
+            current->held.fetch_sub(1, std::memory_order_acq_rel);
             apply(index, entry.value.load(std::memory_order_acquire));
         }
     }
