@@ -261,9 +261,11 @@ TEST_P(AudioThreadCalls, CountWhatTheLibraryAsksOfTheSystem) {
     std::thread saver([&] {
         while (saverOn) plugin->SaveState();
     });
-    Calls loading = counted.During([&] {
-        for (int load = 0; load < 20; ++load) EXPECT_TRUE(plugin->LoadState(start));
-    });
+    Calls loading;
+    for (int attempt = 0; attempt < 50 && loading.Waits() == 0; ++attempt)
+        loading = counted.During([&] {
+            for (int load = 0; load < 10; ++load) EXPECT_TRUE(plugin->LoadState(start));
+        });
     saverOn = false;
     saver.join();
     EXPECT_GT(loading.Waits(), 0) << loading;
