@@ -113,14 +113,17 @@ public:
 
     void AChangeThatArrivesDuringALoadIsAppliedAfterIt() {
         const YXmlItem state = Save();
+        YString shown;
         WhileHeld(
             [&] {
                 host.setParameter(point, 0.75);
                 host.moveController(7, 0);
                 host.setParameter(gain, 0.25);
                 host.playBlock();
+                shown = plugin.GetParameterValueName(gain);  // As a host asks for the text on any thread.
             },
             [&] { Load(state); });
+        EXPECT_EQ(shown, plugin.GetParameterValueNameFrom01(gain, 0.25));
         OnAudioThread(host.playBlock);
         EXPECT_NEAR(plugin.GetParameter(gain), 0.25, 1e-9);
         EXPECT_NEAR(plugin.GetParameter(point), 0, 1e-9) << "The controller came last";
