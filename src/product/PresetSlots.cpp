@@ -40,8 +40,9 @@ void PresetSlots::Switch(int slot, Condition stillWanted) {
     // First without the locks, which keep blocks out: the host adapter asks several times a second.
     if (slot == current || morphing) return;
     Guarded("OnChangePreset", [&] {
-        YAudioPlugin::StateLocker locker(plugin);
+        YAudioPlugin::ReplacementLocker locker(plugin);
         if (slot == current || morphing || !stillWanted()) return;
+        // The slot being left keeps the changes that came before the switch; those that come during it apply after.
         StoreCurrent();
         previous = GetCurrent();
         MakeCurrent(slot);

@@ -14,8 +14,9 @@ constexpr double kSmallestMove = 1e-5;
 
 SlotMorph::SlotMorph(YAudioEffectPluginToAudioPluginAdapter& owner, PresetSlots& presetSlots)
     : plugin(owner), slots(presetSlots), values(plugin.GetParameterCount()) {
-    // Each corner is read by loading it. Nobody may hear or save the plug-in until its own settings are back.
-    const YAudioPlugin::StateLocker locker(plugin);
+    // Each corner is read by loading it. Nobody may hear or save the plug-in until its own settings are back, and a
+    // change that comes meanwhile applies after them.
+    const YAudioPlugin::ReplacementLocker locker(plugin);
     slots.StoreCurrent();
     savedSettings = slots.GetSettings(slots.GetCurrent());
     for (int corner = 0; corner < kCornerCount; ++corner) {
@@ -40,8 +41,8 @@ SlotMorph::Position SlotMorph::PositionOf(int slot) {
 }
 
 void SlotMorph::ApplyMorph(Position position) {
-    // The host is told outside the processing lock. If it answered by asking for the state, it would wait for the
-    // plug-in lock, which the audio thread holds while it waits for ours.
+    // The host is told outside the processing lock. It may answer by waiting for its audio thread, which waits for
+    // that lock at the start of a block, or by asking for the state, whose save takes it too.
     for (const int index : SetParameters(position)) plugin.SendAutomation(index, plugin.GetParameter(index));
     plugin.WithEditor(std::mem_fn(&PluginEditor::Refresh));
 }
@@ -51,7 +52,8 @@ std::vector<int> SlotMorph::SetParameters(Position position) {
     std::vector<int> moved;
     moved.reserve(values.size());
 
-    const YLocker locker(plugin.processingLock);
+    // A blend replaces every parameter: what came before it is overwritten, and what comes during it applies after.
+    const YAudioPlugin::Replacement replacing(plugin);
     for (int index = 0; index < std::ssize(values); ++index) {
         const auto [a, b, c, d] = values[index];
         const double blend = (1 - x) * ((1 - y) * a + y * c) + x * ((1 - y) * b + y * d);

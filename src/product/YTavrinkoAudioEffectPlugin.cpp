@@ -57,9 +57,9 @@ void YTavrinkoAudioEffectPlugin::SetEditorOpen(bool open) {
 
 bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
-        // A save holds the state lock alone, and keeps no block out. A load begins, for the requests, as it has its
-        // locks, before the slots are copied.
-        std::optional<StateLocker> loading;
+        // A save holds the state lock, and keeps blocks out only while it copies the settings. A load begins, for the
+        // requests, as it has its locks, before the slots are copied.
+        std::optional<ReplacementLocker> loading;
         if (store.IsLoading()) {
             loading.emplace(*this);
             BeginStateLoad();

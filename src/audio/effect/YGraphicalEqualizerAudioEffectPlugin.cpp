@@ -149,6 +149,19 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreSettings(YXmlStore store) {
     if (store.IsLoading()) analyzer.Reinitialize(true);
 }
 
+void YGraphicalEqualizerAudioEffectPlugin::SaveStateCopying(YXmlItem& element) {
+    curveToWrite.reset();
+    copyingCurve = true;
+    SaveState(element);
+    copyingCurve = false;
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::WriteCopies(YXmlItem& element) {
+    if (!curveToWrite) return;
+    curveToWrite->Store(YXmlStore::Saving(element).SubItem("graph"));
+    curveToWrite.reset();
+}
+
 void YGraphicalEqualizerAudioEffectPlugin::StoreCurve(YXmlStore store) {
     if (store.IsSaving()) {
         // Blocks go on during a save, and wait for the synchronizer only while the points are copied.
@@ -156,6 +169,10 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreCurve(YXmlStore store) {
             const YLocker locker(GetSynchronizer());
             return curve;
         }();
+        if (saved.points.size() >= 2 && copyingCurve) {
+            curveToWrite = std::move(saved);  // Its element stays in its place, empty until then.
+            return;
+        }
         if (saved.points.size() >= 2) return saved.Store(store);
     }
     const YLocker locker(GetSynchronizer());

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <optional>
 
 #include "audio/analyzer/YSpectralAnalyzerAdvanced.h"
 #include "audio/dsp/YAudioFFTProcessor.h"
@@ -58,6 +59,9 @@ public:
     void OnParametersChanged() override;
     void OnParametersLoaded() override { ApplyRange(); }
     void StoreSettings(YXmlStore store) override;
+    /// The curve is copied, and written in WriteCopies.
+    void SaveStateCopying(YXmlItem& element) override;
+    void WriteCopies(YXmlItem& element) override;
 
     int SetProcessingFormat(int channels, double rate) override;
     void Process(const YTransportInfo&, const float* const* inputs, float* const* outputs, int frames) override;
@@ -87,6 +91,9 @@ private:
 
     std::array<YParameterInfo, ParameterCount> parameters;
     YEnvelope curve;
+    /// Between SaveStateCopying and WriteCopies, the curve that the save is to write.
+    std::optional<YEnvelope> curveToWrite;
+    bool copyingCurve = false;
     YCompoundParameterInfo shape;
     FrequencyAreas areas;
     YSpectralAnalyzerAdvanced analyzer;

@@ -21,7 +21,8 @@ void AutomationAdapter::Randomize(double amount) {
 
 void AutomationAdapter::SendAutomation(int index) {
     Guarded("YAudioPlugin::AutomationAdapter::SendAutomation", [&] {
-        if (plugin) plugin->SendAutomation(firstIndex + index, plugin->GetParameter(firstIndex + index));
+        // Its own value, since the plug-in's may be the last that it knew while a block runs.
+        if (plugin) plugin->SendAutomation(firstIndex + index, GetParameter(index));
     });
 }
 

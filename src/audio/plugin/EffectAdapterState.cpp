@@ -77,12 +77,18 @@ bool EffectAdapter::StoreSettings(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreSettings", false, [&] {
         if (!effect) return false;
         if (store.IsSaving()) {
-            // Blocks go on meanwhile, while whatever replaces the state waits for the state lock.
+            // Whatever replaces the state waits for the state lock. The state as the last block left it, with the
+            // changes held for the next: blocks wait only while it is copied, and go on while the copy is written.
             const YLocker locker(stateLock);
-            effect->SaveState(store.GetItem());
-            StoreStandardSettings(store);
+            {
+                const YLocker processing(processingLock);
+                TakeHeldChanges();
+                effect->SaveStateCopying(store.GetItem());
+                StoreStandardSettings(store);
+            }
+            effect->WriteCopies(store.GetItem());
         } else {
-            const SetupLocker locker(*this);
+            const ReplacementLocker locker(*this);
             effect->LoadState(store.GetItem());
             StoreStandardSettings(store);
             RestartProcessing();
@@ -143,7 +149,7 @@ void EffectAdapter::BeginStateLoad() {
 
 void EffectAdapter::GenerateRandomSettings(double amount) {
     Guarded("YAudioEffectPluginToAudioPluginAdapter::GenerateRandomSettings", [&] {
-        const SetupLocker locker(*this);
+        const ReplacementLocker locker(*this);
         for (const AutomationAdapterPtr& adapter : GetAutomationAdapters()) adapter->Randomize(amount);
         RestartProcessing();
     });
@@ -151,7 +157,7 @@ void EffectAdapter::GenerateRandomSettings(double amount) {
 
 int EffectAdapter::GenerateRandomSettingsSmart() {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::GenerateRandomSettingsSmart", 0, [&] {
-        const SetupLocker locker(*this);
+        const ReplacementLocker locker(*this);
         const int mixed = effect ? presetManager.RandomizeFromPresets() : 0;
         if (mixed > 0) {
             effect->RandomizeSignalGeneratorsFromPresets();

@@ -32,7 +32,10 @@ public:
     void RebindTargets();
 
     // The plug-in calls these when its YMIDIProcessor has dealt with the message, with the same channel (from 0) and
-    // value. Audio thread; they do not allocate unless a window listens to the events below.
+    // value. Audio thread, at once, so that notes and learning keep their time. They take no lock of their own and
+    // never wait: they move their targets through the plug-in's SetParameter, which holds a change that cannot apply
+    // at once, and note a preset step for the user-interface thread. Only while a window listens to the events below
+    // do they take memory, and the library's lock for as long as a post takes.
 
     void ProcessMIDIController(int channel, int controller, double value);
     void ProcessAftertouch(int channel, double value) { ProcessMIDIController(channel, kAftertouchSource, value); }

@@ -27,7 +27,7 @@ void ParameterBase::AnnounceChange(bool quiet) {
 }
 
 void ParameterBaseCustom::AnnounceChange(bool quiet) {
-    if (!quiet && OnShowChange.HandlerCount() > 0) NeedUpdateEditor();
+    if (!quiet && OnShowChange.HasHandlers()) NeedUpdateEditor();
     OnChange.Fire({this});
 }
 

@@ -22,6 +22,7 @@ void YAudioPlugin::GenerateMIDIEvent(int sampleOffset, const MIDIMessage& messag
 }
 
 void YAudioPlugin::SendAutomation(int index, double value) {
+    if (!heldChanges.Find(index)) heldChanges.Know(index, value);
     if (hostAdapter) hostAdapter->SendAutomation(index, value);
 }
 

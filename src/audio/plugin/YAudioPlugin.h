@@ -13,6 +13,7 @@
 #include "audio/plugin/BypassDelay.h"
 #include "audio/plugin/ChannelRouter.h"
 #include "audio/plugin/EditorMode.h"
+#include "audio/plugin/HeldChanges.h"
 #include "audio/plugin/OversamplingStage.h"
 #include "audio/plugin/ParameterInterpolator.h"
 #include "audio/plugin/PluginEditor.h"
@@ -29,7 +30,13 @@ namespace ondrima {
 ///
 /// Its four locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
 /// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait, and never takes
-/// the state lock, so a save, which holds only that, keeps no block out.
+/// the state lock. It waits for the processing lock only at the start of a block, which others hold only briefly, to
+/// copy or change what a block uses; whoever holds it long (a state load, a set-up) holds the plug-in lock too, and the
+/// block is dropped instead.
+///
+/// A parameter change reaches the plug-in at once only when nothing is held and the processing lock can be had without
+/// waiting. Otherwise it is held (`HeldChanges`), and the next block, the next change that gets the lock, a save and a
+/// replacement of the whole state take what is held, oldest first. A read never waits either.
 class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the state lock and the plug-in lock round work that changes the state or may set the processing up. The
@@ -52,10 +59,46 @@ public:
     public:
         explicit SetupLocker(YAudioPlugin& plugin)
             : state(plugin), editor(plugin.editorLock), processing(plugin.processingLock) {}
+        void Release() {
+            processing.Release();
+            editor.Release();
+            state.Release();
+        }
 
     private:
         StateLocker state;
         YLocker editor, processing;
+    };
+
+    /// Holds the processing lock round work that replaces the whole state, or all the parameters, at once: a load,
+    /// random settings, a slot switch, a blend of stored settings. The outermost one takes what is held as it begins,
+    /// as if it had come just before, and keeps every change from another thread held until it ends, after which the
+    /// next block takes those. Changes made by the work itself apply at once. Never on the audio thread.
+    class Replacement {
+    public:
+        explicit Replacement(YAudioPlugin& owner);
+        ~Replacement() { Release(); }
+        Replacement(const Replacement&) = delete;
+        Replacement& operator=(const Replacement&) = delete;
+        void Release();
+
+    private:
+        YAudioPlugin* plugin;  ///< Null once released.
+        YLocker processing;
+    };
+
+    /// All four locks, round a replacement of the state.
+    class ReplacementLocker {
+    public:
+        explicit ReplacementLocker(YAudioPlugin& plugin) : setup(plugin), replacement(plugin) {}
+        void Release() {
+            replacement.Release();
+            setup.Release();
+        }
+
+    private:
+        SetupLocker setup;
+        Replacement replacement;
     };
 
     YAudioPlugin();
@@ -89,11 +132,14 @@ public:
     /// While the transport stands, only the tempo is known.
     YTransportInfo GetTransportInfo() const;
 
+    /// Audio thread too: it waits only for the host adapter's queue, which no one holds for long, and takes memory
+    /// only when a block sends more than the room that the set-up made.
     void GenerateMIDIEvent(int sampleOffset, const MIDIMessage& message) override;
+    /// Never on the audio thread: the host may take its time, or answer with a call that waits for that thread.
     void SendAutomation(int index, double value) override;
     void SendAllAutomation();
 
-    // ---- Settings. Any thread. All but the bypass wait for the next InitProcessing.
+    // ---- Settings. Any thread, the audio thread too. All but the bypass wait for the next InitProcessing.
 
     std::atomic<bool> bypass = false;
     std::atomic<PluginChannelMode> channelMode = PluginChannelMode::LeftAndRight;
@@ -101,7 +147,8 @@ public:
     std::atomic<bool> agcEnabled = false;  ///< Automatic gain compensation
     std::atomic<double> agcWindowSeconds = AGCProcessor::kDefaultWindowSeconds;
 
-    /// Saves or loads the whole state; false if that failed.
+    /// Saves or loads the whole state; false if that failed. Never on the audio thread. A save stores the state as the
+    /// last block left it, with the changes held for the next, and keeps blocks out only while it copies that.
     virtual bool Store(YXmlStore store);
 
     // ---- The processing set-up. Any thread.
@@ -140,7 +187,8 @@ public:
     // ---- Audio.
 
     /// Processes one block on the audio thread. Pointers may be null or repeated, and an output may be an input. Unless
-    /// `replacing`, the result is added to the outputs. Allocates only for a block longer than any before.
+    /// `replacing`, the result is added to the outputs. Allocates only for a block longer than any before. Takes the
+    /// held parameter changes first.
     ///
     /// False, with no buffer touched, if another thread holds the plug-in lock or no set-up has succeeded.
     bool Process(const InputChannelTable& inputs, const ChannelTable& outputs, int frames, bool replacing);
@@ -149,14 +197,19 @@ public:
 
     int GetParameterCount() const override { return exposedValueCount; }
     int GetValueCount() const override { return valueCount; }
-    /// Limits the value to 0..1, and ignores NaN.
+    /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
+    /// cannot apply at once is held, and then applies as not quiet.
     void SetParameter(int index, double value, bool quiet) override;
-    /// Ignores a difference that a host's single precision could have made.
+    /// Ignores a difference that a host's single precision could have made. Audio thread too, as SetParameter.
     void SetParameterIfChanged(int index, double value, bool quiet) override;
+    /// The change held for it if there is one, else the adapter's value, or while the processing lock is taken the
+    /// last value known. Audio thread too: it never waits and takes no memory.
     double GetParameter(int index) const override;
     YString GetParameterName(int index) const override;
     /// "Prefix - group - name", without the parts that are empty.
     YString GetParameterID(int index) const override;
+    /// The text of the value that GetParameter gives, made without waiting. It takes memory, and so belongs to other
+    /// threads than the audio thread.
     YString GetParameterValueName(int index) const override;
     YString GetParameterValueNameFrom01(int index, double value) const override;
     double ParseParameterValueName(int index, const YString& text) const override;
@@ -193,15 +246,18 @@ public:
     /// For the editor's timer.
     virtual void ProcessUpdate() {}
 
+    /// Audio thread too: it takes no memory, and waits only for the short hold of a search or a swap of the list.
     void NeedUpdateEditor(AutomationAdapter& adapter) override;
     bool HasPendingEditorUpdates() const;
     /// Calls UpdateEditor once for each adapter that has asked. User-interface thread.
     void UpdatePendingEditors();
 
-    YLock stateLock;       ///< Guards the state against changes while it is saved.
-    YLock pluginLock;      ///< Guards the state and the set-up against blocks.
-    YLock editorLock;      ///< Guards the editor's life.
-    YLock processingLock;  ///< Guards what a block uses, and is held throughout one.
+    YLock stateLock;   ///< Guards the state against changes while it is saved. Never taken on the audio thread.
+    YLock pluginLock;  ///< Guards the state and the set-up against blocks. Only tried on the audio thread.
+    YLock editorLock;  ///< Guards the editor's life. Never taken on the audio thread.
+    /// Guards what a block uses, and is held throughout one. The audio thread waits for it only at the start of a
+    /// block, and only tries it for a parameter's change or read.
+    mutable YLock processingLock;
 
 protected:
     // The channel counts, for InitProcessing. All but the last two are per group.
@@ -239,6 +295,9 @@ protected:
 
     void ActualiseAfterLoading();
     void ClearAutomationAdapters();
+    /// Applies the held parameter changes, oldest first, unless a replacement runs: they then wait for its end. Under
+    /// the processing lock.
+    void TakeHeldChanges();
 
     // Guarded by the processing lock.
     bool effectAccumulates = false;  ///< Process adds to its outputs.
@@ -269,6 +328,12 @@ private:
     auto AskAdapter(const char* operation, int index, Call call) const;
     void ForgetPendingEditorUpdates();
 
+    // Under the processing lock.
+    /// Sets the adapter, and notes the value that it then has.
+    void ApplyParameter(int index, double value, bool quiet);
+    /// Notes every parameter's value, for the reads that cannot wait.
+    void KnowEveryValue();
+
     std::atomic<double> hostSampleRate = 44100;
     std::atomic<int> hostMaxFrames = 0;
     std::atomic<int> hostInputs = -1, hostOutputs = -1, hostChannelMaximum = -1;
@@ -293,6 +358,11 @@ private:
 
     AutomationAdapters adapters;  ///< By first index
     std::atomic<int> valueCount = 0, exposedValueCount = 0;
+    /// By index, with room for every value. Taken and dropped under the processing lock.
+    mutable HeldChanges heldChanges;
+    // Guarded by the processing lock.
+    int replacements = 0;     ///< Of the thread that holds the lock
+    bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
 
     std::atomic<PluginEditor*> editor = nullptr;
     std::atomic<bool> editorOpen = false;

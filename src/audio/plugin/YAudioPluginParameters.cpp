@@ -1,6 +1,8 @@
 // The plug-in's one list of parameters, made of its automation adapters.
 
 #include <cmath>
+#include <optional>
+#include <utility>
 
 #include "audio/plugin/YAudioPlugin.h"
 #include "base/core/Guarded.h"
@@ -31,6 +33,9 @@ void YAudioPlugin::NumberParameters() {
     valueCount = total;
     exposedValueCount = exposed;
     interpolator.Collect(adapters);
+    // The indexes may mean other parameters now.
+    heldChanges.MakeRoom(total);
+    KnowEveryValue();
 
     const YLocker pendingLocker(pendingUpdatesLock);
     pendingEditorUpdates.reserve(adapters.size());
@@ -40,6 +45,7 @@ void YAudioPlugin::DestroyTemporaryAutomationAdapters() {
     Guarded("YAudioPlugin::DestroyTemporaryAutomationAdapters", [&] {
         const YLocker locker(processingLock);
         ForgetPendingEditorUpdates();
+        heldChanges.Drop();
         interpolator.DropTemporary();
         std::erase_if(adapters, std::mem_fn(&AutomationAdapter::temporary));
     });
@@ -73,20 +79,71 @@ auto YAudioPlugin::AskAdapter(const char* operation, int index, Call call) const
         return Guarded(operation, Result(), body);
 }
 
+// A block holds the processing lock briefly, a state load or a set-up for as long as it takes: the change is then held
+// rather than waited for. One made while the held ones are taken is held too, and taken by the same loop, so that it
+// overwrites nothing that is being applied.
 void YAudioPlugin::SetParameter(int index, double value, bool quiet) {
-    if (std::isnan(value)) return;
-    AskAdapter("YAudioPlugin::SetParameter", index, [&](AutomationAdapter& adapter, int own) {
-        adapter.SetParameter(own, std::clamp(value, 0.0, 1.0), quiet);
-    });
+    if (std::isnan(value) || !FindAdapter(index)) return;
+    value = std::clamp(value, 0.0, 1.0);
+    const YTryLocker processing(processingLock);
+    if (!processing || takingHeld) {
+        heldChanges.Note(index, value);
+        return;
+    }
+    // A replacement in progress on this thread applies its own changes, and leaves the held ones for after it.
+    if (replacements == 0 && !heldChanges.IsEmpty()) {
+        heldChanges.Note(index, value);  // After those that came first.
+        return TakeHeldChanges();
+    }
+    ApplyParameter(index, value, quiet);
 }
 
 void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
-    if (std::abs(std::clamp(value, 0.0, 1.0) - GetParameter(index)) > kSinglePrecisionError)
+    // While another thread holds the processing, as a load does, the value that the change will meet is not known.
+    const YTryLocker processing(processingLock);
+    if (!processing || std::abs(std::clamp(value, 0.0, 1.0) - GetParameter(index)) > kSinglePrecisionError)
         SetParameter(index, value, quiet);
 }
 
 double YAudioPlugin::GetParameter(int index) const {
-    return AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
+    if (const std::optional<double> held = heldChanges.Find(index)) return *held;
+    const YTryLocker processing(processingLock);
+    if (!processing) return heldChanges.Known(index);
+    const double value = AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
+    heldChanges.Know(index, value);
+    return value;
+}
+
+void YAudioPlugin::ApplyParameter(int index, double value, bool quiet) {
+    AskAdapter("YAudioPlugin::SetParameter", index, [&](AutomationAdapter& adapter, int own) {
+        adapter.SetParameter(own, value, quiet);
+        heldChanges.Know(index, adapter.GetParameter(own));
+    });
+}
+
+void YAudioPlugin::TakeHeldChanges() {
+    if (takingHeld || replacements > 0) return;
+    takingHeld = true;
+    heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); });
+    takingHeld = false;
+}
+
+void YAudioPlugin::KnowEveryValue() {
+    for (int index = 0; index < valueCount; ++index)
+        heldChanges.Know(index, AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter));
+}
+
+YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
+    if (plugin->replacements == 0) plugin->TakeHeldChanges();
+    ++plugin->replacements;
+}
+
+void YAudioPlugin::Replacement::Release() {
+    YAudioPlugin* const held = std::exchange(plugin, nullptr);
+    if (!held) return;
+    // What the work has set, which the reads that cannot wait answer until the next change.
+    if (--held->replacements == 0) held->KnowEveryValue();
+    processing.Release();
 }
 
 YString YAudioPlugin::GetParameterName(int index) const {
@@ -101,6 +158,10 @@ YString YAudioPlugin::GetParameterID(int index) const {
 }
 
 YString YAudioPlugin::GetParameterValueName(int index) const {
+    const auto textOf = [&](double value) { return GetParameterValueNameFrom01(index, value); };
+    if (const std::optional<double> held = heldChanges.Find(index)) return textOf(*held);
+    const YTryLocker processing(processingLock);
+    if (!processing) return textOf(heldChanges.Known(index));
     return AskAdapter("YAudioPlugin::GetParameterValueName", index, &AutomationAdapter::GetParameterValueName);
 }
 

@@ -16,6 +16,7 @@ bool YAudioPlugin::Process(const InputChannelTable& inputs, const ChannelTable& 
     if (!stateLocker) return false;
 
     const YLocker processingLocker(processingLock);
+    TakeHeldChanges();
     if (!roadReady) return false;
     if (!outputs[0] || frames <= 0) return true;
     // The processing may have taken a new latency during the last block, or another thread may have given it one.

@@ -54,6 +54,11 @@ public:
 
     virtual bool SaveState(YXmlItem& element);
     virtual bool LoadState(YXmlItem& element);
+    /// SaveState with the synchronizer held, for a save that is to be a snapshot: what takes long to write, the effect
+    /// may only copy here, and write into the element in WriteCopies, which follows without the synchronizer. One save
+    /// of this kind at a time.
+    virtual void SaveStateCopying(YXmlItem& element) { SaveState(element); }
+    virtual void WriteCopies(YXmlItem& /*element*/) {}
     /// For what the effect keeps beside its records. When loading, the synchronizer is held.
     virtual void StoreSettings(YXmlStore) {}
     /// The records from `first` up to the next group, under keys that groups of the same build share.

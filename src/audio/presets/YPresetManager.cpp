@@ -21,6 +21,7 @@ void TakeOverOlderFile(const YString& path, const YString& olderPath) {
     });
 }
 
+/// Where an owner that keeps it among its settings keeps the index of its current preset.
 constexpr char16_t kCurrentIndexKey[] = u"CurrentPresetIndex";
 
 /// A step back of more than a hundred rounds ends at the first preset.

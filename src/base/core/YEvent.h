@@ -41,6 +41,7 @@ public:
 
     /// Queues a firing on `processor`, and wakes nobody. Any thread; allocates only when a queue must grow.
     bool Post(YEventProcessor& processor, Params params) {
+        if (!this->HasHandlers()) return false;  // Without waiting for the lock, as the audio thread must not.
         const auto locker = GlobalLockAcquire();
         if (this->HandlerCount() == 0) return false;
         queue.push_back({&processor, std::move(params)});
@@ -60,6 +61,7 @@ public:
     /// another thread does (learn a controller, show a value) follows the latest news; and if this event has none
     /// waiting either, nothing is queued.
     bool PostAndWake(Params params = {}) {
+        if (!this->HasHandlers()) return false;
         const auto locker = GlobalLockAcquire();
         YEventProcessor& processor = GlobalEventProcessor();
         if (!processor.HasWakeUp() || this->HandlerCount() == 0) return false;

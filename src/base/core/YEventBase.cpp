@@ -39,6 +39,7 @@ YEventBase::~YEventBase() {
     Handlers removed;
     const auto locker = GlobalLockAcquire();
     if (list) removed.swap(list->handlers);
+    handlerCount = 0;
     for (const auto& handler : removed) std::erase(handler->target->connections, this);
 }
 
@@ -60,11 +61,13 @@ void YEventBase::AddHandler(YEventTarget* target, Invoker invoker) {
     OnConnected();
     handler->serial = ++list->lastSerial;
     list->handlers.push_back(handler);
+    handlerCount = static_cast<int>(list->handlers.size());
     if (std::ranges::find(target->connections, this) != target->connections.end()) return;
     try {
         target->connections.push_back(this);
     } catch (...) {
         list->handlers.pop_back();  // A handler that its target does not know of would outlive it.
+        handlerCount = static_cast<int>(list->handlers.size());
         throw;
     }
 }
@@ -83,6 +86,7 @@ void YEventBase::TakeHandlersOf(YEventTarget* target, Handlers& removed) {
     const auto isTargets = [target](const auto& handler) { return handler->target == target; };
     std::ranges::copy_if(list->handlers, std::back_inserter(removed), isTargets);
     std::erase_if(list->handlers, isTargets);
+    handlerCount = static_cast<int>(list->handlers.size());
     std::erase(target->connections, this);
 }
 

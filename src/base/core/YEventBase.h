@@ -1,5 +1,6 @@
 #pragma once
 
+#include <atomic>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -22,6 +23,9 @@ public:
     void Disconnect(YEventTarget* target);
 
     int HandlerCount() const;
+    /// Without the library-wide lock, for a thread that must not wait: a handler that is being connected meanwhile
+    /// may not count yet.
+    bool HasHandlers() const { return handlerCount.load(std::memory_order_acquire) > 0; }
 
 protected:
     /// Takes the parameters, and the processor that they came through (null for a direct firing).
@@ -51,6 +55,7 @@ private:
 
     /// Null until the first connection. A firing shares it, because a handler may destroy the event.
     std::shared_ptr<HandlerList> list;
+    std::atomic<int> handlerCount = 0;  ///< The list's, changed with it under the library-wide lock
 };
 
 }  // namespace ondrima

@@ -74,8 +74,7 @@ Result YAudioPluginVST3Adapter::initialize(FUnknown*) {
         plugin->hostAdapter = this;
         inputArrangement = outputArrangement = kStereo;
         plugin->SetChannelCounts(2, 2);
-        waitingChanges.resize(plugin->GetParameterCount() + 1 + kCountCtrlNumber);
-        waitingOrder.reserve(waitingChanges.size());
+        hostParameterCount = plugin->GetParameterCount() + 1 + kCountCtrlNumber;
         plugin->SetSampleRate(44100);
         plugin->InitProcessing();
         initialized = true;

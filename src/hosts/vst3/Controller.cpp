@@ -12,7 +12,7 @@
 namespace ondrima::Vst3 {
 
 int YAudioPluginVST3Adapter::PluginParameterCount() const {
-    return std::max(static_cast<int>(waitingChanges.size()) - 1 - kCountCtrlNumber, 0);
+    return std::max(hostParameterCount - 1 - kCountCtrlNumber, 0);
 }
 
 ParamId YAudioPluginVST3Adapter::IdOf(int index) const {
@@ -21,7 +21,7 @@ ParamId YAudioPluginVST3Adapter::IdOf(int index) const {
 }
 
 std::optional<int> YAudioPluginVST3Adapter::IndexOf(ParamId id) const {
-    if (waitingChanges.empty()) return std::nullopt;
+    if (hostParameterCount == 0) return std::nullopt;
     if (IsPluginParameter(id)) return id;
     if (id == kBypassId) return PluginParameterCount();
     if (id >= kFirstProxyId && id < kFirstProxyId + kCountCtrlNumber)

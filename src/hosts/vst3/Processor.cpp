@@ -52,8 +52,7 @@ std::optional<MIDIMessage> MessageOf(const DataEvent& data) {
 Result YAudioPluginVST3Adapter::process(ProcessData* data) {
     if (!data) return kInvalidArgument;
     Guarded("YAudioPluginVST3Adapter::process", [&] {
-        if (data->inputParameterChanges) CollectParameterChanges(*data->inputParameterChanges);
-        ApplyParameterChanges();
+        if (data->inputParameterChanges) ApplyParameterChanges(*data->inputParameterChanges);
         if (data->numSamples <= 0) return;  // The host only wanted to deliver those.
 
         if (data->processContext && plugin->followHostTransport) FollowTransport(TransportOf(*data->processContext));
@@ -73,32 +72,23 @@ Result YAudioPluginVST3Adapter::process(ProcessData* data) {
     return kResultOk;
 }
 
-// Of each parameter only the last value counts; the plug-in ramps to it.
-void YAudioPluginVST3Adapter::CollectParameterChanges(IParameterChanges& changes) {
+// Of each parameter only the last value counts; the plug-in ramps to it. A change that cannot reach the plug-in at
+// once, as while a state load holds it, the plug-in holds for a later block; the controllers' messages are decoded at
+// once, and only the changes that they make are held. The block's changes reach it together, so that a save has all
+// of them or none.
+void YAudioPluginVST3Adapter::ApplyParameterChanges(IParameterChanges& changes) {
+    const YTryLocker together(plugin->processingLock);
     for (int number = 0; number < changes.getParameterCount(); ++number) {
         IParamValueQueue* const queue = changes.getParameterData(number);
         if (!queue || queue->getPointCount() < 1) continue;
-        const std::optional<int> index = IndexOf(queue->getParameterId());
+        const ParamId id = queue->getParameterId();
         std::int32_t offset = 0;
         double value = 0;
-        if (!index || queue->getPoint(queue->getPointCount() - 1, &offset, &value) != kResultOk) continue;
+        if (!IndexOf(id) || queue->getPoint(queue->getPointCount() - 1, &offset, &value) != kResultOk) continue;
         if (std::isnan(value)) continue;
-        if (!waitingChanges[*index]) waitingOrder.push_back(*index);
-        waitingChanges[*index] = std::clamp(value, 0.0, 1.0);
+        Guarded("YAudioPluginVST3Adapter::RouteParameterChange",
+                [&] { RouteParameterChange(id, std::clamp(value, 0.0, 1.0)); });
     }
-}
-
-// While another thread holds the plug-in lock, the changes wait for a later block.
-void YAudioPluginVST3Adapter::ApplyParameterChanges() {
-    if (waitingOrder.empty()) return;
-    const YTryLocker state(plugin->pluginLock);
-    if (!state) return;
-    const YLocker processing(plugin->processingLock);
-    for (const int index : waitingOrder) {
-        const double value = *std::exchange(waitingChanges[index], std::nullopt);
-        Guarded("YAudioPluginVST3Adapter::RouteParameterChange", [&] { RouteParameterChange(IdOf(index), value); });
-    }
-    waitingOrder.clear();
 }
 
 void YAudioPluginVST3Adapter::RouteParameterChange(ParamId id, double value) {

@@ -65,7 +65,7 @@ public:
 
     // IEditController
     Result setComponentState(IBStream*) override { return kNotImplemented; }
-    std::int32_t getParameterCount() override { return static_cast<int>(waitingChanges.size()); }
+    std::int32_t getParameterCount() override { return hostParameterCount; }
     Result getParameterInfo(std::int32_t index, ParameterInfo* info) override;
     Result getParamStringByValue(ParamId id, double value, char16_t* text) override;
     Result getParamValueByString(ParamId id, const char16_t* text, double* value) override;
@@ -105,8 +105,7 @@ private:
     std::optional<int> IndexOf(ParamId id) const;
     bool IsPluginParameter(ParamId id) const { return std::cmp_less(id, PluginParameterCount()); }
 
-    void CollectParameterChanges(IParameterChanges& changes);
-    void ApplyParameterChanges();
+    void ApplyParameterChanges(IParameterChanges& changes);
     void RouteParameterChange(ParamId id, double value);
     void ReceiveEvents(IEventList& events);
     void SendEvents(IEventList& events);
@@ -118,11 +117,8 @@ private:
     std::atomic<bool> activating = false;
     SpeakerArrangement inputArrangement = kStereo, outputArrangement = kStereo;
     View* currentView = nullptr;  ///< The one that shows the editor, or else the last made, while it lives.
-
-    /// By the host's index: the last change that has not reached the plug-in yet. Audio thread.
-    std::vector<std::optional<double>> waitingChanges;
-    /// The indexes that have one, in the order of their arrival.
-    std::vector<int> waitingOrder;
+    /// The plug-in's parameters, the bypass and the controllers' proxies. Set once, by initialize.
+    int hostParameterCount = 0;
 };
 
 }  // namespace ondrima::Vst3

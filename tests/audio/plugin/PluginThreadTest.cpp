@@ -73,11 +73,15 @@ TEST_F(PluginThreads, AudioAutomationStateAndEditorRunAtOnce) {
     for (std::thread* thread : {&audio, &automation, &editor}) thread->join();
 }
 
-// Hosts save for autosave and undo while they play, and a block that waited for a save would be cut.
-TEST_F(PluginThreads, ASaveKeepsNoBlockOutWhereALoadDoes) {
+// Hosts save for autosave and undo while they play, and a block that waited for a whole save would be cut: a save
+// keeps blocks out only while it copies the settings, and writes them beside blocks.
+TEST_F(PluginThreads, ASaveKeepsNoBlockOutWhileItWritesWhereALoadDoes) {
     struct PlayingAmidStore : FakeEffect {
         void StoreSettings(YXmlStore store) override {
             FakeEffect::StoreSettings(store);
+            if (store.IsLoading() && amidStore) amidStore();
+        }
+        void WriteCopies(YXmlItem&) override {
             if (amidStore) amidStore();
         }
         std::function<void()> amidStore;

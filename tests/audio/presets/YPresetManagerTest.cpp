@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <climits>
+#include <tuple>
 
 #include "audio/presets/PresetDocument.h"
 #include "base/core/Random.h"
@@ -24,13 +25,18 @@ constexpr char kOlderFile[] = "Testpresets.xml";
 class Knob : public YEventTarget, public YPresetOwner {
 public:
     bool SavePreset(YXmlItem& preset) override { return Store(YXmlStore::Saving(preset)); }
-    bool LoadPreset(YXmlItem& preset) override { return Store(YXmlStore::Loading(preset)); }
+    bool LoadPreset(YXmlItem& preset) override {
+        const bool loaded = Store(YXmlStore::Loading(preset));
+        indexLoaded = presets.GetCurrentPresetIndex();
+        return loaded;
+    }
     void PresetChanged() override { ++refreshes; }
     bool HasNamedPresets() const override { return named; }
     bool KeepsPresetIndex() const override { return keepsIndex; }
 
     YPresetManager presets{*this, "Test"};
     int value = -1;
+    int indexLoaded = -1;  ///< The current index once the settings were taken, as a save between would store it
     int refreshes = 0;
     bool named = true;
     bool declines = false;
@@ -88,6 +94,14 @@ TEST_F(PresetManager, StepsAroundBothEnds) {
             }
         }
     }
+    EXPECT_EQ(data.Read(kFile), kFivePresets);
+}
+
+// A save may come between the load and its return, so the index belongs to what the owner takes.
+TEST_F(PresetManager, AnOwnerTakesAPresetWithTheIndexThatItGetsNotTheOneItWasStoredWith) {
+    data.Write(kFile, kFivePresets);
+    EXPECT_TRUE(presets.LoadPresetByIndex(3));
+    EXPECT_EQ(std::tuple(knob.value, knob.indexLoaded), std::tuple(3, 3));
     EXPECT_EQ(data.Read(kFile), kFivePresets);
 }
 

@@ -4,6 +4,9 @@
 
 #include <atomic>
 #include <chrono>
+#include <cmath>
+#include <filesystem>
+#include <fstream>
 #include <iostream>
 #include <optional>
 #include <sstream>
@@ -172,21 +175,27 @@ protected:
         const char* name;
         std::function<void(int block)> withEachBlock;  ///< On the audio thread.
         std::function<void()> meanwhile;               ///< On the user-interface thread.
+        /// The editor takes the plug-in's locks briefly, to copy what it shows or to note what it is to update, and a
+        /// block may wait for that.
+        bool editorShares = false;
     };
 
     /// Plays the path's blocks from the first state, at least 20 and on until `meanwhile` has returned, and expects
-    /// the audio thread to have asked nothing of the system or the host.
+    /// the audio thread to have asked nothing of the system or the host, nor waited for a lock.
     void CountAlong(const Path& path) {
         SCOPED_TRACE(InterfaceName() + ", " + path.name);
         Reset();
         constexpr int kBlocks = 20;
         std::atomic<bool> userDone = !path.meanwhile;
         Calls calls;
+        Clock::duration longest{};  ///< What the calls of one block took at most
         audio.Start([&] {
             calls = counted.During([&] {
                 for (int block = 0; block < kBlocks || !userDone; ++block) {
+                    const auto begin = Clock::now();
                     path.withEachBlock(block);
                     PlayBlock();
+                    longest = std::max(longest, Clock::now() - begin);
                     Sleep(2);
                 }
             });
@@ -194,8 +203,12 @@ protected:
         if (path.meanwhile) path.meanwhile();
         userDone = true;
         ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
-        std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread\n";
+        std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread, the longest block "
+                  << std::chrono::duration<double, std::milli>(longest).count() << " ms\n";
         EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
+        if (!path.editorShares) {
+            EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
+        }
     }
 
     std::string InterfaceName() const { return GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3"; }
@@ -225,6 +238,19 @@ TEST_P(AudioThreadCalls, CountWhatTheLibraryAsksOfTheSystem) {
     Calls making = counted.During([&] { installation.Create(GetParam()); });
     EXPECT_GT(making.files["SHGetSpecialFolderPathW"], 0) << making;
     EXPECT_GT(making.files.size(), 1u) << making;
+    // A load waits for the save that another thread has begun.
+    std::atomic<bool> saverOn = true;
+    std::thread saver([&] {
+        while (saverOn) plugin->SaveState();
+    });
+    Calls loading;
+    for (int attempt = 0; attempt < 50 && loading.Waits() == 0; ++attempt)
+        loading = counted.During([&] {
+            for (int load = 0; load < 10; ++load) EXPECT_TRUE(plugin->LoadState(start));
+        });
+    saverOn = false;
+    saver.join();
+    EXPECT_GT(loading.Waits(), 0) << loading;
 }
 
 TEST(CountedImports, CoverEveryImportThatAllocatesTouchesFilesOrThrows) {
@@ -354,7 +380,8 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
                  const host::EditorWindow window(*plugin);  // Open while the plug-in's timers tick a few times.
                  RunMessages([](const Waited& waited) { return waited.ticks >= kTicksOfNothing; });
              }
-         }},
+         },
+         true},
         {"a state loaded from another thread", nothing,
          [&] {
              for (int time = 0; time < 6; ++time) EXPECT_TRUE(plugin->LoadState(time % 2 ? start : other));
@@ -362,6 +389,49 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
     };
 
     for (const Path& path : paths) CountAlong(path);
+}
+
+// A state whose eight slots each hold the longest curve is 4 MB of XML, and its load holds the plug-in's locks for a
+// good part of a block. A host that automates every parameter in each block meanwhile, reads them back and sends a
+// controller that drives a point of the curve must not wait for it: the changes are held for a later block.
+TEST_P(AudioThreadCalls, AutomationAndControllersDuringLargeStateLoadsWaitForNoLock) {
+    int point = -1;
+    for (int index = 0; index < plugin->ParameterCount() && point < 0; ++index)
+        if (plugin->ParameterName(index).ends_with("Point 2 Y")) point = index;
+    ASSERT_GE(point, 0) << "No parameter moves a point of the curve";
+    const std::string assignment = "<Controllers><Controller0 Enabled=\"1\" ParameterName=\"" +
+                                   plugin->ParameterName(point) + "\" Controller=\"7\" FullRange=\"1\"/></Controllers>";
+    std::string curve = "<graph>";
+    for (int step = 0; step < 8000; ++step)
+        curve += "<Point x=\"" + std::to_string(1.30103 + 3.0 * step / 8000) + "\" y=\"" +
+                 std::to_string(0.9 * std::sin(step * 0.01)) + "\"/>";
+    curve += "</graph>";
+    std::string slots;
+    for (int slot = 0; slot < 8; ++slot)
+        slots += "<Preset" + std::to_string(slot) + ">" + curve + "</Preset" + std::to_string(slot) + ">";
+    const auto stateOf = [&](const char* attributes) {
+        Load(attributes, assignment + curve + slots);
+        return plugin->SaveState();
+    };
+    const host::Bytes states[] = {stateOf(R"(ControllersEnabled="1" PresetIndex="1" parametergain="1")"),
+                                  stateOf(R"(ControllersEnabled="1" PresetIndex="2" parametergain="-1")")};
+    std::vector<int> automated;  // The triggers would step through the presets.
+    for (int index = 0; index < plugin->ParameterCount() && plugin->ParameterName(index) != "Bypass"; ++index)
+        if (!plugin->ParameterName(index).starts_with("Preset trigger")) automated.push_back(index);
+
+    const Path path{"automation and a controller during 4 MB state loads",
+                    [&](int block) {
+                        for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.25 : 0.75);
+                        // A VST 3 host reads its parameters on its user-interface thread, from what it has sent.
+                        if (GetParam() == Interface::Vst2) plugin->Parameter(point);
+                        plugin->SendMidi({0xB0, 7, std::uint8_t(block % 2 ? 20 : 100)});
+                        plugin->SendMidi({0x90, 60, 100});
+                        plugin->SendMidi({0x80, 60, 0});
+                    },
+                    [&] {
+                        for (int load = 0; load < 8; ++load) EXPECT_TRUE(plugin->LoadState(states[load % 2]));
+                    }};
+    CountAlong(path);
 }
 
 // What the editor and its windows are told of from the audio thread reaches them through queues that were given
@@ -386,7 +456,7 @@ TEST_P(AudioThreadCalls, TheEditorAndItsWindowsAreToldOfWhatPlaysWithoutAllocati
          [&](int block) {
              for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
          },
-         openForAWhile},
+         openForAWhile, true},
         {"the analyzer running with the editor open", [&](int block) { blocks = block; },
          [&] {
              Load(R"(parameterqualityEnum="High")", R"(
@@ -395,7 +465,8 @@ TEST_P(AudioThreadCalls, TheEditorAndItsWindowsAreToldOfWhatPlaysWithoutAllocati
                      <Processor3 Enabled="1"/><Sonogram Enabled="1"/>
                  </Analyzer>)");
              openForAWhile();
-         }},
+         },
+         true},
         // A burst of a hundred controller messages, as a fader sweep sends, and notes, in every block.
         {"MIDI controllers and notes with the MIDI settings open and learning",
          [&](int block) {
@@ -421,7 +492,8 @@ TEST_P(AudioThreadCalls, TheEditorAndItsWindowsAreToldOfWhatPlaysWithoutAllocati
                  WaitUntil([&] { return Changed(source, unlearned); }, "The controller was not learned.");
                  playOn(50);
              });
-         }},
+         },
+         true},
     };
     for (const Path& path : paths) CountAlong(path);
 }

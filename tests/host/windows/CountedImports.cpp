@@ -25,7 +25,7 @@
 namespace ondrima {
 namespace {
 
-enum class Kind { Heap, File, Throw };
+enum class Kind { Heap, File, Throw, Wait };
 
 struct Slot {
     std::atomic<void*> original = nullptr;
@@ -83,6 +83,9 @@ int CountedFprintf(FILE* file, const char* format, ...) {
     return written;
 }
 
+/// Counts an entry that finds the section held by another thread.
+void WINAPI CountedEnterCriticalSection(CRITICAL_SECTION* section);
+
 struct Import {
     const char* name;
     Kind kind;
@@ -95,8 +98,9 @@ Import Counted(Kind kind) {
     return {name.characters, kind, reinterpret_cast<void*>(&Counter<name, Signature>::Call), &Named<name>::slot};
 }
 
+/// With a wrapper of its own, which counts in the slot of that name.
 template <Name name>
-Import CountedVariadic(Kind kind, void* wrapper) {
+Import CountedWith(Kind kind, void* wrapper) {
     return {name.characters, kind, wrapper, &Named<name>::slot};
 }
 
@@ -150,8 +154,8 @@ const std::vector<Import>& CountedImportList() {
         Counted<"fputs", decltype(fputs)>(Kind::File),
         Counted<"fputws", decltype(fputws)>(Kind::File),
         Counted<"vfprintf", decltype(vfprintf)>(Kind::File),
-        CountedVariadic<"printf">(Kind::File, reinterpret_cast<void*>(&CountedPrintf)),
-        CountedVariadic<"fprintf">(Kind::File, reinterpret_cast<void*>(&CountedFprintf)),
+        CountedWith<"printf">(Kind::File, reinterpret_cast<void*>(&CountedPrintf)),
+        CountedWith<"fprintf">(Kind::File, reinterpret_cast<void*>(&CountedFprintf)),
         Counted<"remove", decltype(remove)>(Kind::File),
         Counted<"_wunlink", decltype(_wunlink)>(Kind::File),
         Counted<"_wrename", decltype(_wrename)>(Kind::File),
@@ -181,8 +185,18 @@ const std::vector<Import>& CountedImportList() {
 
         // The unwinder raises one system exception for each throw.
         Counted<"RaiseException", decltype(RaiseException)>(Kind::Throw),
+
+        CountedWith<"EnterCriticalSection">(Kind::Wait, reinterpret_cast<void*>(&CountedEnterCriticalSection)),
     };
     return list;
+}
+
+void WINAPI CountedEnterCriticalSection(CRITICAL_SECTION* section) {
+    // Trying first leaves the count of the section's own entries as it was: only a wait is counted.
+    if (IsWatched() && TryEnterCriticalSection(section)) return;
+    Slot& slot = Named<"EnterCriticalSection">::slot;
+    if (IsWatched()) ++slot.calls;
+    reinterpret_cast<decltype(&EnterCriticalSection)>(slot.original.load())(section);
 }
 
 /// Whether an import's name says that it allocates, touches files or throws.
@@ -235,6 +249,10 @@ std::map<std::string, int> hostCalls;  // Only the watched thread changes it.
 
 }  // namespace
 
+int Calls::Waits() const {
+    return Sum(waits);
+}
+
 int Calls::Total() const {
     return Sum(heap) + Sum(files) + Sum(throws) + Sum(host);
 }
@@ -245,6 +263,7 @@ std::ostream& operator<<(std::ostream& stream, const Calls& calls) {
     Print(stream, calls.files, "file calls");
     Print(stream, calls.throws, "throws");
     Print(stream, calls.host, "calls into the host");
+    Print(stream, calls.waits, "waits for a lock");
     return stream;
 }
 
@@ -309,7 +328,10 @@ Calls CountedImports::During(const std::function<void()>& work) {
     for (const Import& import : CountedImportList()) {
         const int count = import.slot->calls;
         if (count == 0) continue;
-        auto& kind = import.kind == Kind::Heap ? calls.heap : import.kind == Kind::File ? calls.files : calls.throws;
+        auto& kind = import.kind == Kind::Heap   ? calls.heap
+                     : import.kind == Kind::File ? calls.files
+                     : import.kind == Kind::Wait ? calls.waits
+                                                 : calls.throws;
         kind[import.name] = count;
     }
     calls.host = std::exchange(hostCalls, {});

@@ -15,15 +15,20 @@ namespace ondrima {
 
 /// Calls by name.
 struct Calls {
+    /// All but the waits.
     int Total() const;
+    int Waits() const;
 
     std::map<std::string, int> heap;   ///< Allocating or freeing memory, which may wait for the heap's lock.
     std::map<std::string, int> files;  ///< Opening, reading, writing, looking up or deleting files and folders.
     std::map<std::string, int> throws;
     std::map<std::string, int> host;  ///< Into the host, as the test host reports them.
+    /// Entries into locks that another thread held, which this one then waited for. A block may wait for a short hold,
+    /// as while the editor copies what it shows, but never for a state load.
+    std::map<std::string, int> waits;
 };
 
-/// "0 calls" or "3 heap calls (malloc 2, free 1), 1 throw (RaiseException 1)".
+/// "0 calls" or "3 heap calls (malloc 2, free 1), 1 throw (RaiseException 1), 2 waits for a lock (...)".
 std::ostream& operator<<(std::ostream& stream, const Calls& calls);
 
 /// One at a time.

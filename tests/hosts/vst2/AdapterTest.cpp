@@ -7,28 +7,11 @@
 
 #include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
 #include "audio/plugin/PluginConfiguration.h"
-#include "hosts/vst2/YAudioPluginVSTAdapter.h"
-#include "product/Product.h"
+#include "hosts/vst2/Vst2Adapter.h"
 #include "support/common/AllocationCounter.h"
-#include "support/common/FakeDesktop.h"
 
 namespace ondrima::Vst2 {
 namespace {
-
-struct Vst2Adapter : testing::Test {
-    ~Vst2Adapter() override {
-        if (effect) effect->dispatcher(effect, effClose, 0, 0, nullptr, 0);
-    }
-
-    YAudioPlugin& Open(Dispatcher host, PluginFactory create = CreatePluginInstance) {
-        effect = CreateVst2Plugin(host, create);
-        return static_cast<YAudioPluginVSTAdapter*>(effect->object)->Plugin();
-    }
-
-    FakeDesktop desktop;
-    ModuleUse module;
-    AEffect* effect = nullptr;
-};
 
 TEST_F(Vst2Adapter, AnOldHostGetsStereoEvenWithSurroundOn) {
     SetSurroundSettings(1);

@@ -9,6 +9,7 @@
 #include "host/Vst3Services.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 #include "product/Product.h"
+#include "support/audio/HeldChangesCases.h"
 #include "support/common/AllocationCounter.h"
 #include "support/common/FakeDesktop.h"
 
@@ -35,17 +36,19 @@ TEST_F(Vst3Adapter, ADroppedBlockIsSilentAndItsChangesArriveWithTheNext) {
     const ParamId id = 0;
     changes.addParameterData(&id, nullptr)->addPoint(0, 0.25, nullptr);
     block.inputParameterChanges = &changes;
+    const AutomationAdapter& first = *adapter->Plugin().GetAutomationAdapters().front();
     {
-        const YLocker busy(adapter->Plugin().pluginLock);
+        const YAudioPlugin::ReplacementLocker load(adapter->Plugin());
         std::thread([&] { adapter->process(&block); }).join();
     }
     EXPECT_EQ(left[0], 1) << "It is an input too.";
     EXPECT_EQ(right[0], 0);
-    EXPECT_NE(adapter->getParamNormalized(id), 0.25);
+    EXPECT_NE(first.GetParameter(id), 0.25);
+    EXPECT_EQ(adapter->getParamNormalized(id), 0.25) << "A read answers what the host has set";
 
     block.inputParameterChanges = nullptr;
     adapter->process(&block);
-    EXPECT_EQ(adapter->getParamNormalized(id), 0.25);
+    EXPECT_EQ(first.GetParameter(id), 0.25);
 }
 
 TEST_F(Vst3Adapter, OnlyNotesBecomeEvents) {
@@ -217,6 +220,44 @@ TEST_F(Vst3Adapter, HoldsTheHostsHandlerUntilItIsReplacedOrTheAdapterEnds) {
     adapter->release();
     adapter = nullptr;
     EXPECT_EQ(first.references, 1u);
+}
+
+// VST 3 brings the changes with the block, and the controllers as changes of their proxies.
+struct Vst3HeldChanges : Vst3Adapter {
+    void Change(ParamId id, double value) { changes.addParameterData(&id, nullptr)->addPoint(0, value, nullptr); }
+    void PlayBlock() {
+        block.inputParameterChanges = &changes;
+        adapter->process(&block);
+        changes.queues.clear();
+    }
+
+    host::ParameterChanges changes;
+    HeldChangesCases cases{
+        adapter->Plugin(),
+        {.setParameter = [this](int index, double value) { Change(index, value); },
+         .moveController =
+             [this](int number, int value) { Change(YAudioPluginVST3Adapter::kFirstProxyId + number, value / 127.0); },
+         .playBlock = [this] { PlayBlock(); }}};
+};
+
+TEST_F(Vst3HeldChanges, AChangeHeldBeforeALoadDoesNotSurviveIt) {
+    cases.AChangeHeldBeforeALoadDoesNotSurviveIt();
+}
+
+TEST_F(Vst3HeldChanges, AChangeThatArrivesDuringALoadIsAppliedAfterIt) {
+    cases.AChangeThatArrivesDuringALoadIsAppliedAfterIt();
+}
+
+TEST_F(Vst3HeldChanges, AChangeMadeWhileTheHeldOnesApplyIsKept) {
+    cases.AChangeMadeWhileTheHeldOnesApplyIsKept();
+}
+
+TEST_F(Vst3HeldChanges, TheLaterOfTwoHeldChangesToOneParameterWins) {
+    cases.TheLaterOfTwoHeldChangesToOneParameterWins();
+}
+
+TEST_F(Vst3HeldChanges, ASaveHasTheChangesHeldForTheNextBlock) {
+    cases.ASaveHasTheChangesHeldForTheNextBlock();
 }
 
 }  // namespace

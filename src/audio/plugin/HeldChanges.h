@@ -1,0 +1,93 @@
+#pragma once
+
+#include <atomic>
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <utility>
+#include <vector>
+
+namespace ondrima {
+
+/// Parameter changes that could not reach the plug-in at once, by parameter index: of each the last value, in the
+/// order of its last arrival. Beside them it keeps the last value known of every parameter, for a read that cannot
+/// wait for the adapter.
+///
+/// Noting, finding and the values known take no lock and no memory, on any thread. Taking and dropping are for one
+/// thread at a time, the one that holds the plug-in's processing lock.
+class HeldChanges {
+public:
+    HeldChanges();
+    ~HeldChanges();
+    HeldChanges(const HeldChanges&) = delete;
+    HeldChanges& operator=(const HeldChanges&) = delete;
+
+    /// Room for the indexes from 0 to `count` - 1, with nothing held. Under the processing lock; a thread that is
+    /// noting meanwhile notes into room that is kept until the end, where nothing takes it.
+    void MakeRoom(int count);
+
+    /// False, with nothing noted, for an index beyond the room.
+    bool Note(int index, double value);
+    /// May say so a moment before a change that another thread is noting shows.
+    bool IsEmpty() const { return room.load(std::memory_order_acquire)->held.load(std::memory_order_acquire) <= 0; }
+    std::optional<double> Find(int index) const;
+
+    /// Calls `apply(index, value)` for each held change, oldest first. What `apply` or another thread notes meanwhile
+    /// is taken after them in the same way, for a few rounds; a change noted again before its turn comes in its new
+    /// place. Takes no memory.
+    template <class Apply>
+    void Take(Apply apply);
+    /// Forgets every held change.
+    void Drop();
+
+    void Know(int index, double value);
+    /// 0 for an index beyond the room.
+    double Known(int index) const;
+
+private:
+    struct Entry {
+        std::atomic<double> value = 0;
+        std::atomic<std::uint64_t> arrival = 0;  ///< 0 while nothing is held
+        std::atomic<double> known = 0;
+    };
+    struct Room {
+        explicit Room(int count) : size(count), entries(std::make_unique<Entry[]>(count)) {}
+        const int size;
+        const std::unique_ptr<Entry[]> entries;
+        std::atomic<int> held = 0;  ///< Counted by whoever starts or ends a hold
+    };
+
+    Entry* EntryOf(int index) const;
+    /// Lists what is held by arrival, oldest first. False if nothing is.
+    bool ListHeld();
+    /// True if the change was still held as listed, and is no longer.
+    static bool Claim(Entry& entry, std::uint64_t arrival) {
+        return entry.arrival.compare_exchange_strong(arrival, 0, std::memory_order_acq_rel);
+    }
+
+    std::atomic<Room*> room;
+    std::vector<std::unique_ptr<Room>> rooms;  ///< The current one last.
+    std::atomic<std::uint64_t> arrivals = 0;
+    std::vector<std::pair<std::uint64_t, int>> taking;  ///< Arrival and index, with room for every index
+};
+
+template <class Apply>
+void HeldChanges::Take(Apply apply) {
+    // Changes that apply one another could otherwise keep the taker for ever.
+    constexpr int kMostRounds = 4;
+    for (int round = 0; round < kMostRounds && ListHeld(); ++round) {
+        Room* const current = room.load(std::memory_order_relaxed);
+        for (std::size_t place = 0; place < taking.size(); ++place) {
+            // A change may renumber the parameters, and the rest would then mean others.
+            if (room.load(std::memory_order_relaxed) != current) return;
+            const auto [arrival, index] = taking[place];
+            Entry& entry = current->entries[index];
+            if (!Claim(entry, arrival)) continue;
+            current->held.fetch_sub(1, std::memory_order_acq_rel);
+            apply(index, entry.value.load(std::memory_order_acquire));
+        }
+    }
+}
+
+}  // namespace ondrima

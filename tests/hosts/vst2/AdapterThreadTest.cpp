@@ -1,0 +1,59 @@
+#include <gtest/gtest.h>
+
+#include <iterator>
+
+#include "hosts/vst2/Vst2Adapter.h"
+#include "support/audio/HeldChangesCases.h"
+
+namespace ondrima::Vst2 {
+namespace {
+
+// A host may set and read parameters on any thread, its audio thread too, where nothing may wait for a state load.
+struct Vst2HeldChanges : Vst2Adapter {
+    std::int64_t static Host(AEffect*, int opcode, int, std::int64_t, void*, float) {
+        return opcode == audioMasterVersion ? kVstVersion : 0;
+    }
+
+    void MoveController(int number, int value) {
+        VstMidiEvent event{.type = kVstMidiType,
+                           .byteSize = sizeof(VstMidiEvent),
+                           .midiData = {0xB0, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(value)}};
+        VstEvents events{.numEvents = 1, .events = {&event}};
+        effect->dispatcher(effect, effProcessEvents, 0, 0, &events, 0);
+    }
+
+    void PlayBlock() {
+        float* channels[] = {std::begin(samples), std::begin(samples)};
+        effect->processReplacing(effect, channels, channels, std::ssize(samples));
+    }
+
+    float samples[64]{};
+    HeldChangesCases cases{
+        Open(Host),
+        {.setParameter = [this](int index, double value) { effect->setParameter(effect, index, value); },
+         .moveController = [this](int number, int value) { MoveController(number, value); },
+         .playBlock = [this] { PlayBlock(); }}};
+};
+
+TEST_F(Vst2HeldChanges, AChangeHeldBeforeALoadDoesNotSurviveIt) {
+    cases.AChangeHeldBeforeALoadDoesNotSurviveIt();
+}
+
+TEST_F(Vst2HeldChanges, AChangeThatArrivesDuringALoadIsAppliedAfterIt) {
+    cases.AChangeThatArrivesDuringALoadIsAppliedAfterIt();
+}
+
+TEST_F(Vst2HeldChanges, AChangeMadeWhileTheHeldOnesApplyIsKept) {
+    cases.AChangeMadeWhileTheHeldOnesApplyIsKept();
+}
+
+TEST_F(Vst2HeldChanges, TheLaterOfTwoHeldChangesToOneParameterWins) {
+    cases.TheLaterOfTwoHeldChangesToOneParameterWins();
+}
+
+TEST_F(Vst2HeldChanges, ASaveHasTheChangesHeldForTheNextBlock) {
+    cases.ASaveHasTheChangesHeldForTheNextBlock();
+}
+
+}  // namespace
+}  // namespace ondrima::Vst2

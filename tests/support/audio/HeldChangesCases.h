@@ -1,0 +1,203 @@
+#pragma once
+
+// The meetings of parameter changes with a state load, a save and one another, as each host interface brings them:
+// the interface's test says how its host sets a parameter, moves a controller and plays a block.
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <functional>
+#include <future>
+#include <optional>
+#include <span>
+#include <string>
+#include <utility>
+
+#include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "base/streams/YMemoryStream.h"
+#include "base/text/XmlDocument.h"
+
+namespace ondrima {
+
+/// A host's audio thread. VST 3 brings changes with the next block; VST 2.4 sets them at once.
+struct HostAudio {
+    std::function<void(int index, double value)> setParameter;
+    std::function<void(int number, int value)> moveController;  ///< A MIDI control change on the first channel
+    std::function<void()> playBlock;
+};
+
+class HeldChangesCases {
+public:
+    HeldChangesCases(YAudioPlugin& instance, HostAudio audio) : plugin(instance), host(std::move(audio)) {
+        point = Find(u"Point 2 Y");
+        gain = Find(u"Gain");
+        // Controller 7 moves the point over its whole range.
+        Load(R"(<settings ControllersEnabled="1"><Controllers><Controller0 Enabled="1" ParameterName=")" +
+             plugin.GetParameterID(point).ToUTF8() +
+             R"(" Controller="7" FullRange="1"/></Controllers><graph><Point x="1.4" y="0"/><Point x="2" y="0"/>)"
+             R"(<Point x="3" y="0"/><Point x="4" y="0"/></graph></settings>)");
+        OnAudioThread(host.playBlock);
+    }
+
+    /// Runs `work` on another thread, as the host's audio thread does, while this one holds the locks that a load
+    /// holds (or those of a set-up), and then runs `meanwhile`. Fails if the audio thread waits.
+    void WhileHeld(const std::function<void()>& work, const std::function<void()>& meanwhile = {},
+                   bool asALoad = true) {
+        std::future<void> audio;
+        {
+            std::optional<YAudioPlugin::ReplacementLocker> load;
+            std::optional<YAudioPlugin::SetupLocker> setup;
+            if (asALoad)
+                load.emplace(plugin);
+            else
+                setup.emplace(plugin);
+            audio = std::async(std::launch::async, work);
+            EXPECT_EQ(audio.wait_for(std::chrono::seconds(10)), std::future_status::ready) << "The audio thread waited";
+            if (meanwhile) meanwhile();
+        }
+        audio.get();
+    }
+
+    void OnAudioThread(const std::function<void()>& work) { std::async(std::launch::async, work).get(); }
+
+    void Load(const std::string& text) {
+        YMemoryStream stream(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
+        YXmlItem settings;
+        ASSERT_TRUE(LoadXmlFromStream(settings, stream));
+        ASSERT_TRUE(plugin.Store(YXmlStore::Loading(settings)));
+    }
+    YXmlItem Save() {
+        YXmlItem settings("settings");
+        EXPECT_TRUE(plugin.Store(YXmlStore::Saving(settings)));
+        return settings;
+    }
+    void Load(YXmlItem settings) { ASSERT_TRUE(plugin.Store(YXmlStore::Loading(settings))); }
+
+    /// What the controller at `value` puts the point to, with nothing held.
+    double ControllerValue(int value) {
+        const double before = plugin.GetParameter(point);
+        OnAudioThread([&] {
+            host.moveController(7, value);
+            host.playBlock();
+        });
+        const double moved = plugin.GetParameter(point);
+        OnAudioThread([&] {
+            host.setParameter(point, before);
+            host.playBlock();
+        });
+        return moved;
+    }
+
+    // The cases.
+
+    /// Held while a set-up or another load keeps the processing; the load then replaces them.
+    void AChangeHeldBeforeALoadDoesNotSurviveIt() {
+        const double pointBefore = plugin.GetParameter(point), gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        for (const bool asALoad : {false, true}) {
+            WhileHeld(
+                [&] {
+                    host.setParameter(point, 0.875);
+                    host.setParameter(gain, 0.875);
+                    host.playBlock();
+                },
+                {}, asALoad);
+            EXPECT_DOUBLE_EQ(plugin.GetParameter(gain), 0.875) << "A read answers what is held";
+            Load(state);
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(plugin.GetParameter(point), pointBefore, 1e-9) << asALoad;
+            EXPECT_NEAR(plugin.GetParameter(gain), gainBefore, 1e-9) << asALoad;
+        }
+    }
+
+    void AChangeThatArrivesDuringALoadIsAppliedAfterIt() {
+        const YXmlItem state = Save();
+        YString shown;
+        WhileHeld(
+            [&] {
+                host.setParameter(point, 0.75);
+                host.moveController(7, 0);
+                host.setParameter(gain, 0.25);
+                host.playBlock();
+                shown = plugin.GetParameterValueName(gain);  // As a host asks for the text on any thread.
+            },
+            [&] { Load(state); });
+        EXPECT_EQ(shown, plugin.GetParameterValueNameFrom01(gain, 0.25));
+        OnAudioThread(host.playBlock);
+        EXPECT_NEAR(plugin.GetParameter(gain), 0.25, 1e-9);
+        EXPECT_NEAR(plugin.GetParameter(point), 0, 1e-9) << "The controller came last";
+    }
+
+    /// The curve's change runs its handlers while it applies; a change that one of them makes is not lost.
+    void AChangeMadeWhileTheHeldOnesApplyIsKept() {
+        YEventTarget listener;
+        bool echoed = false;
+        auto& adapter = dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
+        dynamic_cast<YGraphicalEqualizerAudioEffectPlugin&>(*adapter.GetEffect())
+            .GetShape()
+            .OnChange.Connect(&listener, [&] {
+                if (!std::exchange(echoed, true)) plugin.SetParameter(gain, 0.125, false);
+            });
+        WhileHeld([&] {
+            host.setParameter(point, 0.625);
+            host.playBlock();
+        });
+        OnAudioThread(host.playBlock);
+        EXPECT_TRUE(echoed);
+        EXPECT_NEAR(plugin.GetParameter(point), 0.625, 1e-9);
+        EXPECT_NEAR(plugin.GetParameter(gain), 0.125, 1e-9);
+        OnAudioThread([&] {
+            host.setParameter(gain, 0.5);
+            host.playBlock();
+        });
+        EXPECT_NEAR(plugin.GetParameter(gain), 0.5, 1e-9) << "Later changes go on reaching it";
+    }
+
+    /// Two blocks' worth held: whichever change came last wins, whichever of the two came first.
+    void TheLaterOfTwoHeldChangesToOneParameterWins() {
+        const double moved = ControllerValue(127);
+        ASSERT_GT(moved, 0.5);
+        for (const bool controllerFirst : {true, false}) {
+            const std::function<void()> controller = [&] { host.moveController(7, 127); };
+            const std::function<void()> direct = [&] { host.setParameter(point, 0.125); };
+            WhileHeld([&] {
+                (controllerFirst ? controller : direct)();
+                host.playBlock();
+                (controllerFirst ? direct : controller)();
+                host.playBlock();
+            });
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(plugin.GetParameter(point), controllerFirst ? 0.125 : moved, 1e-9) << controllerFirst;
+        }
+    }
+
+    /// A save comes between two blocks, so it has what the host set for the next.
+    void ASaveHasTheChangesHeldForTheNextBlock() {
+        const YXmlItem before = Save();
+        WhileHeld([&] {
+            host.setParameter(point, 0.375);
+            host.setParameter(gain, 0.375);
+            host.playBlock();
+        });
+        const YXmlItem saved = Save();
+        Load(before);
+        Load(saved);
+        EXPECT_NEAR(plugin.GetParameter(point), 0.375, 1e-9);
+        EXPECT_NEAR(plugin.GetParameter(gain), 0.375, 1e-9);
+    }
+
+    YAudioPlugin& plugin;
+    HostAudio host;
+    int point = -1, gain = -1;
+
+private:
+    int Find(std::u16string_view ending) const {
+        for (int index = 0; index < plugin.GetParameterCount(); ++index)
+            if (plugin.GetParameterID(index).EndsWith(ending)) return index;
+        ADD_FAILURE() << "No parameter ends with " << YString(ending).ToUTF8();
+        return 0;
+    }
+};
+
+}  // namespace ondrima
