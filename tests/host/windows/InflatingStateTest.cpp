@@ -116,9 +116,10 @@ const std::vector<Bomb>& Bombs() {
             made.push_back({name, AsBytes(Deflated(document)), kLeeway});
             made.push_back({name, AsBytes(document), document.size() + kLeeway});
         }
-        // VST 3 takes a copy of the block as it reads it, and stops once what it has read is past the budget.
+        // The host's stream holds a copy of the block, and VST 3 copies it again as it reads it, but stops once what
+        // it has read is past the budget: a whole copy that grew as it was read would pass the allowance.
         plain = kHead + std::string(std::size_t{150} << 20, '\n');
-        made.push_back({"150 MB of line feeds, not copied whole", AsBytes(plain), kLeeway});
+        made.push_back({"150 MB of line feeds, not copied whole", AsBytes(plain), plain.size() + kLeeway});
         return made;
     }();
     return bombs;
