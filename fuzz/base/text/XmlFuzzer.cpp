@@ -18,8 +18,8 @@ public:
     RawParser() : YMLParser(YMLTextSource::WhiteSpace::Raw) {}
 
 private:
-    bool ParseElement(const YString&, std::span<const YAttribute>, bool) override { return false; }
-    bool OnText(const YString&) override { return false; }
+    bool ParseElement(const YString&, std::vector<YAttribute>&, bool) override { return false; }
+    bool OnText(YString) override { return false; }
 };
 
 template <class Action>

@@ -7,6 +7,7 @@
 #include "base/streams/YFile.h"
 #include "base/streams/YMemoryStream.h"
 #include "base/streams/YStdFileStream.h"
+#include "base/text/XmlBudget.h"
 #include "base/text/XmlDocument.h"
 
 namespace ondrima {
@@ -63,11 +64,15 @@ PresetLibrary::Reading PresetLibrary::Read() const {
     if (YFile::Exists(path)) {
         // In two steps, because a file that is only out of reach for a moment must not pass for a damaged one.
         YStdFileStream file(path, FileMode::Read);
+        XmlBudget::CheckSize(file.GetSize());
         YMemoryStream bytes;
         CopyStream(file, bytes);
         bytes.Seek(0, SeekOrigin::Start);
         try {
             LoadXmlFromStream(reading.document, bytes);
+        } catch (const XmlTooLarge&) {
+            // What was read of it is a part only: a change would write that part over the presets that it lacks.
+            throw;
         } catch (const YException&) {
             reading.damagedBytes = bytes.Chars();
         }

@@ -1,19 +1,51 @@
 #include "base/text/XmlBudget.h"
 
-#include "base/text/YMLTextSource.h"
+#include <string_view>
 
 namespace ondrima {
+namespace {
+
+/// What may follow a < that begins a start tag: the first character of its name.
+bool BeginsAName(char16_t unit) {
+    return unit > u' ' && std::u16string_view(u"<>\"/!=?").find(unit) == std::u16string_view::npos;
+}
+
+}  // namespace
 
 void XmlBudget::CountBytes(std::span<const std::uint8_t> bytes) {
     for (const std::uint8_t byte : bytes) {
-        if (afterOpening && byte != '/' && byte != '!' && byte != '?') CountElement();
-        afterOpening = byte == '<';
-        if (byte == '=') CountAttribute();
+        if (++bytesSeen <= 2) {
+            if (bytesSeen == 1) {
+                firstByte = byte;
+                continue;
+            }
+            utf16 = firstByte == 0xFF && byte == 0xFE;
+            if (utf16) continue;
+            CountUnit(firstByte);
+        }
+        if (!utf16) {
+            CountUnit(byte);
+        } else if (pendingLow == 0) {
+            pendingLow = 0x100 | byte;
+        } else {
+            CountUnit(static_cast<char16_t>(byte << 8 | (pendingLow & 0xFF)));
+            pendingLow = 0;
+        }
     }
 }
 
+void XmlBudget::CountUnit(char16_t unit) {
+    // A byte past ASCII may be part of a character of several, and a carriage return is left out of the line.
+    if (unit != u'\r' && (utf16 || unit < 0x80)) CountCharacters(1);
+    if (previous == u'<' && BeginsAName(unit)) CountElement();
+    // The writer puts every value in quotes.
+    if (previous == u'=' && unit == u'"') CountAttribute();
+    previous = unit;
+}
+
 void XmlBudget::ThrowOverBudget() {
-    ThrowInvalidMarkup("The document has too many elements or attributes.");
+    throw XmlTooLarge(Translate("Invalid file contents. ") + Translate("The document is too large."),
+                      YErrorCode::Stream);
 }
 
 }  // namespace ondrima

@@ -1,39 +1,69 @@
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
+#include "base/core/YException.h"
+
 namespace ondrima {
 
-// What one document may hold, far beyond anything that this program writes: its largest state, every slot with a
-// curve of 8000 points, has some 72,000 elements of at most nine attributes each. The tree costs about 150 bytes an
-// element, so a document of a few compressed kilobytes that would make millions of them is refused at less than
-// 100 MB of its elements.
-inline constexpr std::int64_t kMaxXmlElements = 500'000;
-inline constexpr std::int64_t kMaxXmlAttributes = 2'000'000;
+// What one document may cost, in about the bytes that reading it builds, far beyond anything that this program
+// writes: its largest state, every slot with a curve of 8000 points, has some 72,000 elements, 360,000 attributes and
+// 5.3 million characters, and costs 45 MB; a presets file of 5,000 presets of 30 points as older versions wrote them
+// costs 55 MB. An element costs what its node in the tree holds, an attribute its entry in the element's list, and
+// each character that is read, kept or not, two bytes: markup, comments, white space and line ends too. Beyond the
+// first few of one element, an attribute costs three times as much, for the room that the list keeps as it grows and
+// the sorting of it; and so does each character of a token longer than a piece of a line, which holds as much again
+// as it grows.
+inline constexpr std::int64_t kXmlElementCost = 160;
+inline constexpr std::int64_t kXmlAttributeCost = 64;
+inline constexpr int kXmlCheapAttributes = 16;  ///< In one element.
+inline constexpr std::int64_t kXmlCharacterCost = 2;
+inline constexpr std::int64_t kMaxXmlCost = std::int64_t{80} << 20;
+/// No document within the budget has more bytes, but for carriage returns: three to each character that it counts.
+inline constexpr std::int64_t kMaxXmlBytes = 3 * kMaxXmlCost / kXmlCharacterCost;
 
-/// Counts the elements and attributes of one document as it is read, and refuses it as damaged once it holds more
-/// than either budget.
+/// A document refused for its cost, as damaged: "Invalid file contents. The document is too large."
+class XmlTooLarge : public YException {
+public:
+    using YException::YException;
+};
+
+/// Counts the cost of one document as it is read, and refuses it as damaged once it is past the budget.
 class XmlBudget {
 public:
-    void CountElement() {
-        if (++elements > kMaxXmlElements) ThrowOverBudget();
+    void CountElement() { Count(kXmlElementCost); }
+    /// `index` counts the attributes of its element from 0.
+    void CountAttribute(std::size_t index = 0) {
+        Count(index < kXmlCheapAttributes ? kXmlAttributeCost : 3 * kXmlAttributeCost);
     }
-    void CountAttribute() {
-        if (++attributes > kMaxXmlAttributes) ThrowOverBudget();
-    }
+    void CountCharacters(std::size_t count) { Count(static_cast<std::int64_t>(count) * kXmlCharacterCost); }
 
-    /// For bytes of a document that pass on their way to the parser, a piece at a time: counts at least the elements
-    /// and attributes that it will find in them, in UTF-8, UTF-16 or a code page: every < that begins no end tag,
-    /// comment or declaration, and every =. So a document past the budget is refused before any of it is built.
+    /// For the bytes of a document as they pass on their way to the parser, a piece at a time: counts at most what
+    /// the parser will count of what the writer makes, telling UTF-16 by its byte-order mark as the reader does: each
+    /// character of ASCII or unit of UTF-16 but carriage returns, each < before a name, and each =" . So a document
+    /// far past the budget is refused before any of it is built.
     void CountBytes(std::span<const std::uint8_t> bytes);
 
+    /// Refuses a document of more than kMaxXmlBytes before it is read.
+    static void CheckSize(std::int64_t bytes) {
+        if (bytes > kMaxXmlBytes) ThrowOverBudget();
+    }
+
 private:
+    void CountUnit(char16_t unit);
+    void Count(std::int64_t cost) {
+        if ((spent += cost) > kMaxXmlCost) ThrowOverBudget();
+    }
     [[noreturn]] static void ThrowOverBudget();
 
-    std::int64_t elements = 0;
-    std::int64_t attributes = 0;
-    bool afterOpening = false;  // The bytes counted so far end with a <.
+    std::int64_t spent = 0;
+    std::int64_t bytesSeen = 0;
+    bool utf16 = false;            // The document began with the byte-order mark of UTF-16.
+    std::uint8_t firstByte = 0;    // Of the document, while only one has been seen.
+    std::uint16_t pendingLow = 0;  // In UTF-16, the low byte of a unit whose high byte is still to come, plus 0x100.
+    char16_t previous = 0;         // The last unit seen.
 };
 
 }  // namespace ondrima

@@ -41,7 +41,8 @@ YString EscapeXmlText(const YString& text) {
     return escaped;
 }
 
-YString DecodeXmlEntities(const YString& text) {
+YString DecodeXmlEntities(YString text) {
+    if (text.View().find(u'&') == std::u16string_view::npos) return text;
     YString decoded;
     std::u16string_view rest = text;
     for (std::size_t ampersand; (ampersand = rest.find(u'&')) != rest.npos;) {

@@ -10,6 +10,6 @@ namespace ondrima {
 YString EscapeXmlText(const YString& text);
 
 /// Replaces the six entities, in any case, with their characters. Everything else stays as it is.
-YString DecodeXmlEntities(const YString& text);
+YString DecodeXmlEntities(YString text);
 
 }  // namespace ondrima

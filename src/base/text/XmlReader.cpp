@@ -18,7 +18,7 @@ public:
     bool HasOpenElements() const { return depth > 0; }
 
 private:
-    bool ParseElement(const YString& name, std::span<const YAttribute> attributes, bool closing) override {
+    bool ParseElement(const YString& name, std::vector<YAttribute>& attributes, bool closing) override {
         if (closing)
             Close(name);
         else
@@ -26,11 +26,12 @@ private:
         return depth == 0;
     }
 
-    void Open(const YString& name, std::span<const YAttribute> attributes) {
+    void Open(const YString& name, std::vector<YAttribute>& attributes) {
         if (++depth > kMaxXmlDepth) ThrowInvalidMarkup(kXmlTooDeepMessage);
         current = current ? &current->AddSubItem(name) : &target;
         current->SetName(name);
-        current->attributes.assign(attributes.begin(), attributes.end());
+        attributes.shrink_to_fit();  // Of the room a list took as it grew, the tree keeps none.
+        current->attributes = std::move(attributes);
     }
 
     void Close(const YString& name) {
@@ -38,12 +39,16 @@ private:
         current = --depth > 0 ? current->GetParent() : nullptr;
     }
 
-    bool OnText(const YString& text) override {
-        const YString trimmed = text.Trimmed();
-        if (trimmed.IsEmpty()) return false;
+    bool OnText(YString text) override {
+        text.Trim();
+        if (text.IsEmpty()) return false;
         if (!current) throw YException(Translate("Text outside of any element."));
-        if (!current->text.IsEmpty()) current->text += u' ';
-        current->text += trimmed;
+        if (current->text.IsEmpty()) {
+            current->text = std::move(text);
+        } else {
+            current->text += u' ';
+            current->text += text;
+        }
         return false;
     }
 

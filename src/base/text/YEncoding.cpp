@@ -25,6 +25,10 @@ Bytes ToBytes(std::string_view text, bool terminate) {
     return bytes;
 }
 
+bool IsHighSurrogate(char16_t unit) {
+    return unit >= 0xD800 && unit < 0xDC00;
+}
+
 /// Codec::ReadText over a function that gives the next unit, or nothing at the end of the stream, and one that tells
 /// whether the units given so far stand for all the bytes taken.
 template <class NextUnit, class AllGiven>
@@ -33,8 +37,12 @@ bool ReadLine(YString& line, const Codec::LineCut& cut, bool& cutShort, NextUnit
     cutShort = false;
     while (const std::optional<char16_t> unit = next()) {
         if (*unit == u'\n' || *unit == 0) return true;
-        if (*unit != u'\r') line += *unit;
-        if (cut.after && line.View().size() >= cut.longest && cut.after(*unit) && allGiven()) return cutShort = true;
+        // A carriage return is left out, so no cut follows it: the characters around it may be one token.
+        if (*unit == u'\r') continue;
+        line += *unit;
+        const std::size_t size = line.View().size();
+        const bool mayCut = size >= cut.most ? !IsHighSurrogate(*unit) : cut.after && cut.after(*unit);
+        if (size >= cut.longest && mayCut && allGiven()) return cutShort = true;
     }
     return !line.IsEmpty();
 }

@@ -34,6 +34,8 @@ public:
     struct LineCut {
         std::size_t longest = std::numeric_limits<std::size_t>::max();  ///< The characters before a cut, at least.
         bool (*after)(char16_t unit) = nullptr;                         ///< Whether a cut may follow this character.
+        /// From here on, a cut may follow any character, but never the first half of a surrogate pair.
+        std::size_t most = std::numeric_limits<std::size_t>::max();
     };
 
     /// Replaces `line` with the characters up to the next line feed or zero, leaving out carriage returns. False if
@@ -42,8 +44,9 @@ public:
         bool cutShort = false;
         return ReadText(source, line, {}, cutShort);
     }
-    /// The same, but a line that has reached `cut.longest` characters ends after the first that `cut.after` accepts;
-    /// `cutShort` tells whether it did, and so whether the line goes on.
+    /// The same, but a line that has reached `cut.longest` characters ends after the first that `cut.after` accepts,
+    /// or, at `cut.most` characters, after any; never inside a character's bytes, nor after a carriage return, which
+    /// is left out. `cutShort` tells whether it ended so, and so whether the line goes on.
     virtual bool ReadText(YReadBuffer& source, YString& line, const LineCut& cut, bool& cutShort) const = 0;
     virtual void WriteText(YWriteBuffer& destination, const YString& text) const;
     /// WriteText, then a line feed.

@@ -10,6 +10,7 @@ namespace ondrima {
 namespace {
 
 using WhiteSpace = YMLTextSource::WhiteSpace;
+using Words = YMLTextSource::Words;
 
 YString ReadAttributeValue(YMLTextSource& source) {
     if (source.SkipWhiteSpace() != u'=') ThrowInvalidMarkup("Invalid character found where attribute expected.");
@@ -39,7 +40,7 @@ TagEnding ReadAttributes(YMLTextSource& source, std::vector<YAttribute>& attribu
             if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid special element sequence.");
             return TagEnding::QuestionMark;
         }
-        budget.CountAttribute();
+        budget.CountAttribute(attributes.size());
         attributes.push_back({std::move(name), ReadAttributeValue(source)});
     }
 }
@@ -58,9 +59,10 @@ void ApplyDeclaration(YMLTextSource& source, std::span<const YAttribute> attribu
 }  // namespace
 
 bool YMLParser::ParseXml(YMLTextSource& source) {
+    source.CountInto(budget);
     for (bool hadMarkup = false;; hadMarkup = true) {
-        const YString text = DecodeXmlEntities(source.ReadToken(u'<', textWhiteSpace));
-        if ((!text.IsEmpty() && OnText(text)) || source.HasEnded()) return hadMarkup;
+        YString text = DecodeXmlEntities(source.ReadToken(u'<', textWhiteSpace));
+        if ((!text.IsEmpty() && OnText(std::move(text))) || source.HasEnded()) return hadMarkup;
         if (ParseMarkup(source)) return true;
     }
 }
@@ -94,17 +96,19 @@ bool YMLParser::ParseStartTag(YMLTextSource& source) {
 bool YMLParser::ParseEndTag(YMLTextSource& source) {
     const YString name = source.ReadName();
     if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid closing element syntax.");
-    return ParseElement(name, {}, true);
+    std::vector<YAttribute> none;
+    return ParseElement(name, none, true);
 }
 
 void YMLParser::ParseSpecialSection(YMLTextSource& source) {
     const char16_t kind = source.NextChar();
     if (kind == u'-') {
-        source.ReadUntilSequence(u"-->");
+        source.ReadUntilSequence(u"-->", YMLTextSource::Words::Dropped);
     } else if (kind == u'[') {
         const YString keyword = source.ReadToken(u'[');
-        const YString content = source.ReadUntilSequence(u"]]>");
-        if (EqualsNoCase(keyword, u"CDATA") && !content.IsEmpty()) OnText(content);
+        const bool data = EqualsNoCase(keyword, u"CDATA");
+        YString content = source.ReadUntilSequence(u"]]>", data ? Words::Kept : Words::Dropped);
+        if (data && !content.IsEmpty()) OnText(std::move(content));
     } else {
         source.ReadUntilDelimiter(u'>', WhiteSpace::Collapse);
     }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include <span>
+#include <vector>
 
 #include "base/text/XmlBudget.h"
 #include "base/text/YAttribute.h"
@@ -11,7 +11,7 @@ namespace ondrima {
 /// The lenient single-pass grammar behind XML and rich text. It reports tags and text to the derived class, and leaves
 /// it to match end tags with start tags. Attribute values are in double quotes or bare; single quotes are ordinary
 /// characters. Comments, declarations and document types are skipped. A parser reads one document, and refuses it as
-/// malformed once it has more elements or attributes than XmlBudget allows.
+/// malformed once its elements, attributes and characters cost more than XmlBudget allows.
 class YMLParser {
 public:
     virtual ~YMLParser() = default;
@@ -26,10 +26,11 @@ protected:
     /// Called for a start tag, for an end tag (`closing`, without attributes), and twice for an empty-element tag (with
     /// the attributes both times). The attributes are sorted by name; of two with one name the later comes first.
     /// Returns true to stop the parse.
-    virtual bool ParseElement(const YString& name, std::span<const YAttribute> attributes, bool closing) = 0;
+    /// A start tag may take the attributes away; the second call of an empty-element tag then has what it left.
+    virtual bool ParseElement(const YString& name, std::vector<YAttribute>& attributes, bool closing) = 0;
 
     /// Called for each stretch of text that is not empty, with its entities decoded. Returns true to stop the parse.
-    virtual bool OnText(const YString& text) = 0;
+    virtual bool OnText(YString text) = 0;
 
 private:
     // Those with a result return true to stop the parse.

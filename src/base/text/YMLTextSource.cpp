@@ -1,8 +1,11 @@
 #include "base/text/YMLTextSource.h"
 
+#include <algorithm>
+
 #include "base/core/Characters.h"
 #include "base/core/YException.h"
 #include "base/streams/InvalidFile.h"
+#include "base/text/XmlBudget.h"
 #include "base/text/YEncoding.h"
 
 namespace ondrima {
@@ -18,8 +21,13 @@ bool EndsAToken(char16_t unit) {
 }
 
 /// The characters of a line that a source holds at least before it cuts it, so that a document on one long line does
-/// not take a copy of itself.
+/// not take a copy of itself; and those at which it cuts it inside a token, so that none grows before it is counted.
 constexpr std::size_t kLongestPiece = 1 << 16;
+constexpr std::size_t kMostInPiece = 2 * kLongestPiece;
+
+bool IsNameCharacter(char16_t unit) {
+    return !IsWhiteSpace(unit) && !IsSpecial(unit);
+}
 
 [[noreturn]] void ThrowNoDelimiter() {
     ThrowInvalidMarkup("No ending delimiter found.");
@@ -60,14 +68,41 @@ bool YMLTextSource::Consume(std::u16string_view expected) {
     return true;
 }
 
+void YMLTextSource::CountInto(XmlBudget& documentBudget) {
+    budget = &documentBudget;
+}
+
 bool YMLTextSource::Refill() {
     if (ended || !Rest().empty()) return !ended;
     chunk.Clear();
     position = 0;
+    return ReadPiece(chunk);
+}
+
+bool YMLTextSource::ReadPiece(YString& piece) {
     if (!lineGoesOn) codec = nextLinesCodec;
-    hasLine = buffer && codec->ReadText(*buffer, chunk, {kLongestPiece, EndsAToken}, lineGoesOn);
+    hasLine = buffer && codec->ReadText(*buffer, piece, {kLongestPiece, EndsAToken, kMostInPiece}, lineGoesOn);
     ended = !hasLine;
+    cutInside = lineGoesOn && !piece.IsEmpty() && !EndsAToken(piece.View().back());
+    // A line's end is a character too.
+    if (budget && hasLine) budget->CountCharacters(piece.View().size() + !lineGoesOn);
     return !ended;
+}
+
+void YMLTextSource::Join(YString& token, std::u16string_view part) const {
+    // A token longer than a piece is held whole, and may hold as much again while it grows.
+    const std::size_t length = token.View().size() + part.size();
+    if (budget && length > kLongestPiece) budget->CountCharacters(2 * std::min(part.size(), length - kLongestPiece));
+    token += part;
+}
+
+bool YMLTextSource::ReadOn() {
+    if (!cutInside || ended) return false;
+    YString piece;
+    if (!ReadPiece(piece)) return false;
+    chunk = YString(Rest()) + piece;
+    position = 0;
+    return true;
 }
 
 bool YMLTextSource::SkipBlanks() {
@@ -85,7 +120,9 @@ YString YMLTextSource::ReadName() {
     if (ended) return {};
     if (IsSpecial(Rest()[0])) return Rest().substr(0, 1);
 
-    const YString name = TakeWhile([](auto rest) { return !IsWhiteSpace(rest[0]) && !IsSpecial(rest[0]); });
+    YString name;
+    do Join(name, TakeWhile([](auto rest) { return IsNameCharacter(rest[0]); }));
+    while (Rest().empty() && cutInside && Refill());
     if (!Rest().empty() && IsWhiteSpace(Rest()[0])) ++position;
     return name;
 }
@@ -110,7 +147,7 @@ YString YMLTextSource::ReadCollapsed(char16_t delimiter) {
         const bool skipped = SkipBlanks();
         if (ended) break;
         if (skipped) text += u' ';
-        text += TakeWhile([&](auto rest) { return !IsWhiteSpace(rest[0]) && rest[0] != delimiter; });
+        Join(text, TakeWhile([&](auto rest) { return !IsWhiteSpace(rest[0]) && rest[0] != delimiter; }));
     } while (!Consume({&delimiter, 1}));
     return text;
 }
@@ -118,7 +155,7 @@ YString YMLTextSource::ReadCollapsed(char16_t delimiter) {
 YString YMLTextSource::ReadRaw(char16_t delimiter) {
     YString text;
     while (Refill()) {
-        text += TakeWhile([&](auto rest) { return rest[0] != 0 && rest[0] != delimiter; });
+        Join(text, TakeWhile([&](auto rest) { return rest[0] != 0 && rest[0] != delimiter; }));
         if (Consume({&delimiter, 1})) break;
         position = chunk.View().size();  // A zero inside a fixed text ends it.
     }
@@ -132,15 +169,22 @@ YString YMLTextSource::ReadUntilDelimiter(char16_t delimiter, WhiteSpace whiteSp
     return text;
 }
 
-YString YMLTextSource::ReadUntilSequence(std::u16string_view delimiter) {
+YString YMLTextSource::ReadUntilSequence(std::u16string_view delimiter, Words words) {
     if (!Refill()) return {};
     YString text;
+    // The start of the delimiter at the end of a piece cut inside a token may go on in the next.
+    const auto mayBeDelimiter = [&](std::u16string_view rest) {
+        return rest.starts_with(delimiter) || (cutInside && delimiter.starts_with(rest));
+    };
     do {
         const bool skipped = SkipBlanks();
         if (ended) ThrowNoDelimiter();
-        const auto word = TakeWhile([&](auto rest) { return !IsWhiteSpace(rest[0]) && !rest.starts_with(delimiter); });
-        if (skipped && !text.IsEmpty() && !word.empty()) text += u' ';
-        text += word;
+        const auto word = TakeWhile([&](auto rest) { return !IsWhiteSpace(rest[0]) && !mayBeDelimiter(rest); });
+        if (words == Words::Kept) {
+            if (skipped && !text.IsEmpty() && !word.empty()) text += u' ';
+            Join(text, word);
+        }
+        if (!Rest().starts_with(delimiter) && mayBeDelimiter(Rest()) && !ReadOn()) ThrowNoDelimiter();
     } while (!Consume(delimiter));
     return text;
 }

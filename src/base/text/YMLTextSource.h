@@ -6,6 +6,7 @@
 
 namespace ondrima {
 
+class XmlBudget;
 class YReadBuffer;
 namespace YEncoding {
 class Codec;
@@ -15,7 +16,8 @@ class Codec;
 ///
 /// Codes 0 to 32 are white space, the six characters < > " / ! = are special, and all others are name characters.
 /// A stream is read line by line: a line's end counts as white space, and as nothing inside raw text. A long line is
-/// read in pieces, each ended where the text reads the same whether it goes on there or not.
+/// read in pieces, each ended where the text reads the same whether it goes on there or not, or, if a token goes on
+/// that long, inside it, and the readers join what it holds of each piece.
 class YMLTextSource {
 public:
     enum class WhiteSpace {
@@ -27,6 +29,9 @@ public:
     explicit YMLTextSource(YString text);
     /// Reads a stream. Both arguments are borrowed.
     YMLTextSource(YReadBuffer& source, const YEncoding::Codec& firstCodec);
+
+    /// Counts the characters of each line or piece read from the stream into the budget as it is read, line ends too.
+    void CountInto(XmlBudget& documentBudget);
 
     /// Decodes the lines after the current one in another encoding. A fixed text ignores this.
     void SetEncoding(const YString& name);
@@ -49,8 +54,10 @@ public:
     // These two throw when the input ends before the delimiter, unless it had already ended at the call.
 
     YString ReadUntilDelimiter(char16_t delimiter, WhiteSpace whiteSpace);
-    /// The words before the delimiter, joined by single spaces. A delimiter is found only inside one word.
-    YString ReadUntilSequence(std::u16string_view delimiter);
+    enum class Words { Kept, Dropped };
+    /// The words before the delimiter, joined by single spaces, or nothing if they are dropped. A delimiter is found
+    /// only inside one word.
+    YString ReadUntilSequence(std::u16string_view delimiter, Words words = Words::Kept);
 
 private:
     /// What is left of the chunk.
@@ -61,6 +68,12 @@ private:
     bool Consume(std::u16string_view expected);
     /// Reads the next line if the chunk is used up; false at the end of the input.
     bool Refill();
+    /// Replaces `piece` with the next line or piece of one, and counts it.
+    bool ReadPiece(YString& piece);
+    /// Of a piece cut inside a token, appends the next to what is left of the chunk; false if there is none.
+    bool ReadOn();
+    /// Appends a part of a token that the parser builds, and counts what a long one holds.
+    void Join(YString& token, std::u16string_view part) const;
     /// Moves to the next character that is not white space, or to the end; true if it passed any, or a line's end.
     bool SkipBlanks();
     YString ReadCollapsed(char16_t delimiter);
@@ -73,6 +86,8 @@ private:
     std::size_t position = 0;
     bool hasLine = false;
     bool lineGoesOn = false;  // The chunk is a piece of a line that goes on in the next.
+    bool cutInside = false;   // It was cut where a token may go on.
+    XmlBudget* budget = nullptr;
     bool ended = false;
 };
 

@@ -61,13 +61,13 @@ YStdIcon ReadBullet(const YSTMLAttributes& attributes) {
 YSTMLParser::YSTMLParser(YSTMLContainer& target, bool isSingleLine)
     : YMLParser(YMLTextSource::WhiteSpace::Raw), document(target), singleLine(isSingleLine), container(&target) {}
 
-bool YSTMLParser::ParseElement(const YString& name, std::span<const YAttribute> attributes, bool closing) {
+bool YSTMLParser::ParseElement(const YString& name, std::vector<YAttribute>& attributes, bool closing) {
     const YSTMLTag tag{name, YSTMLAttributes(attributes), closing};
     if (!tagSets.Define(tag)) ApplyTag(tag);
     return false;
 }
 
-bool YSTMLParser::OnText(const YString& text) {
+bool YSTMLParser::OnText(YString text) {
     if (container) ObtainParagraph().AppendText(text);
     return false;
 }

@@ -18,8 +18,8 @@ public:
     YSTMLParser(YSTMLContainer& target, bool isSingleLine);
 
 private:
-    bool ParseElement(const YString& name, std::span<const YAttribute> attributes, bool closing) override;
-    bool OnText(const YString& text) override;
+    bool ParseElement(const YString& name, std::vector<YAttribute>& attributes, bool closing) override;
+    bool OnText(YString text) override;
 
     void ApplyTag(const YSTMLTag& tag);
     // These four return false for a tag that is not of their kind.

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "audio/presets/PresetDocument.h"
+#include "base/text/XmlBudget.h"
 #include "base/text/XmlDocument.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/common/Throws.h"
@@ -80,6 +81,17 @@ TEST_F(PresetLibraryTest, AFileThatIsNoXmlAtAllIsCopiedAsideToo) {
     library.Save();
     EXPECT_EQ(folder.Read(u"presets.xml.damaged"), "Not a presets file.");
     EXPECT_EQ(Stored(), R"(<p><Directory Name="New"/></p>)");
+}
+
+// What was read of it would be a part only, which a change would write over the presets that it lacks.
+TEST_F(PresetLibraryTest, AFilePastTheBudgetOfADocumentIsLeftAsItWasAndChangesAreRefused) {
+    std::string file = R"(<p><preset name="A"/>)";
+    while (std::ssize(file) * kXmlCharacterCost < kMaxXmlCost) file += "<b/><b/><b/><b/><b/><b/><b/><b/>";
+    file += R"(<preset name="B"/></p>)";
+    EXPECT_EQ(CollectPresetItems(Open(file)).size(), 0u);
+    EXPECT_YEXCEPTION(library.AddFolder({}, u"New"), u"Invalid file contents. The document is too large.");
+    EXPECT_TRUE(folder.Read(u"presets.xml") == file);
+    EXPECT_EQ(folder.List().Count(), 1);
 }
 
 TEST_F(PresetLibraryTest, ContentsThatCouldNeverBeSavedOrShownAreRefused) {

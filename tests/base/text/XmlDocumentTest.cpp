@@ -1,5 +1,7 @@
 #include "base/text/XmlDocument.h"
 
+#include <functional>
+
 #include <gtest/gtest.h>
 
 #include "base/streams/YMemoryStream.h"
@@ -151,40 +153,83 @@ TEST(XmlDocument, NeitherReadsNorWritesAbsurdNesting) {
     EXPECT_YEXCEPTION(Saved(deeper), u"Elements are nested too deeply.");
 }
 
-// Each document as the compact writer would put it: one at the budget, which the inflating pass and then the parser
-// count; one past it, which either refuses.
-TEST(XmlDocument, RefusesAsDamagedOneOfMoreElementsOrAttributesThanADocumentMayHold) {
-    constexpr auto kElements = static_cast<int>(kMaxXmlElements), kAttributes = static_cast<int>(kMaxXmlAttributes);
-    const auto elements = [&](int count) { return kDeclaration + "<a>" + Repeated("<b/>\n", count - 1) + "</a>"; };
-    // Fifty to an element, beside the two of the declaration.
-    const auto attributes = [&](int count) {
-        const std::string fifty = Repeated(" x=\"\"", 50);
-        return kDeclaration + "<a" + Repeated(" x=\"\"", (count - 2) % 50) + ">" +
-               Repeated("<b" + fifty + "/>\n", (count - 2) / 50) + "</a>";
+// Each kind of cost fills a document to the budget, and one more of it goes past: elements, attributes, the dearer
+// attributes of one element that has many, the characters of one long text, and comments. Plain, the parser counts
+// them; compressed, the inflating pass counts what it can and the parser the rest.
+TEST(XmlDocument, RefusesAsDamagedOneThatCostsMoreThanADocumentMay) {
+    // A document of ASCII that ends without a line end: each of its characters and the line's end cost 2.
+    const auto characters = [](const std::string& document) { return kXmlCharacterCost * (std::ssize(document) + 1); };
+    const std::string head = kDeclaration + "<a>";  // Its two attributes are cheap.
+    // Pads a document whose elements and attributes cost `cost` with spaces, to the budget and past it by `over`.
+    const auto filled = [&](const std::string& body, std::int64_t cost, std::int64_t over) {
+        std::string document = head + body + "</a>";
+        const std::int64_t spaces = (kMaxXmlCost + over - cost - characters(document)) / kXmlCharacterCost;
+        EXPECT_GE(spaces, 0);
+        return head + std::string(spaces, ' ') + body + "</a>";
     };
-    const std::pair<std::string, bool> cases[] = {
-        {elements(kElements), true},
-        {elements(kElements + 1), false},
-        {attributes(kAttributes), true},
-        {attributes(kAttributes + 1), false},
+    const std::int64_t declaration = 2 * kXmlAttributeCost;
+    const auto elements = [&](std::int64_t over) {
+        const int count = static_cast<int>(kMaxXmlCost / (kXmlElementCost + 8 * kXmlCharacterCost)) - 10;
+        return filled(Repeated("<b/>", count), declaration + (count + 1) * kXmlElementCost, over);
     };
-    for (const auto& [document, fits] : cases) {
-        for (const bool compressed : {false, true}) {
-            if (fits && !compressed) continue;
-            SCOPED_TRACE(testing::Message() << document.size() << " bytes, compressed " << compressed);
-            BytesStream stream(compressed ? Deflated(document) : document);
-            YXmlItem tree;
-            if (fits) {
-                EXPECT_TRUE(LoadXmlFromZLib(tree, stream));
-                EXPECT_EQ(tree.GetName(), "a");
-            } else if (compressed) {
-                EXPECT_THROW(LoadXmlFromZLib(tree, stream), YException);
-            } else {
-                EXPECT_YEXCEPTION(LoadXmlFromZLib(tree, stream),
-                                  u"Invalid file contents. The document has too many elements or attributes.");
+    const auto attributes = [&](int perElement, std::int64_t over) {
+        const std::string element = "<b" + Repeated(" x=\"\"", perElement) + "/>";
+        std::int64_t each = kXmlElementCost;
+        for (int index = 0; index < perElement; ++index)
+            each += index < kXmlCheapAttributes ? kXmlAttributeCost : 3 * kXmlAttributeCost;
+        const auto count = static_cast<int>(kMaxXmlCost / (each + kXmlCharacterCost * std::ssize(element)) * 99 / 100);
+        return filled(Repeated(element, count), declaration + kXmlElementCost + count * each, over);
+    };
+    const auto comments = [&](std::int64_t over) {
+        const auto count = static_cast<int>(kMaxXmlCost / (7 * kXmlCharacterCost) * 99 / 100);
+        return filled(Repeated("<!---->", count), declaration + kXmlElementCost, over);
+    };
+    // Each character of one token past the first 65,536 costs three times; the padding before the text is its first.
+    const auto text = [&](std::int64_t over) {
+        const std::int64_t length = kMaxXmlCost / (3 * kXmlCharacterCost) - 100'000;
+        return filled(std::string(length, 't'),
+                      declaration + kXmlElementCost + 2 * kXmlCharacterCost * (length + 1 - 65'536), over);
+    };
+    const std::pair<const char*, std::function<std::string(std::int64_t)>> kinds[] = {
+        {"elements", elements},
+        {"attributes", [&](std::int64_t over) { return attributes(4, over); }},
+        {"attributes of one element", [&](std::int64_t over) { return attributes(400'000, over); }},
+        {"text", text},
+        {"comments", comments},
+    };
+    for (const auto& [kind, make] : kinds) {
+        for (const std::int64_t over : {std::int64_t{0}, kXmlCharacterCost}) {
+            const std::string document = make(over);
+            for (const bool compressed : {false, true}) {
+                SCOPED_TRACE(testing::Message() << kind << ", " << document.size() << " bytes, over " << over
+                                                << ", compressed " << compressed);
+                BytesStream stream(compressed ? Deflated(document) : document);
+                YXmlItem tree;
+                if (over == 0) {
+                    EXPECT_TRUE(LoadXmlFromZLib(tree, stream));
+                    EXPECT_EQ(tree.GetName(), "a");
+                } else {
+                    EXPECT_YEXCEPTION(LoadXmlFromZLib(tree, stream),
+                                      u"Invalid file contents. The document is too large.");
+                }
             }
         }
     }
+}
+
+// The inflating pass counts UTF-16 by its units, and never more than the parser would.
+TEST(XmlDocument, CountsAPlainDocumentOfUtf16BeforeItIsParsedAsTheParserWould) {
+    std::u16string document = u"\uFEFF<?xml version=\"1.0\" encoding=\"utf-16\"?><a>";
+    for (int element = 0; element < 300'000; ++element) document += u"<b></b><!-- c -->";
+    document += u"</a>";
+    const auto* bytes = reinterpret_cast<const std::uint8_t*>(document.data());
+    const std::vector<std::uint8_t> block(bytes, bytes + 2 * document.size());
+    XmlBudget budget;
+    budget.CountBytes(block);
+    BytesStream stream(Deflated(std::string(block.begin(), block.end())));
+    YXmlItem tree;
+    EXPECT_TRUE(LoadXmlFromZLib(tree, stream));
+    EXPECT_EQ(tree.GetSubItemCount(), 300'000);
 }
 
 TEST(XmlDocument, AFailedSaveLeavesTheOldFileWhole) {

@@ -109,13 +109,22 @@ TEST(YEncoding, CutsALongLineOnlyAfterACharacterThatAllowsItAndAllItsBytes) {
         {"utf8", "ab cd\xC3 e\xC3\xA9 fg h\ni j", u"ab |cd\x01 |e\u00E9 |fg |h/|i |j/"},
         {"utf16", "a\0b\0 \0c\0d\0\n\0e\0"sv, u"ab |cd/|e/"},
         {"windows-1250", "ab c\x8A d", u"ab |c\u0160 |d/"},
+        // A carriage return is left out, so no cut follows it.
+        {"utf8", "ab\rc e\r\nf", u"abc |e/|f/"},
+        // At four characters, a cut follows any but the first half of a pair, and no byte of a character is left.
+        {"utf8", "abcdefg \xF0\x9D\x84\x9Ex\ny", u"abcd|efg |\U0001D11Ex/|y/"},
+        {"utf8", "abc\xF0\x9D\x84\x9Exyz", u"abc\U0001D11E|xyz/"},
+        {"utf16",
+         "a\0b\0c\0\x34\xD8\x1E\xDD"
+         "d\0"sv,
+         u"abc\U0001D11E|d/"},
     };
     for (const auto& [encoding, bytes, pieces] : cases) {
         YMemoryStream stream(AsBytes(bytes));
         YReadBuffer buffer(stream);
         std::u16string read;
         bool cutShort = false;
-        const YEncoding::Codec::LineCut cut{2, [](char16_t unit) { return unit == u' ' || unit == 1; }};
+        const YEncoding::Codec::LineCut cut{2, [](char16_t unit) { return unit <= u' '; }, 4};
         for (YString line; FindCodec(encoding).ReadText(buffer, line, cut, cutShort);)
             read += std::u16string(line.View()) + (cutShort ? u"|" : u"/|");
         EXPECT_EQ(read, pieces + u'|') << encoding;

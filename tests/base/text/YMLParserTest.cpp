@@ -36,14 +36,14 @@ public:
 private:
     explicit Recorder(WhiteSpace whiteSpace) : YMLParser(whiteSpace) {}
 
-    bool ParseElement(const YString& name, std::span<const YAttribute> attributes, bool closing) override {
+    bool ParseElement(const YString& name, std::vector<YAttribute>& attributes, bool closing) override {
         calls += (closing ? u"(/" : u"(") + name;
         for (const auto& [key, value] : attributes) calls += u' ' + key + u'=' + value;
         calls += u')';
         return false;
     }
 
-    bool OnText(const YString& text) override {
+    bool OnText(YString text) override {
         calls += u'[' + text + u']';
         return false;
     }
@@ -93,6 +93,50 @@ TEST(YMLTextSource, ReadsALongLineAsAWholeOneReads) {
     }
     for (const WhiteSpace whiteSpace : {WhiteSpace::Raw, WhiteSpace::Collapse})
         EXPECT_TRUE(Recorder::ParseStream(line, whiteSpace) == Recorder::Parse(YString::FromUTF8(line), whiteSpace));
+}
+
+// Each on one line longer than a piece, with what goes on across a cut just there: a token with nothing in it after
+// which a cut may come, and a carriage return, which the stream leaves out, so that its neighbours are one token.
+TEST(YMLTextSource, ReadsTokensLongerThanAPieceAndJoinsWhatACarriageReturnSeparates) {
+    const std::string z(70'000, 'z'), dashes(300'001, '-');
+    const std::string music = "\xF0\x9D\x84\x9E";  // Two units of UTF-16.
+    std::string surrogates;
+    while (surrogates.size() < 4 * 140'000) surrogates += music;
+    const std::string lines[] = {
+        "<r x=\"" + z + "\"ab\rcd=\"1\"/>",
+        "<r><!-- " + z + "--\r>t</r>",
+        "<r><![CDATA[" + z + "]]\r>t</r>",
+        "<r x=" + z + "\r" + z + " y=1/>",
+        "<r" + z + z + "\r" + z + "/>",
+        "<r>" + std::string(300'000, 'y') + "&a\rmp;" + std::string(300'000, 'y') + "</r>",
+        "<r><!--" + dashes + "-->" + surrogates + "</r>",
+        "<r><![CDATA[" + std::string(300'001, ']') + "]]>t</r>",
+        "<r v=" + surrogates + ">" + surrogates + z + "</r>",
+    };
+    for (const std::string& line : lines) {
+        std::string whole = line;
+        std::erase(whole, '\r');
+        for (const WhiteSpace whiteSpace : {WhiteSpace::Raw, WhiteSpace::Collapse}) {
+            const YString read = Recorder::ParseStream(line, whiteSpace),
+                          yardstick = Recorder::Parse(YString::FromUTF8(whole), whiteSpace);
+            EXPECT_TRUE(read == yardstick) << line.substr(0, 12) << ": " << read.View().size() << " units";
+        }
+    }
+    EXPECT_EQ(Recorder::ParseStream("<r x=\"" + z + "\"ab\rcd=\"1\"/>", WhiteSpace::Raw), u"(r ab"
+                                                                                          u"cd=1 x=" +
+                                                                                              YString::FromUTF8(z) +
+                                                                                              u")(/r ab"
+                                                                                              u"cd=1 x=" +
+                                                                                              YString::FromUTF8(z) +
+                                                                                              u")");
+    EXPECT_EQ(Recorder::ParseStream("<r><!-- " + z + "--\r>t</r>", WhiteSpace::Raw), u"(r)[t](/r)");
+}
+
+// A declaration on a long line changes the encoding from the next line on, wherever the first is cut.
+TEST(YMLTextSource, SwitchesTheEncodingOfALongLineAtItsEnd) {
+    const std::string text(200'000, 'x');
+    const std::string bytes = "<?xml encoding=\"windows-1250\"?><r>\xC3\xA9" + text + "\n\x8A</r>";
+    EXPECT_EQ(Recorder::ParseStream(bytes, WhiteSpace::Raw), u"(r)[\u00E9" + YString::FromUTF8(text) + u"\u0160](/r)");
 }
 
 }  // namespace

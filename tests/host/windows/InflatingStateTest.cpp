@@ -63,6 +63,13 @@ host::Bytes AsBytes(const std::string& text) {
     return host::Bytes(text.begin(), text.end());
 }
 
+std::string Repeat(const std::string& text, std::int64_t count) {
+    std::string repeated;
+    repeated.reserve(text.size() * count);
+    while (count-- > 0) repeated += text;
+    return repeated;
+}
+
 constexpr char kHead[] = R"(<?xml version="1.0" encoding="utf-8"?><settings>)";
 constexpr std::int64_t kBombBytes = std::int64_t{63} << 20;
 constexpr std::size_t kLeeway = std::size_t{100} << 20;
@@ -92,6 +99,27 @@ const std::vector<Bomb>& Bombs() {
         for (std::int64_t attribute = 0; attribute < attributes; ++attribute) plain += R"( a="")";
         plain += "/>";
         made.push_back({"63 MB of empty attributes", AsBytes(plain), plain.size() + kLeeway});
+
+        // Of a few kilobytes each, which the library held at 200 to 450 MB once taken.
+        const std::pair<const char*, std::string> shapes[] = {
+            {"1,999,990 empty attributes of one element", std::string(kOpening) + Repeat(R"( a="")", 1'999'990) + "/>"},
+            {"499,000 elements of 4 attributes",
+             kHead + Repeat(R"(<a b="" c="" d="" e=""/>)", 499'000) + "</settings>"},
+            {"one text of 60 million characters", kHead + std::string(60'000'000, 'x') + "</settings>"},
+            {"one value of 60 million characters",
+             std::string(kOpening) + " a=\"" + std::string(60'000'000, 'x') + "\"/>"},
+            {"63 MB of &amp;", kHead + Repeat("&amp;", kBombBytes / 5) + "</settings>"},
+            {"63 MB of comments", kHead + Repeat("<!---->", kBombBytes / 7) + "</settings>"},
+            {"63 MB of line feeds", kHead + std::string(kBombBytes, '\n') + "</settings>"},
+        };
+        for (const auto& [name, document] : shapes) {
+            made.push_back({name, AsBytes(Deflated(document)), kLeeway});
+            made.push_back({name, AsBytes(document), document.size() + kLeeway});
+        }
+        // The host's stream holds a copy of the block, and VST 3 copies it again as it reads it, but stops once what
+        // it has read is past the budget: a whole copy that grew as it was read would pass the allowance.
+        plain = kHead + std::string(std::size_t{150} << 20, '\n');
+        made.push_back({"150 MB of line feeds, not copied whole", AsBytes(plain), plain.size() + kLeeway});
         return made;
     }();
     return bombs;
