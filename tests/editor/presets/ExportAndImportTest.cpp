@@ -77,7 +77,7 @@ TEST_F(ExportAndImport, APresetThatInflatesBeyondTheCapComesInButIsRefusedAsADam
 
     manager.SetCurrentPresetIndex(-1);
     Click(List(), RowPoint(1));
-    ThenExpectError(u"Text outside of any element.");  // Of the compressed bytes, read again as plain XML
+    ThenExpectError(u"The document is too large.");  // Its text costs more than a document may before the cap
     Click(PresetButton(u"load"));
     EXPECT_EQ(manager.GetCurrentPresetIndex(), -1);
     Click(List(), RowPoint(0));
