@@ -23,7 +23,7 @@ void BuiltInPresets::LoadPresetsDocument(const YString& path) {
     Guarded("YAudioPlugin::LoadPresetsDocument", [&] {
         if (!YFile::Exists(path)) return;
         YXmlItem loaded;
-        LoadXmlFile(loaded, path);
+        LoadXmlFile(loaded, path, XmlKind::PresetsFile);
         document = std::move(loaded);
     });
 }

@@ -82,7 +82,7 @@ void EmptyPresetItem(YXmlItem& preset) {
 std::optional<YXmlItem> TryToReadPresetsFile(const YString& path) {
     try {
         YXmlItem document;
-        LoadXmlFile(document, path);
+        LoadXmlFile(document, path, XmlKind::PresetsFile);
         if (document.GetName().IsEmpty()) return std::nullopt;
         return document;
     } catch (const YException&) {
@@ -92,7 +92,7 @@ std::optional<YXmlItem> TryToReadPresetsFile(const YString& path) {
 
 YXmlItem OpenPresetsFile(const YString& path, const YString& rootName) {
     YXmlItem document(rootName);
-    if (YFile::Exists(path)) LoadXmlFile(document, path);
+    if (YFile::Exists(path)) LoadXmlFile(document, path, XmlKind::PresetsFile);
     return document;
 }
 

@@ -64,12 +64,12 @@ PresetLibrary::Reading PresetLibrary::Read() const {
     if (YFile::Exists(path)) {
         // In two steps, because a file that is only out of reach for a moment must not pass for a damaged one.
         YStdFileStream file(path, FileMode::Read);
-        XmlBudget::CheckSize(file.GetSize());
+        XmlBudget::CheckSize(file.GetSize(), XmlKind::PresetsFile);
         YMemoryStream bytes;
         CopyStream(file, bytes);
         bytes.Seek(0, SeekOrigin::Start);
         try {
-            LoadXmlFromStream(reading.document, bytes);
+            LoadXmlFromStream(reading.document, bytes, XmlKind::PresetsFile);
         } catch (const XmlTooLarge&) {
             // What was read of it is a part only: a change would write that part over the presets that it lacks.
             throw;

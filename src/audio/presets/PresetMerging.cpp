@@ -47,8 +47,8 @@ int MergePresetTrees(YXmlItem& destination, const YXmlItem& source, int exchange
 int MergePresetFiles(const YString& destinationPath, const YString& sourcePath, int exchangeIndex) {
     YXmlItem destination("presets");  // A blank file brings no name of its own.
     YXmlItem source;
-    LoadXmlFile(destination, destinationPath);
-    LoadXmlFile(source, sourcePath);
+    LoadXmlFile(destination, destinationPath, XmlKind::PresetsFile);
+    LoadXmlFile(source, sourcePath, XmlKind::PresetsFile);
 
     const int added = MergePresetTrees(destination, source, exchangeIndex);
     if (added > 0) WritePresetsFile(destination, destinationPath);

@@ -6,6 +6,7 @@
 #include "base/streams/YFile.h"
 #include "base/streams/YMemoryStream.h"
 #include "base/streams/YStdFileStream.h"
+#include "base/text/XmlBudget.h"
 #include "base/text/XmlDocument.h"
 
 namespace ondrima {
@@ -17,6 +18,8 @@ constexpr char16_t kRootName[] = u"Configuration";
 YXmlItem Read(const YString& path) {
     if (!YFile::Exists(path)) return YXmlItem(kRootName);
     YStdFileStream file(path, FileMode::Read);
+    // A user may have put another file in its place: one too large to be a document is malformed, and not held.
+    if (file.GetSize() > kMaxXmlBytes) return YXmlItem(kRootName);
     // Read apart from the parsing, or a failing drive would pass for a malformed file, which a change overwrites.
     const std::vector<std::uint8_t> bytes = ReadAllBytes(file);
     try {

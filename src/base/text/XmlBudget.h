@@ -9,20 +9,35 @@
 namespace ondrima {
 
 // What one document may cost, in about the bytes that reading it builds, far beyond anything that this program
-// writes: its largest state, every slot with a curve of 8000 points, has some 72,000 elements, 360,000 attributes and
-// 5.3 million characters, and costs 45 MB; a presets file of 5,000 presets of 30 points as older versions wrote them
-// costs 55 MB. An element costs what its node in the tree holds, an attribute its entry in the element's list, and
-// each character that is read, kept or not, two bytes: markup, comments, white space and line ends too. Beyond the
-// first few of one element, an attribute costs three times as much, for the room that the list keeps as it grows and
-// the sorting of it; and so does each character of a token longer than a piece of a line, which holds as much again
-// as it grows.
+// writes. An element costs what its node in the tree holds, an attribute its entry in the element's list, and each
+// character that is read, kept or not, two bytes: markup, comments, white space and line ends too. Beyond the first few
+// of one element, an attribute costs three times as much, for the room that the list keeps as it grows and the sorting
+// of it; and so does each character of a token longer than a piece of a line, which holds as much again as it grows.
 inline constexpr std::int64_t kXmlElementCost = 160;
 inline constexpr std::int64_t kXmlAttributeCost = 64;
 inline constexpr int kXmlCheapAttributes = 16;  ///< In one element.
 inline constexpr std::int64_t kXmlCharacterCost = 2;
+
+/// What a document holds, which chooses what it may cost.
+enum class XmlKind {
+    /// A state, a preset, a reply of the exchange or any other. The largest state, every slot with a curve of 8000
+    /// points, has some 72,000 elements, 360,000 attributes and 5.3 million characters, and costs 45 MB.
+    Document,
+    /// A presets file, which holds a musician's whole collection, or one of theirs that is imported. A preset with a
+    /// curve of 30 points costs 1.3 kB as this program writes it, compressed, and 11.2 kB as older versions wrote it;
+    /// so this holds some 200,000 of the one or 24,000 of the other.
+    PresetsFile,
+};
 inline constexpr std::int64_t kMaxXmlCost = std::int64_t{80} << 20;
-/// No document within the budget has more bytes, but for carriage returns: three to each character that it counts.
-inline constexpr std::int64_t kMaxXmlBytes = 3 * kMaxXmlCost / kXmlCharacterCost;
+inline constexpr std::int64_t kMaxPresetsFileCost = std::int64_t{256} << 20;
+constexpr std::int64_t MaxXmlCost(XmlKind kind) {
+    return kind == XmlKind::PresetsFile ? kMaxPresetsFileCost : kMaxXmlCost;
+}
+/// No document within its budget has more bytes, but for carriage returns: three to each character that it counts.
+constexpr std::int64_t MaxXmlBytes(XmlKind kind) {
+    return 3 * MaxXmlCost(kind) / kXmlCharacterCost;
+}
+inline constexpr std::int64_t kMaxXmlBytes = MaxXmlBytes(XmlKind::Document);
 
 /// A document refused for its cost, as damaged: "Invalid file contents. The document is too large."
 class XmlTooLarge : public YException {
@@ -33,6 +48,8 @@ public:
 /// Counts the cost of one document as it is read, and refuses it as damaged once it is past the budget.
 class XmlBudget {
 public:
+    explicit XmlBudget(XmlKind kind = XmlKind::Document) : limit(MaxXmlCost(kind)) {}
+
     void CountElement() { Count(kXmlElementCost); }
     /// `index` counts the attributes of its element from 0.
     void CountAttribute(std::size_t index = 0) {
@@ -46,18 +63,19 @@ public:
     /// far past the budget is refused before any of it is built.
     void CountBytes(std::span<const std::uint8_t> bytes);
 
-    /// Refuses a document of more than kMaxXmlBytes before it is read.
-    static void CheckSize(std::int64_t bytes) {
-        if (bytes > kMaxXmlBytes) ThrowOverBudget();
+    /// Refuses a document of more than MaxXmlBytes before it is read.
+    static void CheckSize(std::int64_t bytes, XmlKind kind = XmlKind::Document) {
+        if (bytes > MaxXmlBytes(kind)) ThrowOverBudget();
     }
 
 private:
     void CountUnit(char16_t unit);
     void Count(std::int64_t cost) {
-        if ((spent += cost) > kMaxXmlCost) ThrowOverBudget();
+        if ((spent += cost) > limit) ThrowOverBudget();
     }
     [[noreturn]] static void ThrowOverBudget();
 
+    std::int64_t limit;
     std::int64_t spent = 0;
     std::int64_t bytesSeen = 0;
     bool utf16 = false;            // The document began with the byte-order mark of UTF-16.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/text/XmlBudget.h"
 #include "base/text/YXmlItem.h"
 
 namespace ondrima {
@@ -20,14 +21,15 @@ inline constexpr char kXmlTooDeepMessage[] = "Elements are nested too deeply.";
 
 /// Clears `element` and reads a document into it from the stream's position; `element` becomes the document element.
 /// False if the stream holds nothing but white space. Malformed input throws a YException and leaves what was read up
-/// to there. Elements still open at the end of the input are accepted.
-bool LoadXmlFromStream(YXmlItem& element, YStream& stream);
+/// to there. Elements still open at the end of the input are accepted. One past the budget of its kind throws
+/// XmlTooLarge.
+bool LoadXmlFromStream(YXmlItem& element, YStream& stream, XmlKind kind = XmlKind::Document);
 
 /// For a document that may have been cut short on its way: also throws unless the document element is there and closed.
 YXmlItem LoadCompleteXml(YStream& stream);
 
 /// A file that holds nothing but white space leaves `element` empty; one that cannot be opened leaves it untouched.
-void LoadXmlFile(YXmlItem& element, const YString& path);
+void LoadXmlFile(YXmlItem& element, const YString& path, XmlKind kind = XmlKind::Document);
 
 /// Writes the declaration and the tree. `encoding` is a name for YEncoding::FindCodec.
 void SaveXmlToStream(const YXmlItem& element, YStream& stream, XmlForm form = XmlForm::Indented,

@@ -12,8 +12,8 @@ namespace ondrima {
 /// Builds the tree of one document, and stops the parse when its document element closes.
 class YXMLParser : public YMLParser {
 public:
-    explicit YXMLParser(YXmlItem& documentElement)
-        : YMLParser(YMLTextSource::WhiteSpace::Collapse), target(documentElement) {}
+    YXMLParser(YXmlItem& documentElement, XmlKind kind)
+        : YMLParser(YMLTextSource::WhiteSpace::Collapse, kind), target(documentElement) {}
 
     bool HasOpenElements() const { return depth > 0; }
 
@@ -78,9 +78,9 @@ void ThrowXmlWithoutElements() {
     throw YException(Translate("The XML does not contain any elements."));
 }
 
-bool LoadXmlFromStream(YXmlItem& element, YStream& stream) {
+bool LoadXmlFromStream(YXmlItem& element, YStream& stream, XmlKind kind) {
     element.Clear();
-    YXMLParser parser(element);
+    YXMLParser parser(element, kind);
     if (!Parse(parser, stream)) return false;
     if (element.GetName().IsEmpty()) ThrowXmlWithoutElements();
     return true;
@@ -88,15 +88,15 @@ bool LoadXmlFromStream(YXmlItem& element, YStream& stream) {
 
 YXmlItem LoadCompleteXml(YStream& stream) {
     YXmlItem element;
-    YXMLParser parser(element);
+    YXMLParser parser(element, XmlKind::Document);
     if (!Parse(parser, stream) || element.GetName().IsEmpty()) ThrowXmlWithoutElements();
     if (parser.HasOpenElements()) YStream::ThrowReadError();
     return element;
 }
 
-void LoadXmlFile(YXmlItem& element, const YString& path) {
+void LoadXmlFile(YXmlItem& element, const YString& path, XmlKind kind) {
     YStdFileStream file(path, FileMode::Read);
-    LoadXmlFromStream(element, file);
+    LoadXmlFromStream(element, file, kind);
 }
 
 bool LoadXmlFromCompressedHex(YXmlItem& target, const YXmlItem& source, bool compressed) {

@@ -11,7 +11,7 @@ namespace ondrima {
 /// The lenient single-pass grammar behind XML and rich text. It reports tags and text to the derived class, and leaves
 /// it to match end tags with start tags. Attribute values are in double quotes or bare; single quotes are ordinary
 /// characters. Comments, declarations and document types are skipped. A parser reads one document, and refuses it as
-/// malformed once its elements, attributes and characters cost more than XmlBudget allows.
+/// malformed once its elements, attributes and characters cost more than XmlBudget allows a document of its kind.
 class YMLParser {
 public:
     virtual ~YMLParser() = default;
@@ -21,7 +21,8 @@ public:
 
 protected:
     /// XML collapses the white space in text; rich text takes it raw, because its line feeds and spaces show.
-    explicit YMLParser(YMLTextSource::WhiteSpace inText) : textWhiteSpace(inText) {}
+    explicit YMLParser(YMLTextSource::WhiteSpace inText, XmlKind kind = XmlKind::Document)
+        : textWhiteSpace(inText), budget(kind) {}
 
     /// Called for a start tag, for an end tag (`closing`, without attributes), and twice for an empty-element tag (with
     /// the attributes both times). The attributes are sorted by name; of two with one name the later comes first.

@@ -21,7 +21,7 @@ FileRequest ExportedFolderRequest(const YString& title) {
 
 YXmlItem ReadExportedFolder(const YString& path) {
     YXmlItem folder;
-    LoadXmlFile(folder, path);
+    LoadXmlFile(folder, path, XmlKind::PresetsFile);
     // A blank file would otherwise pass for an empty folder, and wipe the one that it is imported into.
     if (folder.GetName().IsEmpty()) ThrowXmlWithoutElements();
     CheckPresetFolders(folder);

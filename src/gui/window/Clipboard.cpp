@@ -1,9 +1,11 @@
 #include "gui/window/Clipboard.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "base/core/YException.h"
 #include "base/streams/YMemoryStream.h"
+#include "base/text/XmlBudget.h"
 #include "base/text/XmlDocument.h"
 
 namespace ondrima {
@@ -15,11 +17,12 @@ void Clipboard::PutClipboardText(const YString& text) {
 }
 
 YString Clipboard::GetClipboardText() {
+    constexpr std::size_t kWhole = std::numeric_limits<std::size_t>::max();
     try {
-        const std::vector<std::uint8_t> block = GetClipboardBlock(ClipboardFormat::UnicodeText);
+        const std::vector<std::uint8_t> block = GetClipboardBlock(ClipboardFormat::UnicodeText, kWhole);
         return YString::FromUTF16Block(std::as_bytes(std::span(block)));
     } catch (const YException&) {
-        const std::vector<std::uint8_t> block = GetClipboardBlock(ClipboardFormat::NarrowText);
+        const std::vector<std::uint8_t> block = GetClipboardBlock(ClipboardFormat::NarrowText, kWhole);
         return YString::FromNarrow(std::string(block.begin(), std::ranges::find(block, 0)));
     }
 }
@@ -31,7 +34,9 @@ void Clipboard::SaveXmlToClipboard(const YString& formatName, const YXmlItem& el
 }
 
 void Clipboard::LoadXmlFromClipboard(const YString& formatName, YXmlItem& element) {
-    const std::vector<std::uint8_t> block = GetClipboardBlock(RegisterClipboardFormatName(formatName));
+    const std::vector<std::uint8_t> block =
+        GetClipboardBlock(RegisterClipboardFormatName(formatName), std::size_t{kMaxXmlBytes} + 1);
+    XmlBudget::CheckSize(std::ssize(block));
     YMemoryStream document(block);
     LoadXmlFromStream(element, document);
 }

@@ -83,15 +83,35 @@ TEST_F(PresetLibraryTest, AFileThatIsNoXmlAtAllIsCopiedAsideToo) {
     EXPECT_EQ(Stored(), R"(<p><Directory Name="New"/></p>)");
 }
 
-// What was read of it would be a part only, which a change would write over the presets that it lacks.
-TEST_F(PresetLibraryTest, AFilePastTheBudgetOfADocumentIsLeftAsItWasAndChangesAreRefused) {
-    std::string file = R"(<p><preset name="A"/>)";
-    while (std::ssize(file) * kXmlCharacterCost < kMaxXmlCost) file += "<b/><b/><b/><b/><b/><b/><b/><b/>";
-    file += R"(<preset name="B"/></p>)";
-    EXPECT_EQ(CollectPresetItems(Open(file)).size(), 0u);
-    EXPECT_YEXCEPTION(library.AddFolder({}, u"New"), u"Invalid file contents. The document is too large.");
-    EXPECT_TRUE(folder.Read(u"presets.xml") == file);
-    EXPECT_EQ(folder.List().Count(), 1);
+// A presets file may cost far more than another document; one past its budget is left as it was, for what was read of
+// it would be a part only, which a change would write over the presets that it lacks.
+TEST_F(PresetLibraryTest, AFileWithinItsBudgetLoadsAndOnePastItIsLeftAsItWasAndChangesAreRefused) {
+    const std::string head = R"(<p><preset compressed="1" name="A"/>)",
+                      tail = R"(<preset compressed="1" name="B"/></p>)";
+    // On one line, with its end: 3 elements and 4 attributes; then empty elements, and spaces to the exact cost.
+    const std::int64_t fixed = 3 * kXmlElementCost + 4 * kXmlAttributeCost +
+                               kXmlCharacterCost * static_cast<std::int64_t>(head.size() + tail.size() + 1);
+    const std::int64_t each = kXmlElementCost + 4 * kXmlCharacterCost;
+    const std::int64_t count = (kMaxPresetsFileCost - fixed) / each;
+    ASSERT_GT(count * each, 3 * kMaxXmlCost);
+    for (const std::int64_t over : {std::int64_t{0}, kXmlCharacterCost}) {
+        SCOPED_TRACE(testing::Message() << "over " << over);
+        const std::int64_t spaces = (kMaxPresetsFileCost + over - fixed - count * each) / kXmlCharacterCost;
+        std::string file = head + std::string(spaces, ' ');
+        for (std::int64_t element = 0; element < count; ++element) file += "<b/>";
+        file += tail;
+        folder.Write(u"presets.xml", file);
+        PresetLibrary opened(folder.Path(u"presets.xml"), u"p");
+        opened.Open();
+        if (over == 0) {
+            EXPECT_EQ(CollectPresetItems(opened.GetDocument()).size(), 2u);
+            continue;
+        }
+        EXPECT_EQ(CollectPresetItems(opened.GetDocument()).size(), 0u);
+        EXPECT_YEXCEPTION(opened.AddFolder({}, u"New"), u"Invalid file contents. The document is too large.");
+        EXPECT_TRUE(folder.Read(u"presets.xml") == file);
+        EXPECT_EQ(folder.List().Count(), 1);
+    }
 }
 
 TEST_F(PresetLibraryTest, ContentsThatCouldNeverBeSavedOrShownAreRefused) {

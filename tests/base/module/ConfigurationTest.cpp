@@ -2,7 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+
 #include "base/streams/YFile.h"
+#include "base/text/XmlBudget.h"
 #include "support/common/TestModule.h"
 #include "support/common/Throws.h"
 
@@ -48,6 +51,10 @@ TEST_F(Configuration, AMalformedFileGivesNoSettingsAtAll) {
         EXPECT_EQ(settings.GetName(), u"Configuration") << text;
         EXPECT_TRUE(settings.Attributes().empty() && settings.GetSubItemCount() == 0) << text;
     }
+    // The parse would stop at the end of the element, but a file this large is no settings of ours.
+    data.Write(u"Tavrinko/YPluginConfiguration.xml", "<Configuration Surround=\"3\"/>");
+    std::filesystem::resize_file(data.Path(u"Tavrinko/YPluginConfiguration.xml").View(), kMaxXmlBytes + 1);
+    EXPECT_TRUE(LoadPluginConfiguration().Attributes().empty());
 }
 
 TEST_F(Configuration, AnUnreadableFileLoadsAsDefaultsButIsNotChanged) {

@@ -5,8 +5,12 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <string_view>
 #include <thread>
+#include <vector>
 
+#include "base/text/XmlBudget.h"
 #include "base/text/YXmlItem.h"
 #include "gui/graphics/YAlphaMask.h"
 #include "gui/graphics/YBitmap.h"
@@ -276,6 +280,16 @@ TYPED_TEST_P(PortContract, TextAndDocumentsCrossTheClipboard) {
     } catch (const YException& failure) {
         EXPECT_TRUE(failure.Message().StartsWith(u"There is no data in the clipboard. ")) << failure.Message();
     }
+    // Another program's block is copied only as far as it may be read.
+    clipboard.PutClipboardBlock(ClipboardFormat::NarrowText, narrow);
+    const std::vector<std::uint8_t> first = clipboard.GetClipboardBlock(ClipboardFormat::NarrowText, 3);
+    EXPECT_EQ(std::string(first.begin(), first.end()), "pla");
+    // The parse would stop at the end of the element, but a block this large is no document of ours.
+    std::vector<std::uint8_t> large(kMaxXmlBytes + 1, ' ');
+    std::ranges::copy(std::string_view("<Curve/>"), large.begin());
+    clipboard.PutClipboardBlock(clipboard.RegisterClipboardFormatName("OndrimaTest"), large);
+    EXPECT_YEXCEPTION(clipboard.LoadXmlFromClipboard("OndrimaTest", pasted),
+                      u"Invalid file contents. The document is too large.");
 }
 
 REGISTER_TYPED_TEST_SUITE_P(PortContract, SizeFocusAndCaptureReportAtOnce, TheQueueGoesPostedPaintTimer,

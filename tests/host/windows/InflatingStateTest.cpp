@@ -15,6 +15,7 @@
 
 #include "base/streams/YFile.h"
 #include "base/streams/YZLibStream.h"
+#include "base/text/XmlBudget.h"
 #include "host/HostTest.h"
 #include "host/windows/PresetsFile.h"
 #include "support/common/Bytes.h"
@@ -226,7 +227,8 @@ TEST_P(PresetsFile, OfMillionsOfElementsIsRefusedWithLittleMemoryAndLeftAsItWas)
     const auto start = std::chrono::steady_clock::now();
     const std::size_t growth = GrowthDuring([&] { StepToNextPreset([] { return false; }, kTicks); });
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
-    EXPECT_LT(growth, kLeeway);
+    // A presets file may build as much as a collection of tens of thousands of presets does.
+    EXPECT_LT(growth, std::size_t{kMaxPresetsFileCost} + kLeeway);
     std::cout << (GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3") << ", a presets file of " << bomb.size()
               << " bytes of empty elements: " << kTicks << " ticks in " << took.count()
               << " s, the peak working set grown by " << (growth >> 20) << " MB\n";

@@ -16,7 +16,7 @@ class MemoryClipboard final : public Clipboard {
 public:
     ClipboardFormat RegisterClipboardFormatName(const YString& name) override;
     void PutClipboardBlock(ClipboardFormat format, std::span<const std::uint8_t> block) override;
-    std::vector<std::uint8_t> GetClipboardBlock(ClipboardFormat format) override;
+    std::vector<std::uint8_t> GetClipboardBlock(ClipboardFormat format, std::size_t most) override;
 
     bool busy = false;  ///< As when another program holds the clipboard open: every use fails.
 

@@ -151,10 +151,10 @@ void MemoryClipboard::PutClipboardBlock(ClipboardFormat format, std::span<const 
     held.assign(block.begin(), block.end());
 }
 
-std::vector<std::uint8_t> MemoryClipboard::GetClipboardBlock(ClipboardFormat format) {
+std::vector<std::uint8_t> MemoryClipboard::GetClipboardBlock(ClipboardFormat format, std::size_t most) {
     if (busy) throw YException("Error accessing clipboard. ");
     if (format != heldFormat) throw YException("There is no data in the clipboard. ");
-    return held;
+    return {held.begin(), held.begin() + std::min(held.size(), most)};
 }
 
 }  // namespace ondrima

@@ -60,12 +60,12 @@ void Win32Clipboard::PutClipboardBlock(ClipboardFormat format, std::span<const s
     memory.release();  // It is the clipboard's now.
 }
 
-std::vector<std::uint8_t> Win32Clipboard::GetClipboardBlock(ClipboardFormat format) {
+std::vector<std::uint8_t> Win32Clipboard::GetClipboardBlock(ClipboardFormat format, std::size_t most) {
     const OpenedClipboard opened(kAccessError);
     const HANDLE memory = GetClipboardData(static_cast<UINT>(format));
     if (!memory) Fail("There is no data in the clipboard. ");
     const LockedMemory block(memory);
-    return {block.begin(), block.end()};
+    return {block.begin(), block.begin() + std::min<std::size_t>(block.end() - block.begin(), most)};
 }
 
 }  // namespace ondrima
