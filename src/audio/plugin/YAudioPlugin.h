@@ -203,7 +203,8 @@ public:
     /// Ignores a difference that a host's single precision could have made. Audio thread too, as SetParameter.
     void SetParameterIfChanged(int index, double value, bool quiet) override;
     /// The change held for it if there is one, else the adapter's value, or while the processing lock is taken the
-    /// last value known. Audio thread too: it never waits and takes no memory.
+    /// last value known. Inside a replacement, on its own thread, the adapter's value: what the work has set, not what
+    /// is held to apply after it. Audio thread too: it never waits and takes no memory.
     double GetParameter(int index) const override;
     YString GetParameterName(int index) const override;
     /// "Prefix - group - name", without the parts that are empty.
