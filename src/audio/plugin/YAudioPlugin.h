@@ -72,8 +72,9 @@ public:
 
     /// Holds the processing lock round work that replaces the whole state, or all the parameters, at once: a load,
     /// random settings, a slot switch, a blend of stored settings. The outermost one takes what is held as it begins,
-    /// as if it had come just before, and keeps every change from another thread held until it ends, after which the
-    /// next block takes those. Changes made by the work itself apply at once. Never on the audio thread.
+    /// as if it had come just before, drops whatever that take leaves, and keeps every change from another thread held
+    /// until it ends, after which the next block takes those. Changes made by the work itself apply at once. Never on
+    /// the audio thread.
     class Replacement {
     public:
         explicit Replacement(YAudioPlugin& owner);

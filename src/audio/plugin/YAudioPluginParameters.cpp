@@ -136,7 +136,12 @@ void YAudioPlugin::KnowEveryValue() {
 }
 
 YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
-    if (plugin->replacements == 0) plugin->TakeHeldChanges();
+    if (plugin->replacements == 0) {
+        plugin->TakeHeldChanges();
+        // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
+        // came before the replacement, which overwrites it: after it, it would apply over the new state.
+        plugin->heldChanges.Drop();
+    }
     ++plugin->replacements;
 }
 

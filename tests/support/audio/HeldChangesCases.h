@@ -109,6 +109,23 @@ public:
             EXPECT_NEAR(plugin.GetParameter(point), pointBefore, 1e-9) << asALoad;
             EXPECT_NEAR(plugin.GetParameter(gain), gainBefore, 1e-9) << asALoad;
         }
+
+        // The curve's handler answers each change of the point with another, more often than a take goes round: what
+        // is left held as the load begins came before it too.
+        YEventTarget listener;
+        bool renewing = true;
+        double next = 0.5;
+        Shape().OnChange.Connect(&listener, [&] {
+            if (renewing) plugin.SetParameter(point, next += 0.01, false);
+        });
+        WhileHeld([&] {
+            host.setParameter(point, 0.875);
+            host.playBlock();
+        });
+        Load(state);
+        renewing = false;
+        OnAudioThread(host.playBlock);
+        EXPECT_NEAR(plugin.GetParameter(point), pointBefore, 1e-9) << "Left over from the take";
     }
 
     void AChangeThatArrivesDuringALoadIsAppliedAfterIt() {
@@ -133,12 +150,9 @@ public:
     void AChangeMadeWhileTheHeldOnesApplyIsKept() {
         YEventTarget listener;
         bool echoed = false;
-        auto& adapter = dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
-        dynamic_cast<YGraphicalEqualizerAudioEffectPlugin&>(*adapter.GetEffect())
-            .GetShape()
-            .OnChange.Connect(&listener, [&] {
-                if (!std::exchange(echoed, true)) plugin.SetParameter(gain, 0.125, false);
-            });
+        Shape().OnChange.Connect(&listener, [&] {
+            if (!std::exchange(echoed, true)) plugin.SetParameter(gain, 0.125, false);
+        });
         WhileHeld([&] {
             host.setParameter(point, 0.625);
             host.playBlock();
@@ -192,6 +206,10 @@ public:
     int point = -1, gain = -1;
 
 private:
+    YCompoundParameterInfo& Shape() const {
+        auto& adapter = dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
+        return dynamic_cast<YGraphicalEqualizerAudioEffectPlugin&>(*adapter.GetEffect()).GetShape();
+    }
     int Find(std::u16string_view ending) const {
         for (int index = 0; index < plugin.GetParameterCount(); ++index)
             if (plugin.GetParameterID(index).EndsWith(ending)) return index;
