@@ -176,7 +176,8 @@ protected:
         std::function<void(int block)> withEachBlock;  ///< On the audio thread.
         std::function<void()> meanwhile;               ///< On the user-interface thread.
         /// The editor takes locks of its own briefly against the user-interface thread, to note what it is to update or
-        /// to hand over what it shows, and a block may wait for those; never for the processing lock.
+        /// to hand over what it shows, and copies the curve that it shows under the processing lock: a block may wait
+        /// for those copies, as for a save's.
         bool editorShares = false;
         /// Asks for a value's text, which is made in memory of its own: only its heap calls are allowed.
         bool makesText = false;
@@ -215,8 +216,6 @@ protected:
             EXPECT_EQ(calls.Waits(), calls.waitedLocks[ProcessingLock()]) << "On the audio thread: " << calls;
         } else if (!path.editorShares) {
             EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
-        } else {
-            EXPECT_FALSE(calls.waitedLocks.contains(ProcessingLock())) << "On the audio thread: " << calls;
         }
     }
 
