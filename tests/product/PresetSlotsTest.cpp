@@ -1,8 +1,10 @@
 #include <atomic>
 #include <chrono>
 #include <functional>
+#include <future>
 #include <map>
 #include <thread>
+#include <tuple>
 
 #include "audio/effect/EqualizerInterface.h"
 #include "audio/presets/PresetDocument.h"
@@ -11,6 +13,7 @@
 #include "gui/graphics/ColorArithmetic.h"
 #include "product/ABCDEditor.h"
 #include "product/Product.h"
+#include "product/SlotMorph.h"
 #include "support/common/AllocationCounter.h"
 #include "support/editor/EditorTest.h"
 
@@ -242,6 +245,24 @@ TEST_F(PresetSlotsTest, AProgramChangeAndAPresetStepDuringAStateLoadAreKeptAndTh
     EXPECT_EQ(product.Gain(), 6) << "one step, into the slot that the program change brought";
     product.GetSlots().SwitchTo(A);
     EXPECT_EQ(product.Gain(), 0) << "the slot that the state brought";
+}
+
+// The host's automation that arrives while the corners are read is held for after them: no corner takes it.
+TEST_F(PresetSlotsTest, AMorphReadsEachCornerAsItsSlotHasItAndNotWhatTheHostSetsMeanwhile) {
+    LoadWatchingProduct product;
+    for (const int slot : {A, B, C, D}) {
+        product.GetSlots().SwitchTo(slot);
+        product.Gain() = 4 * slot;
+    }
+    product.duringLoad = [&] {
+        std::async(std::launch::async, [&] { product.SetParameter(Equalizer::Gain, 1, false); }).get();
+    };
+    SlotMorph morph(product, product.GetSlots());
+    EXPECT_FALSE(product.duringLoad);
+    for (const auto& [x, y, gain] : {std::tuple{0, 0, 0}, {1, 0, 4}, {0, 1, 8}, {1, 1, 12}}) {
+        morph.ApplyMorph({static_cast<double>(x), static_cast<double>(y)});
+        EXPECT_NEAR(product.Gain(), gain, 1e-9) << x << ", " << y;
+    }
 }
 
 // It looks several times a second, and a block that found the plug-in lock taken would be cut.

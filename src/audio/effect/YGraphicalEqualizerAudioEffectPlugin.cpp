@@ -149,36 +149,39 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreSettings(YXmlStore store) {
     if (store.IsLoading()) analyzer.Reinitialize(true);
 }
 
-void YGraphicalEqualizerAudioEffectPlugin::SaveStateCopying(YXmlItem& element) {
-    curveToWrite.reset();
-    copyingCurve = true;
-    SaveState(element);
-    copyingCurve = false;
+void YGraphicalEqualizerAudioEffectPlugin::MakeRoomForCopies() {
+    YPlugin::MakeRoomForCopies();
+    // A curve that has grown since takes its room under the lock, once.
+    curveCopy.points.reserve(curvePoints);
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::CopyState() {
+    YPlugin::CopyState();
+    curveCopy = curve;  // Into the room that it has.
+    curvePoints = curve.points.size();
 }
 
 void YGraphicalEqualizerAudioEffectPlugin::WriteCopies(YXmlItem& element) {
-    if (!curveToWrite) return;
-    curveToWrite->Store(YXmlStore::Saving(element).SubItem("graph"));
-    curveToWrite.reset();
+    writingCopies = true;
+    YPlugin::WriteCopies(element);
+    writingCopies = false;
 }
 
 void YGraphicalEqualizerAudioEffectPlugin::StoreCurve(YXmlStore store) {
     if (store.IsSaving()) {
+        if (writingCopies && curveCopy.points.size() >= 2) return curveCopy.Store(store);
         // Blocks go on during a save, and wait for the synchronizer only while the points are copied.
         YEnvelope saved = [&] {
             const YLocker locker(GetSynchronizer());
             return curve;
         }();
-        if (saved.points.size() >= 2 && copyingCurve) {
-            curveToWrite = std::move(saved);  // Its element stays in its place, empty until then.
-            return;
-        }
         if (saved.points.size() >= 2) return saved.Store(store);
     }
     const YLocker locker(GetSynchronizer());
     curve.Store(store);
     const bool tooShort = curve.points.size() < 2;
     if (tooShort) InitializeCurve();
+    curvePoints = curve.points.size();  // The room that the next save's copy needs
     // At once, so that what is heard is what is shown even if the rest of the document turns out to be damaged.
     if (tooShort || store.IsLoading()) UpdateResponse();
 }

@@ -59,8 +59,9 @@ public:
     void OnParametersChanged() override;
     void OnParametersLoaded() override { ApplyRange(); }
     void StoreSettings(YXmlStore store) override;
-    /// The curve is copied, and written in WriteCopies.
-    void SaveStateCopying(YXmlItem& element) override;
+    /// The curve's points are copied too, into the room of the last save's copy, and written in WriteCopies.
+    void MakeRoomForCopies() override;
+    void CopyState() override;
     void WriteCopies(YXmlItem& element) override;
 
     int SetProcessingFormat(int channels, double rate) override;
@@ -91,9 +92,10 @@ private:
 
     std::array<YParameterInfo, ParameterCount> parameters;
     YEnvelope curve;
-    /// Between SaveStateCopying and WriteCopies, the curve that the save is to write.
-    std::optional<YEnvelope> curveToWrite;
-    bool copyingCurve = false;
+    /// From CopyState to WriteCopies, the curve that the save is to write. It keeps its room for the next save.
+    YEnvelope curveCopy;
+    std::atomic<std::size_t> curvePoints = 0;  ///< As the last copy found them
+    bool writingCopies = false;
     YCompoundParameterInfo shape;
     FrequencyAreas areas;
     YSpectralAnalyzerAdvanced analyzer;

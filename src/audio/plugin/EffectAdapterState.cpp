@@ -78,15 +78,20 @@ bool EffectAdapter::StoreSettings(YXmlStore store) {
         if (!effect) return false;
         if (store.IsSaving()) {
             // Whatever replaces the state waits for the state lock. The state as the last block left it, with the
-            // changes held for the next: blocks wait only while it is copied, and go on while the copy is written.
+            // changes held for the next: blocks wait only while its plain values are copied into room made before,
+            // and go on while the copies are written.
             const YLocker locker(stateLock);
+            effect->MakeRoomForCopies();
+            midiControllers.CopyTargets();
             {
                 const YLocker processing(processingLock);
                 TakeHeldChanges();
-                effect->SaveStateCopying(store.GetItem());
-                StoreStandardSettings(store);
+                effect->CopyState();
+                midiControllers.CopyValues();
             }
             effect->WriteCopies(store.GetItem());
+            midiControllers.StoreCopies(store);
+            presetManager.StoreCurrentPresetIndex(store);
         } else {
             const ReplacementLocker locker(*this);
             effect->LoadState(store.GetItem());

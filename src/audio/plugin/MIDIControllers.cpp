@@ -1,5 +1,7 @@
 #include "audio/plugin/MIDIControllers.h"
 
+#include <utility>
+
 #include "audio/plugin/AutomationOwner.h"
 #include "audio/plugin/ParameterBase.h"
 #include "audio/plugin/ParameterFactory.h"
@@ -147,6 +149,47 @@ void MIDIControllers::StoreSwitches(YXmlStore store) {
     StoreSwitch(store, "ControllersEnabled", controllersEnabled);
     StoreSwitch(store, "NoteControllersEnabled", noteControllersEnabled);
     presetTrigger.Store(store.SubItem("PreviousNextPresetController"));
+}
+
+void MIDIControllers::CopyTargets() {
+    for (int index = 0; index < kCount; ++index) {
+        for (auto [live, copy] :
+             {std::pair<const MIDIAssignment*, MIDIAssignment*>{&controllers[index], &controllerCopies[index]},
+              {&noteControllers[index], &noteControllerCopies[index]}})
+            copy->target.Set(live->target.GetIndex(), live->target.GetParameterName());
+    }
+}
+
+void MIDIControllers::CopyValues() {
+    const auto copyShared = [](const MIDIAssignment& live, MIDIAssignment& copy) {
+        copy.enabled.toggle.on = live.enabled.toggle.on.load();
+        copy.value.real.value = live.value.real.value.load();
+        copy.maxValue.real.value = live.maxValue.real.value.load();
+        copy.channel = live.channel.load();
+    };
+    for (int index = 0; index < kCount; ++index) {
+        const YController& live = controllers[index];
+        YController& copy = controllerCopies[index];
+        copyShared(live, copy);
+        copy.range.real.value = live.range.real.value.load();
+        copy.invert.toggle.on = live.invert.toggle.on.load();
+        copy.rangeMode = live.rangeMode.load();
+        copy.controller = live.controller.load();
+
+        const YNoteController& liveNote = noteControllers[index];
+        YNoteController& copyNote = noteControllerCopies[index];
+        copyShared(liveNote, copyNote);
+        copyNote.mode = liveNote.mode.load();
+        copyNote.note = liveNote.note.load();
+    }
+}
+
+void MIDIControllers::StoreCopies(YXmlStore store) {
+    Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreControllers", [&] {
+        ParameterFinder finder(plugin);
+        StoreControllerList(store.SubItem("Controllers"), controllerCopies, "Controller", finder);
+        StoreControllerList(store.SubItem("NoteControllers"), noteControllerCopies, "NoteController", finder);
+    });
 }
 
 void MIDIControllers::StoreControllers(YXmlStore store) {

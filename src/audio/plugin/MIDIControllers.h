@@ -49,6 +49,12 @@ public:
     void StoreSwitches(YXmlStore store);
     /// The enabled assignments; loading switches off all others. Never throws.
     void StoreControllers(YXmlStore store);
+    /// A save that is to be a snapshot copies the assignments in two steps: their targets, which have a lock of their
+    /// own, before the processing lock; then under it their values, into room made with the plug-in. StoreCopies
+    /// writes the copies as StoreControllers saves the assignments.
+    void CopyTargets();
+    void CopyValues();
+    void StoreCopies(YXmlStore store);
 
     std::array<YController, kCount> controllers;
     std::array<YNoteController, kCount> noteControllers;
@@ -81,6 +87,9 @@ private:
     std::function<void(int step)> stepPresets;
     std::atomic<int> heldNotes = 0;  ///< Counted only while the note controllers are on.
     int lastNote = 0;                ///< The last that a pitch was taken from.
+    /// Of a save, between CopyValues and StoreCopies.
+    std::array<YController, kCount> controllerCopies;
+    std::array<YNoteController, kCount> noteControllerCopies;
 };
 
 }  // namespace ondrima

@@ -40,17 +40,36 @@ void LoadEnumeration(const YXmlItem& element, const YString& key, YParameterInfo
 
 }  // namespace
 
+ParameterValueCopy CopyParameterValue(const YParameterInfo& record) {
+    switch (record.type) {
+        case ParameterType::Float: return {.real = record.real.value};
+        case ParameterType::Integer: return {.integer = record.integer.value};
+        case ParameterType::Enumeration: return {.choice = record.choice.index};
+        case ParameterType::Switch: return {.on = record.toggle.on};
+        case ParameterType::Group: return {.on = record.group.on && *record.group.on};
+        case ParameterType::Text:
+        case ParameterType::None:
+        case ParameterType::PushButton: break;
+    }
+    return {};
+}
+
 void SaveParameter(YXmlItem& element, const YParameterInfo& record, ParameterKey form) {
+    SaveParameter(element, record, form, CopyParameterValue(record));
+}
+
+void SaveParameter(YXmlItem& element, const YParameterInfo& record, ParameterKey form,
+                   const ParameterValueCopy& value) {
     const YString key = KeyOf(record, form);
     switch (record.type) {
-        case ParameterType::Float: element.SetAttributeDouble(key, record.real.value); break;
-        case ParameterType::Integer: element.SetAttributeInt(key, record.integer.value); break;
+        case ParameterType::Float: element.SetAttributeDouble(key, value.real); break;
+        case ParameterType::Integer: element.SetAttributeInt(key, value.integer); break;
         case ParameterType::Enumeration:
-            element.SetAttribute(key + kByNameSuffix, record.choice.Name(record.choice.index));
+            element.SetAttribute(key + kByNameSuffix, record.choice.Name(value.choice));
             break;
-        case ParameterType::Switch: element.SetAttributeBool(key, record.toggle.on); break;
+        case ParameterType::Switch: element.SetAttributeBool(key, value.on); break;
         case ParameterType::Group:
-            if (record.group.on) element.SetAttributeBool(key, *record.group.on);
+            if (record.group.on) element.SetAttributeBool(key, value.on);
             break;
         case ParameterType::Text: element.SetAttribute(key, record.text); break;
         case ParameterType::None:

@@ -72,8 +72,9 @@ public:
 
     /// Holds the processing lock round work that replaces the whole state, or all the parameters, at once: a load,
     /// random settings, a slot switch, a blend of stored settings. The outermost one takes what is held as it begins,
-    /// as if it had come just before, and keeps every change from another thread held until it ends, after which the
-    /// next block takes those. Changes made by the work itself apply at once. Never on the audio thread.
+    /// as if it had come just before, drops whatever that take leaves, and keeps every change from another thread held
+    /// until it ends, after which the next block takes those. Changes made by the work itself apply at once. Never on
+    /// the audio thread.
     class Replacement {
     public:
         explicit Replacement(YAudioPlugin& owner);
@@ -203,7 +204,8 @@ public:
     /// Ignores a difference that a host's single precision could have made. Audio thread too, as SetParameter.
     void SetParameterIfChanged(int index, double value, bool quiet) override;
     /// The change held for it if there is one, else the adapter's value, or while the processing lock is taken the
-    /// last value known. Audio thread too: it never waits and takes no memory.
+    /// last value known. Inside a replacement, on its own thread, the adapter's value: what the work has set, not what
+    /// is held to apply after it. Audio thread too: it never waits and takes no memory.
     double GetParameter(int index) const override;
     YString GetParameterName(int index) const override;
     /// "Prefix - group - name", without the parts that are empty.

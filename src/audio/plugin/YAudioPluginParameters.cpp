@@ -106,8 +106,10 @@ void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
 }
 
 double YAudioPlugin::GetParameter(int index) const {
-    if (const std::optional<double> held = heldChanges.Find(index)) return *held;
     const YTryLocker processing(processingLock);
+    // Work that replaces the state reads back what it has set itself, not what is held to apply after it.
+    if (!processing || replacements == 0)
+        if (const std::optional<double> held = heldChanges.Find(index)) return *held;
     if (!processing) return heldChanges.Known(index);
     const double value = AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
     heldChanges.Know(index, value);
@@ -134,7 +136,12 @@ void YAudioPlugin::KnowEveryValue() {
 }
 
 YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
-    if (plugin->replacements == 0) plugin->TakeHeldChanges();
+    if (plugin->replacements == 0) {
+        plugin->TakeHeldChanges();
+        // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
+        // came before the replacement, which overwrites it: after it, it would apply over the new state.
+        plugin->heldChanges.Drop();
+    }
     ++plugin->replacements;
 }
 
@@ -159,8 +166,9 @@ YString YAudioPlugin::GetParameterID(int index) const {
 
 YString YAudioPlugin::GetParameterValueName(int index) const {
     const auto textOf = [&](double value) { return GetParameterValueNameFrom01(index, value); };
-    if (const std::optional<double> held = heldChanges.Find(index)) return textOf(*held);
     const YTryLocker processing(processingLock);
+    if (!processing || replacements == 0)
+        if (const std::optional<double> held = heldChanges.Find(index)) return textOf(*held);
     if (!processing) return textOf(heldChanges.Known(index));
     return AskAdapter("YAudioPlugin::GetParameterValueName", index, &AutomationAdapter::GetParameterValueName);
 }

@@ -79,6 +79,21 @@ bool YPlugin::SaveState(YXmlItem& element) {
     return false;
 }
 
+void YPlugin::MakeRoomForCopies() {
+    valueCopies.resize(info.parameters.size());
+}
+
+void YPlugin::CopyState() {
+    for (std::size_t index = 0; index < info.parameters.size(); ++index)
+        valueCopies[index] = CopyParameterValue(info.parameters[index]);
+}
+
+void YPlugin::WriteCopies(YXmlItem& element) {
+    for (std::size_t index = 0; index < info.parameters.size(); ++index)
+        SaveParameter(element, info.parameters[index], ParameterKey::Whole, valueCopies[index]);
+    StoreSettings(YXmlStore::Saving(element));
+}
+
 bool YPlugin::LoadState(YXmlItem& element) {
     for (YParameterInfo& record : info.parameters) LoadParameter(element, record, ParameterKey::Whole);
     {

@@ -2,7 +2,9 @@
 
 #include <functional>
 #include <memory>
+#include <vector>
 
+#include "audio/plugin/ParameterState.h"
 #include "audio/plugin/PluginCommands.h"
 #include "audio/plugin/YPluginInfo.h"
 #include "base/core/YEventTarget.h"
@@ -54,11 +56,12 @@ public:
 
     virtual bool SaveState(YXmlItem& element);
     virtual bool LoadState(YXmlItem& element);
-    /// SaveState with the synchronizer held, for a save that is to be a snapshot: what takes long to write, the effect
-    /// may only copy here, and write into the element in WriteCopies, which follows without the synchronizer. One save
-    /// of this kind at a time.
-    virtual void SaveStateCopying(YXmlItem& element) { SaveState(element); }
-    virtual void WriteCopies(YXmlItem& /*element*/) {}
+    /// SaveState in three steps, for a save that is to be a snapshot: MakeRoomForCopies without the synchronizer, then
+    /// CopyState with it held, which only copies plain values into that room, then WriteCopies without it, which writes
+    /// the element from them as SaveState would. One save of this kind at a time.
+    virtual void MakeRoomForCopies();
+    virtual void CopyState();
+    virtual void WriteCopies(YXmlItem& element);
     /// For what the effect keeps beside its records. When loading, the synchronizer is held.
     virtual void StoreSettings(YXmlStore) {}
     /// The records from `first` up to the next group, under keys that groups of the same build share.
@@ -98,6 +101,7 @@ private:
     YLock ownLock;
     YSynchronizer* synchronizer = &ownLock;
     std::unique_ptr<YObject> editorPart;
+    std::vector<ParameterValueCopy> valueCopies;  ///< Of a save, by record
 };
 
 /// Passes one call of an interface function to its effect.

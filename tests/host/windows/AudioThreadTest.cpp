@@ -175,9 +175,14 @@ protected:
         const char* name;
         std::function<void(int block)> withEachBlock;  ///< On the audio thread.
         std::function<void()> meanwhile;               ///< On the user-interface thread.
-        /// The editor takes the plug-in's locks briefly, to copy what it shows or to note what it is to update, and a
-        /// block may wait for that.
+        /// The editor takes locks of its own briefly against the user-interface thread, to note what it is to update or
+        /// to hand over what it shows, and copies the curve that it shows under the processing lock: a block may wait
+        /// for those copies, as for a save's.
         bool editorShares = false;
+        /// Asks for a value's text, which is made in memory of its own: only its heap calls are allowed.
+        bool makesText = false;
+        /// Saves come meanwhile, and a block's start may wait while one copies the values of the state.
+        bool saves = false;
     };
 
     /// Plays the path's blocks from the first state, at least 20 and on until `meanwhile` has returned, and expects
@@ -205,10 +210,35 @@ protected:
         ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
         std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread, the longest block "
                   << std::chrono::duration<double, std::milli>(longest).count() << " ms\n";
-        EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
-        if (!path.editorShares) {
+        const int forbidden = path.makesText ? calls.Total() - Calls{.heap = calls.heap}.Total() : calls.Total();
+        EXPECT_EQ(forbidden, 0) << "On the audio thread: " << calls;
+        if (path.saves) {
+            EXPECT_EQ(calls.Waits(), calls.waitedLocks[ProcessingLock()]) << "On the audio thread: " << calls;
+        } else if (!path.editorShares) {
             EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
         }
+    }
+
+    /// The lock that a block takes as it starts, which a save holds while it copies the state: the one that a block
+    /// waits for while saves come. The audio thread only tries the other locks of the plug-in.
+    const void* ProcessingLock() {
+        if (processingLock) return processingLock;
+        std::atomic<bool> saving = true;
+        std::thread saver([&] {
+            while (saving) plugin->SaveState();
+        });
+        for (int attempt = 0; attempt < 200 && !processingLock; ++attempt) {
+            OnAudioThread([&] {
+                const Calls calls = counted.During([&] {
+                    for (int block = 0; block < 20; ++block) PlayBlock();
+                });
+                if (!calls.waitedLocks.empty()) processingLock = calls.waitedLocks.begin()->first;
+            });
+        }
+        saving = false;
+        saver.join();
+        EXPECT_NE(processingLock, nullptr) << "No block waited for a save";
+        return processingLock;
     }
 
     std::string InterfaceName() const { return GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3"; }
@@ -220,7 +250,8 @@ protected:
     const int gain = plugin->FindParameter("Gain");
     const int nextPreset = plugin->FindParameter("Preset trigger - next");
     const std::thread::id userInterface = std::this_thread::get_id();
-    std::atomic<bool> gainToldHere = false;  ///< The host heard of a new gain on this thread.
+    std::atomic<bool> gainToldHere = false;
+    const void* processingLock = nullptr;  ///< The host heard of a new gain on this thread.
     host::Bytes start;
     const Signal noise = host::MakeNoise(2, kBlockFrames);
     Signal input = noise, output = noise;
@@ -298,6 +329,7 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                     return wanted ? plugin->ParameterText(gain) == *wanted : sofar.ticks >= kTicksOfNothing;
                 });
                 EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
+                EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
                 std::cout << path.str() << ": " << calls << " on the audio thread; ";
                 if (wanted) {
                     EXPECT_TRUE(waited.done) << "The gain stayed at " << plugin->ParameterText(gain);
@@ -386,6 +418,21 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
          [&] {
              for (int time = 0; time < 6; ++time) EXPECT_TRUE(plugin->LoadState(time % 2 ? start : other));
          }},
+        // A save is a snapshot between two blocks: a block waits for it at most while it copies.
+        {.name = "automation of every parameter while the state is saved every 20 ms",
+         .withEachBlock =
+             [&](int block) {
+                 for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
+             },
+         .meanwhile =
+             [&] {
+                 for (auto next = Clock::now(), end = next + std::chrono::seconds(1); next < end;
+                      next += std::chrono::milliseconds(20)) {
+                     plugin->SaveState();
+                     std::this_thread::sleep_until(next);
+                 }
+             },
+         .saves = true},
     };
 
     for (const Path& path : paths) CountAlong(path);
@@ -419,18 +466,25 @@ TEST_P(AudioThreadCalls, AutomationAndControllersDuringLargeStateLoadsWaitForNoL
     for (int index = 0; index < plugin->ParameterCount() && plugin->ParameterName(index) != "Bypass"; ++index)
         if (!plugin->ParameterName(index).starts_with("Preset trigger")) automated.push_back(index);
 
-    const Path path{"automation and a controller during 4 MB state loads",
-                    [&](int block) {
-                        for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.25 : 0.75);
-                        // A VST 3 host reads its parameters on its user-interface thread, from what it has sent.
-                        if (GetParam() == Interface::Vst2) plugin->Parameter(point);
-                        plugin->SendMidi({0xB0, 7, std::uint8_t(block % 2 ? 20 : 100)});
-                        plugin->SendMidi({0x90, 60, 100});
-                        plugin->SendMidi({0x80, 60, 0});
-                    },
-                    [&] {
-                        for (int load = 0; load < 8; ++load) EXPECT_TRUE(plugin->LoadState(states[load % 2]));
-                    }};
+    const Path path{.name = "automation and a controller during 4 MB state loads",
+                    .withEachBlock =
+                        [&](int block) {
+                            for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.25 : 0.75);
+                            // A VST 3 host reads its parameters on its user-interface thread, from what it has sent.
+                            if (GetParam() == Interface::Vst2) {
+                                plugin->Parameter(point);
+                                // Hosts ask for the text shown on their audio thread too.
+                                plugin->ParameterText(point);
+                            }
+                            plugin->SendMidi({0xB0, 7, std::uint8_t(block % 2 ? 20 : 100)});
+                            plugin->SendMidi({0x90, 60, 100});
+                            plugin->SendMidi({0x80, 60, 0});
+                        },
+                    .meanwhile =
+                        [&] {
+                            for (int load = 0; load < 8; ++load) EXPECT_TRUE(plugin->LoadState(states[load % 2]));
+                        },
+                    .makesText = GetParam() == Interface::Vst2};
     CountAlong(path);
 }
 

@@ -1,6 +1,7 @@
 #include "host/windows/CountedImports.h"
 
 #include <algorithm>
+#include <array>
 #include <atomic>
 #include <cctype>
 #include <cstdarg>
@@ -33,6 +34,9 @@ struct Slot {
 };
 
 std::atomic<DWORD> watchedThread = 0;
+/// The sections that the watched thread waited for, in the order of the waits; those beyond the room are not noted.
+std::array<const void*, 4096> waitedSections;
+std::atomic<int> waitsNoted = 0;
 std::atomic<bool> installed = false;
 
 bool IsWatched() {
@@ -195,7 +199,10 @@ void WINAPI CountedEnterCriticalSection(CRITICAL_SECTION* section) {
     // Trying first leaves the count of the section's own entries as it was: only a wait is counted.
     if (IsWatched() && TryEnterCriticalSection(section)) return;
     Slot& slot = Named<"EnterCriticalSection">::slot;
-    if (IsWatched()) ++slot.calls;
+    if (IsWatched()) {
+        ++slot.calls;
+        if (const int place = waitsNoted++; place < std::ssize(waitedSections)) waitedSections[place] = section;
+    }
     reinterpret_cast<decltype(&EnterCriticalSection)>(slot.original.load())(section);
 }
 
@@ -320,6 +327,7 @@ void CountedImports::Restore() {
 Calls CountedImports::During(const std::function<void()>& work) {
     for (const Import& import : CountedImportList()) import.slot->calls = 0;
     hostCalls.clear();
+    waitsNoted = 0;
     watchedThread = GetCurrentThreadId();
     work();
     watchedThread = 0;
@@ -335,6 +343,8 @@ Calls CountedImports::During(const std::function<void()>& work) {
         kind[import.name] = count;
     }
     calls.host = std::exchange(hostCalls, {});
+    for (int place = 0; place < std::min<int>(waitsNoted, std::ssize(waitedSections)); ++place)
+        ++calls.waitedLocks[waitedSections[place]];
     return calls;
 }
 

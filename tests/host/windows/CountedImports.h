@@ -26,6 +26,8 @@ struct Calls {
     /// Entries into locks that another thread held, which this one then waited for. A block may wait for a short hold,
     /// as while the editor copies what it shows, but never for a state load.
     std::map<std::string, int> waits;
+    /// The same waits by the lock waited for.
+    std::map<const void*, int> waitedLocks;
 };
 
 /// "0 calls" or "3 heap calls (malloc 2, free 1), 1 throw (RaiseException 1), 2 waits for a lock (...)".

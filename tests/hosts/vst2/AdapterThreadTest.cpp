@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <iterator>
+#include <vector>
 
 #include "hosts/vst2/Vst2Adapter.h"
 #include "support/audio/HeldChangesCases.h"
@@ -32,7 +34,19 @@ struct Vst2HeldChanges : Vst2Adapter {
         Open(Host),
         {.setParameter = [this](int index, double value) { effect->setParameter(effect, index, value); },
          .moveController = [this](int number, int value) { MoveController(number, value); },
-         .playBlock = [this] { PlayBlock(); }}};
+         .playBlock = [this] { PlayBlock(); },
+         .saveState =
+             [this] {
+                 void* chunk = nullptr;
+                 const auto size = effect->dispatcher(effect, effGetChunk, 0, 0, &chunk, 0);
+                 const auto* bytes = static_cast<const std::uint8_t*>(chunk);
+                 return std::vector<std::uint8_t>(bytes, bytes + size);
+             },
+         .loadState =
+             [this](const std::vector<std::uint8_t>& state) {
+                 std::vector<std::uint8_t> chunk = state;
+                 EXPECT_EQ(effect->dispatcher(effect, effSetChunk, 0, std::ssize(chunk), chunk.data(), 0), 1);
+             }}};
 };
 
 TEST_F(Vst2HeldChanges, AChangeHeldBeforeALoadDoesNotSurviveIt) {

@@ -237,7 +237,19 @@ struct Vst3HeldChanges : Vst3Adapter {
         {.setParameter = [this](int index, double value) { Change(index, value); },
          .moveController =
              [this](int number, int value) { Change(YAudioPluginVST3Adapter::kFirstProxyId + number, value / 127.0); },
-         .playBlock = [this] { PlayBlock(); }}};
+         .playBlock = [this] { PlayBlock(); },
+         .saveState =
+             [this] {
+                 host::ByteStream stream;
+                 EXPECT_EQ(adapter->getState(&stream), kResultOk);
+                 return stream.bytes;
+             },
+         .loadState =
+             [this](const std::vector<std::uint8_t>& state) {
+                 host::ByteStream stream;
+                 stream.bytes = state;
+                 EXPECT_EQ(adapter->setState(&stream), kResultOk);
+             }}};
 };
 
 TEST_F(Vst3HeldChanges, AChangeHeldBeforeALoadDoesNotSurviveIt) {

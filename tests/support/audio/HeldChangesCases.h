@@ -12,6 +12,7 @@
 #include <span>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
@@ -25,6 +26,9 @@ struct HostAudio {
     std::function<void(int index, double value)> setParameter;
     std::function<void(int number, int value)> moveController;  ///< A MIDI control change on the first channel
     std::function<void()> playBlock;
+    /// Through the interface's own state calls, on the host's user-interface thread.
+    std::function<std::vector<std::uint8_t>()> saveState;
+    std::function<void(const std::vector<std::uint8_t>&)> loadState;
 };
 
 class HeldChangesCases {
@@ -94,7 +98,7 @@ public:
     /// Held while a set-up or another load keeps the processing; the load then replaces them.
     void AChangeHeldBeforeALoadDoesNotSurviveIt() {
         const double pointBefore = plugin.GetParameter(point), gainBefore = plugin.GetParameter(gain);
-        const YXmlItem state = Save();
+        const std::vector<std::uint8_t> state = host.saveState();
         for (const bool asALoad : {false, true}) {
             WhileHeld(
                 [&] {
@@ -104,11 +108,28 @@ public:
                 },
                 {}, asALoad);
             EXPECT_DOUBLE_EQ(plugin.GetParameter(gain), 0.875) << "A read answers what is held";
-            Load(state);
+            host.loadState(state);
             OnAudioThread(host.playBlock);
             EXPECT_NEAR(plugin.GetParameter(point), pointBefore, 1e-9) << asALoad;
             EXPECT_NEAR(plugin.GetParameter(gain), gainBefore, 1e-9) << asALoad;
         }
+
+        // The curve's handler answers each change of the point with another, more often than a take goes round: what
+        // is left held as the load begins came before it too.
+        YEventTarget listener;
+        bool renewing = true;
+        double next = 0.5;
+        Shape().OnChange.Connect(&listener, [&] {
+            if (renewing) plugin.SetParameter(point, next += 0.01, false);
+        });
+        WhileHeld([&] {
+            host.setParameter(point, 0.875);
+            host.playBlock();
+        });
+        host.loadState(state);
+        renewing = false;
+        OnAudioThread(host.playBlock);
+        EXPECT_NEAR(plugin.GetParameter(point), pointBefore, 1e-9) << "Left over from the take";
     }
 
     void AChangeThatArrivesDuringALoadIsAppliedAfterIt() {
@@ -133,12 +154,9 @@ public:
     void AChangeMadeWhileTheHeldOnesApplyIsKept() {
         YEventTarget listener;
         bool echoed = false;
-        auto& adapter = dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
-        dynamic_cast<YGraphicalEqualizerAudioEffectPlugin&>(*adapter.GetEffect())
-            .GetShape()
-            .OnChange.Connect(&listener, [&] {
-                if (!std::exchange(echoed, true)) plugin.SetParameter(gain, 0.125, false);
-            });
+        Shape().OnChange.Connect(&listener, [&] {
+            if (!std::exchange(echoed, true)) plugin.SetParameter(gain, 0.125, false);
+        });
         WhileHeld([&] {
             host.setParameter(point, 0.625);
             host.playBlock();
@@ -170,6 +188,17 @@ public:
             OnAudioThread(host.playBlock);
             EXPECT_NEAR(plugin.GetParameter(point), controllerFirst ? 0.125 : moved, 1e-9) << controllerFirst;
         }
+        // The point and its controller in one block, the point again in the next: the controller's change came between
+        // the two, and the last of the three wins.
+        WhileHeld([&] {
+            host.setParameter(point, 0.875);
+            host.moveController(7, 127);
+            host.playBlock();
+            host.setParameter(point, 0.125);
+            host.playBlock();
+        });
+        OnAudioThread(host.playBlock);
+        EXPECT_NEAR(plugin.GetParameter(point), 0.125, 1e-9);
     }
 
     /// A save comes between two blocks, so it has what the host set for the next.
@@ -192,6 +221,10 @@ public:
     int point = -1, gain = -1;
 
 private:
+    YCompoundParameterInfo& Shape() const {
+        auto& adapter = dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
+        return dynamic_cast<YGraphicalEqualizerAudioEffectPlugin&>(*adapter.GetEffect()).GetShape();
+    }
     int Find(std::u16string_view ending) const {
         for (int index = 0; index < plugin.GetParameterCount(); ++index)
             if (plugin.GetParameterID(index).EndsWith(ending)) return index;
