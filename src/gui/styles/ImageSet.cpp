@@ -146,6 +146,18 @@ void DrawImageSet(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::
     DrawColorRectangle(set, drawer, inset, set.gradient, alpha);
 }
 
+void DrawImageSetCentered(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::uint8_t alpha) {
+    if (const Image* layer = FindLayerFor(set, rect.Size())) {
+        const YSize room = rect.Size(), own = layer->bitmap.GetSize();
+        const YSize size{std::min(room.width, own.width), std::min(room.height, own.height)};
+        const YPoint corner = rect.TopLeft() + YPoint{(room.width - size.width) / 2, (room.height - size.height) / 2};
+        DrawBitmapWithLayout(drawer, YRect::FromSize(corner, size), layer->bitmap, layer->bitmap.GetBounds(),
+                             layer->layout, EffectiveAlpha(set.alpha, alpha), set.op);
+    }
+    const YRect inset = rect.Shrunk(set.rectangleBorder.width, set.rectangleBorder.height);
+    DrawColorRectangle(set, drawer, inset, set.gradient, alpha);
+}
+
 void DrawImageSetFitted(const ImageSet& set, YDrawer& drawer, const YRect& rect, YFitFlags placement,
                         std::uint8_t alpha) {
     if (const Image* layer = FindLayerFor(set, rect.Size()))

@@ -56,6 +56,10 @@ ImageSet ReadImageSet(const YXmlItem& element, const StyleSource& source, const 
 /// Fills `rect`, with the layer cut into nine parts. `alpha` is the opacity of the control's state.
 void DrawImageSet(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::uint8_t alpha);
 
+/// For faces whose fine lines must not be resampled: the layer is drawn no larger than its own size, in the middle of
+/// `rect`, and the colour rectangle fills `rect`.
+void DrawImageSetCentered(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::uint8_t alpha);
+
 /// For marks: the layer keeps its proportions, and the colour rectangle has neither inset nor gradient.
 void DrawImageSetFitted(const ImageSet& set, YDrawer& drawer, const YRect& rect, YFitFlags placement,
                         std::uint8_t alpha);

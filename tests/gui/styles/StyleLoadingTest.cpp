@@ -78,7 +78,7 @@ TEST_F(StyleLoading, TexturesRaiseTheSizesAndTheKnobsDialAndPlateSetItsOwn) {
     file.Put({"tabset"}, Part("item", "0", "width='50'"));
     file.Put({"rotator"}, "<image><normal fill='damaged'/></image>");
     Load();
-    EXPECT_EQ(DefaultSizeOf(Knob), (YSize{72 + 24, 72})) << "The face before the plate is as wide as the knob is tall.";
+    EXPECT_EQ(DefaultSizeOf(Knob), (YSize{36, 72})) << "The knob grows as a whole.";
     EXPECT_EQ(DefaultSizeOf(Button), (YSize{30, 18}));
     EXPECT_EQ(DefaultSizeOf(Edit), (YSize{19, 25}));
     EXPECT_EQ(DefaultSizeOf(TabSet).width, 50);
