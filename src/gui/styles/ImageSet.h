@@ -42,9 +42,14 @@ struct ImageSet : ImageSetSettings {
 
     /// The least that a control needs to show it.
     YSize GetMinimalSize() const;
+    /// The first layer that a rectangle of that size shows, if any.
+    const Image* FindLayerFor(YSize room) const;
     /// 0 x 0 without a layer.
     YSize GetFirstLayerSize() const { return images.empty() ? YSize{} : images.front().bitmap.GetSize(); }
 };
+
+/// A rectangle of `own` size, or less where `rect` is smaller, in the middle of `rect`.
+YRect CenteredAtMost(const YRect& rect, YSize own);
 
 /// Both lay the element's attributes over `defaults`.
 ImageFill ReadImageFill(const YXmlItem& element, const ImageFill& defaults);

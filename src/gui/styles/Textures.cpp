@@ -98,7 +98,15 @@ ItemBarImages ReadItemBarImages(const YXmlItem& element, const StyleSource& sour
 
 CheckIcons ReadCheckIcons(const YXmlItem& element, const StyleSource& source) {
     const auto icon = [&](const YString& name) { return LoadStyleBitmap(source, element.GetRequiredAttribute(name)); };
-    return {icon(u"iconon"), icon(u"iconoff"), icon(u"icongrayed"), ReadByteAttribute(element, u"alpha", 255)};
+    const auto sized = [&](const YString& name) {
+        const YXmlItem* state = element.FindSubItem(name);
+        return state ? ReadStateImages(*state, source).Normal() : ImageSet{};
+    };
+    return {icon(u"iconon"),
+            icon(u"iconoff"),
+            icon(u"icongrayed"),
+            ReadByteAttribute(element, u"alpha", 255),
+            {sized(u"on"), sized(u"off"), sized(u"grayed")}};
 }
 
 SelectionImages ReadSelectionImages(const YXmlItem& element, const StyleSource& source) {

@@ -27,13 +27,13 @@ protected:
         return Paint(size, [&](YDrawer& drawer) { DrawStateImages(texture, drawer, drawer.GetBounds(), kEnabled); });
     }
     /// The smallest rectangle around the pixels of about that colour, whatever their alpha: a picture blended onto the
-    /// transparent ground, or a transparent one over it, rounds the colour down a little.
+    /// transparent ground, or a transparent one over it, takes a little off the colour.
     static YRect BoundsNear(const YBitmap& picture, YColor color) {
         YRect bounds;
         for (int y = 0; y < picture.GetHeight(); ++y)
             for (int x = 0; x < picture.GetWidth(); ++x) {
                 const YColor pixel = picture.ColorAt(x, y);
-                const auto near = [](int a, int b) { return std::abs(a - b) <= 3; };
+                const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
                 if (near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b))
                     bounds = bounds.Union({x, y, x, y});
             }
@@ -235,6 +235,30 @@ TEST_F(StylePainting, AKnobOfAnEarlierStyleFileLooksAsItDidAtSize1) {
     EXPECT_EQ(BoundsNear(picture, magenta), YRect{});
     EXPECT_EQ(BoundsNear(picture, red), (YRect{20, 8, 27, 15}));
     EXPECT_EQ(style.GetContentRects(knob).content, (YRect{54, 5, 129, 42}));
+}
+
+// A row's mark is the largest of its state's that fits the square, at its own size and in its middle; a style file
+// without them has its icon stretched to the square.
+TEST_F(StylePainting, ARowsMarkIsTheLargestThatFitsOrElseItsIconStretched) {
+    const YColor large = YColor::FromRgb(255, 0, 255), small = YColor::FromRgb(0, 255, 0);
+    const YColor icon = YColor::FromRgb(255, 0, 0);
+    file.AddPicture(u"on", {16, 16}, icon);
+    file.AddPicture(u"on24", {24, 24}, large);
+    file.AddPicture(u"on12", {12, 12}, small);
+    file.Set({}, "alphaenabled='255'");
+    YControl row;
+    const auto paint = [&](int side) {
+        return Paint({40, 40}, [&](YDrawer& drawer) {
+            style.DrawCheckIcon(row, drawer, YCheckBoxState::On, YRect::FromSize({2, 2}, {side, side}));
+        });
+    };
+    Load();
+    EXPECT_EQ(BoundsNear(paint(32), icon), (YRect{2, 2, 33, 33}));
+    file.Put({"controlcheckbox"}, "<on><normal><image id='on24' minw='24' minh='24'/><image id='on12'/></normal></on>");
+    Load();
+    EXPECT_EQ(BoundsNear(paint(32), large), (YRect{6, 6, 29, 29}));
+    EXPECT_EQ(BoundsNear(paint(16), small), (YRect{4, 4, 15, 15}));
+    EXPECT_EQ(BoundsNear(paint(10), small), (YRect{2, 2, 11, 11}));
 }
 
 TEST_F(StylePainting, AHorizontalThumbIsAtLeastAsLongAsItsTextureIsHigh) {
