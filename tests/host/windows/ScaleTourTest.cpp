@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -85,14 +86,17 @@ std::vector<YRect> FindCheckMarks(const YBitmap& picture) {
 }
 
 /// The marks of the check boxes that are off, of rows too: white squares in an outline of mid grey, whose corners are
-/// lighter.
+/// lighter, on a light ground. On a coloured ground, that of a selected row, the corners take its colour.
 std::vector<YRect> FindEmptyMarks(const YBitmap& picture) {
     const auto grey = [](YColor pixel) {
         return std::abs(pixel.r - pixel.g) < 12 && std::abs(pixel.g - pixel.b) < 12 && pixel.g > 120 && pixel.g < 225;
     };
     std::vector<YRect> marks;
     for (const YRect& outline : FindShapes(picture, grey, 8, 0.1, 0.6)) {
-        if (std::abs(outline.Width() - outline.Height()) > 1) continue;
+        if (std::abs(outline.Width() - outline.Height()) > 1 || outline.left < 3) continue;
+        const YColor ground = picture.ColorAt(outline.left - 3, outline.top + outline.Height() / 2);
+        const int tint = std::max({ground.r, ground.g, ground.b}) - std::min({ground.r, ground.g, ground.b});
+        if (ground.g < 235 || tint > 10) continue;
         const YRect inside = outline.Shrunk(outline.Width() / 5, outline.Height() / 5);
         bool white = true;
         for (int y = inside.top; y <= inside.bottom && white; ++y)
