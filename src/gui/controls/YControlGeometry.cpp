@@ -198,6 +198,7 @@ void YControl::SetCollapsed(bool collapsed) {
     const auto lock = LockExclusive();
     if (collapsed == state.collapsed) return;
     const ControlRef self(this);
+    const YSize before = GetCurrentSize();
     state.collapsed = collapsed;
     OnCollapsedChanged();
     if (!self) return;
@@ -211,7 +212,8 @@ void YControl::SetCollapsed(bool collapsed) {
         parent->Invalidate();
     } else {
         if (collapsed) geometry.collapsedSize = GetStyle().GetCollapsedSize(*this);
-        ResizeNativeWindow(GetCurrentSize());
+        // A window that opens out below the screen's edge comes back into reach.
+        ResizeNativeWindow(before);
     }
 }
 

@@ -76,7 +76,10 @@ int YListBoxBase::ComputeItemHeight(int index) const {
     const int width = GetClientRect().Width() - (ShowsCheckBox(index) ? GetCheckColumnWidth() : 0);
     const YContentDataRef content = GetItemContent(index);
     const auto drawer = GetStyle().GetRenderer().CreateDrawer(*this);
-    return width < 1 ? content->GetNaturalHeight(*drawer) : content->GetHeightForWidth(*drawer, width);
+    const int height = width < 1 ? content->GetNaturalHeight(*drawer) : content->GetHeightForWidth(*drawer, width);
+    // A row is at least as high as its check box's mark.
+    return ShowsCheckBox(index) ? std::max(height, GetStyle().GetMetric(YStyleMetric::ListBoxItemCheckBoxSize))
+                                : height;
 }
 
 /// The rectangles of the measured items that show when `first` is the first. Only the last column may cut one off.

@@ -57,7 +57,10 @@ int ScaledMetric(YStyleMetric metric, int value, StyleScale scale) {
         case MaxStdIconSizeY:
         case MaxStdBitmapSizeY:
         case HSplitterSize:
-        case CheckBoxIconSize: return scale.Y(value);  // A check box's mark is as tall as its text.
+        // A check box's mark, and that of a row, is as tall as its text.
+        case ListBoxItemCheckBoxSize:
+        case TreeItemCheckBoxSize:
+        case CheckBoxIconSize: return scale.Y(value);
         default: return value;
     }
 }

@@ -58,13 +58,6 @@ Image ReadImage(const YXmlItem& element, const StyleSource& source, const ImageF
     return image;
 }
 
-const Image* FindLayerFor(const ImageSet& set, YSize room) {
-    const auto fitting = std::ranges::find_if(set.images, [&](const Image& image) {
-        return image.minimum.width <= room.width && image.minimum.height <= room.height;
-    });
-    return fitting != set.images.end() ? &*fitting : nullptr;
-}
-
 void DrawColorRectangle(const ImageSet& set, YDrawer& drawer, const YRect& rect, int gradient, std::uint8_t alpha) {
     const bool rounded = set.cornerSize > 0;
     if (set.color.a != 0) {
@@ -86,6 +79,20 @@ void DrawColorRectangle(const ImageSet& set, YDrawer& drawer, const YRect& rect,
 }
 
 }  // namespace
+
+const Image* ImageSet::FindLayerFor(YSize room) const {
+    const auto fitting = std::ranges::find_if(images, [&](const Image& image) {
+        return image.minimum.width <= room.width && image.minimum.height <= room.height;
+    });
+    return fitting != images.end() ? &*fitting : nullptr;
+}
+
+YRect CenteredAtMost(const YRect& rect, YSize own) {
+    const YSize room = rect.Size();
+    const YSize size{std::min(room.width, own.width), std::min(room.height, own.height)};
+    return YRect::FromSize(rect.TopLeft() + YPoint{(room.width - size.width) / 2, (room.height - size.height) / 2},
+                           size);
+}
 
 YSize ImageSet::GetMinimalSize() const {
     if (images.empty()) return size;
@@ -139,16 +146,24 @@ ImageSet ReadImageSet(const YXmlItem& element, const StyleSource& source, const 
 }
 
 void DrawImageSet(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::uint8_t alpha) {
-    if (const Image* layer = FindLayerFor(set, rect.Size()))
+    if (const Image* layer = set.FindLayerFor(rect.Size()))
         DrawBitmapWithLayout(drawer, rect, layer->bitmap, layer->bitmap.GetBounds(), layer->layout,
                              EffectiveAlpha(set.alpha, alpha), set.op);
     const YRect inset = rect.Shrunk(set.rectangleBorder.width, set.rectangleBorder.height);
     DrawColorRectangle(set, drawer, inset, set.gradient, alpha);
 }
 
+void DrawImageSetCentered(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::uint8_t alpha) {
+    if (const Image* layer = set.FindLayerFor(rect.Size()))
+        DrawBitmapWithLayout(drawer, CenteredAtMost(rect, layer->bitmap.GetSize()), layer->bitmap,
+                             layer->bitmap.GetBounds(), layer->layout, EffectiveAlpha(set.alpha, alpha), set.op);
+    const YRect inset = rect.Shrunk(set.rectangleBorder.width, set.rectangleBorder.height);
+    DrawColorRectangle(set, drawer, inset, set.gradient, alpha);
+}
+
 void DrawImageSetFitted(const ImageSet& set, YDrawer& drawer, const YRect& rect, YFitFlags placement,
                         std::uint8_t alpha) {
-    if (const Image* layer = FindLayerFor(set, rect.Size()))
+    if (const Image* layer = set.FindLayerFor(rect.Size()))
         drawer.DrawBitmapFitted(rect, layer->bitmap, layer->bitmap.GetBounds(), placement,
                                 EffectiveAlpha(set.alpha, alpha), set.op);
     DrawColorRectangle(set, drawer, rect, 0, alpha);

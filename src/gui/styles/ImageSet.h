@@ -42,9 +42,14 @@ struct ImageSet : ImageSetSettings {
 
     /// The least that a control needs to show it.
     YSize GetMinimalSize() const;
+    /// The first layer that a rectangle of that size shows, if any.
+    const Image* FindLayerFor(YSize room) const;
     /// 0 x 0 without a layer.
     YSize GetFirstLayerSize() const { return images.empty() ? YSize{} : images.front().bitmap.GetSize(); }
 };
+
+/// A rectangle of `own` size, or less where `rect` is smaller, in the middle of `rect`.
+YRect CenteredAtMost(const YRect& rect, YSize own);
 
 /// Both lay the element's attributes over `defaults`.
 ImageFill ReadImageFill(const YXmlItem& element, const ImageFill& defaults);
@@ -55,6 +60,10 @@ ImageSet ReadImageSet(const YXmlItem& element, const StyleSource& source, const 
 
 /// Fills `rect`, with the layer cut into nine parts. `alpha` is the opacity of the control's state.
 void DrawImageSet(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::uint8_t alpha);
+
+/// For faces whose fine lines must not be resampled: the layer is drawn no larger than its own size, in the middle of
+/// `rect`, and the colour rectangle fills `rect`.
+void DrawImageSetCentered(const ImageSet& set, YDrawer& drawer, const YRect& rect, std::uint8_t alpha);
 
 /// For marks: the layer keeps its proportions, and the colour rectangle has neither inset nor gradient.
 void DrawImageSetFitted(const ImageSet& set, YDrawer& drawer, const YRect& rect, YFitFlags placement,

@@ -58,6 +58,10 @@ void DrawCaptionStateImages(const StateImages& images, YDrawer& drawer, const YR
     DrawImageSet(set, drawer, YRect::FromSize(rect.TopLeft(), {rect.Width(), set.size.height}), images.AlphaFor(state));
 }
 
+void DrawCenteredStateImages(const StateImages& images, YDrawer& drawer, const YRect& rect, YDrawState state) {
+    DrawImageSetCentered(images.SetFor(state), drawer, rect, images.AlphaFor(state));
+}
+
 void DrawCheckStateImages(const StateImages& images, YDrawer& drawer, const YRect& rect, YFitFlags placement,
                           YDrawState state) {
     DrawImageSetFitted(images.SetFor(state), drawer, rect, placement, images.AlphaFor(state));

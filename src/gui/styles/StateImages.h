@@ -30,6 +30,8 @@ StateImages ReadStateImages(const YXmlItem& element, const StyleSource& source);
 void DrawStateImages(const StateImages& images, YDrawer& drawer, const YRect& rect, YDrawState state);
 /// At the set's own height, cut to `rect`.
 void DrawCaptionStateImages(const StateImages& images, YDrawer& drawer, const YRect& rect, YDrawState state);
+/// See DrawImageSetCentered.
+void DrawCenteredStateImages(const StateImages& images, YDrawer& drawer, const YRect& rect, YDrawState state);
 /// See DrawImageSetFitted.
 void DrawCheckStateImages(const StateImages& images, YDrawer& drawer, const YRect& rect, YFitFlags placement,
                           YDrawState state);

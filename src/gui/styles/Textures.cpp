@@ -2,7 +2,6 @@
 
 #include "base/core/Guarded.h"
 #include "base/text/YResourcePackage.h"
-#include "gui/styles/ValuePainters.h"
 
 namespace ondrima {
 namespace {
@@ -99,7 +98,15 @@ ItemBarImages ReadItemBarImages(const YXmlItem& element, const StyleSource& sour
 
 CheckIcons ReadCheckIcons(const YXmlItem& element, const StyleSource& source) {
     const auto icon = [&](const YString& name) { return LoadStyleBitmap(source, element.GetRequiredAttribute(name)); };
-    return {icon(u"iconon"), icon(u"iconoff"), icon(u"icongrayed"), ReadByteAttribute(element, u"alpha", 255)};
+    const auto sized = [&](const YString& name) {
+        const YXmlItem* state = element.FindSubItem(name);
+        return state ? ReadStateImages(*state, source).Normal() : ImageSet{};
+    };
+    return {icon(u"iconon"),
+            icon(u"iconoff"),
+            icon(u"icongrayed"),
+            ReadByteAttribute(element, u"alpha", 255),
+            {sized(u"on"), sized(u"off"), sized(u"grayed")}};
 }
 
 SelectionImages ReadSelectionImages(const YXmlItem& element, const StyleSource& source) {
@@ -117,14 +124,10 @@ void ReadDials(Textures& textures, const StyleSource& source, ControlSizes& knob
     const YXmlItem& root = source.package.GetIndex();
     Guarded("Load rotator", [&] { ReadDialImages(textures.rotator, root.GetRequiredSubItem(u"rotator"), source); });
     Guarded("Load knob", [&] {
-        DialImages& knob = textures.knob;
-        ReadDialImages(knob, root.GetRequiredSubItem(u"knob"), source);
-        const YSize box = knob.valueButton.Normal().GetFirstLayerSize();
-        const int height = source.scale.Y(box.height), face = GetKnobFaceWidth(knob, height);
-        knobSizes.minimal = knobSizes.byDefault = {SaturatingSum(face, box.width), height};
-        // The knob's border and content offset place its text in the box; the face before the box moves the text.
-        knob.image.border.width = SaturatingSum(knob.image.border.width, (face + 1) / 2);
-        knob.image.contentOffset.x = SaturatingSum(knob.image.contentOffset.x, face / 2);
+        ReadDialImages(textures.knob, root.GetRequiredSubItem(u"knob"), source);
+        // The knob grows as a whole, so that its face stays round.
+        const YSize plate = textures.knob.valueButton.Normal().GetFirstLayerSize();
+        knobSizes.minimal = knobSizes.byDefault = {source.scale.Y(plate.width), source.scale.Y(plate.height)};
     });
 }
 

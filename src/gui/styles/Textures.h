@@ -70,10 +70,14 @@ struct SelectionImages {
     StateImages selector, selectedItem;
 };
 
-/// The check boxes in rows.
+/// The check boxes in rows. A definition may give each state marks of several sizes, as layers of the normal set of
+/// its "on", "off" or "grayed"; the icon serves where it gives none.
 struct CheckIcons {
     YBitmap on, off, grayed;
     std::uint8_t alpha = 0;
+    struct Sized {
+        ImageSet on, off, grayed;
+    } sized;
 };
 
 struct TreeMarks {

@@ -74,20 +74,20 @@ void DrawRotator(const DialImages& dial, YDrawer& drawer, YSize size, double val
     DrawPointer(dial, drawer, center, face.Size(), dial.selector.Normal().GetFirstLayerSize(), value, state);
 }
 
-int GetKnobFaceWidth(const DialImages& knob, int height) {
-    const YSize dial = knob.image.Normal().GetFirstLayerSize();
-    return dial.height > 0 ? SaturatingInt(static_cast<double>(dial.width) * height / dial.height) : 0;
+int GetKnobPlateShift(const DialImages& knob, int height) {
+    return SaturatingDifference(height, knob.valueButton.Normal().GetFirstLayerSize().height);
 }
 
 void DrawKnob(const DialImages& knob, YDrawer& drawer, YSize size, double value, YDrawState state) {
-    const YSize face{GetKnobFaceWidth(knob, size.height), size.height};
-    // Resampled, the fine marks of the dial's scale would blur or break up: the largest dial that fits is drawn as is.
-    DrawCheckStateImages(knob.image, drawer, YRect::FromSize(face), YFitFlags::Center, state);
-    DrawStateImages(knob.valueButton, drawer, {face.width, 0, size.width - 1, size.height - 1}, state);
+    const YSize face{size.height, size.height};
+    // Resampled, the fine marks of a dial's scale would blur or break up: the largest dial that fits is drawn as it is.
+    DrawCenteredStateImages(knob.image, drawer, YRect::FromSize(face), state);
+    DrawStateImages(knob.valueButton, drawer,
+                    {GetKnobPlateShift(knob, size.height), 0, size.width - 1, size.height - 1}, state);
 
-    // The knob is as tall as its text's box at the style's size 1, and its pointer's last picture is for that size.
-    const int unscaledHeight = knob.valueButton.Normal().GetFirstLayerSize().height;
-    const double scale = unscaledHeight > 0 ? static_cast<double>(size.height) / unscaledHeight : 1;
+    // The pointer's last picture is for the plate's own height.
+    const int ownHeight = knob.valueButton.Normal().GetFirstLayerSize().height;
+    const double scale = ownHeight > 0 ? static_cast<double>(size.height) / ownHeight : 1;
     const YSize pointer = knob.selector.Normal().GetMinimalSize();
     DrawPointer(knob, drawer, {face.width / 2, face.height / 2}, face,
                 {SaturatingInt(pointer.width * scale), SaturatingInt(pointer.height * scale)}, value, state);

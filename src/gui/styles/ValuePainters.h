@@ -22,9 +22,10 @@ void DrawSlider(const SliderImages& slider, YDrawer& drawer, YSize size, const S
 /// A dial that fills the control above the room for its value.
 void DrawRotator(const DialImages& dial, YDrawer& drawer, YSize size, double value, YDrawState state);
 
-/// A knob grows as a whole with its height, so that its face stays round: the face is its dial, fitted to the knob's
-/// height, and the box of its text lies to the right of it.
-int GetKnobFaceWidth(const DialImages& knob, int height);
+/// A knob grows as a whole with its height. Its face is a square as high as the knob, at its left, drawn with the
+/// dial's images, and its plate lies over the rest: the plate is made for a face as wide as the plate's own image is
+/// high, so it moves right by as much as the knob is higher than that, and keeps its right end.
+int GetKnobPlateShift(const DialImages& knob, int height);
 void DrawKnob(const DialImages& knob, YDrawer& drawer, YSize size, double value, YDrawState state);
 
 }  // namespace ondrima

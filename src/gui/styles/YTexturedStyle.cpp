@@ -9,6 +9,7 @@
 #include "gui/styles/ControlCaptionInstance.h"
 #include "gui/styles/ShownValues.h"
 #include "gui/styles/StyleFiles.h"
+#include "gui/styles/ValuePainters.h"
 
 namespace ondrima {
 
@@ -98,7 +99,12 @@ ContentRects YTexturedStyle::GetContentRects(const YControl& control) const {
     if (type == YControlType::Tracker) own = GetTrackerValueButtonRect(control);
     if (type == YControlType::Rotator) own = YRect::FromSize(control.GetCurrentSize());
     const bool hasOwn = type == YControlType::Rotator || !own.IsEmpty();
-    const ContentRects rects = hasOwn ? ContentRects{own, own} : YBaseStyle::GetContentRects(control);
+    ContentRects rects = hasOwn ? ContentRects{own, own} : YBaseStyle::GetContentRects(control);
+    if (type == YControlType::Knob) {
+        // The text keeps its place on the plate, which moves right as the face grows.
+        const int shift = GetKnobPlateShift(textures.knob, control.GetCurrentSize().height);
+        for (YRect* rect : {&rects.content, &rects.client}) rect->left = SaturatingSum(rect->left, shift);
+    }
 
     const StateImages* background = textures.FindBackground(type);
     const YPoint offset = background ? background->contentOffset : YPoint{};

@@ -103,8 +103,13 @@ void YTexturedStyle::DrawScrollBar(YControl& control, YDrawer& drawer, YDrawStat
 // ---- The parts that controls ask for ----
 
 void YTexturedStyle::DrawCheckIcon(const YControl&, YDrawer& drawer, YCheckBoxState state, const YRect& rect) {
-    const YBitmap& icon = MarkFor(textures.checkIcons, state);
     const std::uint8_t alpha = definition.stateAlphas.Apply(textures.checkIcons.alpha, drawer.GetState());
+    // A mark of the size that the row's text asks for, drawn at its own size, as those of check boxes are.
+    if (const Image* sized = MarkFor(textures.checkIcons.sized, state).FindLayerFor(rect.Size())) {
+        const YBitmap& mark = sized->bitmap;
+        return drawer.StretchBlt(CenteredAtMost(rect, mark.GetSize()), mark, mark.GetBounds(), alpha, kBlend);
+    }
+    const YBitmap& icon = MarkFor(textures.checkIcons, state);
     drawer.StretchBlt(rect, icon, icon.GetBounds(), alpha, kBlend);
 }
 

@@ -312,6 +312,13 @@ TEST_F(ControlWindow, OpensAndGrowsWithinTheWorkAreaOrFromItsTopLeftCorner) {
     growing.SetSize({500, 400});
     EXPECT_EQ(Bounds(growing).TopLeft(), (YPoint{1200, 40})) << "An axis that it did not grow along stays.";
 
+    PlainWindow expanding({700, 600}, {400, 300});
+    ShowWindow(expanding);
+    expanding.ToggleCollapsed();
+    expanding.MoveWindowOnScreen({700, 900});
+    expanding.ToggleCollapsed();
+    EXPECT_EQ(Bounds(expanding), YRect::FromSize({700, 640}, {400, 300})) << "It moves up as far as it opened out.";
+
     PlainWindow hidden({1300, 900}, {200, 100});
     hidden.SetSize({300, 200});
     EXPECT_EQ(Bounds(hidden).TopLeft(), (YPoint{1300, 900})) << "Only a window that shows is kept in reach.";

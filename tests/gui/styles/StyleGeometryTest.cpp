@@ -77,20 +77,25 @@ TEST_F(StyleGeometry, OnlyAPressedButtonMovesItsContent) {
     EXPECT_EQ(rect, (YRect{1, 2, 10, 11}));
 }
 
-// At any size the text keeps its place in the box right of the face, which is as wide as the knob is tall.
+// At any size the text keeps its place on the plate, which moves right with the face, as wide as the knob is tall.
 TEST_F(StyleGeometry, AKnobGrowsAsAWholeAndItsTextKeepsItsPlaceRightOfTheFace) {
     file.AddPicture(u"dial", {48, 48}, {});
-    file.AddPicture(u"box", {84, 48}, {});
-    file.Put({"knob"}, "<image borderx='4' bordery='5' contentoffsetx='2'><normal><image id='dial'/></normal></image>")
-        .Put({"knob"}, "<valuebutton><normal><image id='box'/></normal></valuebutton>");
-    for (const double size : {1.0, 2.0, 0.8}) {
+    file.AddPicture(u"plate", {132, 48}, {});
+    file.Put({"knob"},
+             "<image borderx='28' bordery='5' contentoffsetx='26'><normal><image id='dial'/></normal></image>")
+        .Put({"knob"}, "<valuebutton><normal><image id='plate'/></normal></valuebutton>");
+    struct Case {
+        double size;
+        YSize knob;
+    };
+    for (const auto [size, wanted] : {Case{1.0, {132, 48}}, {2.0, {264, 96}}, {0.8, {105, 38}}}) {
         file.Set({}, "ResizeY='" + std::to_string(size) + "'");
         Load();
-        const int height = static_cast<int>(48 * size);
         YKnob knob(nullptr, u"Knob");
-        EXPECT_EQ(style.GetDefaultSize(knob), (YSize{height + 84, height})) << size;
-        knob.StoreSize({height + 84, height});
-        EXPECT_EQ(style.GetContentRects(knob).content, (YRect{height + 6, 5, height + 81, height - 6})) << size;
+        EXPECT_EQ(style.GetDefaultSize(knob), wanted) << size;
+        knob.StoreSize(wanted);
+        const int height = wanted.height;
+        EXPECT_EQ(style.GetContentRects(knob).content, (YRect{height + 6, 5, wanted.width - 3, height - 6})) << size;
     }
 }
 

@@ -50,7 +50,7 @@ TEST_F(StyleLoading, WhatADefinitionLeavesOutHasItsDefault) {
 
 TEST_F(StyleLoading, SizesFallBackCrosswiseAndOnlySomeAreScaled) {
     file.Set({}, "ResizeX='1.25' ResizeY='1.5' vsplittersize='5' hsplittersize='5' yspaceinycontent='5' "
-                 "checkboxiconsize='40'");
+                 "checkboxiconsize='40' listboxitemcheckboxsize='16' treeitemcheckboxsize='12'");
     file.Set({"defaultcontrolsizes"}, "x='20' y='3' editx='100'").Set({"minimalcontrolsizes"}, "x='5' y='10'");
     file.Put({"window"}, Part("smallcaption", "0", "captionheight='20'"));
     Load();
@@ -58,6 +58,8 @@ TEST_F(StyleLoading, SizesFallBackCrosswiseAndOnlySomeAreScaled) {
     EXPECT_EQ(DefaultSizeOf(Edit).width, 125);
     EXPECT_EQ(style.GetMetric(YStyleMetric::CheckBoxIconSize), 60) << "The column of the mark grows with the text.";
     EXPECT_EQ(DefaultSizeOf(CheckBox).width, 60);
+    EXPECT_EQ(style.GetMetric(YStyleMetric::ListBoxItemCheckBoxSize), 24) << "So do the marks of rows.";
+    EXPECT_EQ(style.GetMetric(YStyleMetric::TreeItemCheckBoxSize), 18);
     EXPECT_EQ(style.GetMetric(YStyleMetric::VSplitterSize), 6);
     EXPECT_EQ(style.GetMetric(YStyleMetric::HSplitterSize), 7);
     EXPECT_EQ(style.GetMetric(YStyleMetric::YSpaceInYContent), 5);
@@ -78,7 +80,7 @@ TEST_F(StyleLoading, TexturesRaiseTheSizesAndTheKnobsDialAndPlateSetItsOwn) {
     file.Put({"tabset"}, Part("item", "0", "width='50'"));
     file.Put({"rotator"}, "<image><normal fill='damaged'/></image>");
     Load();
-    EXPECT_EQ(DefaultSizeOf(Knob), (YSize{72 + 24, 72})) << "The face before the plate is as wide as the knob is tall.";
+    EXPECT_EQ(DefaultSizeOf(Knob), (YSize{36, 72})) << "The knob grows as a whole.";
     EXPECT_EQ(DefaultSizeOf(Button), (YSize{30, 18}));
     EXPECT_EQ(DefaultSizeOf(Edit), (YSize{19, 25}));
     EXPECT_EQ(DefaultSizeOf(TabSet).width, 50);

@@ -14,6 +14,7 @@ namespace {
 constexpr const char* kRed = "FF0000";
 constexpr const char* kGreen = "00FF00";
 constexpr const char* kBlue = "0000FF";
+constexpr YColor kGreenPixel = YColor::FromRgb(0, 255, 0);
 
 class StylePainting : public StyleTest {
 protected:
@@ -24,6 +25,19 @@ protected:
     }
     YBitmap PaintTexture(const StateImages& texture, YSize size) {
         return Paint(size, [&](YDrawer& drawer) { DrawStateImages(texture, drawer, drawer.GetBounds(), kEnabled); });
+    }
+    /// The smallest rectangle around the pixels of about that colour, whatever their alpha: a picture blended onto the
+    /// transparent ground, or a transparent one over it, takes a little off the colour.
+    static YRect BoundsNear(const YBitmap& picture, YColor color) {
+        YRect bounds;
+        for (int y = 0; y < picture.GetHeight(); ++y)
+            for (int x = 0; x < picture.GetWidth(); ++x) {
+                const YColor pixel = picture.ColorAt(x, y);
+                const auto near = [](int a, int b) { return std::abs(a - b) <= 8; };
+                if (near(pixel.r, color.r) && near(pixel.g, color.g) && near(pixel.b, color.b))
+                    bounds = bounds.Union({x, y, x, y});
+            }
+        return bounds;
     }
     /// A texture that shows the size of that picture, as a rectangle of one colour.
     static std::string Sized(const std::string& name, const std::string& picture, const std::string& color) {
@@ -167,15 +181,13 @@ TEST_F(StylePainting, ThePointerOfADialTurnsClockwiseFromTheLowerLeft) {
     }
 }
 
-// The knob is as tall as its box at the style's size 1, and its pointer's last picture is for that size.
-TEST_F(StylePainting, AKnobsFaceIsAsWideAsItIsTallAndItsPointerGrowsWithIt) {
+// The face is as high as the knob. The plate is made for a face as wide as the plate's picture is high, and moves right
+// as the face grows; the pointer's last picture is for that height too.
+TEST_F(StylePainting, AKnobsFaceIsAsWideAsItIsTallAndItsPlateAndPointerGrowWithIt) {
     file.AddPicture(u"face", {48, 48}, {});
     file.AddPicture(u"dot", {8, 8}, {});
-    file.AddPicture(u"box", {84, 48}, {});
-    file.Put({"knob"}, Sized("image", "face", kGreen))
-        .Put({"knob"}, Sized("selector", "dot", kRed))
-        .Put({"knob"}, Sized("valuebutton", "box", kBlue));
-    Load();
+    file.AddPicture(u"plate", {132, 48}, {});
+    file.Put({"knob"}, Sized("image", "face", kGreen)).Put({"knob"}, Sized("selector", "dot", kRed));
     YValuePercents value(0.5, 0, 1);
     YKnob knob(nullptr, u"Knob", &value);
     struct Case {
@@ -183,12 +195,70 @@ TEST_F(StylePainting, AKnobsFaceIsAsWideAsItIsTallAndItsPointerGrowsWithIt) {
         YRect pointer;
     };
     // Half-way the pointer stands at the top, half the selector's ratio of 0.5 of the face's radius above its middle.
-    for (const auto [height, pointer] : {Case{48, {20, 8, 27, 15}}, {96, {40, 16, 55, 31}}, {38, {16, 7, 21, 12}}}) {
+    const std::vector<Case> cases{{48, {20, 8, 27, 15}}, {96, {40, 16, 55, 31}}, {38, {16, 7, 21, 12}}};
+    file.Put({"knob"}, "<valuebutton><normal><image id='plate'/></normal></valuebutton>");
+    Load();
+    for (const auto [height, pointer] : cases) {
         const YBitmap picture = Paint(knob, {height + 84, height});
-        EXPECT_EQ(BoundsOf(picture, kGreen), (YRect{0, 0, height - 1, height - 1})) << height;
-        EXPECT_EQ(BoundsOf(picture, kBlue), (YRect{height, 0, height + 83, height - 1})) << height;
+        EXPECT_EQ(BoundsNear(picture, kGreenPixel), (YRect{0, 0, height - 1, height - 1})) << height;
         EXPECT_EQ(BoundsOf(picture, kRed), pointer) << height;
     }
+    file.Put({"knob"}, Sized("valuebutton", "plate", kBlue));
+    Load();
+    for (const auto [height, pointer] : cases)
+        EXPECT_EQ(BoundsOf(Paint(knob, {height + 84, height}), kBlue),
+                  (YRect{std::max(height - 48, 0), 0, height + 83, height - 1}))
+            << height;
+}
+
+// A style file saved before knobs grew as a whole has dials as wide as its plate is high, each with rows to spare below
+// it, tiled into the face: at size 1 it keeps its size, its face, its pointer and the place of its text.
+TEST_F(StylePainting, AKnobOfAnEarlierStyleFileLooksAsItDidAtSize1) {
+    const YColor magenta = YColor::FromRgb(255, 0, 255);
+    file.AddPicture(u"dial96", {48, 192}, magenta);
+    file.AddPicture(u"dial48", {48, 56}, kGreenPixel);
+    file.AddPicture(u"dial24", {48, 32}, magenta);
+    const YColor red = YColor::FromRgb(255, 0, 0);
+    file.AddPicture(u"dot", {8, 8}, red);
+    file.AddPicture(u"plate", {132, 48}, {});
+    file.Put({"knob"}, "<image fill='Pattern' borderx='28' bordery='5' contentoffsetx='26'><normal>"
+                       "<image id='dial96' minh='96'/><image id='dial48' minh='48'/><image id='dial24'/>"
+                       "</normal></image>")
+        .Put({"knob"}, "<selector><normal><image id='dot'/></normal></selector>")
+        .Put({"knob"}, "<valuebutton hcorner='57' vcorner='8'><normal><image id='plate'/></normal></valuebutton>");
+    Load();
+    YValuePercents value(0.5, 0, 1);
+    YKnob knob(nullptr, u"Knob", &value);
+    EXPECT_EQ(style.GetDefaultSize(knob), (YSize{132, 48}));
+    const YBitmap picture = Paint(knob, {132, 48});
+    EXPECT_EQ(BoundsNear(picture, kGreenPixel), (YRect{0, 0, 47, 47}));
+    EXPECT_EQ(BoundsNear(picture, magenta), YRect{});
+    EXPECT_EQ(BoundsNear(picture, red), (YRect{20, 8, 27, 15}));
+    EXPECT_EQ(style.GetContentRects(knob).content, (YRect{54, 5, 129, 42}));
+}
+
+// A row's mark is the largest of its state's that fits the square, at its own size and in its middle; a style file
+// without them has its icon stretched to the square.
+TEST_F(StylePainting, ARowsMarkIsTheLargestThatFitsOrElseItsIconStretched) {
+    const YColor large = YColor::FromRgb(255, 0, 255), small = YColor::FromRgb(0, 255, 0);
+    const YColor icon = YColor::FromRgb(255, 0, 0);
+    file.AddPicture(u"on", {16, 16}, icon);
+    file.AddPicture(u"on24", {24, 24}, large);
+    file.AddPicture(u"on12", {12, 12}, small);
+    file.Set({}, "alphaenabled='255'");
+    YControl row;
+    const auto paint = [&](int side) {
+        return Paint({40, 40}, [&](YDrawer& drawer) {
+            style.DrawCheckIcon(row, drawer, YCheckBoxState::On, YRect::FromSize({2, 2}, {side, side}));
+        });
+    };
+    Load();
+    EXPECT_EQ(BoundsNear(paint(32), icon), (YRect{2, 2, 33, 33}));
+    file.Put({"controlcheckbox"}, "<on><normal><image id='on24' minw='24' minh='24'/><image id='on12'/></normal></on>");
+    Load();
+    EXPECT_EQ(BoundsNear(paint(32), large), (YRect{6, 6, 29, 29}));
+    EXPECT_EQ(BoundsNear(paint(16), small), (YRect{4, 4, 15, 15}));
+    EXPECT_EQ(BoundsNear(paint(10), small), (YRect{2, 2, 11, 11}));
 }
 
 TEST_F(StylePainting, AHorizontalThumbIsAtLeastAsLongAsItsTextureIsHigh) {

@@ -1,9 +1,10 @@
-// The editor and the analyzer's settings at each size of the style, set as a user sets it: in Settings, Style. The
-// test reads the knobs and the check marks from the screen. The pictures are for the eye, in "screenshots" beside the
-// program.
+// The editor, the analyzer's settings and the MIDI settings at each size of the style, set as a user sets it: in
+// Settings, Style. The test reads the knobs and the check marks, of boxes and of rows, from the screen. The pictures
+// are for the eye, in "screenshots" beside the program.
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 #include <numbers>
@@ -82,6 +83,27 @@ std::vector<YRect> FindKnobFaces(const YBitmap& picture) {
 std::vector<YRect> FindCheckMarks(const YBitmap& picture) {
     const auto green = [](YColor pixel) { return pixel.g > pixel.r + 50 && pixel.g > pixel.b + 50 && pixel.g < 200; };
     return FindShapes(picture, green, 8, 0.7, 0.95);
+}
+
+/// The marks of the check boxes that are off, of rows too: white squares in an outline of mid grey, whose corners are
+/// lighter, on a light ground. On a coloured ground, that of a selected row, the corners take its colour.
+std::vector<YRect> FindEmptyMarks(const YBitmap& picture) {
+    const auto grey = [](YColor pixel) {
+        return std::abs(pixel.r - pixel.g) < 12 && std::abs(pixel.g - pixel.b) < 12 && pixel.g > 120 && pixel.g < 225;
+    };
+    std::vector<YRect> marks;
+    for (const YRect& outline : FindShapes(picture, grey, 8, 0.1, 0.6)) {
+        if (std::abs(outline.Width() - outline.Height()) > 1 || outline.left < 3) continue;
+        const YColor ground = picture.ColorAt(outline.left - 3, outline.top + outline.Height() / 2);
+        const int tint = std::max({ground.r, ground.g, ground.b}) - std::min({ground.r, ground.g, ground.b});
+        if (ground.g < 235 || tint > 10) continue;
+        const YRect inside = outline.Shrunk(outline.Width() / 5, outline.Height() / 5);
+        bool white = true;
+        for (int y = inside.top; y <= inside.bottom && white; ++y)
+            for (int x = inside.left; x <= inside.right && white; ++x) white = picture.ColorAt(x, y).g > 240;
+        if (white) marks.push_back(outline);
+    }
+    return marks;
 }
 
 /// How many marks lie on the circle of that radius around the face's middle, counted as runs of pixels that stand out
@@ -244,13 +266,14 @@ void ExpectRoundKnobs(const YBitmap& picture, int percent, std::size_t knobs, co
     }
 }
 
-TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirText) {
+TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
     const int percent = GetParam();
     const std::string named = std::to_string(percent);
     const EditorWindow window(*plugin);
     SetScale(window, percent);
     const YBitmap editor = PictureOf(window);
     Keep(editor, "scale-" + named + "-editor");
+    const YPoint settingsMenu = FindCaptionButtons(window).settings;
     ExpectRoundKnobs(editor, percent, 3, "in the editor");
 
     const std::vector<YRect> buttons = FindGraphButtons(editor, CaptionHeight(editor) + 60 * percent / 100, percent);
@@ -270,6 +293,22 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirText) {
         }
         PressKey(YKey::Escape);
         WaitForWindowToClose(L"Analyzer settings");
+
+        // The rows of the controllers and of the notes, which are all off in a fresh installation, and the boxes of
+        // their ranges, from the settings menu's second item.
+        ClickAt(settingsMenu);
+        Pause(300);
+        PressKey(YKey::Home);
+        PressKey(YKey::Down);
+        PressKey(YKey::Enter);
+        const YBitmap midi = PictureOfWindow(L"MIDI settings").first;
+        Keep(midi, "scale-" + named + "-midi");
+        const std::vector<YRect> empty = FindEmptyMarks(midi);
+        EXPECT_GE(empty.size(), 4u);
+        for (const YRect& mark : empty)
+            EXPECT_NEAR(mark.Height(), wanted, wanted * 0.15) << "at " << mark.left << ", " << mark.top;
+        PressKey(YKey::Escape);
+        WaitForWindowToClose(L"MIDI settings");
     });
 }
 
