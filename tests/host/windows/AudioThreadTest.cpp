@@ -330,7 +330,9 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 });
                 EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
                 // An open editor shows the new slot, and a block may wait for the brief copy that it takes of it.
-                if (phase != EditorOpen) EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
+                if (phase != EditorOpen) {
+                    EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
+                }
                 std::cout << path.str() << ": " << calls << " on the audio thread; ";
                 if (wanted) {
                     EXPECT_TRUE(waited.done) << "The gain stayed at " << plugin->ParameterText(gain);
