@@ -2,10 +2,13 @@
 # wine.sh PROGRAM [ARGUMENT...]: runs a Windows program in the project's own Wine prefix, which it makes on first use.
 # wine.sh --prepare: only makes the prefix.
 # wine.sh --start, --stop: starts Wine's services for a series of programs; ends whatever runs in the prefix.
-# With ONDRIMA_WINE_LIKE naming another prefix, a new prefix is made as a copy of that one, with which it shares through
-# hard links the system's own programs and libraries, most of its size, since nothing writes to them.
+# ONDRIMA_WINE_PREFIX names the prefix, build/wine without it. Wine makes one prefix, build/wine-template, in which
+# nothing runs afterwards; every other prefix is a copy of it, with which it shares through hard links the system's own
+# programs and libraries, most of its size, since nothing writes to them. A prefix in which programs run is never
+# copied: a file that one of them removes while the copy reads the folder would fail the copy.
 source "$(dirname "$0")/common.sh"
 
+template=$ROOT/build/wine-template
 export WINEPREFIX=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
 # No offers to download .NET or a browser, no entries in the user's menus, and no debugger window after a crash.
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
@@ -23,9 +26,8 @@ make_prefix() {
 }
 
 copy_prefix() {
-    local like=$1
-    ONDRIMA_WINE_PREFIX=$like ONDRIMA_WINE_LIKE='' "$0" --prepare || return 1
-    rm -rf "$WINEPREFIX" && cp -a --link "$like" "$WINEPREFIX" && rm -f "$WINEPREFIX"/{ready,wineserver} || return 1
+    ONDRIMA_WINE_PREFIX=$template "$0" --prepare || return 1
+    rm -rf "$WINEPREFIX" && cp -a --link "$template" "$WINEPREFIX" && rm -f "$WINEPREFIX"/{ready,wineserver} || return 1
     local file
     while IFS= read -r -d '' file; do
         cp -p "$file" "$file.own" && mv "$file.own" "$file" || return 1
@@ -36,9 +38,9 @@ copy_prefix() {
 
 if [[ ! -e $WINEPREFIX/ready ]]; then
     exec 9>"$WINEPREFIX.lock" && flock 9
-    if [[ ! -e $WINEPREFIX/ready && -n ${ONDRIMA_WINE_LIKE-} ]]; then
+    if [[ ! -e $WINEPREFIX/ready && $WINEPREFIX != "$template" ]]; then
         quietly "$WINEPREFIX.log" "Wine's prefix could not be copied. Delete $WINEPREFIX and try again." \
-            copy_prefix "$ONDRIMA_WINE_LIKE" 9>&-
+            copy_prefix 9>&-
     elif [[ ! -e $WINEPREFIX/ready ]]; then
         echo "Making the Wine prefix $WINEPREFIX, which takes about 15 s" >&2
         quietly "$WINEPREFIX.log" "Wine could not make its prefix. Delete $WINEPREFIX and try again." make_prefix 9>&-
