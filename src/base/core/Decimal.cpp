@@ -8,7 +8,6 @@
 namespace ondrima {
 namespace {
 
-constexpr int kSignificantDigits = 17;
 constexpr int kSmallestPlainExponent = -4;
 constexpr std::size_t kExponentDigits = 3;
 
@@ -22,8 +21,12 @@ std::string ExponentText(int exponent) {
 Decimal::Decimal(double value) {
     char text[32] = {};  // "1.2500000000000000e+01"
     std::to_chars(text, std::end(text), std::abs(value), std::chars_format::scientific, kSignificantDigits - 1);
-    digits = text[0] + std::string(text + 2, kSignificantDigits - 1);
-    exponent = std::stoi(text + kSignificantDigits + 2);
+    digits[0] = text[0];
+    std::copy_n(text + 2, kSignificantDigits - 1, digits.begin() + 1);
+    count = kSignificantDigits;
+    const char* sign = text + kSignificantDigits + 2;
+    std::from_chars(sign + 1, std::end(text), exponent);
+    if (*sign == '-') exponent = -exponent;
 }
 
 std::string Decimal::Fixed(int decimals) const {
@@ -37,29 +40,30 @@ std::string Decimal::General(int significantDigits) const {
         suffix = ExponentText(rounded.exponent);
         rounded.exponent = 0;
     }
-    const int neededDigits = static_cast<int>(rounded.digits.find_last_not_of('0') + 1);
+    int neededDigits = rounded.count;
+    while (neededDigits > 0 && rounded.digits[neededDigits - 1] == '0') --neededDigits;
     return rounded.Write(neededDigits - 1 - rounded.exponent) + suffix;
 }
 
 Decimal Decimal::RoundedTo(int digitCount) const {
     Decimal rounded = *this;
-    std::string& kept = rounded.digits;
-    kept.resize(std::clamp(digitCount, 0, kSignificantDigits));
+    int& kept = rounded.count;
+    kept = std::min(kept, std::clamp(digitCount, 0, kSignificantDigits));
     if (DigitAtPower(exponent - digitCount) < '5') return rounded;
 
-    while (kept.ends_with('9')) kept.pop_back();
-    if (kept.empty()) {
-        kept.push_back('1');
+    while (kept > 0 && rounded.digits[kept - 1] == '9') --kept;
+    if (kept == 0) {
+        rounded.digits[kept++] = '1';
         ++rounded.exponent;
     } else {
-        ++kept.back();
+        ++rounded.digits[kept - 1];
     }
     return rounded;
 }
 
 char Decimal::DigitAtPower(int power) const {
     const int index = exponent - power;
-    return index >= 0 && index < std::ssize(digits) ? digits[index] : '0';
+    return index >= 0 && index < count ? digits[index] : '0';
 }
 
 std::string Decimal::Write(int decimals) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <string>
 
 namespace ondrima {
@@ -21,7 +22,12 @@ private:
     char DigitAtPower(int power) const;
     std::string Write(int decimals) const;
 
-    std::string digits;
+    static constexpr int kSignificantDigits = 17;
+
+    /// Kept in place, so that a short number's text takes no memory: hosts ask for a parameter's text on their audio
+    /// thread.
+    std::array<char, kSignificantDigits> digits{};
+    int count = 0;     ///< Of the digits
     int exponent = 0;  ///< The power of ten of the first digit.
 };
 

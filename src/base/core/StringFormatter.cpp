@@ -1,5 +1,7 @@
 #include "base/core/StringFormatter.h"
 
+#include <algorithm>
+
 namespace ondrima {
 
 StringFormatter::StringFormatter(const YString& format) {
@@ -16,12 +18,14 @@ void StringFormatter::ReadPlaceholder(FormatReader& reader) {
     FormatOptions ignored;
     reader.ReadOptions(argument ? options[*argument] : ignored);
     if (!argument) return;
-    std::erase_if(placeholders, [&](const Placeholder& earlier) { return earlier.argument == *argument; });
-    placeholders.push_back({*argument, literal.Length()});
+    const auto kept = std::remove_if(placeholders.begin(), placeholders.begin() + placeholderCount,
+                                     [&](const Placeholder& earlier) { return earlier.argument == *argument; });
+    placeholderCount = static_cast<int>(kept - placeholders.begin());
+    placeholders[placeholderCount++] = {*argument, literal.Length(), {}};
 }
 
 StringFormatter& StringFormatter::ArgString(std::u16string_view text) {
-    for (Placeholder& placeholder : placeholders)
+    for (Placeholder& placeholder : std::span(placeholders.data(), placeholderCount))
         if (placeholder.argument == nextArgument) placeholder.text = text;
     ++nextArgument;
     return *this;
@@ -53,7 +57,7 @@ FormatOptions StringFormatter::NextOptions() const {
 YString StringFormatter::GetResult() const {
     YString result;
     int done = 0;
-    for (const Placeholder& placeholder : placeholders) {
+    for (const Placeholder& placeholder : Placeholders()) {
         result.Append(literal.View().substr(done, placeholder.position - done)).Append(placeholder.text);
         done = placeholder.position;
     }

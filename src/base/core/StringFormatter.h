@@ -3,8 +3,8 @@
 #include <array>
 #include <concepts>
 #include <cstdint>
+#include <span>
 #include <string_view>
-#include <vector>
 
 #include "base/core/FormatReader.h"
 #include "base/core/YString.h"
@@ -62,8 +62,13 @@ private:
     FormatOptions NextOptions() const;
     StringFormatter& ArgNumber(const YString& digits, bool positive);
 
+    std::span<const Placeholder> Placeholders() const { return {placeholders.data(), std::size_t(placeholderCount)}; }
+
     YString literal;
-    std::vector<Placeholder> placeholders;  ///< In the order in which they are written.
+    /// In the order in which they are written, one for each argument at most. They are kept in place so that a short
+    /// text is made without memory of its own: hosts ask for a parameter's text on their audio thread.
+    std::array<Placeholder, kMaxFormatArguments> placeholders;
+    int placeholderCount = 0;
     std::array<FormatOptions, kMaxFormatArguments> options;
     int nextArgument = 0;
 };

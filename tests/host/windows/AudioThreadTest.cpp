@@ -179,8 +179,6 @@ protected:
         /// to hand over what it shows, and copies the curve that it shows under the processing lock: a block may wait
         /// for those copies, as for a save's.
         bool editorShares = false;
-        /// Asks for a value's text, which is made in memory of its own: only its heap calls are allowed.
-        bool makesText = false;
         /// Saves come meanwhile, and a block's start may wait while one copies the values of the state.
         bool saves = false;
     };
@@ -210,8 +208,7 @@ protected:
         ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
         std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread, the longest block "
                   << std::chrono::duration<double, std::milli>(longest).count() << " ms\n";
-        const int forbidden = path.makesText ? calls.Total() - Calls{.heap = calls.heap}.Total() : calls.Total();
-        EXPECT_EQ(forbidden, 0) << "On the audio thread: " << calls;
+        EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
         // A save's copy and the editor's take the processing lock for microseconds, and the lists of what to update
         // are guarded as briefly: a block may wait for those alone.
         if (path.saves)
@@ -488,8 +485,7 @@ TEST_P(AudioThreadCalls, AutomationAndControllersDuringLargeStateLoadsWaitForNoL
                     .meanwhile =
                         [&] {
                             for (int load = 0; load < 8; ++load) EXPECT_TRUE(plugin->LoadState(states[load % 2]));
-                        },
-                    .makesText = GetParam() == Interface::Vst2};
+                        }};
     CountAlong(path);
 }
 
