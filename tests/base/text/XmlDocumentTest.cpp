@@ -1,7 +1,5 @@
 #include "base/text/XmlDocument.h"
 
-#include <functional>
-
 #include <gtest/gtest.h>
 
 #include "base/streams/YMemoryStream.h"
@@ -155,67 +153,89 @@ TEST(XmlDocument, NeitherReadsNorWritesAbsurdNesting) {
 
 // Each kind of cost fills a document to the budget, and one more of it goes past: elements, attributes, the dearer
 // attributes of one element that has many, the characters of one long text, and comments. Plain, the parser counts
-// them; compressed, the inflating pass counts what it can and the parser the rest.
-TEST(XmlDocument, RefusesAsDamagedOneThatCostsMoreThanADocumentMay) {
-    // A document of ASCII that ends without a line end: each of its characters and the line's end cost 2.
-    const auto characters = [](const std::string& document) { return kXmlCharacterCost * (std::ssize(document) + 1); };
-    const std::string head = kDeclaration + "<a>";  // Its two attributes are cheap.
-    // Pads a document whose elements and attributes cost `cost` with spaces, to the budget and past it by `over`.
-    const auto filled = [&](const std::string& body, std::int64_t cost, std::int64_t over) {
-        std::string document = head + body + "</a>";
-        const std::int64_t spaces = (kMaxXmlCost + over - cost - characters(document)) / kXmlCharacterCost;
-        EXPECT_GE(spaces, 0);
-        return head + std::string(spaces, ' ') + body + "</a>";
-    };
-    const std::int64_t declaration = 2 * kXmlAttributeCost;
-    const auto elements = [&](std::int64_t over) {
-        const int count = static_cast<int>(kMaxXmlCost / (kXmlElementCost + 8 * kXmlCharacterCost)) - 10;
-        return filled(Repeated("<b/>", count), declaration + (count + 1) * kXmlElementCost, over);
-    };
-    const auto attributes = [&](int perElement, std::int64_t over) {
-        const std::string element = "<b" + Repeated(" x=\"\"", perElement) + "/>";
-        std::int64_t each = kXmlElementCost;
-        for (int index = 0; index < perElement; ++index)
-            each += index < kXmlCheapAttributes ? kXmlAttributeCost : 3 * kXmlAttributeCost;
-        const auto count = static_cast<int>(kMaxXmlCost / (each + kXmlCharacterCost * std::ssize(element)) * 99 / 100);
-        return filled(Repeated(element, count), declaration + kXmlElementCost + count * each, over);
-    };
-    const auto comments = [&](std::int64_t over) {
-        const auto count = static_cast<int>(kMaxXmlCost / (7 * kXmlCharacterCost) * 99 / 100);
-        return filled(Repeated("<!---->", count), declaration + kXmlElementCost, over);
-    };
-    // Each character of one token past the first 65,536 costs three times; the padding before the text is its first.
-    const auto text = [&](std::int64_t over) {
-        const std::int64_t length = kMaxXmlCost / (3 * kXmlCharacterCost) - 100'000;
-        return filled(std::string(length, 't'),
-                      declaration + kXmlElementCost + 2 * kXmlCharacterCost * (length + 1 - 65'536), over);
-    };
-    const std::pair<const char*, std::function<std::string(std::int64_t)>> kinds[] = {
-        {"elements", elements},
-        {"attributes", [&](std::int64_t over) { return attributes(4, over); }},
-        {"attributes of one element", [&](std::int64_t over) { return attributes(400'000, over); }},
-        {"text", text},
-        {"comments", comments},
-    };
-    for (const auto& [kind, make] : kinds) {
-        for (const std::int64_t over : {std::int64_t{0}, kXmlCharacterCost}) {
-            const std::string document = make(over);
-            for (const bool compressed : {false, true}) {
-                SCOPED_TRACE(testing::Message() << kind << ", " << document.size() << " bytes, over " << over
-                                                << ", compressed " << compressed);
-                BytesStream stream(compressed ? Deflated(document) : document);
-                YXmlItem tree;
-                if (over == 0) {
-                    EXPECT_TRUE(LoadXmlFromZLib(tree, stream));
-                    EXPECT_EQ(tree.GetName(), "a");
-                } else {
-                    EXPECT_YEXCEPTION(LoadXmlFromZLib(tree, stream),
-                                      u"Invalid file contents. The document is too large.");
-                }
+// them; compressed, the inflating pass counts what it can and the parser the rest. Each kind is a case of its own,
+// since each parses documents of tens of megabytes and they run side by side.
+namespace budget {
+
+const std::string kHead = kDeclaration + "<a>";  // Its two attributes are cheap.
+constexpr std::int64_t kDeclarationCost = 2 * kXmlAttributeCost;
+
+/// Of a document of ASCII that ends without a line end: each of its characters and the line's end cost 2.
+std::int64_t Characters(const std::string& document) {
+    return kXmlCharacterCost * (std::ssize(document) + 1);
+}
+
+/// Pads a document whose elements and attributes cost `cost` with spaces, to the budget and past it by `over`.
+std::string Filled(const std::string& body, std::int64_t cost, std::int64_t over) {
+    const std::string document = kHead + body + "</a>";
+    const std::int64_t spaces = (kMaxXmlCost + over - cost - Characters(document)) / kXmlCharacterCost;
+    EXPECT_GE(spaces, 0);
+    return kHead + std::string(spaces, ' ') + body + "</a>";
+}
+
+std::string Elements(std::int64_t over) {
+    const int count = static_cast<int>(kMaxXmlCost / (kXmlElementCost + 8 * kXmlCharacterCost)) - 10;
+    return Filled(Repeated("<b/>", count), kDeclarationCost + (count + 1) * kXmlElementCost, over);
+}
+
+std::string Attributes(int perElement, std::int64_t over) {
+    const std::string element = "<b" + Repeated(" x=\"\"", perElement) + "/>";
+    std::int64_t each = kXmlElementCost;
+    for (int index = 0; index < perElement; ++index)
+        each += index < kXmlCheapAttributes ? kXmlAttributeCost : 3 * kXmlAttributeCost;
+    const auto count = static_cast<int>(kMaxXmlCost / (each + kXmlCharacterCost * std::ssize(element)) * 99 / 100);
+    return Filled(Repeated(element, count), kDeclarationCost + kXmlElementCost + count * each, over);
+}
+
+std::string Comments(std::int64_t over) {
+    const auto count = static_cast<int>(kMaxXmlCost / (7 * kXmlCharacterCost) * 99 / 100);
+    return Filled(Repeated("<!---->", count), kDeclarationCost + kXmlElementCost, over);
+}
+
+// Each character of one token past the first 65,536 costs three times; the padding before the text is its first.
+std::string Text(std::int64_t over) {
+    const std::int64_t length = kMaxXmlCost / (3 * kXmlCharacterCost) - 100'000;
+    return Filled(std::string(length, 't'),
+                  kDeclarationCost + kXmlElementCost + 2 * kXmlCharacterCost * (length + 1 - 65'536), over);
+}
+
+struct Kind {
+    const char* name;
+    std::string (*make)(std::int64_t over);
+};
+
+const Kind kKinds[] = {
+    {"Elements", Elements},
+    {"Attributes", [](std::int64_t over) { return Attributes(4, over); }},
+    {"AttributesOfOneElement", [](std::int64_t over) { return Attributes(400'000, over); }},
+    {"Text", Text},
+    {"Comments", Comments},
+};
+
+class XmlDocumentOfEachCost : public testing::TestWithParam<Kind> {};
+
+TEST_P(XmlDocumentOfEachCost, RefusesAsDamagedOneThatCostsMoreThanADocumentMay) {
+    for (const std::int64_t over : {std::int64_t{0}, kXmlCharacterCost}) {
+        const std::string document = GetParam().make(over);
+        for (const bool compressed : {false, true}) {
+            SCOPED_TRACE(testing::Message()
+                         << document.size() << " bytes, over " << over << ", compressed " << compressed);
+            BytesStream stream(compressed ? Deflated(document) : document);
+            YXmlItem tree;
+            if (over == 0) {
+                EXPECT_TRUE(LoadXmlFromZLib(tree, stream));
+                EXPECT_EQ(tree.GetName(), "a");
+            } else {
+                EXPECT_YEXCEPTION(LoadXmlFromZLib(tree, stream), u"Invalid file contents. The document is too large.");
             }
         }
     }
 }
+
+INSTANTIATE_TEST_SUITE_P(Kinds, XmlDocumentOfEachCost, testing::ValuesIn(kKinds),
+                         [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
+
+}  // namespace budget
 
 // The inflating pass counts UTF-16 by its units, and never more than the parser would.
 TEST(XmlDocument, CountsAPlainDocumentOfUtf16BeforeItIsParsedAsTheParserWould) {
