@@ -24,10 +24,9 @@ private:
 
     static constexpr int kSignificantDigits = 17;
 
-    /// Kept in place, so that a short number's text takes no memory: hosts ask for a parameter's text on their audio
-    /// thread.
+    /// Kept in place: a number whose text fits a string's own room is written without a heap call.
     std::array<char, kSignificantDigits> digits{};
-    int count = 0;     ///< Of the digits
+    int count = 0;     ///< Of the digits.
     int exponent = 0;  ///< The power of ten of the first digit.
 };
 

@@ -25,7 +25,7 @@ void StringFormatter::ReadPlaceholder(FormatReader& reader) {
 }
 
 StringFormatter& StringFormatter::ArgString(std::u16string_view text) {
-    for (Placeholder& placeholder : std::span(placeholders.data(), placeholderCount))
+    for (Placeholder& placeholder : Placeholders())
         if (placeholder.argument == nextArgument) placeholder.text = text;
     ++nextArgument;
     return *this;

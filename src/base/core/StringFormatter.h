@@ -62,11 +62,12 @@ private:
     FormatOptions NextOptions() const;
     StringFormatter& ArgNumber(const YString& digits, bool positive);
 
+    std::span<Placeholder> Placeholders() { return {placeholders.data(), std::size_t(placeholderCount)}; }
     std::span<const Placeholder> Placeholders() const { return {placeholders.data(), std::size_t(placeholderCount)}; }
 
     YString literal;
-    /// In the order in which they are written, one for each argument at most. They are kept in place so that a short
-    /// text is made without memory of its own: hosts ask for a parameter's text on their audio thread.
+    /// In the order in which they are written, one for each argument at most. Kept in place: a result that fits a
+    /// text's own room, as do the arguments' texts, is made without a heap call.
     std::array<Placeholder, kMaxFormatArguments> placeholders;
     int placeholderCount = 0;
     std::array<FormatOptions, kMaxFormatArguments> options;

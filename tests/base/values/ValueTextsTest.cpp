@@ -4,6 +4,7 @@
 
 #include <cmath>
 
+#include "support/common/AllocationCounter.h"
 #include "support/common/Printers.h"
 
 namespace ondrima {
@@ -16,6 +17,16 @@ void ExpectTexts(YString (*format)(Number), std::initializer_list<std::pair<Numb
 
 TEST(ValueTexts, PercentsHaveTwoDecimalsBelowOne) {
     ExpectTexts(FormatPercents, {{0, u"0.00%"}, {0.005, u"0.50%"}, {0.01, u"1.0%"}, {-0.25, u"-25.0%"}});
+}
+
+// A curve point's text is asked for on a host's audio thread, where nothing may take memory: a text that fits a
+// string's own room takes none.
+TEST(ValueTexts, AShortPercentageTakesNoMemory) {
+    for (const double fraction : {0.0, 0.005, 0.75, -1.0}) {
+        int length = 0;
+        EXPECT_EQ(CountAllocations([&] { length = FormatPercents(fraction).Length(); }), 0) << fraction;
+        EXPECT_LE(length, 7);
+    }
 }
 
 TEST(ValueTexts, DecibelsHaveTwoDecimalsBelowTen) {
