@@ -279,6 +279,8 @@ def main(map_file, library, objdump):
 
 
 if __name__ == "__main__":
-    if len(sys.argv) != 4:
+    if len(sys.argv) != 4:  # As when the build found no objdump.
+        if len(sys.argv) > 2:
+            Path(sys.argv[2]).unlink(missing_ok=True)
         sys.exit("usage: link-guard.py MAP LIBRARY OBJDUMP")
     main(*sys.argv[1:])
