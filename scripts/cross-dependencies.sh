@@ -38,14 +38,29 @@ unpack() {
     done
 }
 
-# Leaves the package's sources in $work/<package>/tree: the newest version, or else the release's.
+# The version of a package's source that apt fetches first: the newest that the mirror lists.
+newest_version() {
+    apt-get "${apt_options[@]}" source --print-uris "$1" | awk -v name="$1_" '$2 ~ /\.dsc$/ &&
+        index($2, name) == 1 { print substr($2, length(name) + 1, length($2) - length(name) - 4) }'
+}
+
+# Leaves the package's sources in $work/<package>/tree: the newest version, or else the release's, which the
+# terminal is told of.
 fetch() {
-    local package=$1 version
+    local package=$1 version wanted built note
     prepare_apt
+    wanted=$(newest_version "$package") || true
     for version in "$package" "$package/bookworm"; do
         rm -rf "${work:?}/$package" && mkdir -p "$work/$package" && cd "$work/$package"
         apt-get "${apt_options[@]}" source --download-only "$version" || true
-        unpack && return
+        unpack || continue
+        if [[ $version == */* ]]; then
+            built=(*.dsc) && built=${built[0]#"${package}_"} && built=${built%.dsc}
+            note="$package: the source of ${wanted:-its newest version} could not be fetched,"
+            note+=" so $built (bookworm) is built instead."
+            echo "$note" && echo "$note" >&3
+        fi
+        return
     done
     rm -f "$work/apt/ready"
     return 1
@@ -89,6 +104,7 @@ build_googletest() {
 
 mkdir -p "$prefix"/{built,licences} "$work"
 exec 9>"$prefix/lock" && flock 9
+exec 3>&1 # The terminal, past the builds' log.
 for library in googletest libpng freetype flac mpg123; do
     [[ -e $prefix/built/$library ]] && continue
     echo "Cross-building $library"

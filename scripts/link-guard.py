@@ -1,37 +1,45 @@
 #!/usr/bin/env python3
-"""link-guard.py MAP LIBRARY: fails if anything in LIBRARY but winpthreads itself refers directly to a name that makes
-winpthreads keep a record of the calling thread (a thread handle, an event and two semaphores, which a host's thread
-keeps after the library is unloaded) or of a condition. MAP is the linker's map of LIBRARY, with its cross reference
-table (--cref), which lists every file that refers to each name. It sees only direct references: what winpthreads calls
-in turn is its own.
+"""link-guard.py MAP LIBRARY OBJDUMP: fails if anything in LIBRARY but winpthreads itself refers directly to a name
+from which winpthreads creates a record of the calling thread (a thread handle, an event and two semaphores, which a
+host's thread keeps after the library is unloaded), or to one of a few names listed here. MAP is the linker's map of
+LIBRARY, with its cross reference table (--cref), which lists every file that refers to each name. It sees only direct
+references: what winpthreads calls in turn is its own.
 
-Whenever it fails, for whatever reason (no map, no table, a line of the table that it cannot read), it removes LIBRARY,
-so that the next build links and checks it again rather than keeping a library that was never checked.
+The names of winpthreads are read from the archive that the map names, with OBJDUMP: each function that the archive
+exports and from whose code the archive's own calls and jumps can reach CreateEventA, DuplicateHandle and TlsSetValue,
+as the function that creates the record calls all three. Only code is followed, not addresses kept in data, and every
+path counts, whatever the arguments, so it may refuse a name that reaches the record only on a path never taken.
+
+Whenever it fails, for whatever reason (no map, no table, a line of the table that it cannot read, an archive that it
+cannot read or in which nothing creates the record), it removes LIBRARY, so that the next build links and checks it
+again rather than keeping a library that was never checked.
 
 winpthreads calls several of these names itself, so the linker's --wrap, which would refuse its own calls as well,
 cannot tell the library's uses apart."""
+import bisect
 import re
+import subprocess
 import sys
+from collections import defaultdict
 from pathlib import Path
 
-# What uses them, and the names by which it reaches winpthreads; each also with the __imp_ of a call through a pointer
-# of the import table.
-REFUSED = [
+# What the record's creation calls, each through the import table.
+RECORD = {"__imp_CreateEventA", "__imp_DuplicateHandle", "__imp_TlsSetValue"}
+# Refused for reasons of their own, whatever they reach, by what uses them and the names by which it reaches them;
+# each also with the __imp_ of a call through a pointer of the import table.
+LISTED = [
+    # The emulated storage of libgcc, outside winpthreads, keeps each thread's variables under a thread key.
     ("thread_local", r"__emutls_get_address"),
-    ("std::thread", r"pthread_create"),
-    ("std::this_thread::get_id", r"pthread_self"),
-    ("std::call_once", r"pthread_once"),
-    ("thread keys", r"pthread_getspecific|pthread_setspecific"),
-    ("std::this_thread::sleep_for and sleep_until", r"nanosleep|clock_nanosleep|pthread_delay_np(_ms)?"),
-    ("a cancellation point", r"pthread_testcancel"),
+    # A condition is a record of its own (two semaphores and a lock), and so is each of a read-write lock's.
+    ("std::condition_variable and std::condition_variable_any", r"pthread_cond_\w+"),
     ("std::shared_mutex and std::shared_timed_mutex", r"pthread_rwlock_\w+"),
+    # Waits with a time limit, which the DLL has no use for, whether or not winpthreads makes a record for them.
     (
         "the timed waits of std::timed_mutex and std::recursive_timed_mutex",
         r"pthread_mutex_timedlock|pthread_mutex_clocklock",
     ),
-    ("std::condition_variable and std::condition_variable_any", r"pthread_cond_\w+"),
 ]
-WINPTHREADS = re.compile(r"/libpthread\.a\(")
+WINPTHREADS = re.compile(r"/lib(win)?pthread\.a\(")
 # The column at which an archive member's reason starts, unless the member's name reaches it.
 REASON_COLUMN = 30
 
@@ -111,29 +119,154 @@ def cross_references(map_text):
     return references
 
 
-def faults_of(map_text):
+class Code:
+    """An archive's functions and the functions and imports that each one's code refers to, from `objdump -drt`: its
+    symbol table tells which names each member exports, and each instruction refers to the name of its relocation, or
+    else to the function of the same section at the address that it shows. A relocation of a section's own symbol
+    holds the offset in that section in the instruction's bytes."""
+
+    SYMBOL = re.compile(r"\[ *\d+\]\(sec +(-?\d+)\)\(fl \w+\)\(ty +\w+\)\(scl +(\d+)\) \(nx \d+\) 0x[0-9a-f]+ (\S+)$")
+    MEMBER = re.compile(r"(\S+):\s+file format ")
+    SECTION = re.compile(r"Disassembly of section (\S+):$")
+    FUNCTION = re.compile(r"([0-9a-f]+) <(\S+)>:$")
+    INSTRUCTION = re.compile(r" *([0-9a-f]+):\t([0-9a-f ]+?) *\t(.*)$")
+    RELOCATION = re.compile(r"\t+([0-9a-f]+): IMAGE_REL_\w+\t(\S+)$")
+    SHOWN = re.compile(r"\b([0-9a-f]+) <[^<>]+>$")
+    EXTERNAL = "2"  # The storage class of a name that a member exports.
+
+    def __init__(self, text):
+        self.exported, self.defined = {}, defaultdict(set)
+        self.starts = defaultdict(list)  # (member, section): the functions' offsets and names, in order
+        instructions, relocations = defaultdict(list), defaultdict(dict)
+        member = section = function = None
+        for line in text.split("\n"):
+            if match := self.MEMBER.match(line):
+                member, section, function = match[1], None, None
+            elif match := self.SYMBOL.match(line):
+                if int(match[1]) > 0 and not match[3].startswith("."):
+                    self.defined[member].add(match[3])
+                    if match[2] == self.EXTERNAL:
+                        self.exported[match[3]] = member
+            elif match := self.SECTION.match(line):
+                section, function = match[1], None
+            elif section and (match := self.FUNCTION.match(line)):
+                function = match[2]
+                self.starts[member, section].append((int(match[1], 16), function))
+            elif function and (match := self.INSTRUCTION.match(line)):
+                shown = self.SHOWN.search(match[3])
+                instructions[member, section].append(
+                    (int(match[1], 16), bytes.fromhex(match[2]), shown and int(shown[1], 16), function)
+                )
+            elif function and (match := self.RELOCATION.match(line)):
+                relocations[member, section][int(match[1], 16)] = match[2]
+        self.calls = defaultdict(set)  # (member, function): the (member, name) of each name it refers to
+        for (member, section), items in instructions.items():
+            offsets = sorted(relocations[member, section])
+            for address, code, shown, function in items:
+                first = bisect.bisect_left(offsets, address)
+                inside = [offset for offset in offsets[first:] if offset < address + len(code)]
+                for offset in inside:
+                    name = relocations[member, section][offset]
+                    if not name.startswith("."):
+                        target = self.named(member, name)
+                    else:  # A section's symbol; data sections have no functions.
+                        offset_there = int.from_bytes(code[offset - address :][:4], "little", signed=True)
+                        target = self.at(member, name, offset_there)
+                    self.calls[member, function].add(target)
+                if not inside and shown is not None:
+                    self.calls[member, function].add(self.at(member, section, shown))
+        self.calls = {caller: targets - {None} for caller, targets in self.calls.items()}
+
+    def named(self, member, name):
+        if name in self.defined[member]:
+            return (member, name)
+        return (self.exported.get(name), name)
+
+    def at(self, member, section, offset):
+        starts = self.starts.get((member, section), [])
+        index = bisect.bisect_right(starts, (offset, "\uffff")) - 1
+        return (member, starts[index][1]) if index >= 0 else None
+
+    def reached(self, function):
+        """The functions and imports that `function` reaches, each with the function that refers to it first."""
+        came_from, queue = {function: None}, [function]
+        for caller in queue:
+            for target in sorted(self.calls.get(caller, ()), key=str):
+                if target not in came_from:
+                    came_from[target] = caller
+                    queue.append(target)
+        return came_from
+
+    def making_the_record(self):
+        """Each exported name that reaches the record's creation, with the way there: its calls down to the first
+        function that refers to one of the calls of the creation itself and reaches the other two."""
+        imports = {(None, call) for call in RECORD}
+        reaching = {caller for caller in self.calls if imports <= set(self.reached(caller))}
+        refused = {}
+        for name, member in sorted(self.exported.items()):
+            if (member, name) not in reaching:
+                continue
+            came_from = self.reached((member, name))
+            step = next((f for f in came_from if f in reaching and self.calls[f] & imports), (member, name))
+            way = []
+            while step is not None:
+                way.append(step[1])
+                step = came_from[step]
+            refused[name] = " -> ".join(reversed(way))
+        return refused
+
+
+def derived_names(references, objdump):
+    """The names from which each winpthreads archive that the table names creates the record, with the way there."""
+    files = {file for files in references.values() for file in files}
+    archives = sorted({file[: file.rindex("(")] for file in files if WINPTHREADS.search(file)})
+    if not archives:
+        raise Unchecked("the cross reference table names no member of winpthreads.")
+    names = {}
+    for archive in archives:
+        try:
+            run = subprocess.run([objdump, "-drt", "--insn-width=16", archive], capture_output=True, text=True)
+        except OSError as error:
+            raise Unchecked(f"{objdump} could not be run: {error}")
+        if run.returncode != 0:
+            raise Unchecked(f"{objdump} could not read {archive}: {run.stderr.strip()}")
+        found = Code(run.stdout).making_the_record()
+        if not found:
+            raise Unchecked(
+                f"no function of {archive} reaches CreateEventA, DuplicateHandle and TlsSetValue, which create the "
+                "record of a thread; has winpthreads changed?"
+            )
+        names.update(found)
+    return names
+
+
+def faults_of(map_text, objdump):
     references, linked_for = cross_references(map_text), reasons(map_text)
+    derived = derived_names(references, objdump)
+    listed = [(re.compile(rf"(__imp_)?({names})"), what) for what, names in LISTED]
     faults, seen = [], 0
-    for what, names in REFUSED:
-        pattern = re.compile(rf"(__imp_)?({names})")
-        for name, files in sorted(references.items()):
-            if pattern.fullmatch(name):
-                seen += 1
-                faults += [
-                    f"{file} refers to {name} ({what}){why_linked(file, linked_for)}"
-                    for file in files
-                    if not WINPTHREADS.search(file)
-                ]
+    for name, files in sorted(references.items()):
+        bare = name.removeprefix("__imp_")
+        whys = [f"winpthreads creates the record from it: {derived[bare]}"] if bare in derived else []
+        whys += [what for pattern, what in listed if pattern.fullmatch(name)]
+        if not whys:
+            continue
+        seen += 1
+        faults += [
+            f"{file} refers to {name} ({'; '.join(whys)}){why_linked(file, linked_for)}"
+            for file in files
+            if not WINPTHREADS.search(file)
+        ]
     if seen == 0:  # winpthreads itself defines them, so a table of another form would let everything pass.
         raise Unchecked("the cross reference table lists none of the names; has its form changed?")
     return faults
 
 
-def main(map_file, library):
+def main(map_file, library, objdump):
     checked = False
     try:
         try:
-            faults = faults_of(Path(map_file).read_text(errors="replace"))
+            faults = faults_of(Path(map_file).read_text(errors="replace"), objdump)
         except (OSError, Unchecked) as error:
             sys.exit(f"link-guard.py: {error}")
         if faults:
@@ -146,4 +279,8 @@ def main(map_file, library):
 
 
 if __name__ == "__main__":
+    if len(sys.argv) != 4:  # As when the build found no objdump.
+        if len(sys.argv) > 2:
+            Path(sys.argv[2]).unlink(missing_ok=True)
+        sys.exit("usage: link-guard.py MAP LIBRARY OBJDUMP")
     main(*sys.argv[1:])

@@ -1,10 +1,14 @@
 #!/usr/bin/env python3
-"""Runs scripts/link-guard.py on small maps of the form that GNU ld writes, and sees what it refuses, and that every
-failure removes the library."""
+"""Runs scripts/link-guard.py on small maps of the form that GNU ld writes, with a small disassembly of winpthreads of
+the form that objdump writes, and sees what it refuses, and that every failure removes the library; and, where the
+cross compiler is there, on small DLLs that use each refused construct."""
+import shutil
 import subprocess
 import sys
 import tempfile
+import textwrap
 import unittest
+from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
 
 GUARD = Path(__file__).resolve().parent.parent.parent / "scripts" / "link-guard.py"
@@ -39,23 +43,110 @@ def map_text(*sections):
 
 
 # Every map that passes holds winpthreads' own names, since a table without them may be of another form.
-OWN = entry("pthread_once", WINPTHREADS, WINPTHREADS.replace("thread.o", "once.o"))
+OWN = entry("sem_wait", WINPTHREADS, WINPTHREADS.replace("thread.o", "barrier.o"))
+
+
+def symbols(*names):
+    """A member's symbol table: (section, storage class, offset, name); class 2 exports the name, 3 keeps it."""
+    lines = ["", "SYMBOL TABLE:"]
+    for index, (section, storage, offset, name) in enumerate(names):
+        lines.append(f"[{index:3}](sec {section:2})(fl 0x00)(ty   20)(scl {storage:3}) (nx 0) 0x{offset:016x} {name}")
+    return lines
+
+
+def disassembly(section, *functions):
+    """A section's functions, each with its instructions: (offset, bytes, text, the relocation's offset and name)."""
+    lines = ["", f"Disassembly of section {section}:"]
+    for start, name, instructions in functions:
+        lines += ["", f"{start:016x} <{name}>:"]
+        for offset, code, text, *relocation in instructions:
+            lines.append(f"{offset:4x}:\t{code:48}\t{text}")
+            if relocation:
+                lines.append(f"\t\t\t{relocation[0]:x}: IMAGE_REL_AMD64_REL32\t{relocation[1]}")
+    return lines
+
+
+def calls(offset, name):
+    return (offset, "ff 15 00 00 00 00", f"call   *0x0(%rip)        # {offset + 6:x} <x+0x6>", offset + 2, name)
+
+
+# winpthreads in small: pthread_self makes the record in a local function whose last call the compiler moved to a cold
+# section, where the jump there is a relocation of the section's own symbol with the offset in its bytes; sem_wait
+# reaches it from another member. sem_post's tail jump shows the address of sem_wait, which follows it, but goes
+# elsewhere; pthread_mutex_lock calls only one of the three.
+def winpthreads(tls_set_value="__imp_TlsSetValue"):
+    thread = ["", "libwinpthread_la-thread.o:     file format pe-x86-64"]
+    thread += symbols(
+        (1, 3, 0, "self_lite.part.0"),
+        (1, 2, 0x20, "pthread_self"),
+        (0, 2, 0, "__imp_TlsSetValue"),
+        (2, 3, 0, "once.cold"),
+        (2, 3, 6, "self_lite.part.0.cold"),
+    )
+    thread += disassembly(
+        ".text",
+        (
+            0,
+            "self_lite.part.0",
+            [
+                calls(0, "__imp_CreateEventA"),
+                calls(6, "__imp_DuplicateHandle"),
+                (0xC, "0f 84 06 00 00 00", "je     18 <self_lite.part.0+0x18>", 0xE, ".text.unlikely"),
+                (0x12, "c3", "ret"),
+            ],
+        ),
+        (0x20, "pthread_self", [(0x20, "e8 db ff ff ff", "call   0 <self_lite.part.0>"), (0x25, "c3", "ret")]),
+    )
+    thread += disassembly(
+        ".text.unlikely",
+        (0, "once.cold", [(0, "e8 00 00 00 00", "call   5 <once.cold+0x5>", 1, "abort"), (5, "90", "nop")]),
+        (6, "self_lite.part.0.cold", [calls(6, tls_set_value)]),
+    )
+    sem = ["", "libwinpthread_la-sem.o:     file format pe-x86-64"]
+    sem += symbols((1, 2, 0, "sem_post"), (1, 2, 0x10, "sem_wait"), (1, 2, 0x20, "sem_trywait"))
+    sem += disassembly(
+        ".text",
+        (0, "sem_post", [calls(0, "__imp_ReleaseSemaphore"),
+                      (6, "e9 00 00 00 00", "jmp    10 <sem_wait>", 7, "sem_trywait")]),
+        (0x10, "sem_wait", [(0x10, "e8 00 00 00 00", "call   15 <sem_wait+0x5>", 0x11, "pthread_self")]),
+        (0x20, "sem_trywait", [(0x20, "c3", "ret")]),
+    )
+    mutex = ["", "libwinpthread_la-mutex.o:     file format pe-x86-64"]
+    mutex += symbols((1, 2, 0, "pthread_mutex_lock"))
+    mutex += disassembly(".text", (0, "pthread_mutex_lock", [calls(0, "__imp_CreateEventA"), (6, "c3", "ret")]))
+    return "\n".join(["In archive libpthread.a:"] + thread + sem + mutex) + "\n"
+
+
+# In another folder, an archive of winpthreads whose record's creation calls no TlsSetValue.
+CHANGED = WINPTHREADS.replace("/lib/", "/changed/lib/")
+OBJDUMP = f"""#!{sys.executable}
+import sys
+archive = {WINPTHREADS[: WINPTHREADS.index("(")]!r}
+changed = archive.replace("/lib/", "/changed/lib/")
+if sys.argv[1:3] != ["-drt", "--insn-width=16"] or sys.argv[3] not in (archive, changed):
+    sys.exit("objdump: no such archive")
+print({winpthreads()!r} if sys.argv[3] == archive else {winpthreads("__imp_TlsGetValue")!r}, end="")
+"""
 
 
 class LinkGuard(unittest.TestCase):
-    def guard(self, text):
+    def guard(self, text, objdump="objdump"):
         """The guard's exit code, its message, and whether the library is still there."""
         with tempfile.TemporaryDirectory() as folder:
             library, map_file = Path(folder) / "Ondrima.dll", Path(folder) / "Ondrima.map"
             library.write_bytes(b"MZ")
+            (Path(folder) / "objdump").write_text(OBJDUMP)
+            (Path(folder) / "objdump").chmod(0o755)
             if text is not None:
                 map_file.write_text(text)
-            run = subprocess.run([sys.executable, GUARD, map_file, library], capture_output=True, text=True)
+            command = [sys.executable, GUARD, map_file, library, Path(folder) / objdump]
+            run = subprocess.run(command, capture_output=True, text=True)
             return run.returncode, run.stderr, library.exists()
 
     def test_passes_what_only_winpthreads_refers_to(self):
         for text in [
             map_text(table(OWN, entry("pthread_mutex_lock", WINPTHREADS, OURS, SPACED))),
+            map_text(table(OWN, entry("sem_post", WINPTHREADS, OURS), entry("__imp_sem_trywait", OURS))),
             map_text(table(entry(LONG_CPP_NAME, OURS, SPACED), OWN)),
             map_text(table(entry("pthread_self_and_a_name_that_runs_on_past_the_column_of_the_files", OURS), OWN)),
         ]:
@@ -66,8 +157,10 @@ class LinkGuard(unittest.TestCase):
             ("ours", entry("pthread_self", WINPTHREADS, OURS), [OURS]),
             ("in a folder with a space", entry("pthread_self", WINPTHREADS, SPACED, OURS), [SPACED, OURS]),
             ("before others", entry("pthread_self", SPACED, WINPTHREADS, OURS), [SPACED, OURS]),
-            ("through the import table", entry("__imp_pthread_create", OURS), [OURS]),
+            ("through the import table", entry("__imp_sem_wait", OURS), [OURS]),
             ("a timed lock", entry("pthread_mutex_clocklock", WINPTHREADS, SPACED), [SPACED]),
+            ("thread_local", entry("__emutls_get_address", SPACED), [SPACED]),
+            ("a condition", entry("pthread_cond_init", WINPTHREADS, OURS), [OURS]),
         ]
         for case, refusing, files in cases:
             with self.subTest(case):
@@ -75,7 +168,8 @@ class LinkGuard(unittest.TestCase):
                 self.assertEqual((code, kept), (1, False), message)
                 for file in files:
                     self.assertIn(f"{file} refers to", message)
-        _, message, _ = self.guard(map_text(table(entry("pthread_self", WINPTHREADS, SPACED))))
+        _, message, _ = self.guard(map_text(table(entry("sem_wait", WINPTHREADS, SPACED))))
+        self.assertIn("(winpthreads creates the record from it: sem_wait -> pthread_self -> self_lite.part.0)", message)
         self.assertIn(f"linked for FLAC__stream_decoder_new, which {OURS} refers to", message)
 
     def test_fails_and_removes_the_library_whenever_it_cannot_check(self):
@@ -87,13 +181,92 @@ class LinkGuard(unittest.TestCase):
             ("a file before any name", map_text(table([" " * COLUMN + OURS], OWN))),
             ("a line out of the columns", map_text(table(OWN, ["  " + OURS]))),
             ("a name with no file", map_text(table(OWN, ["pthread_create"]))),
+            ("no member of winpthreads", map_text(table(entry("sem_wait", OURS)))),
+            ("an unreadable archive", map_text(table(entry("sem_wait", WINPTHREADS.replace("lib/", ""))))),
+            ("nothing in the archive creates the record", map_text(table(entry("sem_wait", CHANGED)))),
+            ("no objdump", map_text(table(OWN)), "no-objdump"),
         ]
-        for case, text in cases:
+        for case, text, *objdump in cases:
             with self.subTest(case):
-                code, message, kept = self.guard(text)
+                code, message, kept = self.guard(text, *objdump)
                 self.assertNotEqual(code, 0)
                 self.assertFalse(kept)
                 self.assertIn("link-guard.py: ", message)
+
+
+CROSS = shutil.which("x86_64-w64-mingw32-g++-posix")
+CROSS_OBJDUMP = shutil.which("x86_64-w64-mingw32-objdump")
+SOURCES = GUARD.parent.parent / "src"
+RUNTIME = ["StaticGuards", "ThreadExceptions"]
+FLAGS = ["-std=c++20", "-O1", "-pthread"]
+
+
+@unittest.skipUnless(CROSS and CROSS_OBJDUMP, "no MinGW-w64 posix toolchain")
+class ScratchBuilds(unittest.TestCase):
+    """Small DLLs, linked as the plug-in is, each with one use that the guard must refuse by the name shown."""
+
+    REFUSED = [
+        ("std::thread", "<thread>", "std::thread([] {}).join();", "pthread_create"),
+        ("std::this_thread::get_id", "<thread>", "(void)std::this_thread::get_id();", "pthread_self"),
+        ("std::call_once", "<mutex>", "static std::once_flag once; std::call_once(once, [] {});", "pthread_once"),
+        ("sleep_for", "<thread>", "std::this_thread::sleep_for(std::chrono::milliseconds(1));", "nanosleep"),
+        ("std::shared_mutex", "<shared_mutex>", "static std::shared_mutex m; m.lock_shared(); m.unlock_shared();",
+         "pthread_rwlock_unlock"),
+        ("std::timed_mutex", "<mutex>",
+         "static std::timed_mutex m; if (m.try_lock_for(std::chrono::milliseconds(1))) m.unlock();",
+         "pthread_mutex_timedlock"),
+        ("std::condition_variable", "<condition_variable>", "static std::condition_variable c; c.notify_one();",
+         "pthread_cond_signal"),
+        ("std::counting_semaphore", "<semaphore>", "static std::binary_semaphore s(1); s.acquire(); s.release();",
+         "pthread_cond_"),
+        ("thread_local", "<cstdio>", "static thread_local int n; std::printf(\"%d\", ++n);", "__emutls_get_address"),
+        ("sem_wait", "<semaphore.h>", "static sem_t s; sem_wait(&s);", "sem_wait"),
+        ("sem_timedwait", "<semaphore.h>", "static sem_t s; sem_timedwait(&s, nullptr);", "sem_timedwait"),
+        ("pthread_barrier_wait", "<pthread.h>", "static pthread_barrier_t b; pthread_barrier_wait(&b);",
+         "pthread_barrier_wait"),
+        ("pthread_setcancelstate", "<pthread.h>", "int old; pthread_setcancelstate(PTHREAD_CANCEL_DISABLE, &old);",
+         "pthread_setcancelstate"),
+        ("pthread_setcanceltype", "<pthread.h>", "int old; pthread_setcanceltype(PTHREAD_CANCEL_DEFERRED, &old);",
+         "pthread_setcanceltype"),
+    ]
+
+    @classmethod
+    def setUpClass(cls):
+        """The DLL's own guards of statics and record of exceptions, which stand in for the C++ runtime's."""
+        cls.folder = tempfile.TemporaryDirectory()
+        cls.runtime = [Path(cls.folder.name) / f"{name}.o" for name in RUNTIME]
+        for name, runtime in zip(RUNTIME, cls.runtime):
+            source = SOURCES / "hosts" / "windows" / f"{name}.cpp"
+            subprocess.run([CROSS, *FLAGS, "-I", SOURCES, "-c", "-o", runtime, source], check=True)
+
+    @classmethod
+    def tearDownClass(cls):
+        cls.folder.cleanup()
+
+    def link(self, header, body):
+        """The guard's exit code and message for a DLL that exports a function doing `body`."""
+        with tempfile.TemporaryDirectory() as folder:
+            source, library, map_file = (Path(folder) / name for name in ("use.cpp", "use.dll", "use.map"))
+            source.write_text(f"#include {header}\nextern \"C\" __declspec(dllexport) void use() {{ {body} }}\n")
+            command = [CROSS, *FLAGS, "-shared", "-static", "-o", library, source, *self.runtime,
+                       f"-Wl,-Map={map_file},--cref"]
+            build = subprocess.run(command, capture_output=True, text=True)
+            self.assertEqual(build.returncode, 0, build.stderr)
+            run = subprocess.run([sys.executable, GUARD, map_file, library, CROSS_OBJDUMP], capture_output=True,
+                                 text=True)
+            return run.returncode, run.stderr
+
+    def test_refuses_each_use_and_passes_a_plain_mutex(self):
+        cases = self.REFUSED + [("std::mutex", "<mutex>", "static std::mutex m; m.lock(); m.unlock();", None)]
+        with ThreadPoolExecutor(3) as pool:
+            results = list(pool.map(lambda case: self.link(case[1], case[2]), cases))
+        for (case, _, _, name), (code, message) in zip(cases, results):
+            with self.subTest(case):
+                if name is None:
+                    self.assertEqual((code, message), (0, ""))
+                else:
+                    self.assertEqual(code, 1, message)
+                    self.assertIn(f" refers to {name}", message)
 
 
 if __name__ == "__main__":
