@@ -151,8 +151,13 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreSettings(YXmlStore store) {
 
 void YGraphicalEqualizerAudioEffectPlugin::MakeRoomForCopies() {
     YPlugin::MakeRoomForCopies();
-    // A curve that has grown since takes its room under the lock, once.
-    curveCopy.points.reserve(curvePoints);
+    // The editor adds points without a load, which would note their count, so the room is that of the curve as it is
+    // now. A block may wait for the copy, which must not allocate.
+    const std::size_t points = [&] {
+        const YLocker locker(GetSynchronizer());
+        return curve.points.size();
+    }();
+    curveCopy.points.reserve(std::max<std::size_t>(points, curvePoints));
 }
 
 void YGraphicalEqualizerAudioEffectPlugin::CopyState() {

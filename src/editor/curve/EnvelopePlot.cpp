@@ -18,10 +18,16 @@ bool IsNear(YPoint a, YPoint b, int reach) {
 }  // namespace
 
 void EnvelopePlot::Update(YEnvelope& source, YSynchronizer* lock, const YGraphEditor& editor) {
-    {
+    // A block may be waiting for the lock, so a curve that has grown since the last copy gets its room before it.
+    for (std::size_t room = envelope.points.capacity();; envelope.points.reserve(room)) {
         const YLocker locker(lock);
+        if (source.points.size() > envelope.points.capacity()) {
+            room = source.points.size();
+            continue;
+        }
         for (YEnvelope::Point& point : source.points) Identify(point);
-        envelope = source;
+        envelope = source;  // Into the room that it has.
+        break;
     }
     computer.Build(envelope);
     transform = EnvelopeScale(editor, envelope);

@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <numbers>
 #include <optional>
 #include <sstream>
 #include <thread>
@@ -67,6 +68,15 @@ private:
     std::atomic<bool> busy = false, stop = false;
     std::thread thread;
 };
+
+/// A curve of 8000 points, as a state holds it: the most that the graph takes. `shape` makes one differ from another.
+std::string LongCurve(double shape) {
+    std::string curve = "<graph>";
+    for (int step = 0; step < 8000; ++step)
+        curve += "<Point x=\"" + std::to_string(1.30103 + 3.0 * step / 8000) + "\" y=\"" +
+                 std::to_string(0.9 * std::sin(step * 0.01 * shape)) + "\"/>";
+    return curve + "</graph>";
+}
 
 /// How long the user-interface thread ran its messages, and how often the plug-in's own timers ticked meanwhile.
 struct Waited {
@@ -192,13 +202,19 @@ protected:
         std::atomic<bool> userDone = !path.meanwhile;
         Calls calls;
         Clock::duration longest{};  ///< What the calls of one block took at most
+        /// From the first of a run of blocks that went out as they came, since the plug-in lock was held, to the next
+        /// that the plug-in played.
+        Clock::duration longestCut{};
         audio.Start([&] {
             calls = counted.During([&] {
+                std::optional<Clock::time_point> cutFrom;
                 for (int block = 0; block < kBlocks || !userDone; ++block) {
                     const auto begin = Clock::now();
                     path.withEachBlock(block);
-                    PlayBlock();
+                    const bool cut = PlayBlock();
                     longest = std::max(longest, Clock::now() - begin);
+                    if (cut && !cutFrom) cutFrom = begin;
+                    if (!cut && cutFrom) longestCut = std::max(longestCut, begin - *std::exchange(cutFrom, {}));
                     Sleep(2);
                 }
             });
@@ -208,6 +224,12 @@ protected:
         ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
         std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread, the longest block "
                   << std::chrono::duration<double, std::milli>(longest).count() << " ms\n";
+        if (longestCut > Clock::duration{})
+            std::cout << "  blocks went out unplayed for at most "
+                      << std::chrono::duration<double, std::milli>(longestCut).count() << " ms\n";
+        for (const auto& [lock, wait] : calls.longestWaits)
+            std::cout << "  the longest wait for " << (lock == processingLock ? "the processing lock " : "a lock ")
+                      << wait.count() << " us, of " << calls.waitedLocks[lock] << "\n";
         EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
         // A save's copy and the editor's take the processing lock for microseconds, and the lists of what to update
         // are guarded as briefly: a block may wait for those alone.
@@ -546,6 +568,107 @@ TEST_P(AudioThreadCalls, TheEditorAndItsWindowsAreToldOfWhatPlaysWithoutAllocati
                  ClickAt(settings + YPoint{632, 117});
                  WaitUntil([&] { return Changed(source, unlearned); }, "The controller was not learned.");
                  playOn(50);
+             });
+         },
+         true},
+    };
+    for (const Path& path : paths) CountAlong(path);
+}
+
+// What the editor does to curves of 8000 points, in the slots that a morph blends, in what it shows, in what it pastes
+// or when it sets a curve at random, keeps blocks waiting only for the processing lock, and only while it copies or
+// hands over what it has worked out before.
+TEST_P(AudioThreadCalls, TheEditorsWorkOnLongCurvesWaitsOnlyForTheProcessingLock) {
+    int point = -1;
+    for (int index = 0; index < plugin->ParameterCount() && point < 0; ++index)
+        if (plugin->ParameterName(index).ends_with("Point 2 Y")) point = index;
+    ASSERT_GE(point, 0) << "No parameter moves a point of the curve";
+    ProcessingLock();
+    std::string corners;
+    for (int slot = 0; slot < 4; ++slot) {
+        const std::string name = "Preset" + std::to_string(slot);
+        corners += "<" + name + " parametergain=\"" + std::to_string(slot * 2 - 3) + "\" parameterrange=\"" +
+                   std::to_string(10 + slot * 10) + "\">" + LongCurve(slot + 1) + "</" + name + ">";
+    }
+    Load(R"(PresetIndex="0")", LongCurve(1) + corners);
+    const host::Bytes longCurves = plugin->SaveState();
+    Load(R"(PresetIndex="0")", corners);
+    const host::Bytes shortCurve = plugin->SaveState();
+
+    const auto playLong = [&] { EXPECT_TRUE(plugin->LoadState(longCurves)); };
+    const auto nothing = [](int) {};
+    const Path paths[] = {
+        {"a morph drag between four slots of 8000 points", nothing,
+         [&] {
+             playLong();
+             const host::EditorWindow window(*plugin);
+             const ToolbarButtons toolbar = FindToolbarButtons(window);
+             gainToldHere = false;
+             AsTheUser([&] {
+                 ClickAt(toolbar.morph);
+                 WaitForWindow(L"ABCD morphing");
+                 const YRect pad = *FindPluginWindow(L"ABCD morphing");
+                 const YPoint middle = pad.Center();
+                 MovePointer(middle);
+                 Pause(kPointerRest);
+                 SetButton(true);
+                 constexpr int kSteps = 40;
+                 for (int step = 0; step <= kSteps; ++step) {
+                     const double turn = 2 * std::numbers::pi * step / kSteps;
+                     MovePointer(middle + YPoint{static_cast<int>(pad.Width() / 4 * std::cos(turn)),
+                                                 static_cast<int>(pad.Height() / 4 * std::sin(turn))});
+                     Pause(30);
+                 }
+                 SetButton(false);
+                 WaitUntil([&] { return gainToldHere.load(); }, "The drag blended nothing.");
+             });
+         },
+         true},
+        {"the editor's copy of a curve of 8000 points whose point moves in each block, saved meanwhile",
+         [&](int block) { plugin->SetParameter(point, block % 2 ? 0.25 : 0.75); },
+         [&] {
+             playLong();
+             const host::EditorWindow window(*plugin);
+             for (int save = 0; save < 50; ++save) {
+                 plugin->SaveState();
+                 RunMessages([from = Clock::now()](const Waited&) {
+                     return Clock::now() > from + std::chrono::milliseconds(20);
+                 });
+             }
+         },
+         true, true},
+        {"pasting a curve of 8000 points over one of two", nothing,
+         [&] {
+             playLong();
+             const host::EditorWindow window(*plugin);
+             const ToolbarButtons toolbar = FindToolbarButtons(window);
+             AsTheUser([&] { ClickAt(toolbar.copy); });
+             for (int paste = 0; paste < 3; ++paste) {
+                 EXPECT_TRUE(plugin->LoadState(shortCurve));
+                 RunMessages([](const Waited& waited) { return waited.ticks >= kTicksOfNothing; });
+                 AsTheUser([&] { ClickAt(toolbar.paste); });
+                 RunMessages([](const Waited& waited) { return waited.ticks >= kTicksOfNothing; });
+             }
+         },
+         true},
+        {"setting a curve of 8000 points at random from the graph's menu", nothing,
+         [&] {
+             playLong();
+             const host::EditorWindow window(*plugin);
+             const YPoint graph = window.GetBounds().TopLeft() + YPoint{250, 250};
+             AsTheUser([&] {
+                 MovePointer(graph);
+                 Pause(kPointerRest);
+                 SetButton(true, true);
+                 SetButton(false, true);
+                 WaitForWindow(L"Point properties");
+                 // The menu lays its commands out in two columns, "Randomize" first in the third row.
+                 const YRect menu = *FindPluginWindow(L"Point properties");
+                 const YPoint randomize = menu.TopLeft() + YPoint{menu.Width() / 4, menu.Height() * 190 / 587};
+                 for (int time = 0; time < 5; ++time) {
+                     ClickAt(randomize);
+                     Pause(200);
+                 }
              });
          },
          true},

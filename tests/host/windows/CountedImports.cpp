@@ -36,6 +36,8 @@ struct Slot {
 std::atomic<DWORD> watchedThread = 0;
 /// The sections that the watched thread waited for, in the order of the waits; those beyond the room are not noted.
 std::array<const void*, 4096> waitedSections;
+/// How long each of those waits took.
+std::array<std::chrono::steady_clock::duration, 4096> waitedTimes;
 std::atomic<int> waitsNoted = 0;
 std::atomic<bool> installed = false;
 
@@ -199,11 +201,15 @@ void WINAPI CountedEnterCriticalSection(CRITICAL_SECTION* section) {
     // Trying first leaves the count of the section's own entries as it was: only a wait is counted.
     if (IsWatched() && TryEnterCriticalSection(section)) return;
     Slot& slot = Named<"EnterCriticalSection">::slot;
-    if (IsWatched()) {
-        ++slot.calls;
-        if (const int place = waitsNoted++; place < std::ssize(waitedSections)) waitedSections[place] = section;
+    const auto enter = [&] { reinterpret_cast<decltype(&EnterCriticalSection)>(slot.original.load())(section); };
+    if (!IsWatched()) return enter();
+    ++slot.calls;
+    const auto begin = std::chrono::steady_clock::now();
+    enter();
+    if (const int place = waitsNoted++; place < std::ssize(waitedSections)) {
+        waitedSections[place] = section;
+        waitedTimes[place] = std::chrono::steady_clock::now() - begin;
     }
-    reinterpret_cast<decltype(&EnterCriticalSection)>(slot.original.load())(section);
 }
 
 /// Whether an import's name says that it allocates, touches files or throws.
@@ -343,8 +349,11 @@ Calls CountedImports::During(const std::function<void()>& work) {
         kind[import.name] = count;
     }
     calls.host = std::exchange(hostCalls, {});
-    for (int place = 0; place < std::min<int>(waitsNoted, std::ssize(waitedSections)); ++place)
+    for (int place = 0; place < std::min<int>(waitsNoted, std::ssize(waitedSections)); ++place) {
         ++calls.waitedLocks[waitedSections[place]];
+        auto& longest = calls.longestWaits[waitedSections[place]];
+        longest = std::max(longest, std::chrono::duration_cast<std::chrono::microseconds>(waitedTimes[place]));
+    }
     return calls;
 }
 

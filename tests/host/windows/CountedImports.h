@@ -4,6 +4,7 @@
 // replaced in its own import table by wrappers that count the calls made on the watched thread, so the library is
 // measured as it ships, with nothing of it rebuilt.
 
+#include <chrono>
 #include <functional>
 #include <iosfwd>
 #include <map>
@@ -28,6 +29,8 @@ struct Calls {
     std::map<std::string, int> waits;
     /// The same waits by the lock waited for.
     std::map<const void*, int> waitedLocks;
+    /// The longest of them, by the lock waited for: at most what the holder took, and near it when blocks come often.
+    std::map<const void*, std::chrono::microseconds> longestWaits;
 };
 
 /// "0 calls" or "3 heap calls (malloc 2, free 1), 1 throw (RaiseException 1), 2 waits for a lock (...)".

@@ -166,4 +166,27 @@ std::vector<YRect> FindGraphButtons(const EditorWindow& window) {
     throw std::runtime_error("The editor shows no graph below its wide box.");
 }
 
+ToolbarButtons FindToolbarButtons(const EditorWindow& window) {
+    const YBitmap picture = PictureOf(window);
+    // The rows that cross the words of the buttons and the letters of the slots, which no frame or edge has so many of.
+    constexpr int kLeastItems = 12;
+    const auto inkIn = [&](int y) {
+        return InkRuns(picture, {2, y, picture.GetWidth() - 3, y}, picture.ColorAt(1, y), 2);
+    };
+    const auto crossesWords = [&](int y) { return std::ssize(inkIn(y)) >= kLeastItems; };
+    int bottom = picture.GetHeight() - 1;
+    while (bottom > 0 && !crossesWords(bottom)) --bottom;
+    int top = bottom;
+    while (top > 0 && crossesWords(top - 1)) --top;
+    if (!crossesWords(bottom)) throw std::runtime_error("The editor shows no toolbar along its bottom edge.");
+    const std::vector<YRect> items = inkIn((top + bottom) / 2);
+    const int left = items.front().left, right = items.back().right;
+    const auto at = [&](double share) {
+        return window.GetBounds().TopLeft() +
+               YPoint{left + static_cast<int>(share * (right - left)), (top + bottom) / 2};
+    };
+    // The middles of the eighth, ninth and tenth tenths.
+    return {.morph = at(0.75), .copy = at(0.85), .paste = at(0.95)};
+}
+
 }  // namespace ondrima

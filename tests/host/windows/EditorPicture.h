@@ -42,4 +42,12 @@ std::vector<YRect> FindWideBoxItems(const host::EditorWindow& window);
 /// the analyzer's buttons, from "Reset" to "Settings" and on, then its icons.
 std::vector<YRect> FindGraphButtons(const host::EditorWindow& window);
 
+/// The middles of the buttons of the toolbar along the editor's bottom edge that open the morph and copy and paste the
+/// settings. The row is shared out among its controls, the slots' selector taking four buttons' room: AGC, Set, the
+/// selector, A/B, the morph, copy, paste.
+struct ToolbarButtons {
+    YPoint morph, copy, paste;
+};
+ToolbarButtons FindToolbarButtons(const host::EditorWindow& window);
+
 }  // namespace ondrima
