@@ -118,8 +118,8 @@ void EnvelopePainter::PaintSmoothingBar(int index, YPoint point) {
     const int half = marks.pointRadius / 2;
     drawer.FillRectangle({left, point.y - half, right, point.y + half}, lineColor, kBlend);
     for (const int tick : {left, right})
-        drawer.FillRectangle({tick - half, point.y - marks.tickReach, tick + half, point.y + marks.tickReach}, lineColor,
-                             kBlend);
+        drawer.FillRectangle({tick - half, point.y - marks.tickReach, tick + half, point.y + marks.tickReach},
+                             lineColor, kBlend);
 }
 
 void EnvelopePainter::PaintCurvatureHandles() {

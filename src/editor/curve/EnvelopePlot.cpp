@@ -24,10 +24,10 @@ int Grown(const YControl& control, int pixels) {
 EnvelopeMarks EnvelopeMarks::Of(const YControl& control) {
     const EnvelopeMarks unscaled;
     EnvelopeMarks marks;
-    for (int EnvelopeMarks::*size : {&EnvelopeMarks::pointRadius, &EnvelopeMarks::handleRadius,
-                                     &EnvelopeMarks::tickReach, &EnvelopeMarks::leastBarReach,
-                                     &EnvelopeMarks::pointReach, &EnvelopeMarks::handleReach,
-                                     &EnvelopeMarks::curveReach})
+    for (int EnvelopeMarks::*size :
+         {&EnvelopeMarks::pointRadius, &EnvelopeMarks::handleRadius, &EnvelopeMarks::tickReach,
+          &EnvelopeMarks::leastBarReach, &EnvelopeMarks::pointReach, &EnvelopeMarks::handleReach,
+          &EnvelopeMarks::curveReach})
         marks.*size = Grown(control, unscaled.*size);
     return marks;
 }
