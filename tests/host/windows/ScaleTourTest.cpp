@@ -379,7 +379,6 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         ClickAt(FindPluginWindow(L"Analyzer settings")->TopLeft() + bars.front().Center());
         const YBitmap colors = PictureOfWindow(L"Select a color").first;
         Keep(colors, "scale-" + named + "-color");
-        // The caption's text ends before its first icon, the copy icon: a column of the caption's ground parts them.
         PressKey(YKey::Escape);
         WaitForWindowToClose(L"Select a color");
         PressKey(YKey::Escape);
