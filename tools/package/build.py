@@ -3,6 +3,7 @@
 import argparse
 import struct
 import sys
+import zlib
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -31,9 +32,12 @@ class Package:
         ElementTree.SubElement(self.resources, "resource", place | attributes)
         self.data += content
 
-    def add_pictures(self, pictures):
+    def add_pictures(self, pictures, compressed=False):
         for picture in pictures:
-            self.add(picture.id, picture.to_tga(), **picture.attributes)
+            if compressed:
+                self.add(picture.id, zlib.compress(picture.to_tga(), 9), compressed="1", **picture.attributes)
+            else:
+                self.add(picture.id, picture.to_tga(), **picture.attributes)
 
     def to_bytes(self):
         ElementTree.indent(self.index, space="")
@@ -49,16 +53,41 @@ def check_textures(style, textures):
         sys.exit(f"Used but not drawn, or drawn but not used: {', '.join(sorted(unmatched))}.")
 
 
+# The widths of a 16-pixel icon at the sizes of the style from 0.75 to 2, one pixel apart. The style's size scales the
+# icons, and a picture drawn at its size is sharp where a resampled one is soft.
+ICON_WIDTHS = range(12, 33)
+
+
+def read_icons(skin, preview):
+    """The icons at their own size, each with the widths at which the package also has it, under its id, "@" and the
+    width."""
+    icons, sized = read_sheet(skin / "icons.svg", preview), []
+    for width in ICON_WIDTHS:
+        if width == 16:
+            continue
+        scaled = read_sheet(skin / "icons.svg", None, lambda own: own * width // 16)
+        for icon, picture in zip(icons, scaled):
+            if len(icon.rows[0]) != 16:  # The pictures of message boxes are stretched, as they are rare and large.
+                continue
+            own = len(picture.rows[0])
+            icon.attributes["widths"] = " ".join(filter(None, [icon.attributes.get("widths"), str(own)]))
+            picture.id = f"{icon.id}@{own}"
+            picture.attributes = {}
+            sized.append(picture)
+    for icon in icons + sized:  # These alone are scaled with the style's size.
+        icon.bleed()
+    return icons, sized
+
+
 def build_style(skin, font_folder, font_licence, preview):
     style = ElementTree.parse(skin / "style.xml").getroot()
     textures = read_sheet(skin / "textures.svg", preview)
     check_textures(style, textures)
-    icons = read_sheet(skin / "icons.svg", preview)
-    for icon in icons:  # These alone are scaled with the style's size.
-        icon.bleed()
+    icons, sized_icons = read_icons(skin, preview)
 
     package = Package(style)
     package.add_pictures(textures + icons + read_sheet(skin / "cursors.svg", preview))
+    package.add_pictures(sized_icons, compressed=True)  # Only the one of the style's size is read.
     for name in sorted({font.get("id") for font in style.find("fonts")}):
         package.add(name, (font_folder / name).read_bytes())
     package.add("fontlicence", b"".join(part.read_bytes() for part in font_licence))

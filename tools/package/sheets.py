@@ -73,14 +73,19 @@ def decode_png(png):
     return rows
 
 
-def lay_out(root):
-    """Places the pictures side by side, so that one run of the rasteriser draws them all. Gives each with its box."""
+def lay_out(root, width_of=None):
+    """Places the pictures side by side, so that one run of the rasteriser draws them all. Gives each with its box.
+    With `width_of`, each picture is drawn that many pixels wide from its own size, and as much higher as it grows."""
     elements = root.findall(f"{{{SVG}}}svg")
     placed, top = [], GAP
     for first in range(0, len(elements), COLUMNS):
         left, bottom = GAP, top
         for element in elements[first:first + COLUMNS]:
             width, height = int(element.get("width")), int(element.get("height"))
+            if width_of:
+                wide = width_of(width)
+                element.attrib.update(viewBox=f"0 0 {width} {height}", width=str(wide), height=str(height * wide // width))
+                width, height = wide, height * wide // width
             element.attrib.update(x=str(left), y=str(top))
             placed.append((element, left, top, left + width, top + height))
             left, bottom = left + width + GAP, max(bottom, top + height)
@@ -89,14 +94,15 @@ def lay_out(root):
     return placed
 
 
-def read_sheet(path, preview_folder=None):
-    """The pictures of a sheet. With a folder, the whole sheet is also written there as a PNG file to look at."""
+def read_sheet(path, preview_folder=None, width_of=None, suffix=""):
+    """The pictures of a sheet. With a folder, the whole sheet is also written there as a PNG file to look at, its name
+    ending in `suffix`. `width_of` as for lay_out."""
     root = ElementTree.parse(path).getroot()
-    placed = lay_out(root)
+    placed = lay_out(root, width_of)
     ElementTree.register_namespace("", SVG)
     png = subprocess.run(["rsvg-convert"], input=ElementTree.tostring(root), stdout=subprocess.PIPE, check=True).stdout
     if preview_folder:
-        (preview_folder / f"{path.stem}.png").write_bytes(png)
+        (preview_folder / f"{path.stem}{suffix}.png").write_bytes(png)
 
     rows, pictures = decode_png(png), []
     for element, left, top, right, bottom in placed:

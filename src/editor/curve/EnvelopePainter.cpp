@@ -15,8 +15,6 @@ constexpr YColorOp kBlend = YColorOp::Alphablend;
 constexpr std::uint8_t kLineAlpha = 200, kFillAlpha = 100;
 constexpr YColor kSelectedColor = YColor::FromRgb(0, 255, 0);
 constexpr YColor kLockedColor = YColor::FromRgb(255, 0, 0);
-constexpr int kPointRadius = 2, kHandleRadius = 3;
-constexpr int kTickReach = 5;
 
 YColor Darkened(YColor color) {
     constexpr std::uint8_t kStep = 128;
@@ -32,8 +30,9 @@ int Percents(double fraction) {
 std::pair<int, int> SmoothingBarEnds(const EnvelopePlot& plot, int index, int column) {
     const YEnvelope::Interval zone = plot.GetEnvelope().GetSmoothingZone(index);
     const AxisTransform& columns = plot.GetTransform().x;
-    return {std::min(NearestPixel(columns.ToPixel(zone.left)), column - EnvelopePlot::kLeastBarReach),
-            std::max(NearestPixel(columns.ToPixel(zone.right)), column + EnvelopePlot::kLeastBarReach)};
+    const int reach = plot.GetMarks().leastBarReach;
+    return {std::min(NearestPixel(columns.ToPixel(zone.left)), column - reach),
+            std::max(NearestPixel(columns.ToPixel(zone.right)), column + reach)};
 }
 
 /// The pixels that a round shape of that radius may touch, with the rim of its smoothing.
@@ -108,15 +107,19 @@ void EnvelopePainter::PaintPoints(const EnvelopeDrag* drag) {
         if (plot.CountPoints() > 1) PaintSmoothingBar(index, pixel);
         const bool selected = point.Has(YEnvelope::Selected) || (drag && drag->Encloses(point));
         const YColor unselected = point.Has(YEnvelope::Locked) ? kLockedColor : lineColor;
-        drawer.FillCircle(pixel, kPointRadius, selected ? kSelectedColor : unselected, kBlend);
+        drawer.FillCircle(pixel, plot.GetMarks().pointRadius, selected ? kSelectedColor : unselected, kBlend);
     }
 }
 
 void EnvelopePainter::PaintSmoothingBar(int index, YPoint point) {
     const auto [left, right] = SmoothingBarEnds(plot, index, point.x);
-    drawer.FillRectangle({left, point.y - 1, right, point.y + 1}, lineColor, kBlend);
+    const EnvelopeMarks& marks = plot.GetMarks();
+    // The bar and its ticks are as thick as a point's radius, and two pixels thick at size 1.
+    const int half = marks.pointRadius / 2;
+    drawer.FillRectangle({left, point.y - half, right, point.y + half}, lineColor, kBlend);
     for (const int tick : {left, right})
-        drawer.FillRectangle({tick - 1, point.y - kTickReach, tick + 1, point.y + kTickReach}, lineColor, kBlend);
+        drawer.FillRectangle({tick - half, point.y - marks.tickReach, tick + half, point.y + marks.tickReach},
+                             lineColor, kBlend);
 }
 
 void EnvelopePainter::PaintCurvatureHandles() {
@@ -125,22 +128,22 @@ void EnvelopePainter::PaintCurvatureHandles() {
     for (int index = 0; index + 1 < plot.CountPoints(); ++index) {
         const std::optional<YPoint> handle = plot.GetCurvatureHandle(index);
         if (!handle) continue;
-        drawer.FillCircle(*handle, kHandleRadius, inside, kBlend);
-        drawer.Circle(*handle, kHandleRadius, lineColor, kBlend);
+        drawer.FillCircle(*handle, plot.GetMarks().handleRadius, inside, kBlend);
+        drawer.Circle(*handle, plot.GetMarks().handleRadius, lineColor, kBlend);
     }
 }
 
 void AddHandlePlaces(EnvelopePlot& plot, LabelPlaces& places) {
     for (int index = 0; index < plot.CountPoints(); ++index) {
         const YPoint pixel = NearestPixel(plot.GetPointPixel(index));
-        places.Take(AroundCentre(pixel, kPointRadius));
+        places.Take(AroundCentre(pixel, plot.GetMarks().pointRadius));
         if (plot.CountPoints() == 1) continue;
         const auto [left, right] = SmoothingBarEnds(plot, index, pixel.x);
-        places.Take({left - 1, pixel.y - kTickReach, right + 1, pixel.y + kTickReach});
+        places.Take({left - 1, pixel.y - plot.GetMarks().tickReach, right + 1, pixel.y + plot.GetMarks().tickReach});
     }
     for (int index = 0; index + 1 < plot.CountPoints(); ++index)
         if (const std::optional<YPoint> handle = plot.GetCurvatureHandle(index))
-            places.Take(AroundCentre(*handle, kHandleRadius));
+            places.Take(AroundCentre(*handle, plot.GetMarks().handleRadius));
 }
 
 YString ShapeDescription(const YEnvelope::Point& start) {

@@ -4,18 +4,33 @@
 
 #include "base/core/YLocker.h"
 #include "editor/curve/EnvelopeScale.h"
+#include "gui/graphs/YGraphEditor.h"
 
 namespace ondrima {
 namespace {
-
-// How many pixels the pointer may be off.
-constexpr int kPointReach = 5, kHandleReach = 4, kCurveReach = 2;
 
 bool IsNear(YPoint a, YPoint b, int reach) {
     return std::abs(a.x - b.x) <= reach && std::abs(a.y - b.y) <= reach;
 }
 
+/// To the nearest pixel, and at least one.
+int Grown(const YControl& control, int pixels) {
+    constexpr int kTenths = 10;
+    return std::max(1, (control.ScaleY(pixels * kTenths) + kTenths / 2) / kTenths);
+}
+
 }  // namespace
+
+EnvelopeMarks EnvelopeMarks::Of(const YControl& control) {
+    const EnvelopeMarks unscaled;
+    EnvelopeMarks marks;
+    for (int EnvelopeMarks::*size :
+         {&EnvelopeMarks::pointRadius, &EnvelopeMarks::handleRadius, &EnvelopeMarks::tickReach,
+          &EnvelopeMarks::leastBarReach, &EnvelopeMarks::pointReach, &EnvelopeMarks::handleReach,
+          &EnvelopeMarks::curveReach})
+        marks.*size = Grown(control, unscaled.*size);
+    return marks;
+}
 
 void EnvelopePlot::Update(YEnvelope& source, YSynchronizer* lock, const YGraphEditor& editor) {
     // A block may be waiting for the lock, so a curve that has grown since the last copy gets its room before it.
@@ -31,6 +46,7 @@ void EnvelopePlot::Update(YEnvelope& source, YSynchronizer* lock, const YGraphEd
     }
     computer.Build(envelope);
     transform = EnvelopeScale(editor, envelope);
+    marks = EnvelopeMarks::Of(editor);
 }
 
 std::vector<PointId> EnvelopePlot::CollectTargetPoints() {
@@ -57,14 +73,14 @@ std::optional<YPoint> EnvelopePlot::GetCurvatureHandle(int index) {
 
 std::optional<int> EnvelopePlot::PointAt(YPoint pixel) const {
     for (int index = 0; index < CountPoints(); ++index)
-        if (IsNear(WholePixel(GetPointPixel(index)), pixel, kPointReach)) return index;
+        if (IsNear(WholePixel(GetPointPixel(index)), pixel, marks.pointReach)) return index;
     return std::nullopt;
 }
 
 std::optional<int> EnvelopePlot::CurvatureHandleAt(YPoint pixel) {
     for (int index = 0; index + 1 < CountPoints(); ++index) {
         const std::optional<YPoint> handle = GetCurvatureHandle(index);
-        if (handle && IsNear(*handle, pixel, kHandleReach)) return index;
+        if (handle && IsNear(*handle, pixel, marks.handleReach)) return index;
     }
     return std::nullopt;
 }
@@ -73,10 +89,10 @@ std::optional<EnvelopePlot::SmoothingHit> EnvelopePlot::SmoothingZoneAt(YPoint p
     if (CountPoints() < 2) return std::nullopt;
     for (int index = 0; index < CountPoints(); ++index) {
         const YPoint point = WholePixel(GetPointPixel(index));
-        if (std::abs(point.y - pixel.y) > kPointReach) continue;
+        if (std::abs(point.y - pixel.y) > marks.pointReach) continue;
         const YEnvelope::Interval zone = envelope.GetSmoothingZone(index);
-        const int left = std::min(WholePixel(transform.x.ToPixel(zone.left)), point.x - kLeastBarReach);
-        const int right = std::max(WholePixel(transform.x.ToPixel(zone.right)), point.x + kLeastBarReach);
+        const int left = std::min(WholePixel(transform.x.ToPixel(zone.left)), point.x - marks.leastBarReach);
+        const int right = std::max(WholePixel(transform.x.ToPixel(zone.right)), point.x + marks.leastBarReach);
         if (pixel.x >= left && pixel.x <= right) return SmoothingHit{index, pixel.x < point.x};
     }
     return std::nullopt;
@@ -86,7 +102,7 @@ std::optional<int> EnvelopePlot::SegmentAt(YPoint pixel) {
     const double x = transform.x.ToValue(pixel.x);
     const auto next = std::ranges::upper_bound(envelope.points, x, {}, &YEnvelope::Point::x);
     if (next == envelope.points.begin() || next == envelope.points.end()) return std::nullopt;
-    if (std::abs(WholePixel(transform.y.ToPixel(GetValue(x))) - pixel.y) > kCurveReach) return std::nullopt;
+    if (std::abs(WholePixel(transform.y.ToPixel(GetValue(x))) - pixel.y) > marks.curveReach) return std::nullopt;
     return static_cast<int>(next - envelope.points.begin()) - 1;
 }
 

@@ -9,8 +9,21 @@
 
 namespace ondrima {
 
+class YControl;
 class YGraphEditor;
 class YSynchronizer;
+
+/// The sizes of the marks of an envelope's points and handles, and how far the pointer may be off them, in pixels:
+/// they grow with the style's size, as the text around them does.
+struct EnvelopeMarks {
+    int pointRadius = 2, handleRadius = 3;
+    int tickReach = 5;      ///< Above and below the bar, at either end.
+    int leastBarReach = 8;  ///< A smoothing bar reaches at least so far to either side of its point.
+    int pointReach = 5, handleReach = 4, curveReach = 2;
+
+    /// Those above, grown with the style of `control`.
+    static EnvelopeMarks Of(const YControl& control);
+};
 
 /// A copy of an envelope as an editor shows it, for painting and for finding what lies at a pixel without holding the
 /// envelope's lock. Indices count the copy's points; a segment has the index of its first.
@@ -45,11 +58,11 @@ public:
     std::optional<SmoothingHit> SmoothingZoneAt(YPoint pixel) const;
     std::optional<int> SegmentAt(YPoint pixel);
 
-    /// A smoothing bar reaches at least so many pixels to either side of its point.
-    static constexpr int kLeastBarReach = 8;
+    const EnvelopeMarks& GetMarks() const { return marks; }
 
 private:
     YEnvelope envelope;
+    EnvelopeMarks marks;
     YEnvelopeComputer computer;
     PlotTransform transform;
 };

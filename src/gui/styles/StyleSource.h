@@ -40,8 +40,10 @@ struct StyleSource {
 
 enum class Rescale { No, WithStyle };
 
-/// The TGA image of that id, or one transparent pixel if the package has none. With a scale from 1 to just below 1.5 it
-/// is never rescaled, because a sharp picture that is a little small looks better than a blurred one.
+/// The TGA image of that id, or one transparent pixel if the package has none. Rescaled, it has the size of the style:
+/// where its resource lists the widths of other drawings of it in "widths", the smallest that covers that size is
+/// fitted down to it, so that the picture stays sharp. Without them, a scale from 1 to just below 1.5 leaves it as it
+/// is, because a sharp picture that is a little small looks better than a blurred one, and any other stretches it.
 YBitmap LoadStyleBitmap(const StyleSource& source, const YString& id, Rescale rescale = Rescale::No);
 
 /// The low eight bits of an integer attribute.

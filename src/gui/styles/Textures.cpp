@@ -84,10 +84,13 @@ void ReadDialImages(DialImages& dial, const YXmlItem& element, const StyleSource
     dial.selectorRatio = element.GetAttributeDouble(u"selectorratio", kDefaultSelectorRatio);
 }
 
-ScrollBarImages ReadScrollBarImages(const YXmlItem& element, const StyleSource& source) {
+/// The arrows and the shortest thumb grow with the style's size along the bar, as its thickness grows across it.
+ScrollBarImages ReadScrollBarImages(const YXmlItem& element, const StyleSource& source, bool horizontal) {
+    const auto along = [&](int length) { return horizontal ? source.scale.X(length) : source.scale.Y(length); };
     ScrollBarImages bar{ReadPart(element, u"image", source), ReadPart(element, u"locator", source),
-                        ReadRequiredInt(element, u"arrowsize")};
-    bar.locatorLength = bar.locator.Normal().size.height;  // Of a horizontal bar too.
+                        along(ReadRequiredInt(element, u"arrowsize"))};
+    // The height of the thumb's first layer, of a horizontal bar too, unless the definition says.
+    bar.locatorLength = along(element.GetAttributeInt(u"locatorlength", bar.locator.Normal().size.height));
     return bar;
 }
 
@@ -168,8 +171,8 @@ void Textures::Read(const StyleSource& source, PerControlType<ControlSizes>& siz
     tracker = ReadSliderImages(kind(u"tracker"), source);
     progressBar = ReadSliderImages(kind(u"progressbar"), source);
     ReadDials(*this, source, sizes[Type::Knob]);
-    horizontalScrollBar = ReadScrollBarImages(kind(u"hscrollbar"), source);
-    verticalScrollBar = ReadScrollBarImages(kind(u"vscrollbar"), source);
+    horizontalScrollBar = ReadScrollBarImages(kind(u"hscrollbar"), source, true);
+    verticalScrollBar = ReadScrollBarImages(kind(u"vscrollbar"), source, false);
     tabSet = ReadItemBarImages(kind(u"tabset"), source);
     menuBar = ReadItemBarImages(kind(u"menubar"), source);
     checkIcons = ReadCheckIcons(kind(u"controlcheckbox"), source);

@@ -104,6 +104,35 @@ TEST_F(StyleLoading, IconsAreInvertedAndRescaledOnlyForLargeSteps) {
     EXPECT_EQ(icon.ColorAt(0, 0), Hex("EFDFCFFF"));
 }
 
+TEST_F(StyleLoading, AnIconDrawnAtOtherWidthsTakesTheSmallestThatCoversTheScaleAndFitsItDown) {
+    file.AddPicture(u"iconok", {10, 10}, Hex("102030FF"));
+    file.EntryOf(u"iconok").SetAttribute(u"widths", u"20 13");
+    file.AddPicture(u"iconok@13", {13, 13}, Hex("405060FF"));
+    file.AddPicture(u"iconok@20", {20, 20}, Hex("708090FF"));
+    const YBitmap& icon = style.GetStdIcon(YStdIcon::Ok);
+    struct Case {
+        const char* scale;
+        YSize size;
+        const char* color;
+    };
+    const Case cases[] = {{"ResizeX='1.3' ResizeY='1.3'", {13, 13}, "405060FF"},
+                          {"ResizeX='1.2' ResizeY='1.2'", {12, 12}, "405060FF"},
+                          {"ResizeX='1.4' ResizeY='1.35'", {14, 13}, "708090FF"},
+                          {"ResizeX='1' ResizeY='1.3'", {10, 13}, "405060FF"},
+                          {"ResizeX='0.8' ResizeY='0.8'", {8, 8}, "102030FF"},
+                          {"ResizeX='1.2' ResizeY='1'", {12, 10}, "405060FF"},
+                          {"ResizeX='2' ResizeY='2'", {20, 20}, "708090FF"},
+                          // None covers it, so the picture is stretched.
+                          {"ResizeX='2.5' ResizeY='2.5'", {25, 25}, "102030FF"}};
+    for (const auto& [scale, size, color] : cases) {
+        file.Set({}, scale);
+        Load();
+        EXPECT_EQ(icon.GetSize(), size) << scale;
+        // Which drawing it comes from; a resampled one is a little darker.
+        EXPECT_NEAR(icon.ColorAt(size.width / 2, size.height / 2).r, Hex(color).r, 3) << scale;
+    }
+}
+
 TEST_F(StyleLoading, FontsFallBackOnTheEmbeddedFileAndEverySizeEnds) {
     file.Put({"fonts"}, "<bold id='font' bold='1' height='30' spacebetweenchars='2'><face name='Absent'/></bold>");
     file.Set({"fonts", "large3"}, "height='10'");

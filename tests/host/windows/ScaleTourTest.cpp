@@ -6,6 +6,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
 #include <functional>
 #include <numbers>
 #include <string>
@@ -309,6 +310,79 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
             EXPECT_NEAR(mark.Height(), wanted, wanted * 0.15) << "at " << mark.left << ", " << mark.top;
         PressKey(YKey::Escape);
         WaitForWindowToClose(L"MIDI settings");
+    });
+}
+
+/// The thickness of the editor's horizontal scroll bar's thumb: the grey bar that runs most of the width below the
+/// graph.
+int HorizontalThumbThickness(const YBitmap& picture) {
+    const auto grey = [](YColor pixel) {
+        return std::abs(pixel.r - pixel.g) < 8 && std::abs(pixel.g - pixel.b) < 8 && pixel.g > 150 && pixel.g < 215;
+    };
+    const int x = picture.GetWidth() / 2;
+    int thickness = 0, rows = 0;
+    for (int y = picture.GetHeight() / 2; y < picture.GetHeight(); ++y) {
+        int run = 0;
+        for (int along = x - picture.GetWidth() / 4; along <= x + picture.GetWidth() / 4; ++along)
+            run += grey(picture.ColorAt(along, y)) ? 1 : 0;
+        rows = run > picture.GetWidth() / 2 - 2 ? rows + 1 : 0;
+        thickness = std::max(thickness, rows);
+    }
+    return thickness;
+}
+
+/// The ink of the rightmost icon of the caption, the help button's question mark.
+YRect RightmostCaptionIcon(const YBitmap& picture) {
+    const int caption = CaptionHeight(picture);
+    const auto dark = [&](int x) {
+        for (int y = 0; y < caption; ++y)
+            if (picture.ColorAt(x, y).g < 110) return true;
+        return false;
+    };
+    int right = picture.GetWidth() - 1;
+    while (right > 0 && !dark(right)) --right;
+    int left = right;
+    while (left > 0 && dark(left - 1)) --left;
+    YRect ink{left, caption, right, 0};
+    for (int x = left; x <= right; ++x)
+        for (int y = 0; y < caption; ++y)
+            if (picture.ColorAt(x, y).g < 110) ink = {left, std::min(ink.top, y), right, std::max(ink.bottom, y)};
+    return ink;
+}
+
+TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
+    const int percent = GetParam();
+    const std::string named = std::to_string(percent);
+    const EditorWindow window(*plugin);
+    SetScale(window, percent);
+    const YBitmap editor = PictureOf(window);
+    Keep(editor, "scale-" + named + "-editor");
+
+    // The thumb is 8 pixels thick at size 1, and grows as the bar does.
+    const int thumb = HorizontalThumbThickness(editor);
+    const YRect help = RightmostCaptionIcon(editor);
+    std::printf("At %d %%: the scroll bar's thumb is %d pixels thick, the caption's help icon's ink %d x %d\n", percent,
+                thumb, help.Width(), help.Height());
+    EXPECT_GE(thumb, 7 * percent / 100);
+    EXPECT_LE(thumb, 10 * percent / 100 + 1);
+    // The question mark of the help icon, of 16 pixels at size 1, has ink about 12 pixels high there.
+    EXPECT_NEAR(help.Height(), 12 * percent / 100.0, 12 * percent / 400.0);
+
+    AsTheUser([&] {
+        const std::vector<YRect> buttons =
+            FindGraphButtons(editor, CaptionHeight(editor) + 60 * percent / 100, percent);
+        ClickAt(window.GetBounds().TopLeft() + buttons[5].Center());  // Settings
+        const auto [settings, whole] = PictureOfWindow(L"Analyzer settings");
+        const auto blue = [](YColor pixel) { return pixel.b > 150 && pixel.r < 40 && pixel.g < 40; };
+        const std::vector<YRect> bars = FindShapes(settings, blue, 4, 0.9, 1.0);
+        ASSERT_FALSE(bars.empty());
+        ClickAt(FindPluginWindow(L"Analyzer settings")->TopLeft() + bars.front().Center());
+        const YBitmap colors = PictureOfWindow(L"Select a color").first;
+        Keep(colors, "scale-" + named + "-color");
+        PressKey(YKey::Escape);
+        WaitForWindowToClose(L"Select a color");
+        PressKey(YKey::Escape);
+        WaitForWindowToClose(L"Analyzer settings");
     });
 }
 
