@@ -88,15 +88,15 @@ private:
         return tag;
     }
 
-    /// What the reader makes a token of is never longer.
+    /// The reader makes a token of it that is no longer, but for a space at either end for the white space around it.
     YString EscapedText(const YXmlItem& item) {
         YString text = EscapeXmlText(item.GetText());
-        CountToken(text);
+        CountToken(text, 2);
         return text;
     }
 
-    void CountToken(const YString& token) {
-        if (budget) budget->CountWrittenToken(token.View().size());
+    void CountToken(const YString& token, std::size_t around = 0) {
+        if (budget) budget->CountWrittenToken(token.View().size() + around);
     }
 
     /// Each break takes the place of a space, and reads back as one.
