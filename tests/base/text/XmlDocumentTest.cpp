@@ -192,7 +192,8 @@ std::string Comments(std::int64_t over) {
     return Filled(Repeated("<!---->", count), kDeclarationCost + kXmlElementCost, over);
 }
 
-// Each character of one token past the first 65,536 costs three times; the padding before the text is its first.
+// Until a token is read whole, each of its characters past the first 65,536 costs three times, and the reader counts
+// the most as it ends; the padding before the text is its first character.
 std::string Text(std::int64_t over) {
     const std::int64_t length = kMaxXmlCost / (3 * kXmlCharacterCost) - 100'000;
     return Filled(std::string(length, 't'),
