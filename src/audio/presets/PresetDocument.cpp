@@ -98,7 +98,13 @@ YXmlItem OpenPresetsFile(const YString& path, const YString& rootName) {
 
 void WritePresetsFile(const YXmlItem& document, const YString& path) {
     YFile::CreatePath(ExtractFileDirectory(path));
-    SaveXmlFile(document, path);
+    try {
+        SaveXmlFile(document, path, XmlKind::PresetsFile);
+    } catch (const XmlTooLargeToWrite&) {
+        throw PresetsFileTooLarge(
+            Translate(u"The presets file would grow too large to be read again, so the change was not saved. Export "
+                      u"a folder of presets and delete it to make room."));
+    }
 }
 
 void SavePresetsFile(YXmlItem& document, const YString& path) {

@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+#include "base/core/YException.h"
 #include "base/text/YXmlItem.h"
 
 namespace ondrima {
@@ -47,7 +48,14 @@ std::optional<YXmlItem> TryToReadPresetsFile(const YString& path);
 /// one that cannot be read throws a YException, so that it is never replaced by a part of itself.
 YXmlItem OpenPresetsFile(const YString& path, const YString& rootName);
 
-/// Writes the document as it is, creating the folder if need be. A failure throws and leaves the old file whole.
+/// A presets file that would be too large to be read back, and was not written.
+class PresetsFileTooLarge : public YException {
+public:
+    using YException::YException;
+};
+
+/// Writes the document as it is, creating the folder if need be. A failure throws and leaves the old file whole; so
+/// does a document that would be too large for its reader, with PresetsFileTooLarge.
 void WritePresetsFile(const YXmlItem& document, const YString& path);
 
 /// CompressPresets, then WritePresetsFile.

@@ -153,7 +153,18 @@ void PresetLibrary::ReplaceFolderContents(const FolderLocation& folder, const YX
 void PresetLibrary::Save() {
     CompressPresets(document);
     KeepDamagedFile();
-    WritePresetsFile(document, path);
+    try {
+        WritePresetsFile(document, path);
+    } catch (const PresetsFileTooLarge&) {
+        // The file could never take this change, and the next ones would meet it again.
+        if (!unsaved.empty()) unsaved.pop_back();
+        try {
+            document = Read().document;
+        } catch (const YException&) {
+            // The next reading shows the file as it is.
+        }
+        throw;
+    }
     unsaved.clear();
 }
 

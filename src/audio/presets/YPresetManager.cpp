@@ -8,15 +8,19 @@
 #include "base/core/Guarded.h"
 #include "base/core/Random.h"
 #include "base/streams/YFile.h"
+#include "base/text/XmlDocument.h"
 
 namespace ondrima {
 namespace {
 
-/// After a failure the older file stays, and the next call tries again.
+/// After a failure the older file stays, and the next call tries again. It goes only once the merged file reads back.
 void TakeOverOlderFile(const YString& path, const YString& olderPath) {
     if (!YFile::Exists(olderPath)) return;
     Guarded(("Merge " + olderPath).ToUTF8().c_str(), [&] {
         MergePresetFiles(path, olderPath, 0);
+        YXmlItem merged;
+        LoadXmlFile(merged, path, XmlKind::PresetsFile);
+        if (merged.GetName().IsEmpty()) ThrowXmlWithoutElements();
         YFile::Delete(olderPath);
     });
 }

@@ -64,6 +64,8 @@ public:
     void Clear() { units.clear(); }
     /// Makes room for `length` units without changing the text.
     void Reserve(int length);
+    /// Gives back the room beyond the text.
+    void ShrinkToFit() { units.shrink_to_fit(); }
     YString& Append(std::u16string_view text);
     YString& Append(const char* text) { return Append(YString(text)); }
     YString& Append(char16_t unit);

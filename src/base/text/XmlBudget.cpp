@@ -43,7 +43,9 @@ void XmlBudget::CountUnit(char16_t unit) {
     previous = unit;
 }
 
-void XmlBudget::ThrowOverBudget() {
+void XmlBudget::ThrowOverBudget() const {
+    if (use == Use::Writing)
+        throw XmlTooLargeToWrite(Translate("The document would be too large to be read back, so it was not saved."));
     throw XmlTooLarge(Translate("Invalid file contents. ") + Translate("The document is too large."),
                       YErrorCode::Stream);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -12,11 +13,20 @@ namespace ondrima {
 // writes. An element costs what its node in the tree holds, an attribute its entry in the element's list, and each
 // character that is read, kept or not, two bytes: markup, comments, white space and line ends too. Beyond the first few
 // of one element, an attribute costs three times as much, for the room that the list keeps as it grows and the sorting
-// of it; and so does each character of a token longer than a piece of a line, which holds as much again as it grows.
+// of it. A token longer than a piece of a line holds as much again while it grows, and the room it had before: until it
+// is read whole, each of its characters past the piece costs three times as much, and then what it holds, its
+// characters, as any other text does.
 inline constexpr std::int64_t kXmlElementCost = 160;
 inline constexpr std::int64_t kXmlAttributeCost = 64;
 inline constexpr int kXmlCheapAttributes = 16;  ///< In one element.
 inline constexpr std::int64_t kXmlCharacterCost = 2;
+/// The characters of a line that the reader holds at least before it cuts it, in pieces of at most twice as many.
+inline constexpr std::size_t kXmlPieceLength = 1 << 16;
+
+/// What a token of `length` characters costs beyond its characters while it grows.
+constexpr std::int64_t XmlGrowthCost(std::size_t length) {
+    return length > kXmlPieceLength ? 2 * kXmlCharacterCost * static_cast<std::int64_t>(length - kXmlPieceLength) : 0;
+}
 
 /// What a document holds, which chooses what it may cost.
 enum class XmlKind {
@@ -45,10 +55,19 @@ public:
     using YException::YException;
 };
 
-/// Counts the cost of one document as it is read, and refuses it as damaged once it is past the budget.
+/// A document that is not written, for reading it back would cost more than the budget of its kind.
+class XmlTooLargeToWrite : public YException {
+public:
+    using YException::YException;
+};
+
+/// Counts the cost of one document as it is read, and refuses it as damaged once it is past the budget; or as it is
+/// written, and refuses it once reading it back would be.
 class XmlBudget {
 public:
-    explicit XmlBudget(XmlKind kind = XmlKind::Document) : limit(MaxXmlCost(kind)) {}
+    enum class Use { Reading, Writing };
+    explicit XmlBudget(XmlKind kind = XmlKind::Document, Use budgetUse = Use::Reading)
+        : limit(MaxXmlCost(kind)), use(budgetUse) {}
 
     void CountElement() { Count(kXmlElementCost); }
     /// `index` counts the attributes of its element from 0.
@@ -56,6 +75,14 @@ public:
         Count(index < kXmlCheapAttributes ? kXmlAttributeCost : 3 * kXmlAttributeCost);
     }
     void CountCharacters(std::size_t count) { Count(static_cast<std::int64_t>(count) * kXmlCharacterCost); }
+    /// For a token that grew, once it holds no more than its characters: gives back what its growth was counted.
+    void Refund(std::int64_t growthCost) { spent -= growthCost; }
+    /// For a token that is written: the reader counts its growth until it has read it whole, and the rest of the
+    /// document may come before that, in the piece that holds the token's end.
+    void CountWrittenToken(std::size_t length) {
+        largestGrowth = std::max(largestGrowth, XmlGrowthCost(length));
+        Count(0);
+    }
 
     /// For the bytes of a document as they pass on their way to the parser, a piece at a time: counts at most what
     /// the parser will count of what the writer makes, telling UTF-16 by its byte-order mark as the reader does: each
@@ -65,18 +92,20 @@ public:
 
     /// Refuses a document of more than MaxXmlBytes before it is read.
     static void CheckSize(std::int64_t bytes, XmlKind kind = XmlKind::Document) {
-        if (bytes > MaxXmlBytes(kind)) ThrowOverBudget();
+        if (bytes > MaxXmlBytes(kind)) XmlBudget(kind).ThrowOverBudget();
     }
 
 private:
     void CountUnit(char16_t unit);
     void Count(std::int64_t cost) {
-        if ((spent += cost) > limit) ThrowOverBudget();
+        if ((spent += cost) + largestGrowth > limit) ThrowOverBudget();
     }
-    [[noreturn]] static void ThrowOverBudget();
+    [[noreturn]] void ThrowOverBudget() const;
 
     std::int64_t limit;
+    Use use;
     std::int64_t spent = 0;
+    std::int64_t largestGrowth = 0;  // Of the tokens written so far.
     std::int64_t bytesSeen = 0;
     bool utf16 = false;            // The document began with the byte-order mark of UTF-16.
     std::uint8_t firstByte = 0;    // Of the document, while only one has been seen.

@@ -39,6 +39,10 @@ void SaveXmlToStream(const YXmlItem& element, YStream& stream, XmlForm form = Xm
 void SaveXmlFile(const YXmlItem& element, const YString& path, XmlForm form = XmlForm::Indented,
                  const YString& encoding = "utf-8");
 
+/// The indented form in UTF-8. A document that reading it back as `kind` would refuse for its cost is not written: it
+/// throws XmlTooLargeToWrite, and leaves the old file whole.
+void SaveXmlFile(const YXmlItem& element, const YString& path, XmlKind kind);
+
 /// Writes the compact form as one complete zlib stream.
 void SaveXmlToZLib(const YXmlItem& element, YStream& stream, const YString& encoding = "utf-8");
 

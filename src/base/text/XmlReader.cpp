@@ -45,10 +45,14 @@ private:
         if (!current) throw YException(Translate("Text outside of any element."));
         if (current->text.IsEmpty()) {
             current->text = std::move(text);
-        } else {
-            current->text += u' ';
-            current->text += text;
+            return false;
         }
+        // Text around sub-items, which this program never writes, grows as a token does, and is counted so for good.
+        const std::size_t before = current->text.View().size();
+        Budget().CountCharacters((XmlGrowthCost(before + 1 + text.View().size()) - XmlGrowthCost(before)) /
+                                 kXmlCharacterCost);
+        current->text += u' ';
+        current->text += text;
         return false;
     }
 

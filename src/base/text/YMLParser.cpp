@@ -15,7 +15,9 @@ using Words = YMLTextSource::Words;
 YString ReadAttributeValue(YMLTextSource& source) {
     if (source.SkipWhiteSpace() != u'=') ThrowInvalidMarkup("Invalid character found where attribute expected.");
     const bool quoted = source.SkipWhiteSpace() == u'"';
-    return DecodeXmlEntities(quoted ? source.ReadUntilDelimiter(u'"', WhiteSpace::Raw) : source.ReadName());
+    YString value = DecodeXmlEntities(quoted ? source.ReadUntilDelimiter(u'"', WhiteSpace::Raw) : source.ReadName());
+    source.Settle(value);
+    return value;
 }
 
 enum class TagEnding {
@@ -36,6 +38,7 @@ TagEnding ReadAttributes(YMLTextSource& source, std::vector<YAttribute>& attribu
         if (special != 0) ThrowInvalidMarkup("Special character found where attribute expected.");
 
         YString name = source.ReadName();
+        source.Settle(name);
         if (name == u"?") {
             if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid special element sequence.");
             return TagEnding::QuestionMark;
@@ -62,6 +65,7 @@ bool YMLParser::ParseXml(YMLTextSource& source) {
     source.CountInto(budget);
     for (bool hadMarkup = false;; hadMarkup = true) {
         YString text = DecodeXmlEntities(source.ReadToken(u'<', textWhiteSpace));
+        source.Settle(text);
         if ((!text.IsEmpty() && OnText(std::move(text))) || source.HasEnded()) return hadMarkup;
         if (ParseMarkup(source)) return true;
     }
@@ -77,7 +81,8 @@ bool YMLParser::ParseMarkup(YMLTextSource& source) {
 }
 
 bool YMLParser::ParseStartTag(YMLTextSource& source) {
-    const YString name = source.ReadName();
+    YString name = source.ReadName();
+    source.Settle(name);
     if (name.IsEmpty()) ThrowInvalidMarkup("No element name found.");
     if (!name.StartsWith(u"?")) budget.CountElement();
 
@@ -94,7 +99,8 @@ bool YMLParser::ParseStartTag(YMLTextSource& source) {
 }
 
 bool YMLParser::ParseEndTag(YMLTextSource& source) {
-    const YString name = source.ReadName();
+    YString name = source.ReadName();
+    source.Settle(name);
     if (source.SkipWhiteSpace() != u'>') ThrowInvalidMarkup("Invalid closing element syntax.");
     std::vector<YAttribute> none;
     return ParseElement(name, none, true);
@@ -103,14 +109,18 @@ bool YMLParser::ParseEndTag(YMLTextSource& source) {
 void YMLParser::ParseSpecialSection(YMLTextSource& source) {
     const char16_t kind = source.NextChar();
     if (kind == u'-') {
-        source.ReadUntilSequence(u"-->", YMLTextSource::Words::Dropped);
+        YString dropped = source.ReadUntilSequence(u"-->", YMLTextSource::Words::Dropped);
+        source.Settle(dropped);
     } else if (kind == u'[') {
-        const YString keyword = source.ReadToken(u'[');
+        YString keyword = source.ReadToken(u'[');
+        source.Settle(keyword);
         const bool data = EqualsNoCase(keyword, u"CDATA");
         YString content = source.ReadUntilSequence(u"]]>", data ? Words::Kept : Words::Dropped);
+        source.Settle(content);
         if (data && !content.IsEmpty()) OnText(std::move(content));
     } else {
-        source.ReadUntilDelimiter(u'>', WhiteSpace::Collapse);
+        YString dropped = source.ReadUntilDelimiter(u'>', WhiteSpace::Collapse);
+        source.Settle(dropped);
     }
 }
 

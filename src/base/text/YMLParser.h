@@ -33,6 +33,9 @@ protected:
     /// Called for each stretch of text that is not empty, with its entities decoded. Returns true to stop the parse.
     virtual bool OnText(YString text) = 0;
 
+    /// For what a parser builds of its own beyond the tokens that it is given.
+    XmlBudget& Budget() { return budget; }
+
 private:
     // Those with a result return true to stop the parse.
     bool ParseMarkup(YMLTextSource& source);

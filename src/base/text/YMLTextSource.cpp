@@ -1,6 +1,7 @@
 #include "base/text/YMLTextSource.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/core/Characters.h"
 #include "base/core/YException.h"
@@ -22,7 +23,7 @@ bool EndsAToken(char16_t unit) {
 
 /// The characters of a line that a source holds at least before it cuts it, so that a document on one long line does
 /// not take a copy of itself; and those at which it cuts it inside a token, so that none grows before it is counted.
-constexpr std::size_t kLongestPiece = 1 << 16;
+constexpr std::size_t kLongestPiece = kXmlPieceLength;
 constexpr std::size_t kMostInPiece = 2 * kLongestPiece;
 
 bool IsNameCharacter(char16_t unit) {
@@ -89,11 +90,20 @@ bool YMLTextSource::ReadPiece(YString& piece) {
     return !ended;
 }
 
-void YMLTextSource::Join(YString& token, std::u16string_view part) const {
+void YMLTextSource::Join(YString& token, std::u16string_view part) {
     // A token longer than a piece is held whole, and may hold as much again while it grows.
-    const std::size_t length = token.View().size() + part.size();
-    if (budget && length > kLongestPiece) budget->CountCharacters(2 * std::min(part.size(), length - kLongestPiece));
+    const std::size_t before = token.View().size();
+    const std::int64_t growth = XmlGrowthCost(before + part.size()) - XmlGrowthCost(before);
+    if (budget && growth > 0) {
+        budget->CountCharacters(growth / kXmlCharacterCost);
+        growthCounted += growth;
+    }
     token += part;
+}
+
+void YMLTextSource::Settle(YString& token) {
+    if (token.Length() > static_cast<int>(kLongestPiece)) token.ShrinkToFit();
+    if (budget) budget->Refund(std::exchange(growthCounted, 0));
 }
 
 bool YMLTextSource::ReadOn() {

@@ -39,6 +39,10 @@ public:
     /// Whether a reader has run into the end of the input.
     bool HasEnded() const { return ended; }
 
+    /// For a token that was read, once it is what the reader keeps: gives back the room that it took as it grew, and
+    /// counts it at what it holds from then on. Every token is to be settled before the next is read.
+    void Settle(YString& token);
+
     /// The name after any white space; empty at the end. A special character in its place is returned but not consumed.
     YString ReadName();
 
@@ -72,8 +76,8 @@ private:
     bool ReadPiece(YString& piece);
     /// Of a piece cut inside a token, appends the next to what is left of the chunk; false if there is none.
     bool ReadOn();
-    /// Appends a part of a token that the parser builds, and counts what a long one holds.
-    void Join(YString& token, std::u16string_view part) const;
+    /// Appends a part of a token that the parser builds, and counts what a long one holds while it grows.
+    void Join(YString& token, std::u16string_view part);
     /// Moves to the next character that is not white space, or to the end; true if it passed any, or a line's end.
     bool SkipBlanks();
     YString ReadCollapsed(char16_t delimiter);
@@ -88,6 +92,7 @@ private:
     bool lineGoesOn = false;  // The chunk is a piece of a line that goes on in the next.
     bool cutInside = false;   // It was cut where a token may go on.
     XmlBudget* budget = nullptr;
+    std::int64_t growthCounted = 0;  // Of the tokens read since the last was settled.
     bool ended = false;
 };
 

@@ -5,6 +5,7 @@
 #include "audio/presets/PresetDocument.h"
 #include "base/text/XmlBudget.h"
 #include "base/text/XmlDocument.h"
+#include "support/common/LongPresets.h"
 #include "support/common/TemporaryFolder.h"
 #include "support/common/Throws.h"
 #include "support/common/XmlText.h"
@@ -112,6 +113,24 @@ TEST_F(PresetLibraryTest, AFileWithinItsBudgetLoadsAndOnePastItIsLeftAsItWasAndC
         EXPECT_TRUE(folder.Read(u"presets.xml") == file);
         EXPECT_EQ(folder.List().Count(), 1);
     }
+}
+
+// Nor is it ever made so large: a change that would is refused and undone, and the next one does not meet it again.
+TEST_F(PresetLibraryTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndUndone) {
+    const std::string file = FullPresetsFile(std::int64_t{1} << 20);
+    const std::size_t count = CollectPresetItems(Open(file)).size();
+    ASSERT_GT(count, 1000u);
+
+    library.AddPreset({}, ParseXmlText(LongPreset("One more", 400'000)));
+    EXPECT_YEXCEPTION(library.Save(), u"The presets file would grow too large to be read again, so the change was not "
+                                      u"saved. Export a folder of presets and delete it to make room.");
+    EXPECT_TRUE(folder.Read(u"presets.xml") == file);
+    EXPECT_EQ(folder.List().Count(), 1);
+    EXPECT_EQ(CollectPresetItems(library.GetDocument()).size(), count);
+
+    // As the file was, in the form in which it is written.
+    library.Save();
+    EXPECT_TRUE(folder.Read(u"presets.xml") == file);
 }
 
 TEST_F(PresetLibraryTest, ContentsThatCouldNeverBeSavedOrShownAreRefused) {

@@ -10,6 +10,7 @@
 #include "base/streams/YFile.h"
 #include "support/common/Bytes.h"
 #include "support/common/FakeDesktop.h"
+#include "support/common/LongPresets.h"
 #include "support/common/Throws.h"
 #include "support/common/XmlText.h"
 
@@ -257,6 +258,15 @@ TEST_F(PresetManager, TakesOverTheOlderFileOnceBothCanBeRead) {
     data.Write(kOlderFile, "<o><preset name=y/><preset name=\"broken");
     EXPECT_EQ(presets.GetPresetCount(), 6);
     EXPECT_TRUE(YFile::Exists(older));
+}
+
+TEST_F(PresetManager, KeepsTheOlderFileWhileTheMergedOneWouldBeTooLargeToRead) {
+    const std::string file = FullPresetsFile(std::int64_t{1} << 20);
+    data.Write(kFile, file);
+    const YString older = data.Write(kOlderFile, "<o>" + LongPreset("New", 400'000) + "</o>");
+    EXPECT_EQ(presets.GetPresetFilePath(), data.Path(kFile));
+    EXPECT_TRUE(YFile::Exists(older));
+    EXPECT_TRUE(data.Read(kFile) == file);
 }
 
 }  // namespace

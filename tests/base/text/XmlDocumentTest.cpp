@@ -192,7 +192,8 @@ std::string Comments(std::int64_t over) {
     return Filled(Repeated("<!---->", count), kDeclarationCost + kXmlElementCost, over);
 }
 
-// Each character of one token past the first 65,536 costs three times; the padding before the text is its first.
+// Until a token is read whole, each of its characters past the first 65,536 costs three times, and the reader counts
+// the most as it ends; the padding before the text is its first character.
 std::string Text(std::int64_t over) {
     const std::int64_t length = kMaxXmlCost / (3 * kXmlCharacterCost) - 100'000;
     return Filled(std::string(length, 't'),
@@ -236,6 +237,65 @@ INSTANTIATE_TEST_SUITE_P(Kinds, XmlDocumentOfEachCost, testing::ValuesIn(kKinds)
                          [](const testing::TestParamInfo<Kind>& kind) { return std::string(kind.param.name); });
 
 }  // namespace budget
+
+// Once read, a long token costs its characters, as any other text: 300 of 100,000 characters each fit the budget of a
+// document, which they would not at the price that each pays while it grows.
+TEST(XmlDocument, ManyLongTokensCostWhatTheyHold) {
+    constexpr int kTokens = 300;
+    constexpr std::int64_t kLength = 100'000;
+    ASSERT_GT(kTokens * (kXmlCharacterCost * kLength + XmlGrowthCost(kLength)), kMaxXmlCost);
+    std::string document = kDeclaration + "<a>";
+    for (int token = 0; token < kTokens; ++token)
+        document +=
+            token % 2 ? "<b>" + std::string(kLength, 't') + "</b>" : "<b v=\"" + std::string(kLength, 'v') + "\"/>";
+    document += "</a>";
+    for (const bool compressed : {false, true}) {
+        BytesStream stream(compressed ? Deflated(document) : document);
+        YXmlItem tree;
+        EXPECT_TRUE(LoadXmlFromZLib(tree, stream));
+        ASSERT_EQ(tree.GetSubItemCount(), kTokens);
+        EXPECT_EQ(tree.GetSubItem(0).GetAttributeDefault(u"v").Length(), kLength);
+        EXPECT_EQ(tree.GetSubItem(kTokens - 1).GetText().Length(), kLength);
+    }
+}
+
+// What is written with the budget of its kind reads back, and what would not is not written: one text that ends just
+// before the document does, where the reader counts the most.
+TEST(XmlDocument, WritesNoDocumentThatItsReaderWouldRefuse) {
+    const TemporaryFolder folder;
+    const YString path = folder.Write("a.xml", "<old/>");
+    // Line by line: the declaration, <a>, a tab and the text, </a>, with their ends; an element and two attributes;
+    // and the growth of the text, which the reader begins with a space for the line's end before it.
+    const std::int64_t fixed = kXmlCharacterCost * (std::ssize(kDeclaration) + 4 + 2 + 5) + kXmlElementCost +
+                               2 * kXmlAttributeCost + 2 * kXmlCharacterCost * (1 - std::int64_t{kXmlPieceLength});
+    const std::int64_t longest = (kMaxXmlCost - fixed) / (3 * kXmlCharacterCost);
+    for (const std::int64_t length : {longest - 1, longest + 1}) {
+        SCOPED_TRACE(length);
+        YXmlItem root(u"a");
+        root.SetText(std::u16string(length, u't'));
+        BytesStream written(Saved(root));
+        YXmlItem read;
+        const bool readsBack = [&] {
+            try {
+                return LoadXmlFromStream(read, written);
+            } catch (const XmlTooLarge&) {
+                return false;
+            }
+        }();
+        EXPECT_EQ(readsBack, length < longest);
+        const std::string before = ReadWholeFile(path);
+        if (readsBack) {
+            SaveXmlFile(root, path, XmlKind::Document);
+            LoadXmlFile(read, path);
+            EXPECT_EQ(read.GetText().Length(), length);
+        } else {
+            EXPECT_YEXCEPTION(SaveXmlFile(root, path, XmlKind::Document),
+                              u"The document would be too large to be read back, so it was not saved.");
+            EXPECT_TRUE(ReadWholeFile(path) == before);
+            EXPECT_EQ(folder.List().Count(), 1);
+        }
+    }
+}
 
 // The inflating pass counts UTF-16 by its units, and never more than the parser would.
 TEST(XmlDocument, CountsAPlainDocumentOfUtf16BeforeItIsParsedAsTheParserWould) {

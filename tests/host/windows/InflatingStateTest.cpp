@@ -187,7 +187,11 @@ protected:
 
     /// Steps on and runs this thread's messages until `done`, or for `ticks` turns of the plug-in's timer.
     void StepToNextPreset(const std::function<bool()>& done, int ticks = std::numeric_limits<int>::max()) {
-        plugin->SetParameter(plugin->FindParameter("Preset trigger - next"), 1);
+        // A step is the trigger's rise.
+        const int trigger = plugin->FindParameter("Preset trigger - next");
+        plugin->SetParameter(trigger, 0);
+        PlayOneBlock();
+        plugin->SetParameter(trigger, 1);
         PlayOneBlock();
         const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(30);
         while (!done() && ticks > 0 && std::chrono::steady_clock::now() < end) {
@@ -211,6 +215,50 @@ TEST_P(PresetsFile, OfThousandsOfPresetsStillLoads) {
     ASSERT_NE(plugin->ParameterText(gain), "+6.00 dB");
     StepToNextPreset([&] { return plugin->ParameterText(gain) == "+6.00 dB"; });
     EXPECT_EQ(plugin->ParameterText(gain), "+6.00 dB");
+}
+
+// As the plug-in writes them, compressed: each preset one token of about 98,000 hexadecimal digits, which the reader
+// holds whole. Every other preset turns the gain to +6 dB, the others to +3 dB, so each step shows.
+TEST_P(PresetsFile, OfAThousandPresetsWithCurvesOf8000PointsSteps) {
+    constexpr int kPresets = 1000;
+    const auto compressed = [](int gain) {
+        std::string preset = R"(<?xml version="1.0" encoding="utf-8"?><preset name="Long" parametergain=")" +
+                             std::to_string(gain) + R"("><graph>)";
+        constexpr int kPoints = 8000;
+        for (int point = 0; point < kPoints; ++point) {
+            const double x = 1.30103 + 3.0 * point / kPoints, y = 0.9 * std::sin(point * 0.01 + gain);
+            preset += "<Point x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
+                      R"(" c="0.25" SmoothX1="0.3" Type="Smooth 1"/>)";
+        }
+        std::string hex;
+        for (const unsigned char byte : Deflated(preset + "</graph></preset>\n"))
+            hex += {"0123456789ABCDEF"[byte >> 4], "0123456789ABCDEF"[byte & 15]};
+        return hex;
+    };
+    const std::string hex[] = {compressed(3), compressed(6)};
+    const std::filesystem::path folder(YFile::GetSystemPath(SystemPath::UserData).View());
+    std::filesystem::create_directories(folder);
+    {
+        std::ofstream file(folder / "Ondrimapresets.xml", std::ios::binary);
+        file << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\n<Ondrimapresets>\n";
+        for (int preset = 0; preset < kPresets; ++preset)
+            file << "\t<preset compressed=\"1\" name=\"Preset " << preset << "\">\n\t\t" << hex[preset % 2]
+                 << "\n\t</preset>\n";
+        file << "</Ondrimapresets>\n";
+    }
+    const auto bytes = std::filesystem::file_size(folder / "Ondrimapresets.xml");
+    ASSERT_GT(bytes, std::uintmax_t{kPresets} * 96'000);
+
+    for (const char* wanted : {"+6.00 dB", "+3.00 dB", "+6.00 dB"}) {
+        const auto start = std::chrono::steady_clock::now();
+        StepToNextPreset([&] { return plugin->ParameterText(gain) == wanted; });
+        const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
+        EXPECT_EQ(plugin->ParameterText(gain), wanted);
+        std::cout << (GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3") << ", " << kPresets << " presets of "
+                  << hex[0].size() << " and " << hex[1].size() << " digits, " << bytes << " bytes: a step to " << wanted
+                  << " in " << took.count() << " s\n";
+    }
+    WritePresets(0);
 }
 
 TEST_P(PresetsFile, OfMillionsOfElementsIsRefusedWithLittleMemoryAndLeftAsItWas) {
