@@ -407,6 +407,7 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     const YBitmap editor = PictureOf(window);
     Keep(editor, "scale-" + named + "-editor");
     ExpectCaptionTextClearOfIcons(editor, percent, "the editor");
+    const CaptionButtons titles = FindCaptionButtons(window);
 
     // The thumb is 8 pixels thick at size 1, and grows as the bar does.
     const int thumb = HorizontalThumbThickness(editor);
@@ -440,7 +441,6 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         WaitForWindowToClose(L"Analyzer settings");
 
         // The help viewer, from the caption's ?, and the presets window.
-        const CaptionButtons titles = FindCaptionButtons(window);
         ClickAt(titles.help);
         lookAt(L"Information", "help", "the help viewer");
         ClickAt(titles.presets);
