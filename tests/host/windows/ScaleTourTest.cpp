@@ -329,7 +329,8 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
         ClickAt(window.GetBounds().TopLeft() + buttons[5].Center());  // Settings
         const auto [settings, whole] = PictureOfWindow(L"Analyzer settings");
         Keep(settings, "scale-" + named + "-analyzer");
-        ExpectCaptionTextClearOfIcons(settings, percent, "the analyzer's settings");
+        // Of a window larger than the screen, the screen may not show the caption.
+        if (whole) ExpectCaptionTextClearOfIcons(settings, percent, "the analyzer's settings");
         ExpectRoundKnobs(settings, percent, whole ? 11 : 1, "in the analyzer's settings");
 
         // The mark of a box is 14 pixels at the style's size 1, beside text that is 12 pixels high.
