@@ -264,6 +264,8 @@ void YControl::RefreshWindow() {
 }
 
 void YControl::PrepareSizes() {
+    // The style sets up the caption's buttons here, before the window is arranged, so that its width counts them.
+    GetStyle().PrepareControl(*this);
     if (state.collapsed) {
         geometry.collapsedSize = GetStyle().GetCollapsedSize(*this);
         System().SetSize(*this, GetCurrentSize());

@@ -115,8 +115,8 @@ YSize YTexturedStyle::GetOuterSize(const YControl& control, YSize content, Frame
     YSize outer = YBaseStyle::GetOuterSize(control, content, kind);
     const CaptionImages* images = CaptionImagesOf(control);
     const ControlCaptionInstance* caption = ControlCaptionInstance::Find(control);
-    // A window's title may be cut short, as the system's are.
-    if (!images || !caption || control.GetControlType() == YControlType::Window) return outer;
+    // A window counts its caption too: nothing else keeps its title from running under the buttons beside it.
+    if (!images || !caption) return outer;
     outer.width = std::max(outer.width, caption->GetLeastWidth(*images, GetStdFont(images->font)));
     return outer;
 }

@@ -31,7 +31,7 @@ public:
     int GetCaptionHeight(YControlType type, YCaptionType caption, bool windowBorder) const override;
     YSize GetFrameBorder(YControlType type, FrameKind kind) const override;
     ContentRects GetContentRects(const YControl& control) const override;
-    /// A control other than a window is at least as wide as its caption's text and buttons, so that it shows whole.
+    /// A control, a window too, is at least as wide as its caption's text and buttons, so that its title shows whole.
     YSize GetOuterSize(const YControl& control, YSize content, FrameKind kind) const override;
     YSize GetCollapsedSize(const YControl& control) const override;
     void OffsetPressedContent(const YControl& control, YRect& rect) const override;

@@ -66,6 +66,26 @@ TEST_F(StyleGeometry, AControlIsAtLeastAsWideAsItsCaptionsTextAndButtons) {
               9 + text + help->GetSize().width + spacing + 3);
 }
 
+TEST_F(StyleGeometry, AWindowIsAtLeastAsWideAsItsCaptionsTextAndButtons) {
+    file.Set({"window", "normalcaption"}, "contentleftborder='5' contentrightborder='2'");
+    Load();
+    const YString title = u"Select a color";
+    YWindow window(u"Window", {.caption = title});
+    window.SetCaptionType(YCaptionType::Normal);
+    window.SetCaptionButtons({.close = true});
+    style.PrepareControl(window);
+    const YControl* close = nullptr;
+    for (const YControl* child : window.GetChildren())
+        if (child->GetId() == u"CaptionPanel")
+            for (const YControl* button : child->GetChildren())
+                if (button->GetId() == u"Close") close = button;
+    ASSERT_TRUE(close);
+    const int text = GetTextWidth(style.GetStdFont(YStdFont::Normal), title);
+    const int spacing = style.GetMetric(YStyleMetric::DefLayoutSpace);
+    EXPECT_EQ(style.GetOuterSize(window, {10, 10}, FrameKind::Client).width,
+              5 + text + close->GetSize().width + spacing + 2);
+}
+
 TEST_F(StyleGeometry, OnlyAPressedButtonMovesItsContent) {
     file.Set({"button"}, "contentmovex='1' contentmovey='2'");
     Load();

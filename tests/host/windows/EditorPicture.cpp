@@ -107,9 +107,13 @@ CaptionButtons FindCaptionButtons(const EditorWindow& window) {
     const YRect caption = YRect::FromSize({picture.GetWidth(), height}).Shrunk(1, 0);
     const std::vector<YRect> items = OnTheScreen(InkRuns(picture, caption, picture.ColorAt(1, 1), height / 4), window);
     // The name of the product stands before them.
-    if (items.size() < 6) throw std::runtime_error("The caption shows too few buttons.");
+    if (items.size() < 8) throw std::runtime_error("The caption shows too few buttons.");
     const auto fromTheRight = [&](int place) { return items.end()[-place].Center(); };
-    return {.settings = fromTheRight(2), .channelMode = fromTheRight(3), .bypass = fromTheRight(5)};
+    return {.help = fromTheRight(1),
+            .settings = fromTheRight(2),
+            .channelMode = fromTheRight(3),
+            .bypass = fromTheRight(5),
+            .presets = fromTheRight(8)};
 }
 
 namespace {

@@ -28,9 +28,9 @@ YBitmap PictureOf(const host::EditorWindow& window);
 int CaptionHeight(const YBitmap& picture);
 
 /// The middles of the caption's buttons, which the editor lays out from the right: its help, the menus of settings
-/// and of the channel mode, the panic button, the bypass.
+/// and of the channel mode, the panic button, the bypass, the arrows and the presets.
 struct CaptionButtons {
-    YPoint settings, channelMode, bypass;
+    YPoint help, settings, channelMode, bypass, presets;
 };
 CaptionButtons FindCaptionButtons(const host::EditorWindow& window);
 

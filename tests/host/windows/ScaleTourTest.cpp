@@ -205,6 +205,51 @@ std::vector<YPoint> FindSizeValues(const wchar_t* title) {
     return bars;
 }
 
+/// Whether a pixel of the caption is text, an icon or neither. The caption's text is a neutral near-black, its icons a
+/// slate whose blue exceeds its red; both fade into the caption's ground at their edges, where a pixel tells which it
+/// is by how much blue it keeps for its green. Pixels nearer the ground than that say nothing.
+enum class CaptionInk { None, Text, Icon };
+CaptionInk CaptionInkOf(YColor pixel, YColor ground) {
+    const auto blueFor = [&](YColor ink) {
+        const double share = static_cast<double>(pixel.g - ink.g) / (ground.g - ink.g);
+        return ink.b + share * (ground.b - ink.b);
+    };
+    if (pixel.g >= ground.g - 50) return CaptionInk::None;
+    const double text = blueFor({25, 25, 26}), icon = blueFor({37, 42, 49});
+    return std::abs(pixel.b - icon) < std::abs(pixel.b - text) ? CaptionInk::Icon : CaptionInk::Text;
+}
+
+/// Expects no text of the caption in the columns of an icon: the window's title, nor the words of its buttons.
+void ExpectCaptionTextClearOfIcons(const YBitmap& picture, int percent, const char* where) {
+    const int height = CaptionHeight(picture);
+    const YColor ground = picture.ColorAt(1, 1);
+    std::vector<bool> text(picture.GetWidth()), icon(picture.GetWidth());
+    for (int x = 0; x < picture.GetWidth(); ++x)
+        for (int y = 0; y < height; ++y) {
+            const CaptionInk ink = CaptionInkOf(picture.ColorAt(x, y), ground);
+            text[x] = text[x] || ink == CaptionInk::Text;
+            icon[x] = icon[x] || ink == CaptionInk::Icon;
+        }
+    // The columns of each icon, whose strokes may leave a column or two between them.
+    std::vector<std::pair<int, int>> icons;
+    for (int x = 0; x < picture.GetWidth(); ++x) {
+        if (!icon[x]) continue;
+        if (!icons.empty() && x - icons.back().second <= 3)
+            icons.back().second = x;
+        else
+            icons.emplace_back(x, x);
+    }
+    std::erase_if(icons, [](const auto& span) { return span.second - span.first < 2; });
+    std::printf("At %d %%, the caption of %s shows %zu icons\n", percent, where, icons.size());
+    EXPECT_GE(icons.size(), 1u) << where;
+    for (const auto& [left, right] : icons) {
+        const auto under = std::find(text.begin() + left, text.begin() + right + 1, true);
+        EXPECT_EQ(under, text.begin() + right + 1)
+            << "In the caption of " << where << ", text lies under the icon from " << left << " to " << right << ", at "
+            << under - text.begin();
+    }
+}
+
 /// Each size starts from a fresh installation, whose style has the size 1, where the clicks find the Style window.
 class ScaleTour : public testing::TestWithParam<int> {
 protected:
@@ -234,7 +279,9 @@ void SetScale(const EditorWindow& window, int percent) {
             AwaitFront(L"Style configuration");
         }
         const YRect style = UpIntoTheScreen(L"Style configuration");
-        Keep(SettledScreenshot(OnTheScreen(style)), "scale-" + std::to_string(percent) + "-style");
+        const YBitmap picture = SettledScreenshot(OnTheScreen(style));
+        Keep(picture, "scale-" + std::to_string(percent) + "-style");
+        ExpectCaptionTextClearOfIcons(picture, percent, "the Style window");
         // OK is the left one of the two buttons along the bottom.
         ClickAt({style.left + style.Width() / 4, style.bottom - 8 - 10 * percent / 100});
         WaitForWindowToClose(L"Style configuration");
@@ -282,6 +329,8 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
         ClickAt(window.GetBounds().TopLeft() + buttons[5].Center());  // Settings
         const auto [settings, whole] = PictureOfWindow(L"Analyzer settings");
         Keep(settings, "scale-" + named + "-analyzer");
+        // Of a window larger than the screen, the screen may not show the caption.
+        if (whole) ExpectCaptionTextClearOfIcons(settings, percent, "the analyzer's settings");
         ExpectRoundKnobs(settings, percent, whole ? 11 : 1, "in the analyzer's settings");
 
         // The mark of a box is 14 pixels at the style's size 1, beside text that is 12 pixels high.
@@ -304,6 +353,7 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
         PressKey(YKey::Enter);
         const YBitmap midi = PictureOfWindow(L"MIDI settings").first;
         Keep(midi, "scale-" + named + "-midi");
+        ExpectCaptionTextClearOfIcons(midi, percent, "the MIDI settings");
         const std::vector<YRect> empty = FindEmptyMarks(midi);
         EXPECT_GE(empty.size(), 4u);
         for (const YRect& mark : empty)
@@ -357,6 +407,8 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     SetScale(window, percent);
     const YBitmap editor = PictureOf(window);
     Keep(editor, "scale-" + named + "-editor");
+    ExpectCaptionTextClearOfIcons(editor, percent, "the editor");
+    const CaptionButtons titles = FindCaptionButtons(window);
 
     // The thumb is 8 pixels thick at size 1, and grows as the bar does.
     const int thumb = HorizontalThumbThickness(editor);
@@ -368,6 +420,14 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     // The question mark of the help icon, of 16 pixels at size 1, has ink about 12 pixels high there.
     EXPECT_NEAR(help.Height(), 12 * percent / 100.0, 12 * percent / 400.0);
 
+    // Keeps a picture of the window of that title, checks its caption and closes it.
+    const auto lookAt = [&](const wchar_t* title, const std::string& picture, const char* where) {
+        const YBitmap shown = PictureOfWindow(title).first;
+        Keep(shown, "scale-" + named + "-" + picture);
+        ExpectCaptionTextClearOfIcons(shown, percent, where);
+        PressKey(YKey::Escape);
+        WaitForWindowToClose(title);
+    };
     AsTheUser([&] {
         const std::vector<YRect> buttons =
             FindGraphButtons(editor, CaptionHeight(editor) + 60 * percent / 100, percent);
@@ -377,12 +437,15 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         const std::vector<YRect> bars = FindShapes(settings, blue, 4, 0.9, 1.0);
         ASSERT_FALSE(bars.empty());
         ClickAt(FindPluginWindow(L"Analyzer settings")->TopLeft() + bars.front().Center());
-        const YBitmap colors = PictureOfWindow(L"Select a color").first;
-        Keep(colors, "scale-" + named + "-color");
-        PressKey(YKey::Escape);
-        WaitForWindowToClose(L"Select a color");
+        lookAt(L"Select a color", "color", "the colour window");
         PressKey(YKey::Escape);
         WaitForWindowToClose(L"Analyzer settings");
+
+        // The help viewer, from the caption's ?, and the presets window.
+        ClickAt(titles.help);
+        lookAt(L"Information", "help", "the help viewer");
+        ClickAt(titles.presets);
+        lookAt(L"Presets", "presets", "the presets window");
     });
 }
 
