@@ -339,10 +339,11 @@ void OpenFromSettingsMenu(const EditorWindow& window, int item, const wchar_t* t
     AwaitFront(title);
 }
 
-// Where a window is taller than the screen, its OK and Cancel lie below it: the keys reach them still.
-TEST_P(ScaleTour, ReturnAndEscapeAreOkAndCancelInWindowsTallerThanTheScreen) {
+// At these sizes the windows are taller than a screen of 1280 x 900, on which their OK and Cancel lie below the
+// screen: the keys reach them still.
+TEST_P(ScaleTour, ReturnAndEscapeAreOkAndCancelAtTheLargeSizes) {
     const int percent = GetParam();
-    if (percent < 160) GTEST_SKIP() << "Every window fits the screen.";
+    if (percent < 160) GTEST_SKIP() << "Every window fits a small screen.";
     const EditorWindow window(*plugin);
     SetScale(window, percent);
     const YBitmap editor = PictureOf(window);
