@@ -111,6 +111,16 @@ TEST_F(ControllerEditorTest, OpeningChangesNoSettingHoweverOdd) {
     EXPECT_EQ(window, nullptr);
 }
 
+// Whatever has the focus, as after a click in the list of the controllers.
+TEST_F(ControllerEditorTest, ReturnIsOkAndEscapeIsCancel) {
+    for (const YKey key : {YKey::Enter, YKey::Escape}) {
+        Open();
+        ClickRow(u"Controllers", 1);
+        HitKey(key);
+        EXPECT_TRUE(window == nullptr || !window->IsWindowVisible()) << static_cast<int>(key);
+    }
+}
+
 TEST_F(ControllerEditorTest, ShowsWhatPresetsAndStatesBring) {
     Open();
     ClickRow(u"Controllers", 0, true);

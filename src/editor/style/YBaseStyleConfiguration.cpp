@@ -81,9 +81,11 @@ void YBaseStyleConfiguration::AddOkAndCancel(YLayout& row, YPoint ratio) {
     YButton& ok = AddButton(row, u"ok", CreateIconContent(YStdIcon::Ok),
                             u"<name><img icon=ok> button</name> accepts the settings and closes the window.");
     ok.modalValue = YModalValue::Ok;
+    ok.MakeDefaultButton();
     YButton& cancel = AddButton(row, u"cancel", CreateIconContent(YStdIcon::Cancel),
                                 u"<name><img icon=cancel> button</name> cancels all changes.");
     cancel.OnClick.Connect(this, &YBaseStyleConfiguration::OnCancel);
+    cancel.MakeCancelButton();
     ok.layoutHints.ratio = cancel.layoutHints.ratio = ratio;
 }
 

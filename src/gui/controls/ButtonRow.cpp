@@ -20,7 +20,10 @@ ButtonRow AddRow(YControl& owner, const YString& id, YButton::StandardKind kind)
 ButtonRow AddOkCancelButtons(YControl& owner, bool withCancel) {
     ButtonRow row = AddRow(owner, u"okbutton", YButton::KindOk);
     row.defaultButton->layoutHints.minClientSize.height = kOkButtonHeight;
-    if (withCancel) row.cancelButton = &row.layout->Add<YButton>(u"cancelbutton", YButton::KindCancel);
+    if (withCancel) {
+        row.cancelButton = &row.layout->Add<YButton>(u"cancelbutton", YButton::KindCancel);
+        row.cancelButton->MakeCancelButton();
+    }
     return row;
 }
 

@@ -168,7 +168,14 @@ bool YButton::ProcessEvent(YSystemEvent& event) {
 }
 
 bool YButton::ProcessUnhandledEvent(YSystemEvent& event) {
-    return ProcessEnterKey(event) || YControlContent::ProcessUnhandledEvent(event);
+    if (event.type == YSystemEvent::Type::KeyDown && event.key == YKey::Escape) return ProcessEscapeKey(event);
+    return (IsDefaultButton() && ProcessEnterKey(event)) || YControlContent::ProcessUnhandledEvent(event);
+}
+
+bool YButton::ProcessEscapeKey(const YSystemEvent& event) {
+    if (!IsCancelButton() || !IsEnabledForInput() || !IsShown()) return false;
+    PerformClick(event.position);
+    return true;
 }
 
 bool YButton::ProcessEnterKey(const YSystemEvent& event) {

@@ -76,6 +76,8 @@ protected:
 
 private:
     bool ProcessEnterKey(const YSystemEvent& event);
+    /// A cancel button's click on Escape.
+    bool ProcessEscapeKey(const YSystemEvent& event);
     void SetHeld(bool& held, bool down);
     void CancelPress(bool& held);
     void SelectInGroup();

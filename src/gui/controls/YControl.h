@@ -287,7 +287,8 @@ public:
     bool ForwardEvent(YControl& target, YSystemEvent event) const;
     /// Sees an event before `child` does, which is the one under the pointer or towards the focus, or null.
     virtual bool PreviewEvent(YControl* child, YSystemEvent& event);
-    /// The control's own handler. The base moves the focus by keys, and closes the window on Escape.
+    /// The control's own handler. The base moves the focus by keys, and on Escape presses the window's cancel button or
+    /// closes the window.
     virtual bool ProcessEvent(YSystemEvent& event);
     /// For the window and its default buttons: nothing else has consumed the event.
     virtual bool ProcessUnhandledEvent(YSystemEvent& event);
@@ -369,9 +370,13 @@ public:
 
     bool IsDefaultButton() const { return state.isDefault; }
     void MakeDefaultButton();
+    /// Escape presses a cancel button rather than closing its window, since cancelling may undo more than that.
+    bool IsCancelButton() const { return state.isCancel; }
+    void MakeCancelButton();
     /// Has ProcessUnhandledEvent called.
     void RegisterDefaultButton();
-    /// Adds a bottom row of two icon buttons, "buttonok" and "buttoncancel", which end the window's run.
+    /// Adds a bottom row of two icon buttons, "buttonok" and "buttoncancel", which end the window's run; the second
+    /// is the cancel button.
     void CreateOkCancelButtons(bool noDefaultButtons = false);
 
     // ---- The caption (YControlCaption.cpp) ----
@@ -501,6 +506,7 @@ private:
         bool hovered = false;
         YModifiers pressed;
         bool isDefault = false;
+        bool isCancel = false;
         bool inTabOrder = false;
         bool registeredWithStyle = false;
         bool laidOut = false;
@@ -524,6 +530,8 @@ private:
     void UpdateHelpButton();
 
     YControl* FindFocusable(bool forward);
+    /// What Escape does in a window that closes on it: it presses the window's cancel button, or closes the window.
+    void CancelOrClose(YSystemEvent& escape);
     void ShowVisibility();
     void NotifyHidden();
 

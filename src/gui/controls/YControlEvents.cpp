@@ -200,9 +200,15 @@ bool YControl::ProcessEvent(YSystemEvent& event) {
     if (event.type == Type::KeyDown) {
         if (move == FocusMove::Forward) FocusNextInWindow();
         if (move == FocusMove::Backward) FocusPrevious();
-        if (closes) CloseButtonClicked(*window);
+        if (closes) CancelOrClose(event);
     }
     return move != FocusMove::None || closes;
+}
+
+void YControl::CancelOrClose(YSystemEvent& escape) {
+    for (const auto& registered : WeakCopy(Shared().registeredControls))
+        if (registered && registered->IsCancelButton() && registered->ProcessUnhandledEvent(escape)) return;
+    CloseButtonClicked(*window);
 }
 
 }  // namespace ondrima

@@ -133,9 +133,16 @@ void YControl::MakeDefaultButton() {
     RegisterDefaultButton();
 }
 
+void YControl::MakeCancelButton() {
+    const auto lock = LockExclusive();
+    state.isCancel = true;
+    RegisterDefaultButton();
+}
+
 void YControl::RegisterDefaultButton() {
     const auto lock = LockExclusive();
-    Shared().registeredControls.push_back(this);
+    std::vector<YControl*>& registered = Shared().registeredControls;
+    if (std::ranges::find(registered, this) == registered.end()) registered.push_back(this);
 }
 
 }  // namespace ondrima

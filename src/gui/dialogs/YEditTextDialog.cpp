@@ -86,7 +86,11 @@ void YEditTextDialog::AddButtons(YLayout& row, bool withCancel) {
     auto& ok = row.Add<YButton>(u"Ok", CreateIconContent(YStdIcon::Ok));
     ok.modalValue = YModalValue::Ok;
     ok.MakeDefaultButton();
-    if (withCancel) row.Add<YButton>(u"Cancel", CreateIconContent(YStdIcon::Cancel)).modalValue = YModalValue::Cancel;
+    if (withCancel) {
+        auto& cancel = row.Add<YButton>(u"Cancel", CreateIconContent(YStdIcon::Cancel));
+        cancel.modalValue = YModalValue::Cancel;
+        cancel.MakeCancelButton();
+    }
 }
 
 YString YEditTextDialog::GetText() const {

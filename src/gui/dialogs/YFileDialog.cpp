@@ -145,7 +145,9 @@ void YFileDialog::AddOkCancel(YLayout& row) {
     auto& ok = row.Add<YButton>(u"ok", CreateIconContent(YStdIcon::Ok));
     ok.MakeDefaultButton();
     ok.OnClick.Connect(this, &YFileDialog::OnOk);
-    row.Add<YButton>(u"cancel", CreateIconContent(YStdIcon::Cancel)).modalValue = YModalValue::Cancel;
+    auto& cancel = row.Add<YButton>(u"cancel", CreateIconContent(YStdIcon::Cancel));
+    cancel.modalValue = YModalValue::Cancel;
+    cancel.MakeCancelButton();
 }
 
 // ---- Filters ----

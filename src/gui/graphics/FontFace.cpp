@@ -17,8 +17,17 @@ constexpr int kUnitsPerPixel = 64;  // FreeType's 26.6 numbers.
 constexpr FT_Fixed kOne = 0x10000;  // And its 16.16 ones.
 constexpr FT_Fixed kQuarter = kOne / 4;
 
+// The auto-hinter aligns the glyphs to the pixels vertically only. Its full mode moves their stems sideways too and
+// gives each a width of its own that squeezes the letters of small text together, so that a space of two pixels
+// hardly parts two words any more.
+constexpr FT_Int32 kRenderFlags = FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT | FT_LOAD_TARGET_LIGHT;
+
 int ToPixels(FT_Pos units) {
     return SaturatingInt(std::int64_t{units / kUnitsPerPixel});
+}
+
+int ToPixelsRoundedUp(FT_Pos units) {
+    return SaturatingInt(std::int64_t{units / kUnitsPerPixel + (units % kUnitsPerPixel > 0 ? 1 : 0)});
 }
 
 YString FromNarrowOrNull(const char* text) {
@@ -146,11 +155,18 @@ void FontFace::Synthesize(YFontStyle style) {
 }
 
 YGlyph FontFace::Render(char16_t code, int ascent) {
-    if (FT_Load_Char(state->face, code, FT_LOAD_RENDER | FT_LOAD_FORCE_AUTOHINT)) return {};
+    if (FT_Load_Char(state->face, code, kRenderFlags)) return {};
     const FT_GlyphSlotRec& slot = *state->face->glyph;
-    return {.advance = {ToPixels(slot.advance.x), ToPixels(slot.advance.y)},
-            .offset = {slot.bitmap_left, SaturatingDifference(ascent, slot.bitmap_top)},
-            .mask = GreyBitmap(state->library, slot.bitmap).ToMask()};
+    YGlyph glyph{.advance = {ToPixels(slot.advance.x), ToPixels(slot.advance.y)},
+                 .offset = {slot.bitmap_left, SaturatingDifference(ascent, slot.bitmap_top)},
+                 .mask = GreyBitmap(state->library, slot.bitmap).ToMask()};
+    if (!glyph.mask) glyph.advance.x = BlankWidth(code).value_or(glyph.advance.x);
+    return glyph;
+}
+
+std::optional<int> FontFace::BlankWidth(char16_t code) {
+    if (FT_Load_Char(state->face, code, FT_LOAD_NO_HINTING)) return std::nullopt;
+    return ToPixelsRoundedUp(state->face->glyph->advance.x);
 }
 
 }  // namespace ondrima

@@ -29,6 +29,11 @@ public:
     YGlyph Render(char16_t code, int ascent);
 
 private:
+    /// The width of a glyph without pixels, such as a space: its width in the design rounded up. The letters beside it
+    /// are rounded each to the nearest pixel, and a space that lost half a pixel as well, at the end of a word that
+    /// did, would leave small text with words that seem to run on.
+    std::optional<int> BlankWidth(char16_t code);
+
     struct State;
 
     std::unique_ptr<State> state;

@@ -118,8 +118,9 @@ YPoint YGraphEditor::ScaleWithText(YPoint room) const {
 
 YGraphEditor::Margins YGraphEditor::GetMargins(YPoint sideLabelWidths) const {
     const YPoint forLabels = ScaleWithText(kLabelMargin);
-    // The column of labels ends this far from the plot area, and takes in the margin's last pixel.
-    const auto beside = [&](int widest) { return std::max(forLabels.x, widest + kSideLabelDistance - 1); };
+    // The column of labels ends this far from the plot area, and keeps clear the margin's last pixel, which the ink of
+    // a label's last letter may fill: a letter's picture may reach to the end of its width.
+    const auto beside = [&](int widest) { return std::max(forLabels.x, widest + kSideLabelDistance); };
     return {.left = options.leftLabels ? beside(sideLabelWidths.x) : kPlainMargin,
             .top = kPlainMargin,
             .right = options.rightLabels ? beside(sideLabelWidths.y) : kPlainMargin,

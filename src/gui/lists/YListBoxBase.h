@@ -176,6 +176,8 @@ private:
     void TurnWheel(YSystemEvent& event);
     bool PressKey(const YSystemEvent& event);
     bool PressEnter();
+    /// Checks or unchecks the selected row.
+    bool PressSpace();
     bool TakesRelease(YKey key) const;
     int FindKeyTarget(YKey key) const;
     int FindNeighbour(int direction) const;

@@ -96,6 +96,7 @@ YMouseCursor YListBoxBase::GetMouseCursor(YPoint local) {
 
 bool YListBoxBase::PressKey(const YSystemEvent& event) {
     if (event.key == YKey::Enter) return PressEnter();
+    if (event.key == YKey::Space) return PressSpace();
     if (IsScrollKey(event.key)) {
         ClickItem(event, FindKeyTarget(event.key));
         return true;
@@ -105,20 +106,24 @@ bool YListBoxBase::PressKey(const YSystemEvent& event) {
     return true;
 }
 
+// Enter leaves a row's check to Space, so that in a window with OK it reaches the default button.
 bool YListBoxBase::PressEnter() {
     if (!IsValidIndex(selectedIndex)) return false;
-    if (listFlags.multiSelect)
-        SetItemSelected(selectedIndex, !GetItemFlags(selectedIndex).selected, true);
-    else if (ShowsCheckBox(selectedIndex))
-        ToggleItemCheck(selectedIndex, true);
-    else
-        return OnChoose.Post({this});
+    if (!listFlags.multiSelect) return OnChoose.Post({this});
+    SetItemSelected(selectedIndex, !GetItemFlags(selectedIndex).selected, true);
+    return true;
+}
+
+bool YListBoxBase::PressSpace() {
+    if (!ShowsCheckBox(selectedIndex)) return false;
+    ToggleItemCheck(selectedIndex, true);
     return true;
 }
 
 bool YListBoxBase::TakesRelease(YKey key) const {
+    if (key == YKey::Space) return ShowsCheckBox(selectedIndex);
     if (key != YKey::Enter) return IsScrollKey(key);
-    return listFlags.multiSelect || ShowsCheckBox(selectedIndex) || OnChoose.HandlerCount() > 0;
+    return listFlags.multiSelect || OnChoose.HandlerCount() > 0;
 }
 
 /// It may lie outside the list, and then the key does nothing.

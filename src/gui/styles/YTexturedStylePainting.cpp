@@ -104,10 +104,12 @@ void YTexturedStyle::DrawScrollBar(YControl& control, YDrawer& drawer, YDrawStat
 
 void YTexturedStyle::DrawCheckIcon(const YControl&, YDrawer& drawer, YCheckBoxState state, const YRect& rect) {
     const std::uint8_t alpha = definition.stateAlphas.Apply(textures.checkIcons.alpha, drawer.GetState());
-    // A mark of the size that the row's text asks for, drawn at its own size, as those of check boxes are.
+    // A mark of the size that the row's text asks for, drawn at its own size, as those of check boxes are. Its clear
+    // margin of a pixel may reach beyond the square.
     if (const Image* sized = MarkFor(textures.checkIcons.sized, state).FindLayerFor(rect.Size())) {
         const YBitmap& mark = sized->bitmap;
-        return drawer.StretchBlt(CenteredAtMost(rect, mark.GetSize()), mark, mark.GetBounds(), alpha, kBlend);
+        return drawer.StretchBlt(CenteredAtMost(rect.Grown(1, 1), mark.GetSize()), mark, mark.GetBounds(), alpha,
+                                 kBlend);
     }
     const YBitmap& icon = MarkFor(textures.checkIcons, state);
     drawer.StretchBlt(rect, icon, icon.GetBounds(), alpha, kBlend);

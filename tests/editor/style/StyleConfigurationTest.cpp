@@ -99,6 +99,24 @@ TEST_F(StyleConfiguration, AppliesEveryChangeAtOnceAndOnlyCancelTakesThemBack) {
     EXPECT_EQ(settings.GetAttributeDefault(u"maincolor2"), u"00FF00FF");
 }
 
+TEST_F(StyleConfiguration, ReturnIsOkAndEscapeIsCancel) {
+    StartWithThreeStyles();
+    const auto change = [&](YKey key) {
+        Then([&, key] {
+            ChooseStyle(u"Green");
+            FindControl<YTracker>(FrontWindow(), u"resizey").ApplyValueText(u"150");
+            HitKey(key);
+        });
+        return style.OpenConfiguration(nullptr);
+    };
+    EXPECT_TRUE(change(YKey::Escape));
+    EXPECT_EQ(style.GetStyleName(), u"Default");
+    EXPECT_EQ(style.ScaleY(100), 100);
+    EXPECT_TRUE(change(YKey::Enter));
+    EXPECT_EQ(style.GetStyleName(), u"Green");
+    EXPECT_EQ(style.ScaleY(100), 150);
+}
+
 TEST_F(StyleConfiguration, GoesBackFromAnIncompleteStyle) {
     StartWithThreeStyles();
     Then([&] {

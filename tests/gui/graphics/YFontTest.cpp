@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <climits>
+#include <optional>
+
 #include "base/streams/YFile.h"
 #include "gui/graphics/FontList.h"
 #include "support/common/FakeDesktop.h"
@@ -25,7 +28,8 @@ TEST(Font, TakesItsMetricsFromTheFace) {
     EXPECT_EQ(font.name, u"Open Sans");
     EXPECT_EQ(font.GetLineHeight(), 0);
 
-    // In 2048ths of the size: ascent 2189, descent 600, the height of 'H' 1462, the width of a space 532.
+    // In 2048ths of the size: ascent 2189, descent 600, the height of 'H' 1462, the width of a space 532, which is
+    // rounded up: 16.6 pixels at 64, 8.3 at 32.
     font.SetSize(64, 0);
     EXPECT_EQ(font.GetAscent(), 69);
     EXPECT_EQ(font.GetDescent(), 19);
@@ -41,7 +45,50 @@ TEST(Font, TakesItsMetricsFromTheFace) {
 
     font.SetSize(-64, -32);
     EXPECT_EQ(font.GetAscent(), 69);
-    EXPECT_EQ(font.GetGlyph(u' ').advance.x, 8);
+    EXPECT_EQ(font.GetGlyph(u' ').advance.x, 9);
+}
+
+/// The columns from the first to the last that a glyph inks well, pen at 0.
+std::pair<int, int> InkedColumns(const YGlyph& glyph) {
+    constexpr int kInked = 96;
+    std::pair<int, int> columns{INT_MAX, INT_MIN};
+    for (int x = 0; glyph.mask && x < glyph.mask->GetWidth(); ++x)
+        for (int y = 0; y < glyph.mask->GetHeight(); ++y)
+            if (glyph.mask->GetCoverage(x, y) >= kInked)
+                columns = {std::min(columns.first, x + glyph.offset.x), std::max(columns.second, x + glyph.offset.x)};
+    return columns;
+}
+
+// Words that ended in a narrow letter, such as f, seemed to run on into the next in small text: "ofeditors".
+TEST(Font, PartsWordsWiderThanLettersAtEverySize) {
+    const std::u16string_view text = u"Highlight of selectors, Background of editors, 0 - Bank select";
+    for (const char* file : {"Regular", "Semibold"}) {
+        YFont font;
+        Load(font, OpenSans(file));
+        for (const double points : {8.0, 9.6, 10.4, 11.2, 12.0, 13.0, 14.0, 15.6, 16.8, 18.0, 19.2, 22.4, 24.0, 28.0}) {
+            font.SetSize(points, 0);
+            int pen = 0, gapsInWords = 0, lettersInWords = 0, narrowestBetween = INT_MAX;
+            std::optional<int> lastInked;
+            bool afterBlank = false;
+            for (const char16_t code : text) {
+                const auto [first, last] = InkedColumns(font.GetGlyph(code));
+                if (first <= last) {
+                    const int gap = lastInked ? pen + first - *lastInked - 1 : 0;
+                    if (afterBlank)
+                        narrowestBetween = std::min(narrowestBetween, gap);
+                    else if (lastInked)
+                        gapsInWords += gap, ++lettersInWords;
+                    lastInked = pen + last;
+                    afterBlank = false;
+                } else {
+                    afterBlank = true;
+                }
+                pen += font.GetCharacterWidth(code);
+            }
+            EXPECT_GE(narrowestBetween, 2) << file << " at " << points;
+            EXPECT_GT(narrowestBetween, 1.0 * gapsInWords / lettersInWords) << file << " at " << points;
+        }
+    }
 }
 
 TEST(Font, SynthesisesOnlyTheStylesThatItLacks) {

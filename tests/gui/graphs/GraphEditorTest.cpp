@@ -634,7 +634,7 @@ TEST_F(GraphEditor, ColumnsBesideThePlotWidenOnlyForAViewWhoseLabelsNeedIt) {
         }
         ASSERT_LT(editor.GetVisibleWindow().y.Size(), 0.1);
         const int widest = MeasureText(style.GetStdFont(YStdFont::Small), u"+24.00 dB").width;
-        EXPECT_EQ(SideColumns(), std::pair(widest + 3, widest + 3)) << scale << ": a gap of 4 takes in the margin";
+        EXPECT_EQ(SideColumns(), std::pair(widest + 4, widest + 4)) << scale << ": a gap of 4, and the margin clear";
 
         Type(u"1");
         EXPECT_EQ(SideColumns(), std::pair(fixed, fixed)) << scale;

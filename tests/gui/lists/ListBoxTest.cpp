@@ -217,18 +217,19 @@ TEST_F(ListBox, TheWheelScrollsOrIfAllFitsMovesTheSelection) {
     EXPECT_EQ(TakeEvents(), "s");
 }
 
-TEST_F(ListBox, EnterChoosesUnlessItHasSomethingToToggle) {
+// Space checks a row, so that Enter in a window's list of checks reaches the window's OK.
+TEST_F(ListBox, EnterChoosesOrTogglesTheSelectionAndSpaceChecks) {
     Fill(3);
     Show({120, 100});
     const YSystemEvent enter{.type = YSystemEvent::Type::KeyDown, .key = YKey::Enter};
+    list.listFlags.itemChecks = true;
     EXPECT_FALSE(list.SendEvent(enter)) << "It is left for the default button.";
+    HitKey(YKey::Space);
     Log(list.OnChoose, 'c');
     EXPECT_TRUE(list.SendEvent(enter));
-    list.listFlags.itemChecks = true;
-    HitKey(YKey::Enter);
     list.listFlags.multiSelect = true;
     HitKey(YKey::Enter);
-    EXPECT_EQ(TakeEvents(), "cAs");
+    EXPECT_EQ(TakeEvents(), "Acs");
 }
 
 TEST_F(ListBox, CtrlTogglesAndShiftSelectsFromTheAnchor) {

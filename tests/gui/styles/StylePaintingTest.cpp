@@ -237,8 +237,8 @@ TEST_F(StylePainting, AKnobOfAnEarlierStyleFileLooksAsItDidAtSize1) {
     EXPECT_EQ(style.GetContentRects(knob).content, (YRect{54, 5, 129, 42}));
 }
 
-// A row's mark is the largest of its state's that fits the square, at its own size and in its middle; a style file
-// without them has its icon stretched to the square.
+// A row's mark is the largest of its state's that fits the square, at its own size and in its middle, or shrunk to a
+// pixel beyond the square; a style file without them has its icon stretched to the square.
 TEST_F(StylePainting, ARowsMarkIsTheLargestThatFitsOrElseItsIconStretched) {
     const YColor large = YColor::FromRgb(255, 0, 255), small = YColor::FromRgb(0, 255, 0);
     const YColor icon = YColor::FromRgb(255, 0, 0);
@@ -258,7 +258,8 @@ TEST_F(StylePainting, ARowsMarkIsTheLargestThatFitsOrElseItsIconStretched) {
     Load();
     EXPECT_EQ(BoundsNear(paint(32), large), (YRect{6, 6, 29, 29}));
     EXPECT_EQ(BoundsNear(paint(16), small), (YRect{4, 4, 15, 15}));
-    EXPECT_EQ(BoundsNear(paint(10), small), (YRect{2, 2, 11, 11}));
+    EXPECT_EQ(BoundsNear(paint(10), small), (YRect{1, 1, 12, 12})) << "its margin reaches a pixel beyond";
+    EXPECT_EQ(BoundsNear(paint(8), small), (YRect{1, 1, 10, 10}));
 }
 
 TEST_F(StylePainting, AHorizontalThumbIsAtLeastAsLongAsItsTextureIsHigh) {

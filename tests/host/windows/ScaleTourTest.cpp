@@ -87,10 +87,11 @@ std::vector<YRect> FindCheckMarks(const YBitmap& picture) {
 }
 
 /// The marks of the check boxes that are off, of rows too: white squares in an outline of mid grey, whose corners are
-/// lighter, on a light ground. On a coloured ground, that of a selected row, the corners take its colour.
+/// lighter, on a light ground. On a coloured ground, that of a selected row, the corners take its colour. The corners
+/// of a small mark are lighter still, and the outline holds together through them.
 std::vector<YRect> FindEmptyMarks(const YBitmap& picture) {
     const auto grey = [](YColor pixel) {
-        return std::abs(pixel.r - pixel.g) < 12 && std::abs(pixel.g - pixel.b) < 12 && pixel.g > 120 && pixel.g < 225;
+        return std::abs(pixel.r - pixel.g) < 12 && std::abs(pixel.g - pixel.b) < 12 && pixel.g > 120 && pixel.g < 237;
     };
     std::vector<YRect> marks;
     for (const YRect& outline : FindShapes(picture, grey, 8, 0.1, 0.6)) {
@@ -333,13 +334,14 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
         if (whole) ExpectCaptionTextClearOfIcons(settings, percent, "the analyzer's settings");
         ExpectRoundKnobs(settings, percent, whole ? 11 : 1, "in the analyzer's settings");
 
-        // The mark of a box is 14 pixels at the style's size 1, beside text that is 12 pixels high.
+        // The mark of a box is 14 pixels at the style's size 1, beside text that is 12 pixels high, and grows with
+        // the text to the pixel.
         const std::vector<YRect> marks = FindCheckMarks(settings);
         EXPECT_GE(marks.size(), 1u);
         const double wanted = 14 * percent / 100.0;
         for (const YRect& mark : marks) {
             EXPECT_EQ(mark.Width(), mark.Height()) << "at " << mark.left << ", " << mark.top;
-            EXPECT_NEAR(mark.Height(), wanted, wanted * 0.15) << "at " << mark.left << ", " << mark.top;
+            EXPECT_NEAR(mark.Height(), wanted, 1) << "at " << mark.left << ", " << mark.top;
         }
         PressKey(YKey::Escape);
         WaitForWindowToClose(L"Analyzer settings");
@@ -356,10 +358,66 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
         ExpectCaptionTextClearOfIcons(midi, percent, "the MIDI settings");
         const std::vector<YRect> empty = FindEmptyMarks(midi);
         EXPECT_GE(empty.size(), 4u);
-        for (const YRect& mark : empty)
-            EXPECT_NEAR(mark.Height(), wanted, wanted * 0.15) << "at " << mark.left << ", " << mark.top;
+        for (const YRect& mark : empty) EXPECT_NEAR(mark.Height(), wanted, 1) << "at " << mark.left << ", " << mark.top;
         PressKey(YKey::Escape);
         WaitForWindowToClose(L"MIDI settings");
+
+        // The boxes of Settings, from the menu's first item.
+        ClickAt(settingsMenu);
+        Pause(300);
+        PressKey(YKey::Home);
+        PressKey(YKey::Enter);
+        const YBitmap options = PictureOfWindow(L"Settings").first;
+        Keep(options, "scale-" + named + "-settings");
+        std::vector<YRect> boxes = FindEmptyMarks(options);
+        for (const YRect& mark : FindCheckMarks(options)) boxes.push_back(mark);
+        EXPECT_GE(boxes.size(), 2u) << "those on a plain ground";
+        for (const YRect& mark : boxes)
+            EXPECT_NEAR(mark.Height(), wanted, 1) << "in Settings at " << mark.left << ", " << mark.top;
+        PressKey(YKey::Escape);
+        WaitForWindowToClose(L"Settings");
+    });
+}
+
+/// Opens the window of that title from the editor's settings menu, whose items from the top are Settings, MIDI
+/// settings and Style.
+void OpenFromSettingsMenu(YPoint settingsMenu, int item, const wchar_t* title) {
+    ClickAt(settingsMenu);
+    Pause(300);
+    PressKey(YKey::Home);
+    for (int step = 0; step < item; ++step) PressKey(YKey::Down);
+    PressKey(YKey::Enter);
+    WaitForWindow(title);
+    AwaitFront(title);
+}
+
+// At these sizes the windows are taller than a screen of 1280 x 900, on which their OK and Cancel lie below the
+// screen: the keys reach them still.
+TEST_P(ScaleTour, ReturnAndEscapeAreOkAndCancelAtTheLargeSizes) {
+    const int percent = GetParam();
+    if (percent < 160) GTEST_SKIP() << "Every window fits a small screen.";
+    const EditorWindow window(*plugin);
+    SetScale(window, percent);
+    const YBitmap editor = PictureOf(window);
+    const YPoint settingsMenu = FindCaptionButtons(window).settings;
+    const std::vector<YRect> buttons = FindGraphButtons(editor, CaptionHeight(editor) + 60 * percent / 100, percent);
+    const std::vector<std::pair<std::function<void()>, const wchar_t*>> windows{
+        {[&] { ClickAt(window.GetBounds().TopLeft() + buttons[5].Center()); }, L"Analyzer settings"},
+        {[&] { OpenFromSettingsMenu(settingsMenu, 1, L"MIDI settings"); }, L"MIDI settings"},
+        {[&] { OpenFromSettingsMenu(settingsMenu, 2, L"Style configuration"); }, L"Style configuration"},
+    };
+    AsTheUser([&] {
+        for (const auto& [open, title] : windows)
+            for (const YKey key : {YKey::Enter, YKey::Escape}) {
+                const std::wstring_view name(title);
+                SCOPED_TRACE(testing::Message()
+                             << std::string(name.begin(), name.end()) << ", key " << static_cast<int>(key));
+                open();
+                WaitForWindow(title);
+                AwaitFront(title);
+                PressKey(key);
+                WaitForWindowToClose(title);
+            }
     });
 }
 
