@@ -202,8 +202,8 @@ TEST_F(Equalizer, ACurveThatOutgrewItsRoomSoundsAsBeforeUntilTheEditorsNoticeMak
     };
     // The same noise through the curve from before, and through the grown one from the start.
     Effect old, grown;
-    for (const auto& [equalizer, points] : {std::pair{&effect, wavy(2000, 1)}, {&old, wavy(2000, 1)},
-                                            {&grown, wavy(8000, 2)}}) {
+    for (const auto& [equalizer, points] :
+         {std::pair{&effect, wavy(2000, 1)}, {&old, wavy(2000, 1)}, {&grown, wavy(8000, 2)}}) {
         equalizer->GetCurve().points = points;
         equalizer->OnCurveEdited();
         equalizer->SetProcessingFormat(1, 44100);
