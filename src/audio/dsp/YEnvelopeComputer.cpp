@@ -99,11 +99,38 @@ void FillFrom(const ItemSteps& steps, std::span<Real> values, double x, double s
     }
 }
 
+/// A segment up to each point, a corner at each, and the tail.
+std::size_t ItemsFor(std::size_t pointCount) {
+    return 2 * pointCount + 1;
+}
+
 }  // namespace
 
 void YEnvelopeComputer::Reserve(std::size_t pointCount) {
-    // A segment up to each point, a corner at each, and the tail.
-    items.reserve(2 * pointCount + 1);
+    items.reserve(ItemsFor(pointCount));
+}
+
+YEnvelopeComputer::Room::Room(std::size_t pointCount) {
+    items.reserve(ItemsFor(pointCount));
+}
+
+bool YEnvelopeComputer::Room::Fits(std::size_t pointCount) const {
+    return ItemsFor(pointCount) <= items.capacity();
+}
+
+bool YEnvelopeComputer::HasRoomFor(std::size_t pointCount) const {
+    return ItemsFor(pointCount) <= items.capacity();
+}
+
+void YEnvelopeComputer::TakeRoom(Room& room) {
+    room.items.assign(items.begin(), items.end());
+    items.swap(room.items);
+}
+
+bool YEnvelopeComputer::BuildInRoom(const YEnvelope& envelope) {
+    if (!HasRoomFor(envelope.points.size())) return false;
+    Build(envelope);
+    return true;
 }
 
 void YEnvelopeComputer::Build(const YEnvelope& envelope) {

@@ -16,6 +16,12 @@ namespace ondrima {
 /// The curve is finite but not bound to the envelope's y range: a smooth segment takes on the slope of its neighbour,
 /// and beside a nearly vertical one it overshoots by many orders of magnitude.
 class YEnvelopeComputer {
+    /// Covers from the end of the item before it up to, but without, its own.
+    struct Item {
+        double end;
+        ItemShape shape;
+    };
+
 public:
     /// The curve of an envelope without points.
     YEnvelopeComputer() { Build(YEnvelope()); }
@@ -25,6 +31,23 @@ public:
     /// Throws for an invalid point type, and then has to be called again.
     void Build(const YEnvelope& envelope);
     void Reserve(std::size_t pointCount);
+
+    /// Room for a build, made where allocating does no harm while another thread uses the computer.
+    class Room {
+    public:
+        Room() = default;
+        explicit Room(std::size_t pointCount);
+        bool Fits(std::size_t pointCount) const;
+
+    private:
+        friend class YEnvelopeComputer;
+        std::vector<Item> items;
+    };
+    bool HasRoomFor(std::size_t pointCount) const;
+    /// Moves what it has built into the room, which must fit it, and leaves its own old room there. Does not allocate.
+    void TakeRoom(Room& room);
+    /// Builds only within the room that it has: false, with the curve that it had kept, for an envelope of more points.
+    bool BuildInRoom(const YEnvelope& envelope);
 
     void Rewind(double x);
     double GetValue(double x);
@@ -46,12 +69,6 @@ public:
     CurvePoint GetCurvatureHandle(const YEnvelope& envelope, int index);
 
 private:
-    /// Covers from the end of the item before it up to, but without, its own.
-    struct Item {
-        double end;
-        ItemShape shape;
-    };
-
     void JoinSmoothSegments(std::span<const YEnvelope::Point> points);
     void RoundCorners(const YEnvelope& envelope);
     bool RoundCorner(const YEnvelope& envelope, int index);

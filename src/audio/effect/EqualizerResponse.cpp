@@ -15,6 +15,8 @@ constexpr double kLowestProcessedFrequency = 20;
 /// A smooth segment beside a steep one overshoots without bound, and the audio has to stay finite.
 constexpr double kLargestDecibels = 200;
 constexpr double kNepersPerDecibel = std::numbers::ln10 / 20;
+/// Points that a curve may have without ever making room for them.
+constexpr std::size_t kRoomAtStart = 256;
 
 /// Trigamma, the sum of 1 / (x + k)^2 over k >= 0, for x > 0: the first terms, then the asymptotic series of the rest.
 double Trigamma(double x) {
@@ -62,12 +64,16 @@ EqualizerResponse::EqualizerResponse(const YEnvelope& shape) : curve(shape) {
     factors.reserve(kMaxSize);
     transform.Reserve(kMaxSize);
     cepstrum.reserve(kMaxSize);
+    computer.Reserve(kRoomAtStart);
     // Quality changes on the audio thread too, so the weights of every size are made now, once for the process.
     for (int size = YFFTWorkspace::kMinSize; size <= kMaxSize; size *= 2) SharedBySize<CausalWeights>(size);
 }
 
+YEnvelopeComputer::Room EqualizerResponse::MakeRoom(std::size_t points) {
+    return YEnvelopeComputer::Room(std::max(points + points / 2, kRoomAtStart));
+}
+
 void EqualizerResponse::Change(const Setting& newSetting) {
-    computer.Reserve(curve.points.size());
     if (newSetting.size != setting.size || newSetting.sampleRate != setting.sampleRate) frequenciesValid = false;
     setting = newSetting;
     factorsValid = false;
@@ -108,7 +114,7 @@ void EqualizerResponse::UpdateFrequencies() {
 
 void EqualizerResponse::UpdateFactors() {
     if (!frequenciesValid) UpdateFrequencies();
-    computer.Build(curve);
+    computer.BuildInRoom(curve);
     ComputeLogGains();
     if (Rotates()) {
         ComputeMinimumPhases();

@@ -28,8 +28,16 @@ public:
     /// The curve gives values from -1 to 1 over log10 of the frequency, and outlives the response.
     explicit EqualizerResponse(const YEnvelope& shape);
 
-    /// To be called after every change of the curve, too. Allocates only for more points than it has had before.
+    /// To be called after every change of the curve, too. Does not allocate.
     void Change(const Setting& newSetting);
+
+    /// Whether a frame can take a curve of so many points. One that grows beyond the room keeps the curve that there
+    /// was room for until room comes, so a frame never allocates; Range, Phase and the size still apply.
+    bool HasRoomFor(std::size_t points) const { return computer.HasRoomFor(points); }
+    /// Room for that many points and some more, for a curve that grows one point after another.
+    static YEnvelopeComputer::Room MakeRoom(std::size_t points);
+    /// Takes it into use, leaving its old room in `room`. Does not allocate.
+    void TakeRoom(YEnvelopeComputer::Room& room) { computer.TakeRoom(room); }
 
     /// The spectrum has the setting's size. Does not allocate.
     void Apply(std::span<float> spectrum);

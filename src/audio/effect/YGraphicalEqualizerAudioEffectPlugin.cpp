@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "audio/dsp/EnvelopeCopy.h"
 #include "audio/effect/EqualizerInterface.h"
 #include "audio/effect/OutputGain.h"
 #include "audio/plugin/ParameterTexts.h"
@@ -108,6 +109,27 @@ void YGraphicalEqualizerAudioEffectPlugin::SetView(EqualizerView* newView) {
     analyzer.SetEditorAttached(newView != nullptr);
 }
 
+void YGraphicalEqualizerAudioEffectPlugin::OnCurveEdited() {
+    MakeRoomForCurve();
+    OnCurveChanged();
+}
+
+void YGraphicalEqualizerAudioEffectPlugin::MakeRoomForCurve() {
+    // A block may wait for the synchronizer, so the room is made before it and only handed over under it, and the old
+    // room goes after it.
+    YEnvelopeComputer::Room room;
+    for (;;) {
+        std::size_t points = 0;
+        {
+            const YLocker locker(GetSynchronizer());
+            points = curve.points.size();
+            if (response.HasRoomFor(points)) return;
+            if (room.Fits(points)) return response.TakeRoom(room);
+        }
+        room = EqualizerResponse::MakeRoom(points);
+    }
+}
+
 void YGraphicalEqualizerAudioEffectPlugin::OnCurveChanged() {
     CallHost(HostCommand::SettingsChanged);
     UpdateResponse();
@@ -162,8 +184,11 @@ void YGraphicalEqualizerAudioEffectPlugin::MakeRoomForCopies() {
 
 void YGraphicalEqualizerAudioEffectPlugin::CopyState() {
     YPlugin::CopyState();
-    curveCopy = curve;  // Into the room that it has.
     curvePoints = curve.points.size();
+    // A point that the editor added since MakeRoomForCopies would take its room while a block waits. The save then
+    // copies the curve by itself.
+    if (curve.points.size() > curveCopy.points.capacity()) return curveCopy.points.clear();
+    curveCopy = curve;  // Into the room that it has.
 }
 
 void YGraphicalEqualizerAudioEffectPlugin::WriteCopies(YXmlItem& element) {
@@ -176,10 +201,8 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreCurve(YXmlStore store) {
     if (store.IsSaving()) {
         if (writingCopies && curveCopy.points.size() >= 2) return curveCopy.Store(store);
         // Blocks go on during a save, and wait for the synchronizer only while the points are copied.
-        YEnvelope saved = [&] {
-            const YLocker locker(GetSynchronizer());
-            return curve;
-        }();
+        YEnvelope saved;
+        CopyEnvelopeInRoom(saved, curve, &GetSynchronizer());
         if (saved.points.size() >= 2) return saved.Store(store);
     }
     const YLocker locker(GetSynchronizer());
@@ -187,6 +210,11 @@ void YGraphicalEqualizerAudioEffectPlugin::StoreCurve(YXmlStore store) {
     const bool tooShort = curve.points.size() < 2;
     if (tooShort) InitializeCurve();
     curvePoints = curve.points.size();  // The room that the next save's copy needs
+    if (!response.HasRoomFor(curve.points.size())) {
+        // A load keeps blocks out.
+        YEnvelopeComputer::Room room = EqualizerResponse::MakeRoom(curve.points.size());
+        response.TakeRoom(room);
+    }
     // At once, so that what is heard is what is shown even if the rest of the document turns out to be damaged.
     if (tooShort || store.IsLoading()) UpdateResponse();
 }

@@ -39,7 +39,7 @@ public:
     YParameterInfo& GetParameter(Parameter index) { return parameters[index]; }
     /// The record through which the host automates the curve.
     YCompoundParameterInfo& GetShape() { return shape; }
-    /// Values from -1 to 1 over log10 of the frequency. Hold the synchronizer, and call OnCurveChanged after an edit.
+    /// Values from -1 to 1 over log10 of the frequency. Hold the synchronizer, and call OnCurveEdited after an edit.
     YEnvelope& GetCurve() { return curve; }
     FrequencyAreas& GetAreas() { return areas; }
     YSpectralAnalyzerAdvanced& GetAnalyzer() { return analyzer; }
@@ -47,8 +47,14 @@ public:
     /// Null when the view goes; the analyzer listens only while there is one. User-interface thread.
     void SetView(EqualizerView* newView);
 
+    /// The editor's notice of its change of the curve, on the user-interface thread without the synchronizer: makes
+    /// room for the curve as it is now, and then OnCurveChanged.
+    void OnCurveEdited();
+
     // Any thread.
 
+    /// Does not allocate: a curve that has grown beyond the room of the response sounds as before until OnCurveEdited
+    /// or a load.
     void OnCurveChanged();
     /// Puts the curve, Range, Phase and Quality into effect from the next frame on, once there is a sample rate.
     void UpdateResponse();
@@ -89,6 +95,7 @@ private:
     void InitializeCurve();
     void StoreCurve(YXmlStore store);
     void SetFrameSize(int size, int overlap);
+    void MakeRoomForCurve();
 
     std::array<YParameterInfo, ParameterCount> parameters;
     YEnvelope curve;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "base/core/YLocker.h"
+#include "audio/dsp/EnvelopeCopy.h"
 #include "editor/curve/EnvelopeScale.h"
 #include "gui/graphs/YGraphEditor.h"
 
@@ -33,17 +33,9 @@ EnvelopeMarks EnvelopeMarks::Of(const YControl& control) {
 }
 
 void EnvelopePlot::Update(YEnvelope& source, YSynchronizer* lock, const YGraphEditor& editor) {
-    // A block may be waiting for the lock, so a curve that has grown since the last copy gets its room before it.
-    for (std::size_t room = envelope.points.capacity();; envelope.points.reserve(room)) {
-        const YLocker locker(lock);
-        if (source.points.size() > envelope.points.capacity()) {
-            room = source.points.size();
-            continue;
-        }
-        for (YEnvelope::Point& point : source.points) Identify(point);
-        envelope = source;  // Into the room that it has.
-        break;
-    }
+    CopyEnvelopeInRoom(envelope, source, lock, [](YEnvelope& shared) {
+        for (YEnvelope::Point& point : shared.points) Identify(point);
+    });
     computer.Build(envelope);
     transform = EnvelopeScale(editor, envelope);
     marks = EnvelopeMarks::Of(editor);

@@ -30,11 +30,10 @@ bool PointSet::Contains(const YEnvelope::Point& point) const {
     return std::ranges::binary_search(ids, IdOf(point));
 }
 
-std::vector<YEnvelope::Point*> PointSet::FindIn(YEnvelope& envelope) const {
-    std::vector<YEnvelope::Point*> found;
+void PointSet::FindIn(YEnvelope& envelope, std::vector<YEnvelope::Point*>& found) const {
+    found.clear();
     for (YEnvelope::Point& point : envelope.points)
         if (Contains(point)) found.push_back(&point);
-    return found;
 }
 
 }  // namespace ondrima

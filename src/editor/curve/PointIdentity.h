@@ -30,8 +30,10 @@ public:
     explicit PointSet(std::vector<PointId> members);
 
     bool Contains(const YEnvelope::Point& point) const;
-    /// Those that are still there, in the envelope's order.
-    std::vector<YEnvelope::Point*> FindIn(YEnvelope& envelope) const;
+    std::size_t GetCount() const { return ids.size(); }
+    /// Those that are still there, in the envelope's order, in place of what `found` held. With room for GetCount it
+    /// does not allocate.
+    void FindIn(YEnvelope& envelope, std::vector<YEnvelope::Point*>& found) const;
 
 private:
     std::vector<PointId> ids;  ///< Sorted

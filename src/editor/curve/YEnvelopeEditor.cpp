@@ -55,7 +55,7 @@ YEnvelopeEditor::YEnvelopeEditor(const YString& id, const YString& caption, YEnv
     SetCaptionButtons({.help = true});
     flags.saveSubControlState = false;
     view.SetEnvelope(&envelope);
-    backup = view.graph.WithEnvelope([](const YEnvelope& given) { return given; });
+    view.graph.CopyEnvelope(backup);
     AddOkCancelButtons(*this).cancelButton->OnClick.Connect(this, [this] { view.graph.RestoreEnvelope(backup); });
 }
 

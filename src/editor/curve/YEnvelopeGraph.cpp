@@ -1,5 +1,6 @@
 #include "editor/curve/YEnvelopeGraph.h"
 
+#include "audio/dsp/EnvelopeCopy.h"
 #include "base/core/StringFormatter.h"
 #include "base/text/YXmlStore.h"
 #include "base/values/ValueTexts.h"
@@ -54,6 +55,10 @@ void YEnvelopeGraph::SetEnvelope(std::unique_ptr<YEnvelope> owned) {
 
 void YEnvelopeGraph::RestoreEnvelope(const YEnvelope& saved) {
     WithEnvelope([&](YEnvelope& edited) { edited = saved; });
+}
+
+void YEnvelopeGraph::CopyEnvelope(YEnvelope& copy) const {
+    CopyEnvelopeInRoom(copy, *envelope, lock);
 }
 
 void YEnvelopeGraph::NotifyChanged() {

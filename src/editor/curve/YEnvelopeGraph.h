@@ -20,7 +20,7 @@ namespace ondrima {
 ///
 ///     graph.lock = &effect.GetSynchronizer();
 ///     graph.SetEnvelope(effect.GetCurve());
-///     graph.OnChange.Connect(this, [&] { effect.OnCurveChanged(); });
+///     graph.OnChange.Connect(this, [&] { effect.OnCurveEdited(); });
 ///     editor.AddGraph(graph);
 ///
 /// Another thread may change or replace the points at any moment, and the audio thread may be waiting for `lock`. So
@@ -75,6 +75,9 @@ public:
         const YLocker locker(lock);
         return use(*envelope);
     }
+
+    /// Into `copy`, whose room is made before the lock: a block may be waiting for it.
+    void CopyEnvelope(YEnvelope& copy) const;
 
     void NotifyChanged();
     /// Notifies at once, whatever `changed` is, or else remembers it for the end of the gesture.

@@ -72,8 +72,10 @@ YEnvelopeGraphMenu::YEnvelopeGraphMenu(YGraphEditor& editor, YEnvelopeGraph& gra
                                        const Subject& subject)
     : YWindowMenu(u"EnvelopeMenu"), editor(&editor), graph(&graph), clicked(clicked), listed(subject.points) {
     Guarded("YEnvelopeGraphMenu::YEnvelopeGraphMenu", [&] {
-        YEnvelope envelope = graph.WithEnvelope([](const YEnvelope& edited) { return edited; });
-        const std::vector<Point*> points = listed.FindIn(envelope);
+        YEnvelope envelope;
+        graph.CopyEnvelope(envelope);
+        std::vector<Point*> points;
+        listed.FindIn(envelope, points);
 
         InheritStyle(&editor);
         SetCaptionFor(points, envelope);
@@ -240,7 +242,13 @@ void YEnvelopeGraphMenu::FireClick() {
 
 void YEnvelopeGraphMenu::EditPoints(const std::function<void(YEnvelope&, Points)>& edit) {
     if (!graph) return;
-    graph->WithEnvelope([&](YEnvelope& envelope) { edit(envelope, listed.FindIn(envelope)); });
+    // A block may be waiting for the lock, so the room for the points is made before it.
+    std::vector<Point*> points;
+    points.reserve(listed.GetCount());
+    graph->WithEnvelope([&](YEnvelope& envelope) {
+        listed.FindIn(envelope, points);
+        edit(envelope, points);
+    });
     FireClick();
 }
 

@@ -69,7 +69,7 @@ void EqualizerEditor::AddGraphs() {
     curveGraph.lock = &equalizer.GetSynchronizer();
     curveGraph.SetEnvelope(equalizer.GetCurve());
     curveGraph.valueTextFunction = std::bind_front(&EqualizerEditor::FormatCurveHint, this);
-    curveGraph.OnChange.Connect(this, [this] { equalizer.OnCurveChanged(); });
+    curveGraph.OnChange.Connect(this, [this] { equalizer.OnCurveEdited(); });
     curveGraph.paintLast = true;  // Or the analyzer's graphs, which were added first, would lie over it.
     graphEditor.AddGraph(curveGraph);
     // Under the curve, but over the analyzer's fill and strips, which would hide an area and its name.

@@ -35,7 +35,7 @@ TEST(CurveRamp, LeavesTheCurveAsTheUserEditedIt) {
     std::mt19937 random;
     for (int edit = 0; edit < 300; ++edit) {
         const std::vector<YEnvelope::Point> edited = curve.points = DrawnPoints(curve, random);
-        effect.OnCurveChanged();
+        effect.OnCurveEdited();
         const int frames = 64 << edit % 4;
         host.Play(Channels(2, std::vector<float>(frames)), frames);
 

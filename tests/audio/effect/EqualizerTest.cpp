@@ -4,6 +4,7 @@
 #include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
 #include "audio/plugin/ParameterTexts.h"
 #include "audio/plugin/YPluginHost.h"
+#include "base/core/YLocker.h"
 #include "support/common/AllocationCounter.h"
 #include "support/common/EqualizerModel.h"
 #include "support/common/Signals.h"
@@ -39,7 +40,7 @@ protected:
     void DrawZigzag() {
         curve.points.clear();
         for (const CurvePoint corner : kCorners) curve.points.push_back({.x = corner.x, .y = corner.y});
-        effect.OnCurveChanged();
+        effect.OnCurveEdited();
     }
 
     void Set(Effect::Parameter parameter, double value) {
@@ -180,6 +181,60 @@ TEST_F(Equalizer, NeitherBlocksNorAutomationAllocate) {
         }
     };
     EXPECT_EQ(CountAllocations(play), 0);
+}
+
+// The editor adds points under the synchronizer, and its notice follows later. A ramp of Range on the audio thread
+// meanwhile has the response worked out again, and there is no room yet for the curve as it has grown.
+TEST_F(Equalizer, ACurveThatOutgrewItsRoomSoundsAsBeforeUntilTheEditorsNoticeMakesRoomForIt) {
+    const auto wavy = [&](int count, double shape) {
+        std::vector<YEnvelope::Point> points(count);
+        for (int step = 0; step < count; ++step)
+            points[step] = {.x = std::lerp(curve.minX, curve.maxX, step / (count - 1.0)),
+                            .y = 0.9 * std::sin(step * 0.01 * shape)};
+        return points;
+    };
+    const auto play = [](Effect& equalizer, std::vector<float> signal) {
+        for (std::size_t done = 0; done < signal.size(); done += 1000) {
+            float* const block = &signal[done];
+            equalizer.Process({}, &block, &block, 1000);
+        }
+        return signal;
+    };
+    // The same noise through the curve from before, and through the grown one from the start.
+    Effect old, grown;
+    for (const auto& [equalizer, points] :
+         {std::pair{&effect, wavy(2000, 1)}, {&old, wavy(2000, 1)}, {&grown, wavy(8000, 2)}}) {
+        equalizer->GetCurve().points = points;
+        equalizer->OnCurveEdited();
+        equalizer->SetProcessingFormat(1, 44100);
+        equalizer->OnParametersChanged();
+        equalizer->CommitParameterValues();
+    }
+    const std::vector<float> before = Noise(30000), meanwhile = Noise(30000, 2), after = Noise(30000, 3);
+    for (Effect* equalizer : {&effect, &old, &grown}) play(*equalizer, before);
+
+    {
+        const YLocker locker(effect.GetSynchronizer());
+        curve.points = wavy(8000, 2);
+    }
+    std::vector<float> heard = meanwhile;
+    EXPECT_EQ(CountAllocations([&] {
+                  effect.OnParametersChanged();
+                  for (std::size_t done = 0; done < heard.size(); done += 1000) {
+                      float* const block = &heard[done];
+                      effect.Process({}, &block, &block, 1000);
+                  }
+              }),
+              0);
+    EXPECT_EQ(heard, play(old, meanwhile)) << "The curve that there was room for";
+    play(grown, meanwhile);
+
+    effect.OnCurveEdited();
+    // A frame is made of the input of the frame before too.
+    const auto end = [](const std::vector<float>& signal) { return std::span(signal).last(8000); };
+    const std::vector<float> heardAfter = play(effect, after), grownAfter = play(grown, after);
+    EXPECT_LT(LargestDifference(end(heardAfter), end(grownAfter)), 1e-6) << "The curve as it has grown";
+    EXPECT_GT(LargestDifference(end(heardAfter), end(play(old, after))), 0.01);
 }
 
 TEST_F(Equalizer, TheAnalyzerHearsOutputOrInputWhileThereIsAView) {

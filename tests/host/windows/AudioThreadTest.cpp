@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iostream>
+#include <map>
 #include <numbers>
 #include <optional>
 #include <sstream>
@@ -69,12 +70,14 @@ private:
     std::thread thread;
 };
 
-/// A curve of 8000 points, as a state holds it: the most that the graph takes. `shape` makes one differ from another.
+/// A curve of 8000 points, as a state holds it: the most that the graph takes. `shape` makes one differ from another,
+/// in where its points lie and how they bend too.
 std::string LongCurve(double shape) {
     std::string curve = "<graph>";
     for (int step = 0; step < 8000; ++step)
-        curve += "<Point x=\"" + std::to_string(1.30103 + 3.0 * step / 8000) + "\" y=\"" +
-                 std::to_string(0.9 * std::sin(step * 0.01 * shape)) + "\"/>";
+        curve += "<Point x=\"" + std::to_string(1.30103 + 3.0 * (step + 0.2 * shape) / 8000) + "\" y=\"" +
+                 std::to_string(0.9 * std::sin(step * 0.01 * shape)) + "\" c=\"" + std::to_string(0.2 * shape - 0.5) +
+                 "\"/>";
     return curve + "</graph>";
 }
 
@@ -135,17 +138,25 @@ protected:
         ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
     }
 
-    /// Plays noise; true if the block went out as silence.
-    bool PlayBlock() {
+    enum class Heard { Sound, Silence, KeptOut };
+
+    /// Plays noise. A block that a load keeps out, since it holds the plug-in's lock, goes out as silence too; it
+    /// shows as a refused try of that lock, while the audio thread is watched.
+    Heard PlayBlockHeard() {
         for (std::size_t channel = 0; channel < noise.size(); ++channel) {
             std::ranges::copy(noise[channel], input[channel].begin());
             std::ranges::fill(output[channel], 0.0f);
         }
+        const int refusedBefore = RefusedTries();
         plugin->Process(inputs, outputs, kBlockFrames);
+        if (RefusedTries() != refusedBefore) return Heard::KeptOut;
         for (const Channel& channel : output)
-            if (std::ranges::any_of(channel, [](float sample) { return sample != 0; })) return false;
-        return true;
+            if (std::ranges::any_of(channel, [](float sample) { return sample != 0; })) return Heard::Sound;
+        return Heard::Silence;
     }
+
+    /// Plays noise; true if the block went out as silence.
+    bool PlayBlock() { return PlayBlockHeard() != Heard::Sound; }
 
     void Play(int blocks) {
         OnAudioThread([&] {
@@ -202,19 +213,23 @@ protected:
         std::atomic<bool> userDone = !path.meanwhile;
         Calls calls;
         Clock::duration longest{};  ///< What the calls of one block took at most
-        /// From the first of a run of blocks that went out as they came, since the plug-in lock was held, to the next
-        /// that the plug-in played.
-        Clock::duration longestCut{};
+        /// Of the runs of blocks heard so, from the first of a run to the next block heard otherwise: the longest.
+        std::map<Heard, Clock::duration> longestRuns;
+        int keptOut = 0;
         audio.Start([&] {
             calls = counted.During([&] {
-                std::optional<Clock::time_point> cutFrom;
+                std::optional<std::pair<Heard, Clock::time_point>> run;
                 for (int block = 0; block < kBlocks || !userDone; ++block) {
                     const auto begin = Clock::now();
                     path.withEachBlock(block);
-                    const bool cut = PlayBlock();
+                    const Heard heard = PlayBlockHeard();
                     longest = std::max(longest, Clock::now() - begin);
-                    if (cut && !cutFrom) cutFrom = begin;
-                    if (!cut && cutFrom) longestCut = std::max(longestCut, begin - *std::exchange(cutFrom, {}));
+                    keptOut += heard == Heard::KeptOut;
+                    if (run && run->first != heard) {
+                        longestRuns[run->first] = std::max(longestRuns[run->first], begin - run->second);
+                        run.reset();
+                    }
+                    if (!run && heard != Heard::Sound) run.emplace(heard, begin);
                     Sleep(2);
                 }
             });
@@ -224,9 +239,16 @@ protected:
         ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
         std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread, the longest block "
                   << std::chrono::duration<double, std::milli>(longest).count() << " ms\n";
-        if (longestCut > Clock::duration{})
-            std::cout << "  blocks went out unplayed for at most "
-                      << std::chrono::duration<double, std::milli>(longestCut).count() << " ms\n";
+        const auto milliseconds = [](Clock::duration time) {
+            return std::chrono::duration<double, std::milli>(time).count();
+        };
+        // A load holds all the locks, and the processing set-up after it starts the output afresh.
+        if (keptOut > 0)
+            std::cout << "  " << keptOut << " blocks kept out by a load, for at most "
+                      << milliseconds(longestRuns[Heard::KeptOut]) << " ms\n";
+        if (longestRuns.contains(Heard::Silence))
+            std::cout << "  blocks played as silence for at most " << milliseconds(longestRuns[Heard::Silence])
+                      << " ms\n";
         for (const auto& [lock, wait] : calls.longestWaits)
             std::cout << "  the longest wait for " << (lock == processingLock ? "the processing lock " : "a lock ")
                       << wait.count() << " us, of " << calls.waitedLocks[lock] << "\n";
@@ -585,10 +607,12 @@ TEST_P(AudioThreadCalls, TheEditorsWorkOnLongCurvesWaitsOnlyForTheProcessingLock
     ASSERT_GE(point, 0) << "No parameter moves a point of the curve";
     ProcessingLock();
     std::string corners;
+    constexpr const char* kQualities[] = {"Low", "High", "Medium", "Extreme"};
     for (int slot = 0; slot < 4; ++slot) {
         const std::string name = "Preset" + std::to_string(slot);
         corners += "<" + name + " parametergain=\"" + std::to_string(slot * 2 - 3) + "\" parameterrange=\"" +
-                   std::to_string(10 + slot * 10) + "\">" + LongCurve(slot + 1) + "</" + name + ">";
+                   std::to_string(10 + slot * 10) + "\" parameterqualityEnum=\"" + kQualities[slot] + "\">" +
+                   LongCurve(slot + 1) + "</" + name + ">";
     }
     Load(R"(PresetIndex="0")", LongCurve(1) + corners);
     const host::Bytes longCurves = plugin->SaveState();
@@ -651,7 +675,7 @@ TEST_P(AudioThreadCalls, TheEditorsWorkOnLongCurvesWaitsOnlyForTheProcessingLock
              }
          },
          true},
-        {"setting a curve of 8000 points at random from the graph's menu", nothing,
+        {"the graph menu's Randomize of the points of a curve of 8000 points", nothing,
          [&] {
              playLong();
              const host::EditorWindow window(*plugin);

@@ -26,7 +26,8 @@
 namespace ondrima {
 namespace {
 
-enum class Kind { Heap, File, Throw, Wait };
+/// A refusal is a try of a lock that found it held: no fault, but a block that went out unprocessed.
+enum class Kind { Heap, File, Throw, Wait, Refusal };
 
 struct Slot {
     std::atomic<void*> original = nullptr;
@@ -91,6 +92,7 @@ int CountedFprintf(FILE* file, const char* format, ...) {
 
 /// Counts an entry that finds the section held by another thread.
 void WINAPI CountedEnterCriticalSection(CRITICAL_SECTION* section);
+BOOL WINAPI CountedTryEnterCriticalSection(CRITICAL_SECTION* section);
 
 struct Import {
     const char* name;
@@ -193,6 +195,7 @@ const std::vector<Import>& CountedImportList() {
         Counted<"RaiseException", decltype(RaiseException)>(Kind::Throw),
 
         CountedWith<"EnterCriticalSection">(Kind::Wait, reinterpret_cast<void*>(&CountedEnterCriticalSection)),
+        CountedWith<"TryEnterCriticalSection">(Kind::Refusal, reinterpret_cast<void*>(&CountedTryEnterCriticalSection)),
     };
     return list;
 }
@@ -210,6 +213,13 @@ void WINAPI CountedEnterCriticalSection(CRITICAL_SECTION* section) {
         waitedSections[place] = section;
         waitedTimes[place] = std::chrono::steady_clock::now() - begin;
     }
+}
+
+BOOL WINAPI CountedTryEnterCriticalSection(CRITICAL_SECTION* section) {
+    Slot& slot = Named<"TryEnterCriticalSection">::slot;
+    const BOOL entered = reinterpret_cast<decltype(&TryEnterCriticalSection)>(slot.original.load())(section);
+    if (!entered && IsWatched()) ++slot.calls;
+    return entered;
 }
 
 /// Whether an import's name says that it allocates, touches files or throws.
@@ -342,6 +352,10 @@ Calls CountedImports::During(const std::function<void()>& work) {
     for (const Import& import : CountedImportList()) {
         const int count = import.slot->calls;
         if (count == 0) continue;
+        if (import.kind == Kind::Refusal) {
+            calls.refusedTries += count;
+            continue;
+        }
         auto& kind = import.kind == Kind::Heap   ? calls.heap
                      : import.kind == Kind::File ? calls.files
                      : import.kind == Kind::Wait ? calls.waits
@@ -359,6 +373,10 @@ Calls CountedImports::During(const std::function<void()>& work) {
 
 void CountedImports::NoteHostCall(std::string_view name) {
     if (IsWatched()) ++hostCalls[std::string(name)];
+}
+
+int RefusedTries() {
+    return Named<"TryEnterCriticalSection">::slot.calls;
 }
 
 }  // namespace ondrima

@@ -31,7 +31,12 @@ struct Calls {
     std::map<const void*, int> waitedLocks;
     /// The longest of them, by the lock waited for: at most what the holder took, and near it when blocks come often.
     std::map<const void*, std::chrono::microseconds> longestWaits;
+    /// How often it tried a lock and found it held, as a block does that a load keeps out; in no total.
+    int refusedTries = 0;
 };
+
+/// The refused tries of the thread that `CountedImports::During` watches, from the start of During to now.
+int RefusedTries();
 
 /// "0 calls" or "3 heap calls (malloc 2, free 1), 1 throw (RaiseException 1), 2 waits for a lock (...)".
 std::ostream& operator<<(std::ostream& stream, const Calls& calls);
