@@ -634,7 +634,10 @@ TEST_F(GraphEditor, ColumnsBesideThePlotWidenOnlyForAViewWhoseLabelsNeedIt) {
         }
         ASSERT_LT(editor.GetVisibleWindow().y.Size(), 0.1);
         const int widest = MeasureText(style.GetStdFont(YStdFont::Small), u"+24.00 dB").width;
-        EXPECT_EQ(SideColumns(), std::pair(widest + 3, widest + 3)) << scale << ": a gap of 4 takes in the margin";
+        // Two pixels beyond the markers' reach, of 2 pixels at size 1, which grows with the style's size.
+        const int gap = 2 + static_cast<int>(std::lround(2 * scale));
+        EXPECT_EQ(SideColumns(), std::pair(widest + gap - 1, widest + gap - 1))
+            << scale << ": the gap takes in the margin";
 
         Type(u"1");
         EXPECT_EQ(SideColumns(), std::pair(fixed, fixed)) << scale;
