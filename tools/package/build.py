@@ -53,25 +53,30 @@ def check_textures(style, textures):
         sys.exit(f"Used but not drawn, or drawn but not used: {', '.join(sorted(unmatched))}.")
 
 
-# The widths of a 16-pixel icon at the sizes of the style from 0.75 to 2, one pixel apart. The style's size scales the
-# icons, and a picture drawn at its size is sharp where a resampled one is soft.
-ICON_WIDTHS = range(12, 33)
+# The sizes of the style run from 0.75 to 2 and scale the icons and the pictures of message boxes, and a picture drawn at
+# its size is sharp where a resampled one is soft. So each is drawn at every width from 3 / 4 of its own to twice it.
+def other_widths(own):
+    return [width for width in range(own * 3 // 4, 2 * own + 1) if width != own]
 
 
 def read_icons(skin, preview):
     """The icons at their own size, each with the widths at which the package also has it, under its id, "@" and the
     width."""
     icons, sized = read_sheet(skin / "icons.svg", preview), []
-    for width in ICON_WIDTHS:
-        if width == 16:
-            continue
-        scaled = read_sheet(skin / "icons.svg", None, lambda own: own * width // 16)
-        for icon, picture in zip(icons, scaled):
-            if len(icon.rows[0]) != 16:  # The pictures of message boxes are stretched, as they are rare and large.
+    passes = max(len(other_widths(len(icon.rows[0]))) for icon in icons)
+    for index in range(passes):
+        # One run of the rasteriser a pass: each picture at its next width, or at its own once it has them all.
+        def width_of(own):
+            widths = other_widths(own)
+            return widths[index] if index < len(widths) else own
+
+        suffix = f"-{index}" if preview else ""
+        for icon, picture in zip(icons, read_sheet(skin / "icons.svg", preview, width_of, suffix)):
+            width = len(picture.rows[0])
+            if width == len(icon.rows[0]):
                 continue
-            own = len(picture.rows[0])
-            icon.attributes["widths"] = " ".join(filter(None, [icon.attributes.get("widths"), str(own)]))
-            picture.id = f"{icon.id}@{own}"
+            icon.attributes["widths"] = " ".join(filter(None, [icon.attributes.get("widths"), str(width)]))
+            picture.id = f"{icon.id}@{width}"
             picture.attributes = {}
             sized.append(picture)
     for icon in icons + sized:  # These alone are scaled with the style's size.

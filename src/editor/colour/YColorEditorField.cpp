@@ -13,7 +13,7 @@ constexpr int kTop = kSide - 1;
 constexpr int kTickLength = 8;
 constexpr int kBarLeft = kSide + 2 * kTickLength;
 constexpr int kBarWidth = 24;
-constexpr int kMarkerRadius = 4;
+constexpr int kMarkerRadius = 4;  // At size 1 of the style; the ring grows with it, the plane keeps a pixel a value.
 
 /// Which component goes where.
 struct Axes {
@@ -148,7 +148,8 @@ void YColorEditorField::PaintPlane(YDrawer& drawer, YPoint corner) const {
     drawer.BitBlt(YRect::FromSize(corner, {kSide, kSide}), plane, {}, 255, YColorOp::Copy);
     const Axes& axes = AxesOf(mode);
     const YPoint marker{components.*axes.across, kTop - components.*axes.up};
-    drawer.Circle(corner + marker, kMarkerRadius, ContrastTo(plane.ColorAt(marker.x, marker.y)), YColorOp::Alphablend);
+    drawer.Circle(corner + marker, ScaleMark(kMarkerRadius), ContrastTo(plane.ColorAt(marker.x, marker.y)),
+                  YColorOp::Alphablend);
 }
 
 void YColorEditorField::PaintBar(YDrawer& drawer, YPoint corner) const {

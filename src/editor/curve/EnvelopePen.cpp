@@ -7,8 +7,6 @@ namespace {
 
 using Point = YEnvelope::Point;
 
-/// How many columns the pen clears ahead of itself.
-constexpr int kPenReach = 3;
 /// How many pixels a point may lie off a line and still count as on it.
 constexpr double kStraightness = 0.5;
 
@@ -56,7 +54,7 @@ void EnvelopePen::DrawTo(YPoint pixel, int previousX) {
 
 bool EnvelopePen::ErasePoints(int x, int previousX) {
     const Columns swept =
-        previousX > x ? Columns{x - kPenReach, previousX - 1} : Columns{std::min(previousX + 1, x), x + kPenReach};
+        previousX > x ? Columns{x - reach, previousX - 1} : Columns{std::min(previousX + 1, x), x + reach};
     const auto erased =
         std::erase_if(envelope.points, [&](const Point& point) { return IsIn(swept, point) && IsErasable(point); });
     envelope.NormalizePoints();
@@ -65,7 +63,7 @@ bool EnvelopePen::ErasePoints(int x, int previousX) {
 
 EnvelopePen::Columns EnvelopePen::GetDrawnColumns(int x, int previousX) const {
     // What the pen has just drawn stays.
-    Columns swept{previousX < x ? previousX + 1 : x - kPenReach, previousX > x ? previousX - 1 : x + kPenReach};
+    Columns swept{previousX < x ? previousX + 1 : x - reach, previousX > x ? previousX - 1 : x + reach};
     if (envelope.snapToGridX)
         swept = {scale.ColumnOf(scale.SnappedX(swept.first)) - 1, scale.ColumnOf(scale.SnappedX(swept.last)) + 1};
     return {std::max(swept.first, NearestPixel(scale.x.ToPixel(envelope.minX))),

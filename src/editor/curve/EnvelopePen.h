@@ -4,6 +4,7 @@
 
 #include "editor/curve/EnvelopeScale.h"
 #include "editor/curve/PointIdentity.h"
+#include "gui/graphs/YGraphEditor.h"
 
 namespace ondrima {
 
@@ -11,7 +12,7 @@ namespace ondrima {
 class EnvelopePen {
 public:
     EnvelopePen(const YGraphEditor& editor, YEnvelope& envelope, int maxPoints)
-        : envelope(envelope), scale(editor, envelope), maxPoints(maxPoints) {}
+        : envelope(envelope), scale(editor, envelope), reach(editor.ScaleMark(kReach)), maxPoints(maxPoints) {}
 
     bool IsFull() const { return std::ssize(envelope.points) >= maxPoints; }
     /// The new point is of its neighbour's kind. Gives it, unless the envelope is full or has no room just there.
@@ -23,6 +24,9 @@ public:
     bool ErasePoints(int x, int previousX);
 
 private:
+    /// How many columns the pen clears ahead of itself at size 1 of the style; it grows as the marks of points do.
+    static constexpr int kReach = 3;
+
     struct Columns {
         int first, last;
     };
@@ -34,6 +38,7 @@ private:
 
     YEnvelope& envelope;
     const EnvelopeScale scale;
+    const int reach;
     const int maxPoints;
 };
 

@@ -13,12 +13,6 @@ bool IsNear(YPoint a, YPoint b, int reach) {
     return std::abs(a.x - b.x) <= reach && std::abs(a.y - b.y) <= reach;
 }
 
-/// To the nearest pixel, and at least one.
-int Grown(const YControl& control, int pixels) {
-    constexpr int kTenths = 10;
-    return std::max(1, (control.ScaleY(pixels * kTenths) + kTenths / 2) / kTenths);
-}
-
 }  // namespace
 
 EnvelopeMarks EnvelopeMarks::Of(const YControl& control) {
@@ -28,7 +22,7 @@ EnvelopeMarks EnvelopeMarks::Of(const YControl& control) {
          {&EnvelopeMarks::pointRadius, &EnvelopeMarks::handleRadius, &EnvelopeMarks::tickReach,
           &EnvelopeMarks::leastBarReach, &EnvelopeMarks::pointReach, &EnvelopeMarks::handleReach,
           &EnvelopeMarks::curveReach})
-        marks.*size = Grown(control, unscaled.*size);
+        marks.*size = control.ScaleMark(unscaled.*size);
     return marks;
 }
 

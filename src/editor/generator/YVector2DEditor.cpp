@@ -9,7 +9,7 @@
 namespace ondrima {
 namespace {
 
-constexpr int kHubRadius = 3;
+constexpr int kHubRadius = 3;  // At size 1 of the style, as it grows with it.
 constexpr std::uint8_t kPadOpacity = 120;
 
 YPointF Normalized(YPointF vector) {
@@ -58,7 +58,7 @@ void YVector2DEditor::PaintText(YDrawer& drawer) {
     const YPoint center = pad.Center();
     const int radius = std::min(pad.Width(), pad.Height()) / 2;
     const YColor color = drawer.GetColor(YStdColor::Shape), dimmed = ScaledAlpha(color, kPadOpacity);
-    drawer.FillCircle(center, kHubRadius, dimmed, YColorOp::Alphablend);
+    drawer.FillCircle(center, ScaleMark(kHubRadius), dimmed, YColorOp::Alphablend);
     drawer.Circle(center, radius, dimmed, YColorOp::Alphablend);
 
     const auto [x, y] = GetValue();

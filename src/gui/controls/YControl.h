@@ -226,6 +226,9 @@ public:
     /// From design pixels to the style's.
     int ScaleX(int length) const;
     int ScaleY(int length) const;
+    /// The size of a mark drawn on the control, such as a point of a graph, grown with the style's height as its text
+    /// grows: to the nearest pixel, and at least one.
+    int ScaleMark(int pixels) const;
 
     // ---- Measuring (YControlSizing.cpp) ----
 

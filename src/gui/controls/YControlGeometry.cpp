@@ -61,6 +61,11 @@ int YControl::ScaleY(int length) const {
     return GetStyle().ScaleY(length);
 }
 
+int YControl::ScaleMark(int pixels) const {
+    constexpr int kTenths = 10;  // The style truncates, where a mark rounds.
+    return std::max(1, (ScaleY(pixels * kTenths) + kTenths / 2) / kTenths);
+}
+
 void YControl::SetDefaultSize() {
     geometry.size = GetStyle().GetDefaultSize(*this);
     geometry.minimumSize = {};

@@ -124,8 +124,9 @@ int AxisPainter::MeasureWidestLabel() const {
 YRect AxisPainter::GetLabelRect() const {
     const YRect& client = editor.GetClientRect();
     if (IsHorizontal()) return {plot.left, plot.bottom + 1, plot.right, client.bottom};
-    if (side == Side::Left) return {client.left, plot.top, plot.left - YGraphEditor::kSideLabelDistance, plot.bottom};
-    return {plot.right + YGraphEditor::kSideLabelDistance, plot.top, client.right, plot.bottom};
+    const int distance = editor.GetSideLabelDistance();
+    if (side == Side::Left) return {client.left, plot.top, plot.left - distance, plot.bottom};
+    return {plot.right + distance, plot.top, client.right, plot.bottom};
 }
 
 YRect AxisPainter::GetClipRect() const {

@@ -77,8 +77,9 @@ void YGraphEditor::UpdateDrawArea() {
 
 YRect YGraphEditor::GetOverlayRect() const {
     if (plotArea.IsEmpty()) return {};
-    const int right = options.rightLabels ? plotArea.right + kMarkerReach : GetClientRect().right;
-    return {plotArea.left - kMarkerReach, GetClientRect().top, right, plotArea.bottom + kMarkerReach};
+    const int reach = GetMarkerReach();
+    const int right = options.rightLabels ? plotArea.right + reach : GetClientRect().right;
+    return {plotArea.left - reach, GetClientRect().top, right, plotArea.bottom + reach};
 }
 
 GraphRanges YGraphEditor::GetVisibleWindow() const {
@@ -120,7 +121,7 @@ YGraphEditor::Margins YGraphEditor::GetMargins(YPoint sideLabelWidths) const {
     const YPoint forLabels = ScaleWithText(kLabelMargin);
     // The column of labels ends this far from the plot area, and keeps clear the margin's last pixel, which the ink of
     // a label's last letter may fill: a letter's picture may reach to the end of its width.
-    const auto beside = [&](int widest) { return std::max(forLabels.x, widest + kSideLabelDistance); };
+    const auto beside = [&](int widest) { return std::max(forLabels.x, widest + GetSideLabelDistance()); };
     return {.left = options.leftLabels ? beside(sideLabelWidths.x) : kPlainMargin,
             .top = kPlainMargin,
             .right = options.rightLabels ? beside(sideLabelWidths.y) : kPlainMargin,

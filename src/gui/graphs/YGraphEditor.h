@@ -76,10 +76,12 @@ public:
     YPoint ScaleWithText(YPoint room) const;
     const YRect& GetPlotArea() const { return plotArea; }
     YRect GetFrameRect() const { return plotArea.Grown(1, 1); }
-    /// Markers, such as a point's handle, may reach so far beside and below the plot area.
+    /// Markers, such as a point's handle, may reach so far beside and below the plot area: at size 1 of the style, as
+    /// they grow with it.
     static constexpr int kMarkerReach = 2;
+    int GetMarkerReach() const { return ScaleMark(kMarkerReach); }
     /// From the plot area to the labels at its sides, which keeps a column clear of the markers.
-    static constexpr int kSideLabelDistance = kMarkerReach + 2;
+    int GetSideLabelDistance() const { return GetMarkerReach() + 2; }
     /// As far as markers may reach beyond the plot area: up to the top, and where there are no labels, to the right.
     YRect GetOverlayRect() const;
     /// The fractions at the edges of the plot area.

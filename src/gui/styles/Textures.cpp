@@ -84,11 +84,11 @@ void ReadDialImages(DialImages& dial, const YXmlItem& element, const StyleSource
     dial.selectorRatio = element.GetAttributeDouble(u"selectorratio", kDefaultSelectorRatio);
 }
 
-/// The arrows and the shortest thumb grow with the style's size along the bar, as its thickness grows across it.
+/// The shortest thumb grows with the style's size along the bar, as its thickness grows across it.
 ScrollBarImages ReadScrollBarImages(const YXmlItem& element, const StyleSource& source, bool horizontal) {
     const auto along = [&](int length) { return horizontal ? source.scale.X(length) : source.scale.Y(length); };
     ScrollBarImages bar{ReadPart(element, u"image", source), ReadPart(element, u"locator", source),
-                        along(ReadRequiredInt(element, u"arrowsize"))};
+                        ReadRequiredInt(element, u"arrowsize")};
     // The height of the thumb's first layer, of a horizontal bar too, unless the definition says.
     bar.locatorLength = along(element.GetAttributeInt(u"locatorlength", bar.locator.Normal().size.height));
     return bar;
@@ -145,6 +145,12 @@ void RaiseControlSizes(const Textures& textures, PerControlType<ControlSizes>& s
 }
 
 }  // namespace
+
+int ScrollBarImages::ArrowLengthFor(YSize bar, bool horizontal) const {
+    const Image* drawing = image.Normal().FindLayerFor(bar);
+    const int corner = drawing ? (horizontal ? drawing->layout.border.width : drawing->layout.border.height) : 0;
+    return corner > 0 ? corner : arrowSize;
+}
 
 const CaptionImages* FrameImages::FindCaption(YCaptionType type) const {
     switch (type) {

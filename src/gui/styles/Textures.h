@@ -57,8 +57,12 @@ struct DialImages {
 
 struct ScrollBarImages {
     StateImages image, locator;
-    int arrowSize = 0;
+    int arrowSize = 0;      ///< As the definition says: the arrows' length where the bar's drawing has no corners.
     int locatorLength = 0;  ///< Of the shortest thumb.
+
+    /// How long each arrow of a bar of that size is: the corner along the bar of the drawing that the bar shows, in
+    /// which the arrow lies, so that the arrows take as much of the bar as they are drawn at every thickness.
+    int ArrowLengthFor(YSize bar, bool horizontal) const;
 };
 
 struct ItemBarImages {

@@ -177,13 +177,18 @@ const ScrollBarImages& YTexturedStyle::ScrollBarImagesOf(const YControl& control
     return horizontal ? textures.horizontalScrollBar : textures.verticalScrollBar;
 }
 
+int YTexturedStyle::ArrowLengthOf(const YControl& bar) const {
+    const bool horizontal = bar.GetControlType() == YControlType::HScrollBar;
+    return ScrollBarImagesOf(bar).ArrowLengthFor(bar.GetCurrentSize(), horizontal);
+}
+
 void YTexturedStyle::PressScrollBar(YControl& control, const YSystemEvent& event) {
-    if (auto* bar = dynamic_cast<YScrollBar*>(&control)) bar->PressTrack(ScrollBarImagesOf(control).arrowSize, event);
+    if (auto* bar = dynamic_cast<YScrollBar*>(&control)) bar->PressTrack(ArrowLengthOf(control), event);
 }
 
 YStdCursor YTexturedStyle::HitTestScrollBar(const YControl& control, YPoint point) const {
     const auto* bar = dynamic_cast<const YScrollBar*>(&control);
-    return bar ? bar->GetCursorAt(ScrollBarImagesOf(control).arrowSize, point) : YStdCursor::Arrow;
+    return bar ? bar->GetCursorAt(ArrowLengthOf(control), point) : YStdCursor::Arrow;
 }
 
 }  // namespace ondrima

@@ -68,6 +68,7 @@ private:
 
     const CaptionImages* CaptionImagesOf(const YControl& control) const;
     const ScrollBarImages& ScrollBarImagesOf(const YControl& control) const;
+    int ArrowLengthOf(const YControl& bar) const;
     /// None unless the control is a tracker that shows its value button.
     std::optional<int> ValueButtonWidthOf(const YControl& control) const;
 

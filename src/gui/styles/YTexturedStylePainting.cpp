@@ -97,7 +97,7 @@ void YTexturedStyle::DrawScrollBar(YControl& control, YDrawer& drawer, YDrawStat
     const ScrollBarImages& images = ScrollBarImagesOf(control);
     DrawStateImages(images.image, drawer, BoundsOf(control), state);
     if (auto* bar = dynamic_cast<YScrollBar*>(&control))
-        DrawStateImages(images.locator, drawer, bar->PlaceThumb(images.arrowSize, images.locatorLength), state);
+        DrawStateImages(images.locator, drawer, bar->PlaceThumb(ArrowLengthOf(control), images.locatorLength), state);
 }
 
 // ---- The parts that controls ask for ----

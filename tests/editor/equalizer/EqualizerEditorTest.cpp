@@ -164,11 +164,13 @@ TEST_F(EqualizerEditorTest, PointsAtTheEdgesKeepAColumnClearOfTheSideLabels) {
     // mode shows the handles.
     ASSERT_EQ(equalizer.GetCurve().points.size(), 2u);
     equalizer.GetCurve().drawingMode = 0;
-    for (const int size : {100, 150}) {
+    for (const int size : {100, 150, 200}) {
         ResizeStyle(size, size);
         Screenshot(Editor(), Format(u"curve-at-the-edges-{0}", size));
         const YRect client = Graph().GetClientRect(), plot = Graph().GetPlotArea();
-        for (const int x : {plot.left - YGraphEditor::kMarkerReach - 1, plot.right + YGraphEditor::kMarkerReach + 1}) {
+        const int reach = Graph().GetMarkerReach();
+        EXPECT_EQ(reach, 2 * size / 100) << "the markers' reach grows as they do";
+        for (const int x : {plot.left - reach - 1, plot.right + reach + 1}) {
             const YColor paper = PixelAt(Graph(), {x, client.bottom});
             int inked = 0;
             for (int y = plot.top; y <= plot.bottom; ++y) inked += PixelAt(Graph(), {x, y}) != paper;

@@ -634,7 +634,9 @@ TEST_F(GraphEditor, ColumnsBesideThePlotWidenOnlyForAViewWhoseLabelsNeedIt) {
         }
         ASSERT_LT(editor.GetVisibleWindow().y.Size(), 0.1);
         const int widest = MeasureText(style.GetStdFont(YStdFont::Small), u"+24.00 dB").width;
-        EXPECT_EQ(SideColumns(), std::pair(widest + 4, widest + 4)) << scale << ": a gap of 4, and the margin clear";
+        // Two pixels beyond the markers' reach, of 2 pixels at size 1, which grows with the style's size.
+        const int gap = 2 + static_cast<int>(std::lround(2 * scale));
+        EXPECT_EQ(SideColumns(), std::pair(widest + gap, widest + gap)) << scale << ": the gap, and the margin clear";
 
         Type(u"1");
         EXPECT_EQ(SideColumns(), std::pair(fixed, fixed)) << scale;

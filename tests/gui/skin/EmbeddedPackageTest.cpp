@@ -67,6 +67,20 @@ TEST_F(EmbeddedPackageTest, TheStyleLeavesOutNoIconAndNoMetric) {
         EXPECT_TRUE(style.GetIndex().FindAttribute(metric)) << metric.ToUTF8();
 }
 
+// The style loads a picture's drawing of the width that its size gives, where there is one, and resamples it otherwise.
+TEST_F(EmbeddedPackageTest, EveryIconAndMessagePictureIsDrawnAtTheWidthOfEachSizeOfTheStyle) {
+    std::vector<YString> ids = NamesWithPrefix<YStdIcon>(u"icon", kStdIconCount);
+    std::ranges::copy(NamesWithPrefix<YStdBitmap>(u"bitmap", kStdBitmapCount), std::back_inserter(ids));
+    for (const YString& id : ids) {
+        const int own = PictureOf(style, id).GetWidth();
+        for (const int percent : {80, 90, 110, 130, 150, 160, 175, 200}) {
+            const int width = own * percent / 100;
+            const YString sized = id + u'@' + YString::FromInteger(width);
+            EXPECT_EQ(PictureOf(style, sized).GetSize(), (YSize{width, width})) << sized.ToUTF8();
+        }
+    }
+}
+
 TEST_F(EmbeddedPackageTest, EveryCursorPointsWithAPixelThatShows) {
     for (const YString& id : NamesWithPrefix<YStdCursor>(u"cursor", kStdCursorCount)) {
         const YBitmap picture = PictureOf(style, id);

@@ -271,6 +271,49 @@ TEST_F(StylePainting, AHorizontalThumbIsAtLeastAsLongAsItsTextureIsHigh) {
     EXPECT_EQ(style.HitTestScrollBar(bar, {5, 0}), YStdCursor::Link);
 }
 
+TEST_F(StylePainting, AScrollBarsArrowsAreTheCornersOfTheDrawingOfItsThicknessOrAsTheDefinitionSays) {
+    file.AddPicture(u"bar24", {64, 24}, {});
+    file.AddPicture(u"bar12", {32, 12}, {});
+    file.Set({}, "ResizeX='2' ResizeY='2'")
+        .Put({"hscrollbar"}, "<image><normal><image id='bar24' minh='24' hcorner='28'/><image id='bar12' "
+                             "hcorner='14'/></normal></image>");
+    Load();
+    YScrollBar bar(nullptr, u"Bar", YDirection::Horizontal, 0, 9999, 0, 1);
+    const auto arrowAtTheStart = [&](int thickness) {
+        bar.StoreSize({200, thickness});
+        int length = 0;
+        while (style.HitTestScrollBar(bar, {length, 0}) == YStdCursor::Link) ++length;
+        return length;
+    };
+    EXPECT_EQ(arrowAtTheStart(24), 28);
+    EXPECT_EQ(arrowAtTheStart(12), 14);
+    // A drawing without corners, as an older style file may have: its arrowsize, whatever the style's size.
+    file.Put({"hscrollbar"}, Part("image", kRed));
+    Load();
+    EXPECT_EQ(arrowAtTheStart(24), 10);
+}
+
+TEST_F(StylePainting, TheSkinDrawsTheBarAndTheThumbOfEveryThicknessThatTheSizesOfTheStyleGive) {
+    for (int percent = 80; percent <= 200; percent += 5) {  // Steps that give each thickness from 9 to 24.
+        YXmlItem settings;
+        settings.SetAttributeDouble(u"ResizeX", percent / 100.0);
+        settings.SetAttributeDouble(u"ResizeY", percent / 100.0);
+        style.LoadSettings(settings);
+        style.LoadDefinition(registry);
+        YScrollBar bar(nullptr, u"Bar", YDirection::Horizontal, 0, 9999, 0, 1);
+        const int thickness = style.GetDefaultSize(bar).height;
+        EXPECT_EQ(thickness, 12 * percent / 100) << percent;
+        // Neither is stretched across the bar, and the arrows are as long for its thickness as at size 1.
+        const ScrollBarImages& images = style.GetTextures().horizontalScrollBar;
+        const Image* drawing = images.image.Normal().FindLayerFor({300, thickness});
+        const Image* thumb = images.locator.Normal().FindLayerFor({images.locatorLength, thickness});
+        ASSERT_TRUE(drawing && thumb) << percent;
+        EXPECT_EQ(drawing->bitmap.GetHeight(), thickness) << percent;
+        EXPECT_EQ(thumb->bitmap.GetHeight(), thickness) << percent;
+        EXPECT_NEAR(images.ArrowLengthFor({300, thickness}, true), thickness * 14 / 12.0, 0.5) << percent;
+    }
+}
+
 TEST_F(StylePainting, AnyControlMayHaveAnyType) {
     YControl plain;
     for (int type = 0; type < kControlTypeCount; ++type) {

@@ -473,10 +473,12 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     const YRect help = RightmostCaptionIcon(editor);
     std::printf("At %d %%: the scroll bar's thumb is %d pixels thick, the caption's help icon's ink %d x %d\n", percent,
                 thumb, help.Width(), help.Height());
-    EXPECT_GE(thumb, 7 * percent / 100);
-    EXPECT_LE(thumb, 10 * percent / 100 + 1);
-    // The question mark of the help icon, of 16 pixels at size 1, has ink about 12 pixels high there.
-    EXPECT_NEAR(help.Height(), 12 * percent / 100.0, 12 * percent / 400.0);
+    // Each thickness of the bar has its own thumb, so neither a thumb drawn for a thinner bar and stretched, nor one
+    // left at its size, passes.
+    EXPECT_NEAR(thumb, 8 * percent / 100.0, 1.5);
+    // The question mark of the help icon, of 16 pixels at size 1, has ink 12 pixels high there, and is drawn at the
+    // size of each scale: the icon of size 1 kept up to 150 %, or stretched, would miss by more.
+    EXPECT_NEAR(help.Height(), 12 * percent / 100.0, 1.5);
 
     // Keeps a picture of the window of that title, checks its caption and closes it.
     const auto lookAt = [&](const wchar_t* title, const std::string& picture, const char* where) {
