@@ -139,7 +139,15 @@ bool EffectAdapter::AdjustOutputGain(double ratio) {
     const auto gain = std::ranges::find(parameters, true, &YParameterInfo::isOutputGain);
     if (gain == parameters.end()) return false;
 
-    if (gain->type == ParameterType::Float) AddDecibels(gain->real, 20 * std::log10(ratio));
+    if (gain->type == ParameterType::Float) {
+        // After the host's changes that are held, which came before, and known to the reads that cannot wait.
+        const YLocker processing(processingLock);
+        TakeHeldChanges();
+        AddDecibels(gain->real, 20 * std::log10(ratio));
+        const int effectIndex = static_cast<int>(gain - parameters.begin());
+        for (const AutomationAdapterPtr& adapter : GetAutomationAdapters())
+            if (adapter->effectIndex == effectIndex) KnowValue(adapter->firstIndex);
+    }
     WithEditor(std::mem_fn(&PluginEditor::Refresh));
     return true;
 }

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "audio/dsp/AGCProcessor.h"
@@ -142,7 +143,13 @@ public:
 
     // ---- Settings. Any thread, the audio thread too. All but the bypass wait for the next InitProcessing.
 
+    /// As the blocks have it. Whatever replaces the state sets it; others go through SetBypass.
     std::atomic<bool> bypass = false;
+    /// As a parameter's change: at once, or held while the processing lock is taken or the state replaced, as by a
+    /// load that reads its own. Audio thread too.
+    void SetBypass(bool on);
+    /// As GetParameter reads a parameter.
+    bool IsBypassed() const;
     std::atomic<PluginChannelMode> channelMode = PluginChannelMode::LeftAndRight;
     std::array<std::atomic<bool>, kGroupStride> surroundChannels{true, true, true, true, true, true, true, true};
     std::atomic<bool> agcEnabled = false;  ///< Automatic gain compensation
@@ -300,6 +307,9 @@ protected:
     /// Applies the held parameter changes, oldest first, unless a replacement runs: they then wait for its end. Under
     /// the processing lock.
     void TakeHeldChanges();
+    /// Notes the value that the adapter has, for the reads that cannot wait, and gives it: the one way that a value
+    /// becomes known. Under the processing lock.
+    double KnowValue(int index) const;
 
     // Guarded by the processing lock.
     bool effectAccumulates = false;  ///< Process adds to its outputs.
@@ -330,9 +340,21 @@ private:
     auto AskAdapter(const char* operation, int index, Call call) const;
     void ForgetPendingEditorUpdates();
 
+    /// The bypass has its place in the table of held changes after the parameters.
+    int BypassIndex() const { return valueCount; }
+    /// A parameter's or the bypass's change, as SetParameter makes it.
+    void Change(int index, double value, bool quiet);
+    /// The parameter's or the bypass's value, as GetParameter reads it.
+    double Read(int index) const;
+    /// The held value, or without the lock the last value known; nothing where the lock's holder asks the adapter.
+    std::optional<double> HeldOrKnown(int index, const YTryLocker& processing) const;
+    double ValueOf(int index) const;
+
     // Under the processing lock.
     /// Sets the adapter, and notes the value that it then has.
     void ApplyParameter(int index, double value, bool quiet);
+    /// Those that came up to the mark, and those that the take makes itself.
+    void TakeHeldChanges(HeldChanges::Mark upTo);
     /// Notes every parameter's value, for the reads that cannot wait.
     void KnowEveryValue();
 

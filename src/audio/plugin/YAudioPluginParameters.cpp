@@ -34,7 +34,7 @@ void YAudioPlugin::NumberParameters() {
     exposedValueCount = exposed;
     interpolator.Collect(adapters);
     // The indexes may mean other parameters now.
-    heldChanges.MakeRoom(total);
+    heldChanges.MakeRoom(BypassIndex() + 1);
     KnowEveryValue();
 
     const YLocker pendingLocker(pendingUpdatesLock);
@@ -84,10 +84,18 @@ auto YAudioPlugin::AskAdapter(const char* operation, int index, Call call) const
 // overwrites nothing that is being applied.
 void YAudioPlugin::SetParameter(int index, double value, bool quiet) {
     if (std::isnan(value) || !FindAdapter(index)) return;
-    value = std::clamp(value, 0.0, 1.0);
+    Change(index, std::clamp(value, 0.0, 1.0), quiet);
+}
+
+void YAudioPlugin::SetBypass(bool on) {
+    Change(BypassIndex(), on, false);
+}
+
+void YAudioPlugin::Change(int index, double value, bool quiet) {
     const YTryLocker processing(processingLock);
     if (!processing || takingHeld) {
-        heldChanges.Note(index, value);
+        // Under the lock, this is the thread that takes.
+        heldChanges.Note(index, value, processing && takingHeld);
         return;
     }
     // A replacement in progress on this thread applies its own changes, and leaves the held ones for after it.
@@ -106,41 +114,71 @@ void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
 }
 
 double YAudioPlugin::GetParameter(int index) const {
-    const YTryLocker processing(processingLock);
+    return FindAdapter(index) ? Read(index) : 0;
+}
+
+bool YAudioPlugin::IsBypassed() const {
+    return Read(BypassIndex()) > 0.5;
+}
+
+std::optional<double> YAudioPlugin::HeldOrKnown(int index, const YTryLocker& processing) const {
     // Work that replaces the state reads back what it has set itself, not what is held to apply after it.
     if (!processing || replacements == 0)
-        if (const std::optional<double> held = heldChanges.Find(index)) return *held;
+        if (const std::optional<double> held = heldChanges.Find(index)) return held;
     if (!processing) return heldChanges.Known(index);
-    const double value = AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
+    return std::nullopt;
+}
+
+double YAudioPlugin::Read(int index) const {
+    const YTryLocker processing(processingLock);
+    if (const std::optional<double> value = HeldOrKnown(index, processing)) return *value;
+    return KnowValue(index);
+}
+
+double YAudioPlugin::KnowValue(int index) const {
+    const double value = ValueOf(index);
     heldChanges.Know(index, value);
     return value;
 }
 
+double YAudioPlugin::ValueOf(int index) const {
+    if (index == BypassIndex()) return bypass ? 1 : 0;
+    return AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
+}
+
 void YAudioPlugin::ApplyParameter(int index, double value, bool quiet) {
-    AskAdapter("YAudioPlugin::SetParameter", index, [&](AutomationAdapter& adapter, int own) {
-        adapter.SetParameter(own, value, quiet);
-        heldChanges.Know(index, adapter.GetParameter(own));
-    });
+    if (index == BypassIndex())
+        bypass = value > 0.5;
+    else
+        AskAdapter("YAudioPlugin::SetParameter", index,
+                   [&](AutomationAdapter& adapter, int own) { adapter.SetParameter(own, value, quiet); });
+    KnowValue(index);
 }
 
 void YAudioPlugin::TakeHeldChanges() {
     if (takingHeld || replacements > 0) return;
+    TakeHeldChanges(HeldChanges::kEveryChange);
+}
+
+void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
     takingHeld = true;
-    heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); });
+    heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); }, upTo);
     takingHeld = false;
 }
 
 void YAudioPlugin::KnowEveryValue() {
-    for (int index = 0; index < valueCount; ++index)
-        heldChanges.Know(index, AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter));
+    for (int index = 0; index <= BypassIndex(); ++index) KnowValue(index);
 }
 
 YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
     if (plugin->replacements == 0) {
-        plugin->TakeHeldChanges();
+        // What came before the replacement applies as if just before it; what comes from another thread while it
+        // takes and works is held for after it, and so is marked off as the lock is had.
+        const HeldChanges::Mark arrived = plugin->heldChanges.MarkNow();
+        if (!plugin->takingHeld) plugin->TakeHeldChanges(arrived);
         // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
         // came before the replacement, which overwrites it: after it, it would apply over the new state.
-        plugin->heldChanges.Drop();
+        plugin->heldChanges.Drop(arrived);
     }
     ++plugin->replacements;
 }
@@ -165,11 +203,9 @@ YString YAudioPlugin::GetParameterID(int index) const {
 }
 
 YString YAudioPlugin::GetParameterValueName(int index) const {
-    const auto textOf = [&](double value) { return GetParameterValueNameFrom01(index, value); };
     const YTryLocker processing(processingLock);
-    if (!processing || replacements == 0)
-        if (const std::optional<double> held = heldChanges.Find(index)) return textOf(*held);
-    if (!processing) return textOf(heldChanges.Known(index));
+    if (const std::optional<double> value = HeldOrKnown(index, processing))
+        return GetParameterValueNameFrom01(index, *value);
     return AskAdapter("YAudioPlugin::GetParameterValueName", index, &AutomationAdapter::GetParameterValueName);
 }
 

@@ -57,6 +57,10 @@ TEST_F(Vst2HeldChanges, AChangeThatArrivesDuringALoadIsAppliedAfterIt) {
     cases.AChangeThatArrivesDuringALoadIsAppliedAfterIt();
 }
 
+TEST_F(Vst2HeldChanges, AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad) {
+    cases.AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad();
+}
+
 TEST_F(Vst2HeldChanges, AChangeMadeWhileTheHeldOnesApplyIsKept) {
     cases.AChangeMadeWhileTheHeldOnesApplyIsKept();
 }

@@ -260,6 +260,10 @@ TEST_F(Vst3HeldChanges, AChangeThatArrivesDuringALoadIsAppliedAfterIt) {
     cases.AChangeThatArrivesDuringALoadIsAppliedAfterIt();
 }
 
+TEST_F(Vst3HeldChanges, AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad) {
+    cases.AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad();
+}
+
 TEST_F(Vst3HeldChanges, AChangeMadeWhileTheHeldOnesApplyIsKept) {
     cases.AChangeMadeWhileTheHeldOnesApplyIsKept();
 }
@@ -270,6 +274,22 @@ TEST_F(Vst3HeldChanges, TheLaterOfTwoHeldChangesToOneParameterWins) {
 
 TEST_F(Vst3HeldChanges, ASaveHasTheChangesHeldForTheNextBlock) {
     cases.ASaveHasTheChangesHeldForTheNextBlock();
+}
+
+// A load reads the bypass from its state; the host's, sent while it loads, came after it.
+TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
+    const YXmlItem state = cases.Save();
+    cases.WhileHeld(
+        [&] {
+            Change(YAudioPluginVST3Adapter::kBypassId, 1);
+            PlayBlock();
+            EXPECT_EQ(adapter->getParamNormalized(YAudioPluginVST3Adapter::kBypassId), 1) << "A read answers it";
+        },
+        [&] { cases.Load(state); });
+    EXPECT_EQ(adapter->getParamNormalized(YAudioPluginVST3Adapter::kBypassId), 1);
+    cases.OnAudioThread([&] { PlayBlock(); });
+    EXPECT_TRUE(adapter->Plugin().bypass);
+    EXPECT_EQ(cases.Save().GetAttributeDefault(u"Bypass"), u"1");
 }
 
 }  // namespace

@@ -150,6 +150,43 @@ public:
         EXPECT_NEAR(plugin.GetParameter(point), 0, 1e-9) << "The controller came last";
     }
 
+    /// A load applies what was held before it as it begins, in rounds; a change from another thread that arrives
+    /// while it does, in the first round or in the last, came after the load began, and applies after it. A read
+    /// meanwhile answers the held change that is applying, not the value from before it.
+    void AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad() {
+        const double gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        for (const int atRound : {1, 4}) {
+            SCOPED_TRACE(atRound);
+            YEventTarget listener;
+            int round = 0;
+            std::optional<double> readMeanwhile;
+            // Each round applies the point, whose handler renews it until the round in which the host sets the gain.
+            Shape().OnChange.Connect(&listener, [&] {
+                if (++round > atRound) return;
+                if (round < atRound) return plugin.SetParameter(point, 0.5 + 0.01 * round, false);
+                OnAudioThread([&] {
+                    readMeanwhile = plugin.GetParameter(point);
+                    host.setParameter(gain, 0.875);
+                    host.playBlock();
+                });
+            });
+            WhileHeld([&] {
+                host.setParameter(point, 0.375);
+                host.playBlock();
+            });
+            EXPECT_DOUBLE_EQ(plugin.GetParameter(point), 0.375);
+            Load(state);
+            EXPECT_EQ(readMeanwhile, atRound == 1 ? 0.375 : 0.5 + 0.01 * (atRound - 1)) << "A read went back";
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(plugin.GetParameter(gain), 0.875, 1e-9) << "The host's change was lost";
+            OnAudioThread([&] {
+                host.setParameter(gain, gainBefore);
+                host.playBlock();
+            });
+        }
+    }
+
     /// The curve's change runs its handlers while it applies; a change that one of them makes is not lost.
     void AChangeMadeWhileTheHeldOnesApplyIsKept() {
         YEventTarget listener;
