@@ -89,6 +89,20 @@ public:
         YLocker processing;
     };
 
+    /// A replacement that is to follow, while what it brings is read without a lock, as a host's state is parsed: from
+    /// here on, a change from another thread is held until the replacement has ended, and blocks take only what came
+    /// before. Never on the audio thread.
+    class ReplacementAhead {
+    public:
+        explicit ReplacementAhead(YAudioPlugin& owner);
+        ~ReplacementAhead();
+        ReplacementAhead(const ReplacementAhead&) = delete;
+        ReplacementAhead& operator=(const ReplacementAhead&) = delete;
+
+    private:
+        YAudioPlugin& plugin;
+    };
+
     /// All four locks, round a replacement of the state.
     class ReplacementLocker {
     public:
@@ -385,7 +399,10 @@ private:
     /// By index, with room for every value. Taken and dropped under the processing lock.
     mutable HeldChanges heldChanges;
     // Guarded by the processing lock.
-    int replacements = 0;     ///< Of the thread that holds the lock
+    int replacements = 0;  ///< Of the thread that holds the lock
+    /// Replacements that have begun before their locks, and the arrivals of held changes before the first of them.
+    std::atomic<int> replacementsAhead = 0;
+    std::atomic<HeldChanges::Mark> aheadMark = HeldChanges::kEveryChange;
     bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
 
     std::atomic<PluginEditor*> editor = nullptr;

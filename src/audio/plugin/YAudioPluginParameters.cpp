@@ -93,7 +93,7 @@ void YAudioPlugin::SetBypass(bool on) {
 
 void YAudioPlugin::Change(int index, double value, bool quiet) {
     const YTryLocker processing(processingLock);
-    if (!processing || takingHeld) {
+    if (!processing || takingHeld || (replacements == 0 && replacementsAhead > 0)) {
         // Under the lock, this is the thread that takes.
         heldChanges.Note(index, value, processing && takingHeld);
         return;
@@ -157,7 +157,8 @@ void YAudioPlugin::ApplyParameter(int index, double value, bool quiet) {
 
 void YAudioPlugin::TakeHeldChanges() {
     if (takingHeld || replacements > 0) return;
-    TakeHeldChanges(HeldChanges::kEveryChange);
+    // What came after a replacement began waits for its end.
+    TakeHeldChanges(replacementsAhead > 0 ? aheadMark.load() : HeldChanges::kEveryChange);
 }
 
 void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
@@ -174,13 +175,23 @@ YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), pr
     if (plugin->replacements == 0) {
         // What came before the replacement applies as if just before it; what comes from another thread while it
         // takes and works is held for after it, and so is marked off as the lock is had.
-        const HeldChanges::Mark arrived = plugin->heldChanges.MarkNow();
+        const HeldChanges::Mark arrived =
+            plugin->replacementsAhead > 0 ? plugin->aheadMark.load() : plugin->heldChanges.MarkNow();
         if (!plugin->takingHeld) plugin->TakeHeldChanges(arrived);
         // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
         // came before the replacement, which overwrites it: after it, it would apply over the new state.
         plugin->heldChanges.Drop(arrived);
     }
     ++plugin->replacements;
+}
+
+YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner) : plugin(owner) {
+    // The first that begins sets the mark; one that begins beside it shares it.
+    if (plugin.replacementsAhead.fetch_add(1) == 0) plugin.aheadMark = plugin.heldChanges.MarkNow();
+}
+
+YAudioPlugin::ReplacementAhead::~ReplacementAhead() {
+    --plugin.replacementsAhead;
 }
 
 void YAudioPlugin::Replacement::Release() {
