@@ -28,7 +28,7 @@ private:
 
 bool EffectAdapter::Store(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
-        // A save holds the state lock only round the effect's part, and keeps no block out.
+        // A save holds the state lock, and keeps blocks out only while it copies the settings.
         std::optional<StateLocker> loading;
         if (store.IsLoading()) {
             loading.emplace(*this);
@@ -116,7 +116,7 @@ bool EffectAdapter::SavePreset(YXmlItem& preset) {
 bool EffectAdapter::LoadPreset(YXmlItem& preset) {
     const bool loaded = StoreSettings(YXmlStore::Loading(preset));
     // Even a load that failed may have moved some.
-    if (automationAfterLoad != platform::CurrentThreadId()) SendAllAutomation();
+    if (presetLoadThread != platform::CurrentThreadId()) SendAllAutomation();
     return loaded;
 }
 
@@ -136,7 +136,7 @@ void EffectAdapter::StepPresets(const PendingRequest& step) {
             // has let go.
             const StateLocker state(*this);
             if (!requests.IsCurrent(step)) return;
-            const ThreadMark later(automationAfterLoad);
+            const ThreadMark later(presetLoadThread);
             presetManager.LoadFound(*preset);
         }
         // Unless a load has come since: its values are not the host's to hear as automation. The host is told with no

@@ -31,9 +31,9 @@ namespace ondrima {
 ///
 /// Its four locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
 /// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait, and never takes
-/// the state lock. It waits for the processing lock only at the start of a block, which others hold only briefly, to
-/// copy or change what a block uses; whoever holds it long (a state load, a set-up) holds the plug-in lock too, and the
-/// block is dropped instead.
+/// the state lock. It waits for the processing lock only at the start of a block, which others hold briefly to copy or
+/// change what a block uses; a state load and a set-up hold it long, and hold the plug-in lock too, so the block is
+/// dropped instead. Other replacements, as a blend of stored settings, may hold it alone for a few milliseconds.
 ///
 /// A parameter change reaches the plug-in at once only when nothing is held and the processing lock can be had without
 /// waiting. Otherwise it is held (`HeldChanges`), and the next block, the next change that gets the lock, a save and a
@@ -72,9 +72,10 @@ public:
     };
 
     /// Holds the processing lock round work that replaces the whole state, or all the parameters, at once: a load,
-    /// random settings, a slot switch, a blend of stored settings. The outermost one takes what is held as it begins,
-    /// as if it had come just before, drops whatever that take leaves, and keeps every change from another thread held
-    /// until it ends, after which the next block takes those. Changes made by the work itself apply at once. Never on
+    /// random settings, a slot switch, a blend of stored settings. The outermost one marks what has arrived as it
+    /// begins (or as a ReplacementAhead began), takes that as if it had come just before, and drops whatever that take
+    /// leaves; every change from another thread that comes after the mark, also while that take runs, stays held until
+    /// it ends, after which the next block takes those. Changes made by the work itself apply at once. Never on
     /// the audio thread.
     class Replacement {
     public:
@@ -231,8 +232,8 @@ public:
     YString GetParameterName(int index) const override;
     /// "Prefix - group - name", without the parts that are empty.
     YString GetParameterID(int index) const override;
-    /// The text of the value that GetParameter gives, made without waiting. It takes memory, and so belongs to other
-    /// threads than the audio thread.
+    /// The text of the value that GetParameter gives, made without waiting. Hosts ask for it on their audio thread
+    /// too.
     YString GetParameterValueName(int index) const override;
     YString GetParameterValueNameFrom01(int index, double value) const override;
     double ParseParameterValueName(int index, const YString& text) const override;
