@@ -40,6 +40,11 @@ bool EffectAdapter::Store(YXmlStore store) {
 
 bool EffectAdapter::StoreInstance(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
+        if (store.IsSaving()) {
+            // The bypass as the next block has it, with what the host has set for that block.
+            const YLocker processing(processingLock);
+            TakeHeldChanges();
+        }
         store.Attribute(u"Version", context.version, kVersionWhenAbsent);
         StoreChannelMode(store);
         midiControllers.StoreSwitches(store);

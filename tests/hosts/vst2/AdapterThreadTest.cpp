@@ -73,5 +73,13 @@ TEST_F(Vst2HeldChanges, ASaveHasTheChangesHeldForTheNextBlock) {
     cases.ASaveHasTheChangesHeldForTheNextBlock();
 }
 
+TEST_F(Vst2HeldChanges, AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal) {
+    cases.AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal();
+}
+
+TEST_F(Vst2HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState) {
+    cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
+}
+
 }  // namespace
 }  // namespace ondrima::Vst2

@@ -276,6 +276,14 @@ TEST_F(Vst3HeldChanges, ASaveHasTheChangesHeldForTheNextBlock) {
     cases.ASaveHasTheChangesHeldForTheNextBlock();
 }
 
+TEST_F(Vst3HeldChanges, AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal) {
+    cases.AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal();
+}
+
+TEST_F(Vst3HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState) {
+    cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
+}
+
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.
 TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     const YXmlItem state = cases.Save();
@@ -289,6 +297,13 @@ TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     EXPECT_EQ(adapter->getParamNormalized(YAudioPluginVST3Adapter::kBypassId), 1);
     cases.OnAudioThread([&] { PlayBlock(); });
     EXPECT_TRUE(adapter->Plugin().bypass);
+    EXPECT_EQ(cases.Save().GetAttributeDefault(u"Bypass"), u"1");
+}
+
+// A save comes between two blocks, and has the bypass that the host set for the next.
+TEST_F(Vst3HeldChanges, ASaveHasTheBypassHeldForTheNextBlock) {
+    cases.WhileHeld([&] { EXPECT_EQ(adapter->setParamNormalized(YAudioPluginVST3Adapter::kBypassId, 1), kResultOk); });
+    EXPECT_FALSE(adapter->Plugin().bypass);
     EXPECT_EQ(cases.Save().GetAttributeDefault(u"Bypass"), u"1");
 }
 

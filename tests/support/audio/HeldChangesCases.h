@@ -253,9 +253,99 @@ public:
         EXPECT_NEAR(plugin.GetParameter(gain), 0.375, 1e-9);
     }
 
+    /// A host hands its state over before it is parsed: a change that it sends from then on comes after the state,
+    /// and one sent before comes before it. Blocks meanwhile apply only what came before; a state that is refused
+    /// leaves the rest to the next block, once.
+    void AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal() {
+        const double pointBefore = plugin.GetParameter(point), gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(refused);
+            WhileHeld([&] {
+                host.setParameter(point, 0.625);  // Before the hand-over
+                host.playBlock();
+            });
+            std::optional<YAudioPlugin::ReplacementAhead> parsing(plugin);
+            OnAudioThread([&] {
+                host.playBlock();
+                host.setParameter(gain, 0.125);
+                host.playBlock();
+            });
+            EXPECT_NEAR(Applied(point), 0.625, 1e-9) << "A block applies what came before";
+            EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "and keeps what came after";
+            EXPECT_DOUBLE_EQ(plugin.GetParameter(gain), 0.125) << "A read answers what is held";
+            if (!refused) Load(state);
+            parsing.reset();
+            EXPECT_NEAR(plugin.GetParameter(point), refused ? 0.625 : pointBefore, 1e-9);
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(gain), 0.125, 1e-9) << "The host's change was lost";
+            OnAudioThread([&] {
+                host.setParameter(gain, gainBefore);
+                host.playBlock();
+                host.playBlock();
+            });
+            EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "Applied again";
+        }
+    }
+
+    /// A save while a state is parsed has what came before the hand-over, not what came after, which applies after
+    /// the state; so does a preset that loads meanwhile, which replaces what came before.
+    void ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState() {
+        const double pointBefore = plugin.GetParameter(point), gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        for (const bool preset : {false, true}) {
+            SCOPED_TRACE(preset);
+            WhileHeld([&] {
+                host.setParameter(point, 0.625);
+                host.playBlock();
+            });
+            std::optional<YAudioPlugin::ReplacementAhead> parsing(plugin);
+            OnAudioThread([&] {
+                host.setParameter(gain, 0.125);
+                host.playBlock();
+            });
+            YXmlItem saved("settings");
+            if (preset) {
+                YXmlItem settings = state;
+                ASSERT_TRUE(Adapter().LoadPreset(settings));
+                EXPECT_NEAR(Applied(point), pointBefore, 1e-9);
+                EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "The host's change came after the preset";
+            } else {
+                saved = Save();
+            }
+            EXPECT_DOUBLE_EQ(plugin.GetParameter(gain), 0.125);
+            Load(state);
+            parsing.reset();
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(gain), 0.125, 1e-9) << "The host's change was lost";
+            if (!preset) {
+                Load(saved);
+                EXPECT_NEAR(plugin.GetParameter(point), 0.625, 1e-9) << "It came before the hand-over";
+                EXPECT_NEAR(plugin.GetParameter(gain), gainBefore, 1e-9) << "It came after";
+            }
+            OnAudioThread([&] {
+                host.setParameter(point, pointBefore);
+                host.setParameter(gain, gainBefore);
+                host.playBlock();
+            });
+        }
+    }
+
     YAudioPlugin& plugin;
     HostAudio host;
     int point = -1, gain = -1;
+
+    /// What the parameter has, not what is held for it.
+    double Applied(int index) const {
+        for (const AutomationAdapterPtr& adapter : plugin.GetAutomationAdapters())
+            if (index >= adapter->firstIndex && index < adapter->firstIndex + adapter->count)
+                return adapter->GetParameter(index - adapter->firstIndex);
+        ADD_FAILURE() << "No parameter " << index;
+        return -1;
+    }
+    YAudioEffectPluginToAudioPluginAdapter& Adapter() const {
+        return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
+    }
 
 private:
     YCompoundParameterInfo& Shape() const {
