@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/plugin/AutomationAdapter.h"
+#include "audio/plugin/HeldMessages.h"
 #include "audio/plugin/YMIDIProcessor.h"
 
 namespace ondrima {
@@ -20,6 +21,12 @@ public:
 
     /// Has the adapter's UpdateEditor called soon on the user-interface thread. Must not allocate.
     virtual void NeedUpdateEditor(AutomationAdapter& adapter) = 0;
+
+    /// Has `decoder` decode the message against the MIDI assignments, at once or, while they may be replaced, after
+    /// that. Any thread, the audio thread too; never waits.
+    virtual void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
+        decoder.Decode(message);
+    }
 };
 
 }  // namespace ondrima

@@ -20,7 +20,9 @@
 #include "audio/plugin/PluginEditor.h"
 #include "audio/plugin/YAudioPluginAdapter.h"
 #include "audio/plugin/YTransportInfo.h"
+#include "base/core/Checked.h"
 #include "base/core/YLock.h"
+#include "base/core/YOwnedLock.h"
 #include "base/text/YXmlStore.h"
 
 namespace ondrima {
@@ -220,6 +222,9 @@ public:
 
     int GetParameterCount() const override { return exposedValueCount; }
     int GetValueCount() const override { return valueCount; }
+    /// At once while the processing lock can be had without waiting and nothing replaces the state, else held, and
+    /// decoded when the held changes that came before it are taken.
+    void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) override;
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.
     void SetParameter(int index, double value, bool quiet) override;
@@ -281,7 +286,7 @@ public:
     YLock editorLock;  ///< Guards the editor's life. Never taken on the audio thread.
     /// Guards what a block uses, and is held throughout one. The audio thread waits for it only at the start of a
     /// block, and only tries it for a parameter's change or read.
-    mutable YLock processingLock;
+    mutable YOwnedLock processingLock;
 
 protected:
     // The channel counts, for InitProcessing. All but the last two are per group.
@@ -399,12 +404,29 @@ private:
     std::atomic<int> valueCount = 0, exposedValueCount = 0;
     /// By index, with room for every value. Taken and dropped under the processing lock.
     mutable HeldChanges heldChanges;
+    /// Controller messages that came while the state was replaced, taken with the held changes in their order.
+    HeldMessages heldMessages;
     // Guarded by the processing lock.
     int replacements = 0;  ///< Of the thread that holds the lock
     /// Replacements that have begun before their locks, and the arrivals of held changes before the first of them.
     std::atomic<int> replacementsAhead = 0;
     std::atomic<HeldChanges::Mark> aheadMark = HeldChanges::kEveryChange;
     bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
+    /// A held controller message's own changes apply at once, before the held changes that came after it.
+    bool decodingHeld = false;
+    // As they are read; a checked build checks the lock wherever they are touched.
+    int Replacements() const {
+        ONDRIMA_EXPECT(processingLock.IsHeldHere());
+        return replacements;
+    }
+    bool IsTakingHeld() const {
+        ONDRIMA_EXPECT(processingLock.IsHeldHere());
+        return takingHeld;
+    }
+    bool IsDecodingHeld() const {
+        ONDRIMA_EXPECT(processingLock.IsHeldHere());
+        return decodingHeld;
+    }
 
     std::atomic<PluginEditor*> editor = nullptr;
     std::atomic<bool> editorOpen = false;

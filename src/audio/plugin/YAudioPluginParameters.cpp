@@ -93,17 +93,32 @@ void YAudioPlugin::SetBypass(bool on) {
 
 void YAudioPlugin::Change(int index, double value, bool quiet) {
     const YTryLocker processing(processingLock);
-    if (!processing || takingHeld || (replacements == 0 && replacementsAhead > 0)) {
+    if (processing && IsDecodingHeld()) return ApplyParameter(index, value, quiet);
+    if (!processing || IsTakingHeld() || (Replacements() == 0 && replacementsAhead > 0)) {
         // Under the lock, this is the thread that takes.
-        heldChanges.Note(index, value, processing && takingHeld);
+        heldChanges.Note(index, value, processing && IsTakingHeld());
         return;
     }
     // A replacement in progress on this thread applies its own changes, and leaves the held ones for after it.
-    if (replacements == 0 && !heldChanges.IsEmpty()) {
+    if (Replacements() == 0 && (!heldChanges.IsEmpty() || !heldMessages.IsEmpty())) {
         heldChanges.Note(index, value);  // After those that came first.
         return TakeHeldChanges();
     }
     ApplyParameter(index, value, quiet);
+}
+
+void YAudioPlugin::DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
+    {
+        const YTryLocker processing(processingLock);
+        if (processing && !IsTakingHeld() && Replacements() == 0 && replacementsAhead == 0) {
+            if (heldMessages.IsEmpty()) return decoder.Decode(message);
+            // After those that came first.
+            if (heldMessages.Note({&decoder, message, heldChanges.MarkNow()})) TakeHeldChanges();
+            return;
+        }
+    }
+    // Room for a second of MIDI: one that finds it full is lost.
+    heldMessages.Note({&decoder, message, heldChanges.MarkNow()});
 }
 
 void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
@@ -123,7 +138,7 @@ bool YAudioPlugin::IsBypassed() const {
 
 std::optional<double> YAudioPlugin::HeldOrKnown(int index, const YTryLocker& processing) const {
     // Work that replaces the state reads back what it has set itself, not what is held to apply after it.
-    if (!processing || replacements == 0)
+    if (!processing || Replacements() == 0)
         if (const std::optional<double> held = heldChanges.Find(index)) return held;
     if (!processing) return heldChanges.Known(index);
     return std::nullopt;
@@ -156,14 +171,26 @@ void YAudioPlugin::ApplyParameter(int index, double value, bool quiet) {
 }
 
 void YAudioPlugin::TakeHeldChanges() {
-    if (takingHeld || replacements > 0) return;
+    if (IsTakingHeld() || Replacements() > 0) return;
     // What came after a replacement began waits for its end.
     TakeHeldChanges(replacementsAhead > 0 ? aheadMark.load() : HeldChanges::kEveryChange);
 }
 
 void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
+    ONDRIMA_EXPECT(processingLock.IsHeldHere());
     takingHeld = true;
-    heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); }, upTo);
+    const auto apply = [&](int index, double value) { ApplyParameter(index, value, false); };
+    // Each held controller message after the changes that came before it, with the assignments as they are now; what
+    // it sets applies at once, before the changes that came after it.
+    while (const std::optional<HeldMessages::Held> held = heldMessages.Oldest()) {
+        if (held->mark > upTo) break;
+        heldChanges.Take(apply, held->mark);
+        heldMessages.DropOldest();
+        decodingHeld = true;
+        held->decoder->Decode(held->message);
+        decodingHeld = false;
+    }
+    heldChanges.Take(apply, upTo);
     takingHeld = false;
 }
 
@@ -172,6 +199,7 @@ void YAudioPlugin::KnowEveryValue() {
 }
 
 YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
+    ONDRIMA_EXPECT(plugin->processingLock.IsHeldHere());
     if (plugin->replacements == 0) {
         // What came before the replacement applies as if just before it; what comes from another thread while it
         // takes and works is held for after it, and so is marked off as the lock is had.
@@ -198,6 +226,7 @@ void YAudioPlugin::Replacement::Release() {
     YAudioPlugin* const held = std::exchange(plugin, nullptr);
     if (!held) return;
     // What the work has set, which the reads that cannot wait answer until the next change.
+    ONDRIMA_EXPECT(held->processingLock.IsHeldHere());
     if (--held->replacements == 0) held->KnowEveryValue();
     processing.Release();
 }

@@ -81,5 +81,9 @@ TEST_F(Vst2HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItFo
     cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
 }
 
+TEST_F(Vst2HeldChanges, AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem) {
+    cases.AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem();
+}
+
 }  // namespace
 }  // namespace ondrima::Vst2

@@ -284,6 +284,10 @@ TEST_F(Vst3HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItFo
     cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
 }
 
+TEST_F(Vst3HeldChanges, AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem) {
+    cases.AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem();
+}
+
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.
 TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     const YXmlItem state = cases.Save();

@@ -36,12 +36,16 @@ public:
     HeldChangesCases(YAudioPlugin& instance, HostAudio audio) : plugin(instance), host(std::move(audio)) {
         point = Find(u"Point 2 Y");
         gain = Find(u"Gain");
-        // Controller 7 moves the point over its whole range.
-        Load(R"(<settings ControllersEnabled="1"><Controllers><Controller0 Enabled="1" ParameterName=")" +
-             plugin.GetParameterID(point).ToUTF8() +
-             R"(" Controller="7" FullRange="1"/></Controllers><graph><Point x="1.4" y="0"/><Point x="2" y="0"/>)"
-             R"(<Point x="3" y="0"/><Point x="4" y="0"/></graph></settings>)");
+        Load(Mapping(point));
         OnAudioThread(host.playBlock);
+    }
+
+    /// Controller 7 moves the target over its whole range.
+    std::string Mapping(int target) const {
+        return R"(<settings ControllersEnabled="1"><Controllers><Controller0 Enabled="1" ParameterName=")" +
+               plugin.GetParameterID(target).ToUTF8() +
+               R"(" Controller="7" FullRange="1"/></Controllers><graph><Point x="1.4" y="0"/><Point x="2" y="0"/>)"
+               R"(<Point x="3" y="0"/><Point x="4" y="0"/></graph></settings>)";
     }
 
     /// Runs `work` on another thread, as the host's audio thread does, while this one holds the locks that a load
@@ -65,12 +69,13 @@ public:
 
     void OnAudioThread(const std::function<void()>& work) { std::async(std::launch::async, work).get(); }
 
-    void Load(const std::string& text) {
+    static YXmlItem Parse(const std::string& text) {
         YMemoryStream stream(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         YXmlItem settings;
-        ASSERT_TRUE(LoadXmlFromStream(settings, stream));
-        ASSERT_TRUE(plugin.Store(YXmlStore::Loading(settings)));
+        EXPECT_TRUE(LoadXmlFromStream(settings, stream));
+        return settings;
     }
+    void Load(const std::string& text) { Load(Parse(text)); }
     YXmlItem Save() {
         YXmlItem settings("settings");
         EXPECT_TRUE(plugin.Store(YXmlStore::Saving(settings)));
@@ -334,6 +339,36 @@ public:
     YAudioPlugin& plugin;
     HostAudio host;
     int point = -1, gain = -1;
+
+    /// A controller that moves while a load or a preset replaces the assignments drives its target through those
+    /// that they brought, after them: not its old target, over what they loaded.
+    void AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem() {
+        const YXmlItem toPoint = Save();
+        const double pointBefore = plugin.GetParameter(point);
+        for (const bool preset : {false, true}) {
+            SCOPED_TRACE(preset);
+            Load(toPoint);
+            OnAudioThread([&] {
+                host.setParameter(gain, 0.25);
+                host.playBlock();
+            });
+            YXmlItem toGain = Parse(Mapping(gain));
+            WhileHeld(
+                [&] {
+                    host.moveController(7, 127);
+                    host.playBlock();
+                },
+                [&] {
+                    if (preset)
+                        EXPECT_TRUE(Adapter().LoadPreset(toGain));
+                    else
+                        Load(toGain);
+                });
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "Its old target, over the load";
+            EXPECT_NEAR(Applied(gain), 1, 1e-9) << "Its new target";
+        }
+    }
 
     /// What the parameter has, not what is held for it.
     double Applied(int index) const {
