@@ -95,7 +95,7 @@ bool EffectAdapter::StoreSettings(YXmlStore store) {
                 midiControllers.CopyValues();
             }
             effect->WriteCopies(store.GetItem());
-            midiControllers.StoreCopies(store);
+            midiControllers.StoreControllers(store, MIDIControllers::Saving::Copies);
             presetManager.StoreCurrentPresetIndex(store);
         } else {
             const ReplacementLocker locker(*this);

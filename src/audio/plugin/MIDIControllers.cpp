@@ -193,19 +193,14 @@ void MIDIControllers::CopyValues() {
     }
 }
 
-void MIDIControllers::StoreCopies(YXmlStore store) {
+void MIDIControllers::StoreControllers(YXmlStore store, Saving saving) {
     Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreControllers", [&] {
+        const bool copies = store.IsSaving() && saving == Saving::Copies;
         ParameterFinder finder(plugin);
-        StoreControllerList(store.SubItem("Controllers"), controllerCopies, "Controller", finder);
-        StoreControllerList(store.SubItem("NoteControllers"), noteControllerCopies, "NoteController", finder);
-    });
-}
-
-void MIDIControllers::StoreControllers(YXmlStore store) {
-    Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreControllers", [&] {
-        ParameterFinder finder(plugin);
-        StoreControllerList(store.SubItem("Controllers"), controllers, "Controller", finder);
-        StoreControllerList(store.SubItem("NoteControllers"), noteControllers, "NoteController", finder);
+        StoreControllerList(store.SubItem("Controllers"), copies ? controllerCopies : controllers, "Controller",
+                            finder);
+        StoreControllerList(store.SubItem("NoteControllers"), copies ? noteControllerCopies : noteControllers,
+                            "NoteController", finder);
     });
 }
 

@@ -50,14 +50,15 @@ public:
 
     /// The two master switches and the preset switch trigger, which the host's state has and presets do not.
     void StoreSwitches(YXmlStore store);
+    /// What StoreControllers saves: the assignments, or the copies that a snapshot made of them.
+    enum class Saving { Assignments, Copies };
     /// The enabled assignments; loading switches off all others. Never throws.
-    void StoreControllers(YXmlStore store);
+    void StoreControllers(YXmlStore store, Saving saving = Saving::Assignments);
     /// A save that is to be a snapshot copies the assignments in two steps: their targets, which have a lock of their
-    /// own, before the processing lock; then under it their values, into room made with the plug-in. StoreCopies
-    /// writes the copies as StoreControllers saves the assignments.
+    /// own, before the processing lock; then under it their values, into room made with the plug-in. It then saves
+    /// the copies (Saving::Copies).
     void CopyTargets();
     void CopyValues();
-    void StoreCopies(YXmlStore store);
 
     std::array<YController, kCount> controllers;
     std::array<YNoteController, kCount> noteControllers;

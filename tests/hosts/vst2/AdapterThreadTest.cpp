@@ -85,5 +85,9 @@ TEST_F(Vst2HeldChanges, AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheN
     cases.AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem();
 }
 
+TEST_F(Vst2HeldChanges, TheValueKnownIsWhatTheParametersHave) {
+    cases.TheValueKnownIsWhatTheParametersHave();
+}
+
 }  // namespace
 }  // namespace ondrima::Vst2

@@ -288,6 +288,10 @@ TEST_F(Vst3HeldChanges, AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheN
     cases.AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem();
 }
 
+TEST_F(Vst3HeldChanges, TheValueKnownIsWhatTheParametersHave) {
+    cases.TheValueKnownIsWhatTheParametersHave();
+}
+
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.
 TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     const YXmlItem state = cases.Save();

@@ -370,6 +370,33 @@ public:
         }
     }
 
+    /// Only what the parameters have becomes the value that a read answers while the lock is held: not a value that
+    /// is sent to the host late, nor a held change that came before the output gain was adjusted.
+    void TheValueKnownIsWhatTheParametersHave() {
+        OnAudioThread([&] {
+            host.setParameter(gain, 0.75);
+            host.playBlock();
+        });
+        plugin.SendAutomation(gain, 0.125);  // As an editor tells of a value that a block has since replaced
+        std::optional<double> read;
+        WhileHeld([&] { read = plugin.GetParameter(gain); }, {}, false);
+        EXPECT_EQ(read, 0.75);
+
+        WhileHeld(
+            [&] {
+                host.setParameter(gain, 0.25);
+                host.playBlock();
+            },
+            {}, false);
+        ASSERT_TRUE(Adapter().AdjustOutputGain(2));
+        const double adjusted = Applied(gain);
+        EXPECT_GT(adjusted, 0.25) << "The adjustment applies after the change that came before it";
+        WhileHeld([&] { read = plugin.GetParameter(gain); }, {}, false);
+        EXPECT_EQ(read, adjusted);
+        OnAudioThread(host.playBlock);
+        EXPECT_EQ(Applied(gain), adjusted) << "The held change applied over the adjustment";
+    }
+
     /// What the parameter has, not what is held for it.
     double Applied(int index) const {
         for (const AutomationAdapterPtr& adapter : plugin.GetAutomationAdapters())
