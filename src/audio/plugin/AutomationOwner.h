@@ -13,7 +13,7 @@ public:
     /// Appends it to the list. It has no indexes until the plug-in numbers its parameters.
     virtual void AddAutomationAdapter(AutomationAdapterPtr adapter) = 0;
 
-    /// The number of parameters, with the temporary ones that GetParameterCount keeps from the host.
+    /// The number of parameters, as GetParameterCount gives it to the host.
     virtual int GetValueCount() const = 0;
 
     /// Tells the host that a parameter has moved.

@@ -62,13 +62,6 @@ void MIDIControllers::Publish(std::initializer_list<YParameterInfo*> records, co
     }
 }
 
-void MIDIControllers::RebindTargets() {
-    ParameterFinder finder(plugin);
-    const auto rebind = [&](ControllerTarget& target) { target.Resolve(target.GetParameterName(), finder); };
-    for (YController& controller : controllers) rebind(controller.target);
-    for (YNoteController& controller : noteControllers) rebind(controller.target);
-}
-
 void MIDIControllers::SetTarget(const MIDIAssignment& assignment, double value) {
     plugin.SetParameter(assignment.target.GetIndex(), value, false);
 }

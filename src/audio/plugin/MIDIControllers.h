@@ -29,8 +29,6 @@ public:
 
     /// Makes the assignments' settings parameters of the plug-in. Once, when the effect's parameters exist.
     void CreateControllerLists();
-    /// Finds every target again by its name, when the plug-in has renumbered its parameters.
-    void RebindTargets();
 
     // The plug-in calls these when its YMIDIProcessor has dealt with the message, with the same channel (from 0) and
     // value. Audio thread, at once, so that notes and learning keep their time. They take no lock of their own and

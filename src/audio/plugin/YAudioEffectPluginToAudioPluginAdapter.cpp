@@ -98,15 +98,6 @@ void EffectAdapter::SetBusNames(int inputBusCount) {
 }
 
 void EffectAdapter::AttachToHost() {
-    const auto hasTemporary = [this] { return effect && effect->GetInfo().hasTemporaryParameters; };
-    effectHost->SetCallback(HostCommand::TemporaryParametersWillChange,
-                            [this](int) { DestroyTemporaryAutomationAdapters(); });
-    effectHost->SetCallback(HostCommand::TemporaryParametersChanged, [=, this](int) {
-        if (hasTemporary()) RebindControllers();
-    });
-    effectHost->SetCallback(HostCommand::ConnectEditors, [=, this](int) {
-        if (hasTemporary()) ConnectEditors();
-    });
     effectHost->SetCallback(HostCommand::LargestBlockChanged, [this](int) { UpdateMaxBufferSize(); });
     if (YMIDIProcessor* const processor = effect->GetInfo().midiProcessor) AddChild(*processor);
 }
@@ -116,17 +107,6 @@ void EffectAdapter::CreateParameters() {
     midiControllers.CreateControllerLists();
     for (PresetTrigger& trigger : presetTriggers) CreateCustomAutomationAdapter(*this, trigger.parameter);
     NumberParameters();
-}
-
-void EffectAdapter::RebindControllers() {
-    {
-        const YLocker locker(processingLock);
-        DestroyTemporaryAutomationAdapters();
-        CreateTemporaryAutomationAdapters(*this, *effect, &parameterPanel);
-        NumberParameters();
-        midiControllers.RebindTargets();
-    }
-    ConnectEditors();
 }
 
 void EffectAdapter::OnParametersChanged() {

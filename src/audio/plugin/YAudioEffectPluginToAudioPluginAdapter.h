@@ -137,7 +137,6 @@ private:
     void SetBusNames(int inputBusCount);
     void AttachToHost();
     void CreateParameters();
-    void RebindControllers();
     void UpdateMaxBufferSize();
 
     void StoreChannelMode(YXmlStore store);

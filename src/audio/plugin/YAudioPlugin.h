@@ -220,7 +220,7 @@ public:
 
     // ---- Parameters. Any thread; they never throw, and an index that is not in use gives 0 or no text.
 
-    int GetParameterCount() const override { return exposedValueCount; }
+    int GetParameterCount() const override { return valueCount; }
     int GetValueCount() const override { return valueCount; }
     /// At once while the processing lock can be had without waiting and nothing replaces the state, else held, and
     /// decoded when the held changes that came before it are taken.
@@ -253,8 +253,6 @@ public:
     void AddAutomationAdapter(AutomationAdapterPtr adapter) override;
     /// Sorts the adapters by their order keys, and gives each its run of indexes.
     void NumberParameters();
-    /// The others keep their indexes until the next numbering.
-    void DestroyTemporaryAutomationAdapters();
     const AutomationAdapters& GetAutomationAdapters() const { return adapters; }
 
     // ---- The editor.
@@ -401,7 +399,7 @@ private:
     ParameterInterpolator interpolator;
 
     AutomationAdapters adapters;  ///< By first index
-    std::atomic<int> valueCount = 0, exposedValueCount = 0;
+    std::atomic<int> valueCount = 0;
     /// By index, with room for every value. Taken and dropped under the processing lock.
     mutable HeldChanges heldChanges;
     /// Controller messages that came while the state was replaced, taken with the held changes in their order.

@@ -24,14 +24,12 @@ void YAudioPlugin::AddAutomationAdapter(AutomationAdapterPtr adapter) {
 void YAudioPlugin::NumberParameters() {
     const YLocker locker(processingLock);
     std::ranges::stable_sort(adapters, {}, &AutomationAdapter::orderKey);
-    int total = 0, exposed = 0;
+    int total = 0;
     for (const AutomationAdapterPtr& adapter : adapters) {
         adapter->firstIndex = total;
         total += adapter->count;
-        if (!adapter->temporary) exposed += adapter->count;
     }
     valueCount = total;
-    exposedValueCount = exposed;
     interpolator.Collect(adapters);
     // The indexes may mean other parameters now.
     heldChanges.MakeRoom(BypassIndex() + 1);
@@ -39,16 +37,6 @@ void YAudioPlugin::NumberParameters() {
 
     const YLocker pendingLocker(pendingUpdatesLock);
     pendingEditorUpdates.reserve(adapters.size());
-}
-
-void YAudioPlugin::DestroyTemporaryAutomationAdapters() {
-    Guarded("YAudioPlugin::DestroyTemporaryAutomationAdapters", [&] {
-        const YLocker locker(processingLock);
-        ForgetPendingEditorUpdates();
-        heldChanges.Drop();
-        interpolator.DropTemporary();
-        std::erase_if(adapters, std::mem_fn(&AutomationAdapter::temporary));
-    });
 }
 
 void YAudioPlugin::ClearAutomationAdapters() {
