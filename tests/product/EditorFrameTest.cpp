@@ -58,6 +58,21 @@ TEST_F(EditorFrameTest, BypassTellsTheHostAndPanicReportsTheLatency) {
     EXPECT_EQ(host.latencies.back(), 2048);
 }
 
+// A click while a state is read comes after that state, as the host's bypass does.
+TEST_F(EditorFrameTest, BypassClickedWhileAStateIsReadAppliesAfterIt) {
+    const YXmlItem state = SaveState();
+    {
+        const YAudioPlugin::ReplacementAhead reading(plugin);
+        Click(CaptionButton(u"Bypass"));
+        EXPECT_FALSE(plugin.bypass);
+        EXPECT_TRUE(plugin.IsBypassed()) << "A read answers what is held";
+        LoadState(state);
+    }
+    EXPECT_EQ(host.bypasses, std::vector{true});
+    MeasureGain(1000);
+    EXPECT_TRUE(plugin.bypass);
+}
+
 TEST_F(EditorFrameTest, SettingsTravelThroughTheClipboardToAnotherInstance) {
     Value(Equalizer::Gain) = 5;
     port.clipboard.PutClipboardText(u"<settings/>");

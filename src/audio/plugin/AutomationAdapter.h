@@ -40,7 +40,6 @@ public:
     const int count;     ///< Of host parameters.
     int firstIndex = 0;  ///< The host's index of the first one.
     bool owned = true;   ///< Whether the plug-in deletes the adapter. It does not, if the effect supplied it.
-    bool temporary = false;
     AutomationOwner* plugin = nullptr;
     YString prefix;  ///< The first part of the identifiers.
     YString groupPath;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "audio/plugin/AutomationAdapter.h"
+#include "audio/plugin/HeldMessages.h"
 #include "audio/plugin/YMIDIProcessor.h"
 
 namespace ondrima {
@@ -12,7 +13,7 @@ public:
     /// Appends it to the list. It has no indexes until the plug-in numbers its parameters.
     virtual void AddAutomationAdapter(AutomationAdapterPtr adapter) = 0;
 
-    /// The number of parameters, with the temporary ones that GetParameterCount keeps from the host.
+    /// The number of parameters, as GetParameterCount gives it to the host.
     virtual int GetValueCount() const = 0;
 
     /// Tells the host that a parameter has moved.
@@ -20,6 +21,12 @@ public:
 
     /// Has the adapter's UpdateEditor called soon on the user-interface thread. Must not allocate.
     virtual void NeedUpdateEditor(AutomationAdapter& adapter) = 0;
+
+    /// Has `decoder` decode the message against the MIDI assignments, at once or, while they may be replaced, after
+    /// that. Any thread, the audio thread too; never waits.
+    virtual void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
+        decoder.Decode(message);
+    }
 };
 
 }  // namespace ondrima

@@ -28,7 +28,7 @@ private:
 
 bool EffectAdapter::Store(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
-        // A save holds the state lock only round the effect's part, and keeps no block out.
+        // A save holds the state lock, and keeps blocks out only while it copies the settings.
         std::optional<StateLocker> loading;
         if (store.IsLoading()) {
             loading.emplace(*this);
@@ -40,6 +40,11 @@ bool EffectAdapter::Store(YXmlStore store) {
 
 bool EffectAdapter::StoreInstance(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
+        if (store.IsSaving()) {
+            // The bypass as the next block has it, with what the host has set for that block.
+            const YLocker processing(processingLock);
+            TakeHeldChanges();
+        }
         store.Attribute(u"Version", context.version, kVersionWhenAbsent);
         StoreChannelMode(store);
         midiControllers.StoreSwitches(store);
@@ -90,7 +95,7 @@ bool EffectAdapter::StoreSettings(YXmlStore store) {
                 midiControllers.CopyValues();
             }
             effect->WriteCopies(store.GetItem());
-            midiControllers.StoreCopies(store);
+            midiControllers.StoreControllers(store, MIDIControllers::Saving::Copies);
             presetManager.StoreCurrentPresetIndex(store);
         } else {
             const ReplacementLocker locker(*this);
@@ -116,7 +121,7 @@ bool EffectAdapter::SavePreset(YXmlItem& preset) {
 bool EffectAdapter::LoadPreset(YXmlItem& preset) {
     const bool loaded = StoreSettings(YXmlStore::Loading(preset));
     // Even a load that failed may have moved some.
-    if (automationAfterLoad != platform::CurrentThreadId()) SendAllAutomation();
+    if (presetLoadThread != platform::CurrentThreadId()) SendAllAutomation();
     return loaded;
 }
 
@@ -136,7 +141,7 @@ void EffectAdapter::StepPresets(const PendingRequest& step) {
             // has let go.
             const StateLocker state(*this);
             if (!requests.IsCurrent(step)) return;
-            const ThreadMark later(automationAfterLoad);
+            const ThreadMark later(presetLoadThread);
             presetManager.LoadFound(*preset);
         }
         // Unless a load has come since: its values are not the host's to hear as automation. The host is told with no

@@ -24,11 +24,12 @@ HeldChanges::Entry* HeldChanges::EntryOf(int index) const {
     return index >= 0 && index < current.size ? &current.entries[index] : nullptr;
 }
 
-bool HeldChanges::Note(int index, double value) {
+bool HeldChanges::Note(int index, double value, bool byTaker) {
     Room& current = *room.load(std::memory_order_acquire);
     if (index < 0 || index >= current.size) return false;
     Entry& entry = current.entries[index];
     entry.value.store(value, std::memory_order_release);
+    entry.byTaker.store(byTaker, std::memory_order_release);
     // The value first, so that whoever sees the arrival sees the value too.
     const std::uint64_t arrival = arrivals.fetch_add(1, std::memory_order_relaxed) + 1;
     if (entry.arrival.exchange(arrival, std::memory_order_acq_rel) == 0)
@@ -42,19 +43,25 @@ std::optional<double> HeldChanges::Find(int index) const {
     return entry->value.load(std::memory_order_acquire);
 }
 
-void HeldChanges::Drop() {
+void HeldChanges::Drop(Mark upTo) {
     Room& current = *room.load(std::memory_order_relaxed);
-    for (int index = 0; index < current.size; ++index)
-        if (current.entries[index].arrival.exchange(0, std::memory_order_acq_rel) != 0)
+    for (int index = 0; index < current.size; ++index) {
+        Entry& entry = current.entries[index];
+        const std::uint64_t arrival = entry.arrival.load(std::memory_order_acquire);
+        // A change that another thread notes again meanwhile came after the mark, and stays.
+        if (arrival != 0 && IsUpTo(entry, arrival, upTo) && Claim(entry, arrival))
             current.held.fetch_sub(1, std::memory_order_acq_rel);
+    }
 }
 
-bool HeldChanges::ListHeld() {
+bool HeldChanges::ListHeld(Mark upTo) {
     const Room& current = *room.load(std::memory_order_relaxed);
     taking.clear();
-    for (int index = 0; index < current.size; ++index)
-        if (const std::uint64_t arrival = current.entries[index].arrival.load(std::memory_order_acquire))
-            taking.emplace_back(arrival, index);
+    for (int index = 0; index < current.size; ++index) {
+        const Entry& entry = current.entries[index];
+        const std::uint64_t arrival = entry.arrival.load(std::memory_order_acquire);
+        if (arrival != 0 && IsUpTo(entry, arrival, upTo)) taking.emplace_back(arrival, index);
+    }
     std::ranges::sort(taking);
     return !taking.empty();
 }

@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
+#include <limits>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -27,19 +28,26 @@ public:
     /// noting meanwhile notes into room that is kept until the end, where nothing takes it.
     void MakeRoom(int count);
 
-    /// False, with nothing noted, for an index beyond the room.
-    bool Note(int index, double value);
+    /// False, with nothing noted, for an index beyond the room. The taker marks what it notes itself while it takes
+    /// (`byTaker`), as a handler of a change that it applies does: a take up to a mark takes and drops that too.
+    bool Note(int index, double value, bool byTaker = false);
     /// May say so a moment before a change that another thread is noting shows.
     bool IsEmpty() const { return room.load(std::memory_order_acquire)->held.load(std::memory_order_acquire) <= 0; }
     std::optional<double> Find(int index) const;
 
-    /// Calls `apply(index, value)` for each held change, oldest first. What `apply` or another thread notes meanwhile
-    /// is taken after them in the same way, for a few rounds; a change noted again before its turn comes in its new
-    /// place. Takes no memory.
+    /// Parts the changes noted so far from those that come after.
+    using Mark = std::uint64_t;
+    static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
+    Mark MarkNow() const { return arrivals.load(std::memory_order_acquire); }
+
+    /// Calls `apply(index, value)` for each held change up to the mark, oldest first. What `apply` or another thread
+    /// notes meanwhile is taken after them in the same way, for a few rounds, if it is up to the mark or the taker's
+    /// own; a change noted again before its turn comes in its new place. A value is known before its change is no
+    /// longer held, so that a read never goes back to the one before. Takes no memory.
     template <class Apply>
-    void Take(Apply apply);
-    /// Forgets every held change.
-    void Drop();
+    void Take(Apply apply, Mark upTo = kEveryChange);
+    /// Forgets every held change up to the mark, and the taker's own.
+    void Drop(Mark upTo = kEveryChange);
 
     void Know(int index, double value);
     /// 0 for an index beyond the room.
@@ -50,6 +58,7 @@ private:
         std::atomic<double> value = 0;
         std::atomic<std::uint64_t> arrival = 0;  ///< 0 while nothing is held
         std::atomic<double> known = 0;
+        std::atomic<bool> byTaker = false;  ///< Noted by the taker while it took
     };
     struct Room {
         explicit Room(int count) : size(count), entries(std::make_unique<Entry[]>(count)) {}
@@ -59,8 +68,11 @@ private:
     };
 
     Entry* EntryOf(int index) const;
-    /// Lists what is held by arrival, oldest first. False if nothing is.
-    bool ListHeld();
+    /// Lists what is held up to the mark by arrival, oldest first. False if nothing is.
+    bool ListHeld(Mark upTo);
+    static bool IsUpTo(const Entry& entry, std::uint64_t arrival, Mark upTo) {
+        return arrival <= upTo || entry.byTaker.load(std::memory_order_acquire);
+    }
     /// True if the change was still held as listed, and is no longer.
     static bool Claim(Entry& entry, std::uint64_t arrival) {
         return entry.arrival.compare_exchange_strong(arrival, 0, std::memory_order_acq_rel);
@@ -73,19 +85,22 @@ private:
 };
 
 template <class Apply>
-void HeldChanges::Take(Apply apply) {
+void HeldChanges::Take(Apply apply, Mark upTo) {
     // Changes that apply one another could otherwise keep the taker for ever.
     constexpr int kMostRounds = 4;
-    for (int round = 0; round < kMostRounds && ListHeld(); ++round) {
+    for (int round = 0; round < kMostRounds && !IsEmpty() && ListHeld(upTo); ++round) {
         Room* const current = room.load(std::memory_order_relaxed);
         for (std::size_t place = 0; place < taking.size(); ++place) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
             const auto [arrival, index] = taking[place];
             Entry& entry = current->entries[index];
+            const double value = entry.value.load(std::memory_order_acquire);
+            // A change noted again meanwhile keeps its entry held, and a read answers that.
+            entry.known.store(value, std::memory_order_release);
             if (!Claim(entry, arrival)) continue;
             current->held.fetch_sub(1, std::memory_order_acq_rel);
-            apply(index, entry.value.load(std::memory_order_acquire));
+            apply(index, value);
         }
     }
 }

@@ -62,22 +62,23 @@ void MIDIControllers::Publish(std::initializer_list<YParameterInfo*> records, co
     }
 }
 
-void MIDIControllers::RebindTargets() {
-    ParameterFinder finder(plugin);
-    const auto rebind = [&](ControllerTarget& target) { target.Resolve(target.GetParameterName(), finder); };
-    for (YController& controller : controllers) rebind(controller.target);
-    for (YNoteController& controller : noteControllers) rebind(controller.target);
-}
-
 void MIDIControllers::SetTarget(const MIDIAssignment& assignment, double value) {
     plugin.SetParameter(assignment.target.GetIndex(), value, false);
 }
 
-template <class Matches>
-void MIDIControllers::DriveControllers(int channel, double position, Matches matches) {
+void MIDIControllers::DriveControllers(const ControllerMessage& message) {
+    plugin.DecodeController(*this, message);
+}
+
+void MIDIControllers::Decode(const ControllerMessage& message) {
     if (!controllersEnabled) return;
+    const auto matches = [&](int source) {
+        if (message.source != kVelocitySource) return source == message.source;
+        return source == kVelocitySource || (source == kNoteOnVelocitySource && message.noteOn);
+    };
     for (const YController& each : controllers)
-        if (each.ListensOn(channel) && matches(each.controller)) SetTarget(each, each.TargetValueAt(position));
+        if (each.ListensOn(message.channel) && matches(each.controller))
+            SetTarget(each, each.TargetValueAt(message.position));
 }
 
 void MIDIControllers::MovePresetTrigger(int channel, int source, double value) {
@@ -86,13 +87,13 @@ void MIDIControllers::MovePresetTrigger(int channel, int source, double value) {
 }
 
 void MIDIControllers::ProcessMIDIController(int channel, int controller, double value) {
-    DriveControllers(channel + 1, 2 * value - 1, [&](int source) { return source == controller; });
+    DriveControllers({.channel = channel + 1, .source = controller, .position = 2 * value - 1});
     MovePresetTrigger(channel + 1, controller, value);
     OnMIDIController.PostAndWake({this, {channel + 1, controller}});
 }
 
 void MIDIControllers::ProcessPitchBend(int channel, double bend) {
-    DriveControllers(channel + 1, bend, [](int source) { return source == kPitchBendSource; });
+    DriveControllers({.channel = channel + 1, .source = kPitchBendSource, .position = bend});
     MovePresetTrigger(channel + 1, kPitchBendSource, (bend + 1) / 2);
     BendNoteControllers(channel + 1, bend);
     OnMIDIController.PostAndWake({this, {channel + 1, kPitchBendSource}});
@@ -116,7 +117,8 @@ void MIDIControllers::ProcessNote(const YMIDINoteEvent& event) {
 }
 
 void MIDIControllers::ProcessVelocity(int channel, const YMIDINoteEvent& event) {
-    DriveControllers(channel, 2 * event.velocity - 1, [&](int source) { return IsVelocityOf(event, source); });
+    DriveControllers(
+        {.channel = channel, .source = kVelocitySource, .position = 2 * event.velocity - 1, .noteOn = event.on});
     if (presetTrigger.ListensOn(channel) && IsVelocityOf(event, presetTrigger.controller)) stepPresets(1);
     OnMIDIController.PostAndWake({this, {channel, kNoteOnVelocitySource}});
 }
@@ -184,19 +186,14 @@ void MIDIControllers::CopyValues() {
     }
 }
 
-void MIDIControllers::StoreCopies(YXmlStore store) {
+void MIDIControllers::StoreControllers(YXmlStore store, Saving saving) {
     Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreControllers", [&] {
+        const bool copies = store.IsSaving() && saving == Saving::Copies;
         ParameterFinder finder(plugin);
-        StoreControllerList(store.SubItem("Controllers"), controllerCopies, "Controller", finder);
-        StoreControllerList(store.SubItem("NoteControllers"), noteControllerCopies, "NoteController", finder);
-    });
-}
-
-void MIDIControllers::StoreControllers(YXmlStore store) {
-    Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreControllers", [&] {
-        ParameterFinder finder(plugin);
-        StoreControllerList(store.SubItem("Controllers"), controllers, "Controller", finder);
-        StoreControllerList(store.SubItem("NoteControllers"), noteControllers, "NoteController", finder);
+        StoreControllerList(store.SubItem("Controllers"), copies ? controllerCopies : controllers, "Controller",
+                            finder);
+        StoreControllerList(store.SubItem("NoteControllers"), copies ? noteControllerCopies : noteControllers,
+                            "NoteController", finder);
     });
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <functional>
 
+#include "audio/plugin/HeldMessages.h"
 #include "audio/plugin/YController.h"
 #include "base/core/YEvent.h"
 
@@ -19,7 +20,7 @@ struct MIDISource {
 
 /// Lets MIDI drive a plug-in's parameters and step through its presets: 32 controllers, 32 note controllers and the
 /// preset switch trigger. The settings window binds its controls straight to the public fields.
-class MIDIControllers : public YEventTarget {
+class MIDIControllers : public YEventTarget, private ControllerDecoder {
 public:
     static constexpr int kCount = 32;
 
@@ -28,13 +29,13 @@ public:
 
     /// Makes the assignments' settings parameters of the plug-in. Once, when the effect's parameters exist.
     void CreateControllerLists();
-    /// Finds every target again by its name, when the plug-in has renumbered its parameters.
-    void RebindTargets();
 
     // The plug-in calls these when its YMIDIProcessor has dealt with the message, with the same channel (from 0) and
     // value. Audio thread, at once, so that notes and learning keep their time. They take no lock of their own and
     // never wait: they move their targets through the plug-in's SetParameter, which holds a change that cannot apply
-    // at once, and note a preset step for the user-interface thread. Only while a window listens to the events below
+    // at once, and note a preset step for the user-interface thread. The controllers decode through the plug-in
+    // (DecodeController), which keeps a message that comes while the state is replaced for after it, so that it drives
+    // its targets through the assignments that the new state brought. Only while a window listens to the events below
     // do they take memory, and the library's lock for as long as a post takes.
 
     void ProcessMIDIController(int channel, int controller, double value);
@@ -47,14 +48,15 @@ public:
 
     /// The two master switches and the preset switch trigger, which the host's state has and presets do not.
     void StoreSwitches(YXmlStore store);
+    /// What StoreControllers saves: the assignments, or the copies that a snapshot made of them.
+    enum class Saving { Assignments, Copies };
     /// The enabled assignments; loading switches off all others. Never throws.
-    void StoreControllers(YXmlStore store);
+    void StoreControllers(YXmlStore store, Saving saving = Saving::Assignments);
     /// A save that is to be a snapshot copies the assignments in two steps: their targets, which have a lock of their
-    /// own, before the processing lock; then under it their values, into room made with the plug-in. StoreCopies
-    /// writes the copies as StoreControllers saves the assignments.
+    /// own, before the processing lock; then under it their values, into room made with the plug-in. It then saves
+    /// the copies (Saving::Copies).
     void CopyTargets();
     void CopyValues();
-    void StoreCopies(YXmlStore store);
 
     std::array<YController, kCount> controllers;
     std::array<YNoteController, kCount> noteControllers;
@@ -74,8 +76,8 @@ private:
     void Publish(std::initializer_list<YParameterInfo*> records, const YString& namePrefix, const YString& idPrefix);
 
     // From here on channels count from 1.
-    template <class Matches>
-    void DriveControllers(int channel, double position, Matches matches);
+    void DriveControllers(const ControllerMessage& message);
+    void Decode(const ControllerMessage& message) override;
     void MovePresetTrigger(int channel, int source, double value);
     void ProcessVelocity(int channel, const YMIDINoteEvent& event);
     void CountHeldNote(const YMIDINoteEvent& event);

@@ -29,23 +29,13 @@ public:
                        const YString& idPrefix)
         : plugin(owner), effect(ownersEffect), panel(panelPlace), prefix(idPrefix) {}
 
-    /// The permanent plain records are walked in any case, since they decide the temporary ones' indexes and group.
-    void Make(bool withPermanent) {
+    void Make() {
         YPluginInfo& info = effect.GetInfo();
         for (YParameterInfo& record : info.parameters) {
             Enter(record);
-            if (withPermanent) AddPlain(record, false);
+            AddPlain(record);
         }
-        if (info.hasTemporaryParameters) {
-            for (YParameterInfo* record : info.temporaryParameters) {
-                Enter(*record);
-                AddPlain(*record, true);
-            }
-        }
-        if (withPermanent)
-            for (YCompoundParameterInfo* record : info.compoundParameters) AddCompound(*record, false);
-        if (info.hasTemporaryParameters)
-            for (YCompoundParameterInfo* record : info.temporaryCompoundParameters) AddCompound(*record, true);
+        for (YCompoundParameterInfo* record : info.compoundParameters) AddCompound(*record);
     }
 
 private:
@@ -62,19 +52,19 @@ private:
         return record.group.on ? std::make_unique<ParameterGroup>(record, effect, panel) : nullptr;
     }
 
-    void AddPlain(YParameterInfo& record, bool temporary) {
+    void AddPlain(YParameterInfo& record) {
         std::unique_ptr<ParameterBase> adapter = CreatePlain(record);
         if (!adapter) return;
         adapter->effectIndex = effectIndex;
         adapter->groupName = groupName;
-        Add(AutomationAdapterPtr(adapter.release()), record.orderKey, temporary);
+        Add(AutomationAdapterPtr(adapter.release()), record.orderKey);
     }
 
-    void AddCompound(YCompoundParameterInfo& record, bool temporary) {
+    void AddCompound(YCompoundParameterInfo& record) {
         const auto add = [&](AutomationAdapter* made, int orderKey) {
             AutomationAdapterPtr adapter(made);
             adapter->groupPath = YString::JoinWithDash(record.outerPath, record.innerPath);
-            Add(std::move(adapter), orderKey, temporary);
+            Add(std::move(adapter), orderKey);
         };
         if (YSignalGenerator* const* generator = std::get_if<YSignalGenerator*>(&record.object)) {
             for (AutomationAdapterPtr& area : CreateGeneratorAdapters(record, effect, **generator)) {
@@ -91,11 +81,10 @@ private:
         }
     }
 
-    void Add(AutomationAdapterPtr adapter, int orderKey, bool temporary) {
+    void Add(AutomationAdapterPtr adapter, int orderKey) {
         adapter->plugin = &plugin;
         adapter->prefix = prefix;
         adapter->orderKey = orderKey;
-        adapter->temporary = temporary;
         plugin.AddAutomationAdapter(std::move(adapter));
     }
 
@@ -111,12 +100,7 @@ private:
 
 void CreateAutomationAdapters(AutomationOwner& plugin, YPlugin& effect, ParameterPanel* const* panel,
                               const YString& prefix) {
-    EffectAdapterMaker(plugin, effect, panel, prefix).Make(true);
-}
-
-void CreateTemporaryAutomationAdapters(AutomationOwner& plugin, YPlugin& effect, ParameterPanel* const* panel,
-                                       const YString& prefix) {
-    EffectAdapterMaker(plugin, effect, panel, prefix).Make(false);
+    EffectAdapterMaker(plugin, effect, panel, prefix).Make();
 }
 
 ParameterBaseCustom& CreateCustomAutomationAdapter(AutomationOwner& plugin, YParameterInfo& record,

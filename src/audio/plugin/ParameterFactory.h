@@ -21,10 +21,6 @@ inline constexpr int kCustomParameterOrderKey = 73;
 void CreateAutomationAdapters(AutomationOwner& plugin, YPlugin& effect, ParameterPanel* const* panel,
                               const YString& prefix = {});
 
-/// The same for the temporary parameters alone, when the effect has replaced them.
-void CreateTemporaryAutomationAdapters(AutomationOwner& plugin, YPlugin& effect, ParameterPanel* const* panel,
-                                       const YString& prefix = {});
-
 /// The adapter for a record that belongs to the plug-in itself.
 ParameterBaseCustom& CreateCustomAutomationAdapter(AutomationOwner& plugin, YParameterInfo& record,
                                                    const YString& prefix = {}, int orderKey = kCustomParameterOrderKey);

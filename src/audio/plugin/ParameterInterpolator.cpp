@@ -19,10 +19,6 @@ void ParameterInterpolator::Collect(const AutomationAdapters& adapters) {
                 entries.push_back({adapter.get(), index, adapter->GetParameter(index)});
 }
 
-void ParameterInterpolator::DropTemporary() {
-    std::erase_if(entries, [](const Entry& entry) { return entry.adapter->temporary; });
-}
-
 void ParameterInterpolator::RecordValues() {
     restart = false;
     for (Entry& entry : entries) entry.previous = entry.adapter->GetParameter(entry.index);

@@ -13,8 +13,6 @@ class ParameterInterpolator {
 public:
     /// Finds the values that want ramps.
     void Collect(const AutomationAdapters& adapters);
-    /// Forgets the values of the temporary adapters.
-    void DropTemporary();
 
     /// The next block takes the values as it finds them. Any thread.
     void Restart() { restart = true; }

@@ -49,9 +49,6 @@ enum class HostCommand : std::int32_t {
     SettingsChanged = 1,
     RefreshEditor = 2,
     ParameterChanged = 3,  ///< The index
-    TemporaryParametersWillChange = 4,
-    TemporaryParametersChanged = 5,
-    ConnectEditors = 6,
     LargestBlockChanged = 7,
 };
 

@@ -98,15 +98,6 @@ void EffectAdapter::SetBusNames(int inputBusCount) {
 }
 
 void EffectAdapter::AttachToHost() {
-    const auto hasTemporary = [this] { return effect && effect->GetInfo().hasTemporaryParameters; };
-    effectHost->SetCallback(HostCommand::TemporaryParametersWillChange,
-                            [this](int) { DestroyTemporaryAutomationAdapters(); });
-    effectHost->SetCallback(HostCommand::TemporaryParametersChanged, [=, this](int) {
-        if (hasTemporary()) RebindControllers();
-    });
-    effectHost->SetCallback(HostCommand::ConnectEditors, [=, this](int) {
-        if (hasTemporary()) ConnectEditors();
-    });
     effectHost->SetCallback(HostCommand::LargestBlockChanged, [this](int) { UpdateMaxBufferSize(); });
     if (YMIDIProcessor* const processor = effect->GetInfo().midiProcessor) AddChild(*processor);
 }
@@ -116,17 +107,6 @@ void EffectAdapter::CreateParameters() {
     midiControllers.CreateControllerLists();
     for (PresetTrigger& trigger : presetTriggers) CreateCustomAutomationAdapter(*this, trigger.parameter);
     NumberParameters();
-}
-
-void EffectAdapter::RebindControllers() {
-    {
-        const YLocker locker(processingLock);
-        DestroyTemporaryAutomationAdapters();
-        CreateTemporaryAutomationAdapters(*this, *effect, &parameterPanel);
-        NumberParameters();
-        midiControllers.RebindTargets();
-    }
-    ConnectEditors();
 }
 
 void EffectAdapter::OnParametersChanged() {
@@ -139,7 +119,15 @@ bool EffectAdapter::AdjustOutputGain(double ratio) {
     const auto gain = std::ranges::find(parameters, true, &YParameterInfo::isOutputGain);
     if (gain == parameters.end()) return false;
 
-    if (gain->type == ParameterType::Float) AddDecibels(gain->real, 20 * std::log10(ratio));
+    if (gain->type == ParameterType::Float) {
+        // After the host's changes that are held, which came before, and known to the reads that cannot wait.
+        const YLocker processing(processingLock);
+        TakeHeldChanges();
+        AddDecibels(gain->real, 20 * std::log10(ratio));
+        const int effectIndex = static_cast<int>(gain - parameters.begin());
+        for (const AutomationAdapterPtr& adapter : GetAutomationAdapters())
+            if (adapter->effectIndex == effectIndex) KnowValue(adapter->firstIndex);
+    }
     WithEditor(std::mem_fn(&PluginEditor::Refresh));
     return true;
 }

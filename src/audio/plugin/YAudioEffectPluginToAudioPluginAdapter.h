@@ -137,7 +137,6 @@ private:
     void SetBusNames(int inputBusCount);
     void AttachToHost();
     void CreateParameters();
-    void RebindControllers();
     void UpdateMaxBufferSize();
 
     void StoreChannelMode(YXmlStore store);
@@ -156,7 +155,7 @@ private:
     PendingRequests::Entry presetStep;  ///< Previous below 0, next above.
     /// The thread on which a preset loads under the state lock, while it does. The host is told of the preset after,
     /// since it may answer by waiting for a thread that waits for that lock.
-    std::atomic<platform::ThreadId> automationAfterLoad = 0;
+    std::atomic<platform::ThreadId> presetLoadThread = 0;
     YEvent<> setupEvent;
     YPresetManager presetManager;
 };

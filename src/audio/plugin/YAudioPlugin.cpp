@@ -22,7 +22,8 @@ void YAudioPlugin::GenerateMIDIEvent(int sampleOffset, const MIDIMessage& messag
 }
 
 void YAudioPlugin::SendAutomation(int index, double value) {
-    if (!heldChanges.Find(index)) heldChanges.Know(index, value);
+    // What the editor has set, for the reads that cannot wait; a change held meanwhile is newer.
+    if (const YTryLocker processing(processingLock); processing && !heldChanges.Find(index)) KnowValue(index);
     if (hostAdapter) hostAdapter->SendAutomation(index, value);
 }
 

@@ -3,6 +3,7 @@
 #include <array>
 #include <atomic>
 #include <limits>
+#include <optional>
 #include <vector>
 
 #include "audio/dsp/AGCProcessor.h"
@@ -19,7 +20,9 @@
 #include "audio/plugin/PluginEditor.h"
 #include "audio/plugin/YAudioPluginAdapter.h"
 #include "audio/plugin/YTransportInfo.h"
+#include "base/core/Checked.h"
 #include "base/core/YLock.h"
+#include "base/core/YOwnedLock.h"
 #include "base/text/YXmlStore.h"
 
 namespace ondrima {
@@ -30,9 +33,9 @@ namespace ondrima {
 ///
 /// Its four locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
 /// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait, and never takes
-/// the state lock. It waits for the processing lock only at the start of a block, which others hold only briefly, to
-/// copy or change what a block uses; whoever holds it long (a state load, a set-up) holds the plug-in lock too, and the
-/// block is dropped instead.
+/// the state lock. It waits for the processing lock only at the start of a block, which others hold briefly to copy or
+/// change what a block uses; a state load and a set-up hold it long, and hold the plug-in lock too, so the block is
+/// dropped instead. Other replacements, as a blend of stored settings, may hold it alone for a few milliseconds.
 ///
 /// A parameter change reaches the plug-in at once only when nothing is held and the processing lock can be had without
 /// waiting. Otherwise it is held (`HeldChanges`), and the next block, the next change that gets the lock, a save and a
@@ -71,9 +74,10 @@ public:
     };
 
     /// Holds the processing lock round work that replaces the whole state, or all the parameters, at once: a load,
-    /// random settings, a slot switch, a blend of stored settings. The outermost one takes what is held as it begins,
-    /// as if it had come just before, drops whatever that take leaves, and keeps every change from another thread held
-    /// until it ends, after which the next block takes those. Changes made by the work itself apply at once. Never on
+    /// random settings, a slot switch, a blend of stored settings. The outermost one marks what has arrived as it
+    /// begins (or as a ReplacementAhead began), takes that as if it had come just before, and drops whatever that take
+    /// leaves; every change from another thread that comes after the mark, also while that take runs, stays held until
+    /// it ends, after which the next block takes those. Changes made by the work itself apply at once. Never on
     /// the audio thread.
     class Replacement {
     public:
@@ -86,6 +90,20 @@ public:
     private:
         YAudioPlugin* plugin;  ///< Null once released.
         YLocker processing;
+    };
+
+    /// A replacement that is to follow, while what it brings is read without a lock, as a host's state is parsed: from
+    /// here on, a change from another thread is held until the replacement has ended, and blocks take only what came
+    /// before. Never on the audio thread.
+    class ReplacementAhead {
+    public:
+        explicit ReplacementAhead(YAudioPlugin& owner);
+        ~ReplacementAhead();
+        ReplacementAhead(const ReplacementAhead&) = delete;
+        ReplacementAhead& operator=(const ReplacementAhead&) = delete;
+
+    private:
+        YAudioPlugin& plugin;
     };
 
     /// All four locks, round a replacement of the state.
@@ -142,7 +160,13 @@ public:
 
     // ---- Settings. Any thread, the audio thread too. All but the bypass wait for the next InitProcessing.
 
+    /// As the blocks have it. Whatever replaces the state sets it; others go through SetBypass.
     std::atomic<bool> bypass = false;
+    /// As a parameter's change: at once, or held while the processing lock is taken or the state replaced, as by a
+    /// load that reads its own. Audio thread too.
+    void SetBypass(bool on);
+    /// As GetParameter reads a parameter.
+    bool IsBypassed() const;
     std::atomic<PluginChannelMode> channelMode = PluginChannelMode::LeftAndRight;
     std::array<std::atomic<bool>, kGroupStride> surroundChannels{true, true, true, true, true, true, true, true};
     std::atomic<bool> agcEnabled = false;  ///< Automatic gain compensation
@@ -196,8 +220,11 @@ public:
 
     // ---- Parameters. Any thread; they never throw, and an index that is not in use gives 0 or no text.
 
-    int GetParameterCount() const override { return exposedValueCount; }
+    int GetParameterCount() const override { return valueCount; }
     int GetValueCount() const override { return valueCount; }
+    /// At once while the processing lock can be had without waiting and nothing replaces the state, else held, and
+    /// decoded when the held changes that came before it are taken.
+    void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) override;
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.
     void SetParameter(int index, double value, bool quiet) override;
@@ -210,8 +237,8 @@ public:
     YString GetParameterName(int index) const override;
     /// "Prefix - group - name", without the parts that are empty.
     YString GetParameterID(int index) const override;
-    /// The text of the value that GetParameter gives, made without waiting. It takes memory, and so belongs to other
-    /// threads than the audio thread.
+    /// The text of the value that GetParameter gives, made without waiting. Hosts ask for it on their audio thread
+    /// too.
     YString GetParameterValueName(int index) const override;
     YString GetParameterValueNameFrom01(int index, double value) const override;
     double ParseParameterValueName(int index, const YString& text) const override;
@@ -226,8 +253,6 @@ public:
     void AddAutomationAdapter(AutomationAdapterPtr adapter) override;
     /// Sorts the adapters by their order keys, and gives each its run of indexes.
     void NumberParameters();
-    /// The others keep their indexes until the next numbering.
-    void DestroyTemporaryAutomationAdapters();
     const AutomationAdapters& GetAutomationAdapters() const { return adapters; }
 
     // ---- The editor.
@@ -259,7 +284,7 @@ public:
     YLock editorLock;  ///< Guards the editor's life. Never taken on the audio thread.
     /// Guards what a block uses, and is held throughout one. The audio thread waits for it only at the start of a
     /// block, and only tries it for a parameter's change or read.
-    mutable YLock processingLock;
+    mutable YOwnedLock processingLock;
 
 protected:
     // The channel counts, for InitProcessing. All but the last two are per group.
@@ -300,6 +325,9 @@ protected:
     /// Applies the held parameter changes, oldest first, unless a replacement runs: they then wait for its end. Under
     /// the processing lock.
     void TakeHeldChanges();
+    /// Notes the value that the adapter has, for the reads that cannot wait, and gives it: the one way that a value
+    /// becomes known. Under the processing lock.
+    double KnowValue(int index) const;
 
     // Guarded by the processing lock.
     bool effectAccumulates = false;  ///< Process adds to its outputs.
@@ -330,9 +358,21 @@ private:
     auto AskAdapter(const char* operation, int index, Call call) const;
     void ForgetPendingEditorUpdates();
 
+    /// The bypass has its place in the table of held changes after the parameters.
+    int BypassIndex() const { return valueCount; }
+    /// A parameter's or the bypass's change, as SetParameter makes it.
+    void Change(int index, double value, bool quiet);
+    /// The parameter's or the bypass's value, as GetParameter reads it.
+    double Read(int index) const;
+    /// The held value, or without the lock the last value known; nothing where the lock's holder asks the adapter.
+    std::optional<double> HeldOrKnown(int index, const YTryLocker& processing) const;
+    double ValueOf(int index) const;
+
     // Under the processing lock.
     /// Sets the adapter, and notes the value that it then has.
     void ApplyParameter(int index, double value, bool quiet);
+    /// Those that came up to the mark, and those that the take makes itself.
+    void TakeHeldChanges(HeldChanges::Mark upTo);
     /// Notes every parameter's value, for the reads that cannot wait.
     void KnowEveryValue();
 
@@ -359,12 +399,32 @@ private:
     ParameterInterpolator interpolator;
 
     AutomationAdapters adapters;  ///< By first index
-    std::atomic<int> valueCount = 0, exposedValueCount = 0;
+    std::atomic<int> valueCount = 0;
     /// By index, with room for every value. Taken and dropped under the processing lock.
     mutable HeldChanges heldChanges;
+    /// Controller messages that came while the state was replaced, taken with the held changes in their order.
+    HeldMessages heldMessages;
     // Guarded by the processing lock.
-    int replacements = 0;     ///< Of the thread that holds the lock
+    int replacements = 0;  ///< Of the thread that holds the lock
+    /// Replacements that have begun before their locks, and the arrivals of held changes before the first of them.
+    std::atomic<int> replacementsAhead = 0;
+    std::atomic<HeldChanges::Mark> aheadMark = HeldChanges::kEveryChange;
     bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
+    /// A held controller message's own changes apply at once, before the held changes that came after it.
+    bool decodingHeld = false;
+    // As they are read; a checked build checks the lock wherever they are touched.
+    int Replacements() const {
+        ONDRIMA_EXPECT(processingLock.IsHeldHere());
+        return replacements;
+    }
+    bool IsTakingHeld() const {
+        ONDRIMA_EXPECT(processingLock.IsHeldHere());
+        return takingHeld;
+    }
+    bool IsDecodingHeld() const {
+        ONDRIMA_EXPECT(processingLock.IsHeldHere());
+        return decodingHeld;
+    }
 
     std::atomic<PluginEditor*> editor = nullptr;
     std::atomic<bool> editorOpen = false;

@@ -24,31 +24,19 @@ void YAudioPlugin::AddAutomationAdapter(AutomationAdapterPtr adapter) {
 void YAudioPlugin::NumberParameters() {
     const YLocker locker(processingLock);
     std::ranges::stable_sort(adapters, {}, &AutomationAdapter::orderKey);
-    int total = 0, exposed = 0;
+    int total = 0;
     for (const AutomationAdapterPtr& adapter : adapters) {
         adapter->firstIndex = total;
         total += adapter->count;
-        if (!adapter->temporary) exposed += adapter->count;
     }
     valueCount = total;
-    exposedValueCount = exposed;
     interpolator.Collect(adapters);
     // The indexes may mean other parameters now.
-    heldChanges.MakeRoom(total);
+    heldChanges.MakeRoom(BypassIndex() + 1);
     KnowEveryValue();
 
     const YLocker pendingLocker(pendingUpdatesLock);
     pendingEditorUpdates.reserve(adapters.size());
-}
-
-void YAudioPlugin::DestroyTemporaryAutomationAdapters() {
-    Guarded("YAudioPlugin::DestroyTemporaryAutomationAdapters", [&] {
-        const YLocker locker(processingLock);
-        ForgetPendingEditorUpdates();
-        heldChanges.Drop();
-        interpolator.DropTemporary();
-        std::erase_if(adapters, std::mem_fn(&AutomationAdapter::temporary));
-    });
 }
 
 void YAudioPlugin::ClearAutomationAdapters() {
@@ -84,18 +72,41 @@ auto YAudioPlugin::AskAdapter(const char* operation, int index, Call call) const
 // overwrites nothing that is being applied.
 void YAudioPlugin::SetParameter(int index, double value, bool quiet) {
     if (std::isnan(value) || !FindAdapter(index)) return;
-    value = std::clamp(value, 0.0, 1.0);
+    Change(index, std::clamp(value, 0.0, 1.0), quiet);
+}
+
+void YAudioPlugin::SetBypass(bool on) {
+    Change(BypassIndex(), on, false);
+}
+
+void YAudioPlugin::Change(int index, double value, bool quiet) {
     const YTryLocker processing(processingLock);
-    if (!processing || takingHeld) {
-        heldChanges.Note(index, value);
+    if (processing && IsDecodingHeld()) return ApplyParameter(index, value, quiet);
+    if (!processing || IsTakingHeld() || (Replacements() == 0 && replacementsAhead > 0)) {
+        // Under the lock, this is the thread that takes.
+        heldChanges.Note(index, value, processing && IsTakingHeld());
         return;
     }
     // A replacement in progress on this thread applies its own changes, and leaves the held ones for after it.
-    if (replacements == 0 && !heldChanges.IsEmpty()) {
+    if (Replacements() == 0 && (!heldChanges.IsEmpty() || !heldMessages.IsEmpty())) {
         heldChanges.Note(index, value);  // After those that came first.
         return TakeHeldChanges();
     }
     ApplyParameter(index, value, quiet);
+}
+
+void YAudioPlugin::DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
+    {
+        const YTryLocker processing(processingLock);
+        if (processing && !IsTakingHeld() && Replacements() == 0 && replacementsAhead == 0) {
+            if (heldMessages.IsEmpty()) return decoder.Decode(message);
+            // After those that came first.
+            if (heldMessages.Note({&decoder, message, heldChanges.MarkNow()})) TakeHeldChanges();
+            return;
+        }
+    }
+    // Room for a second of MIDI: one that finds it full is lost.
+    heldMessages.Note({&decoder, message, heldChanges.MarkNow()});
 }
 
 void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
@@ -106,49 +117,104 @@ void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
 }
 
 double YAudioPlugin::GetParameter(int index) const {
-    const YTryLocker processing(processingLock);
+    return FindAdapter(index) ? Read(index) : 0;
+}
+
+bool YAudioPlugin::IsBypassed() const {
+    return Read(BypassIndex()) > 0.5;
+}
+
+std::optional<double> YAudioPlugin::HeldOrKnown(int index, const YTryLocker& processing) const {
     // Work that replaces the state reads back what it has set itself, not what is held to apply after it.
-    if (!processing || replacements == 0)
-        if (const std::optional<double> held = heldChanges.Find(index)) return *held;
+    if (!processing || Replacements() == 0)
+        if (const std::optional<double> held = heldChanges.Find(index)) return held;
     if (!processing) return heldChanges.Known(index);
-    const double value = AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
+    return std::nullopt;
+}
+
+double YAudioPlugin::Read(int index) const {
+    const YTryLocker processing(processingLock);
+    if (const std::optional<double> value = HeldOrKnown(index, processing)) return *value;
+    return KnowValue(index);
+}
+
+double YAudioPlugin::KnowValue(int index) const {
+    const double value = ValueOf(index);
     heldChanges.Know(index, value);
     return value;
 }
 
+double YAudioPlugin::ValueOf(int index) const {
+    if (index == BypassIndex()) return bypass ? 1 : 0;
+    return AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter);
+}
+
 void YAudioPlugin::ApplyParameter(int index, double value, bool quiet) {
-    AskAdapter("YAudioPlugin::SetParameter", index, [&](AutomationAdapter& adapter, int own) {
-        adapter.SetParameter(own, value, quiet);
-        heldChanges.Know(index, adapter.GetParameter(own));
-    });
+    if (index == BypassIndex())
+        bypass = value > 0.5;
+    else
+        AskAdapter("YAudioPlugin::SetParameter", index,
+                   [&](AutomationAdapter& adapter, int own) { adapter.SetParameter(own, value, quiet); });
+    KnowValue(index);
 }
 
 void YAudioPlugin::TakeHeldChanges() {
-    if (takingHeld || replacements > 0) return;
+    if (IsTakingHeld() || Replacements() > 0) return;
+    // What came after a replacement began waits for its end.
+    TakeHeldChanges(replacementsAhead > 0 ? aheadMark.load() : HeldChanges::kEveryChange);
+}
+
+void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
+    ONDRIMA_EXPECT(processingLock.IsHeldHere());
     takingHeld = true;
-    heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); });
+    const auto apply = [&](int index, double value) { ApplyParameter(index, value, false); };
+    // Each held controller message after the changes that came before it, with the assignments as they are now; what
+    // it sets applies at once, before the changes that came after it.
+    while (const std::optional<HeldMessages::Held> held = heldMessages.Oldest()) {
+        if (held->mark > upTo) break;
+        heldChanges.Take(apply, held->mark);
+        heldMessages.DropOldest();
+        decodingHeld = true;
+        held->decoder->Decode(held->message);
+        decodingHeld = false;
+    }
+    heldChanges.Take(apply, upTo);
     takingHeld = false;
 }
 
 void YAudioPlugin::KnowEveryValue() {
-    for (int index = 0; index < valueCount; ++index)
-        heldChanges.Know(index, AskAdapter("YAudioPlugin::GetParameter", index, &AutomationAdapter::GetParameter));
+    for (int index = 0; index <= BypassIndex(); ++index) KnowValue(index);
 }
 
 YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
+    ONDRIMA_EXPECT(plugin->processingLock.IsHeldHere());
     if (plugin->replacements == 0) {
-        plugin->TakeHeldChanges();
+        // What came before the replacement applies as if just before it; what comes from another thread while it
+        // takes and works is held for after it, and so is marked off as the lock is had.
+        const HeldChanges::Mark arrived =
+            plugin->replacementsAhead > 0 ? plugin->aheadMark.load() : plugin->heldChanges.MarkNow();
+        if (!plugin->takingHeld) plugin->TakeHeldChanges(arrived);
         // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
         // came before the replacement, which overwrites it: after it, it would apply over the new state.
-        plugin->heldChanges.Drop();
+        plugin->heldChanges.Drop(arrived);
     }
     ++plugin->replacements;
+}
+
+YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner) : plugin(owner) {
+    // The first that begins sets the mark; one that begins beside it shares it.
+    if (plugin.replacementsAhead.fetch_add(1) == 0) plugin.aheadMark = plugin.heldChanges.MarkNow();
+}
+
+YAudioPlugin::ReplacementAhead::~ReplacementAhead() {
+    --plugin.replacementsAhead;
 }
 
 void YAudioPlugin::Replacement::Release() {
     YAudioPlugin* const held = std::exchange(plugin, nullptr);
     if (!held) return;
     // What the work has set, which the reads that cannot wait answer until the next change.
+    ONDRIMA_EXPECT(held->processingLock.IsHeldHere());
     if (--held->replacements == 0) held->KnowEveryValue();
     processing.Release();
 }
@@ -165,11 +231,9 @@ YString YAudioPlugin::GetParameterID(int index) const {
 }
 
 YString YAudioPlugin::GetParameterValueName(int index) const {
-    const auto textOf = [&](double value) { return GetParameterValueNameFrom01(index, value); };
     const YTryLocker processing(processingLock);
-    if (!processing || replacements == 0)
-        if (const std::optional<double> held = heldChanges.Find(index)) return textOf(*held);
-    if (!processing) return textOf(heldChanges.Known(index));
+    if (const std::optional<double> value = HeldOrKnown(index, processing))
+        return GetParameterValueNameFrom01(index, *value);
     return AskAdapter("YAudioPlugin::GetParameterValueName", index, &AutomationAdapter::GetParameterValueName);
 }
 

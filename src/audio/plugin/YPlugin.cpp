@@ -74,8 +74,12 @@ void YPlugin::CommitParameterValues() {
 }
 
 bool YPlugin::SaveState(YXmlItem& element) {
-    for (const YParameterInfo& record : info.parameters) SaveParameter(element, record, ParameterKey::Whole);
-    StoreSettings(YXmlStore::Saving(element));
+    MakeRoomForCopies();
+    {
+        const YLocker locker(synchronizer);
+        CopyState();
+    }
+    WriteCopies(element);
     return false;
 }
 

@@ -54,11 +54,11 @@ public:
 
     // The state. The results are what the commands answer, and no sign of failure.
 
-    virtual bool SaveState(YXmlItem& element);
+    /// The command's save, in the three steps of every save, so that it is a snapshot: MakeRoomForCopies without the
+    /// synchronizer, then CopyState with it held, which only copies plain values into that room, then WriteCopies
+    /// without it, which writes the element from them. One save at a time.
+    bool SaveState(YXmlItem& element);
     virtual bool LoadState(YXmlItem& element);
-    /// SaveState in three steps, for a save that is to be a snapshot: MakeRoomForCopies without the synchronizer, then
-    /// CopyState with it held, which only copies plain values into that room, then WriteCopies without it, which writes
-    /// the element from them as SaveState would. One save of this kind at a time.
     virtual void MakeRoomForCopies();
     virtual void CopyState();
     virtual void WriteCopies(YXmlItem& element);

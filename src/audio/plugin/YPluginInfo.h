@@ -22,7 +22,7 @@ struct YProcessingContext {
 };
 
 /// What an effect tells its host about itself. It fills this in before it is connected; later only the atomic fields
-/// change, and the temporary lists between the two host commands that announce it.
+/// change.
 struct YPluginInfo {
     /// How the automatic editor arranges itself.
     struct EditorLayout {
@@ -35,11 +35,6 @@ struct YPluginInfo {
     // The records belong to the effect.
     std::span<YParameterInfo> parameters;
     std::vector<YCompoundParameterInfo*> compoundParameters;
-
-    /// Further records, which the effect may replace while it runs. The host sees none of them, and none is stored.
-    bool hasTemporaryParameters = false;
-    std::vector<YParameterInfo*> temporaryParameters;
-    std::vector<YCompoundParameterInfo*> temporaryCompoundParameters;
 
     int inputBusCount = 1;  ///< The main bus and the side chains.
     int processedInputBusLimit = 1;

@@ -60,8 +60,10 @@ void AdapterEditorPart::CreateCaptionButtons() {
     window.SetCaption(plugin.pluginName, YCaptionType::Normal);
     CreatePresetButtons(plugin.GetPresetManager(), window).help = YModule::Instance().LoadDocumentation(u"FPresets");
 
+    // As the host's bypass goes: held while the state is replaced, and then applied after it.
+    const YBinding<bool> bypassed([this] { return plugin.IsBypassed(); }, [this](bool on) { plugin.SetBypass(on); });
     YCaptionButton& bypass = window.AddCaptionButton(
-        std::make_unique<YCaptionButton>(u"Bypass", CreateTextContent(Translate(u"Bypass")), true, &plugin.bypass));
+        std::make_unique<YCaptionButton>(u"Bypass", CreateTextContent(Translate(u"Bypass")), true, bypassed));
     bypass.help = Translate(kBypassHelp);
     bypass.OnClick.Connect(this, &AdapterEditorPart::OnBypass);
 
@@ -81,7 +83,7 @@ void AdapterEditorPart::CreateParameterPanel() {
 }
 
 void AdapterEditorPart::OnBypass() {
-    if (plugin.hostAdapter) plugin.hostAdapter->SendBypassAutomation(plugin.bypass);
+    if (plugin.hostAdapter) plugin.hostAdapter->SendBypassAutomation(plugin.IsBypassed());
 }
 
 }  // namespace ondrima

@@ -75,14 +75,15 @@ Result YAudioPluginVST3Adapter::getParamValueByString(ParamId id, const char16_t
 }
 
 double YAudioPluginVST3Adapter::getParamNormalized(ParamId id) {
-    if (id == kBypassId) return plugin->bypass;
+    if (id == kBypassId) return plugin->IsBypassed();
     return IsPluginParameter(id) ? plugin->GetParameter(id) : 0;
 }
 
 // The host also sends every change to the processor, where it takes effect in step with the audio. Only the bypass
-// cannot wait for that: a host may save its project before the next block.
+// cannot wait for that: a host may save its project before the next block. It is held as any change is while the
+// state is replaced, and a save takes what is held.
 Result YAudioPluginVST3Adapter::setParamNormalized(ParamId id, double value) {
-    if (id == kBypassId) plugin->bypass = value > 0.5;
+    if (id == kBypassId) plugin->SetBypass(value > 0.5);
     return IndexOf(id) ? kResultOk : kResultFalse;
 }
 

@@ -95,7 +95,7 @@ void YAudioPluginVST3Adapter::ApplyParameterChanges(IParameterChanges& changes) 
 
 void YAudioPluginVST3Adapter::RouteParameterChange(ParamId id, double value) {
     if (id == kBypassId)
-        plugin->bypass = value > 0.5;
+        plugin->SetBypass(value > 0.5);
     else if (id == kFirstProxyId + kPitchBend)
         plugin->ProcessPitchBend(0, plugin->blockPosition, 0, 2 * value - 1);
     else if (id >= kFirstProxyId)

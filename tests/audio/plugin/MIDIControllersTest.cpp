@@ -220,15 +220,6 @@ TEST_F(Controllers, ReadOldAndDamagedDocuments) {
         EXPECT_EQ(midi.noteControllers[index].mode, static_cast<YNoteControllerMode>(index % 2)) << index;
 }
 
-TEST_F(Controllers, FindTheirTargetsAgainWhenTheNumbersShift) {
-    Aim(midi.controllers[0], 1);
-    Aim(midi.noteControllers[0], 2);
-    std::swap(records[1].name, records[2].name);
-    midi.RebindTargets();
-    EXPECT_EQ(midi.controllers[0].target.GetIndex(), 2);
-    EXPECT_EQ(midi.noteControllers[0].target.GetIndex(), 1);
-}
-
 TEST(ParameterFinder, UnderstandsOlderSpellingsAndGuessesTheRest) {
     ParameterRig rig;
     rig.Load({UnitParameter("Dry"), UnitParameter("Band 1 Width"), UnitParameter("Band 2 - Gain"),

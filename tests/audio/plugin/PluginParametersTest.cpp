@@ -89,45 +89,6 @@ TEST_F(PluginParameters, AnEffectsComeFirstAndTheTriggersLast) {
     EXPECT_EQ(plugin.host.automation, (std::vector<std::pair<int, double>>{{FakeEffect::kColour, 0.5}}));
 }
 
-struct ChangingEffect : FakeEffect {
-    ChangingEffect() { info.hasTemporaryParameters = true; }
-
-    void Withdraw() {
-        CallHost(HostCommand::TemporaryParametersWillChange);
-        info.temporaryParameters.clear();
-        extra.reset();
-    }
-
-    void Offer(const char* name) {
-        extra = std::make_unique<YParameterInfo>(YParameterInfo::Float(name, name, 0, 10, 0));
-        extra->interpolated = true;
-        extra->orderKey = 100;
-        info.temporaryParameters = {extra.get()};
-        CallHost(HostCommand::TemporaryParametersChanged);
-    }
-
-    std::unique_ptr<YParameterInfo> extra;
-};
-
-TEST_F(PluginParameters, TemporaryOnesComeAndGoWithoutTheHostOrATrace) {
-    FakePlugin<ChangingEffect> plugin;
-    for (const char* name : {"First", "Second"}) {
-        plugin.Fake().Offer(name);
-        EXPECT_EQ(plugin.GetParameterCount(), kParameterCount);
-        EXPECT_EQ(plugin.GetValueCount(), kParameterCount + 1);
-        plugin.SetParameter(kParameterCount, 0.5, false);
-        EXPECT_EQ(plugin.GetParameterName(kParameterCount), YString(name));
-        EXPECT_EQ(plugin.Fake().extra->real.value, 5);
-
-        // The sanitizer finds what would still point at the record or its adapter.
-        plugin.Fake().Withdraw();
-        plugin.Tick(100);
-        plugin.UpdatePendingEditors();
-        plugin.SendEffectParameter(7);
-        EXPECT_EQ(plugin.GetParameter(kParameterCount), 0);
-    }
-}
-
 /// An effect with a note's envelope, which the equalizer never has.
 struct EnvelopedEffect : FakeEffect {
     EnvelopedEffect() {

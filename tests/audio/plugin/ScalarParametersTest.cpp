@@ -208,12 +208,11 @@ TEST(ForwardDisplayText, LetsAControlsValueSpeakAsItsParameterDoes) {
     EXPECT_EQ(phase.real.value, 2) << "even before the value clamps itself";
 }
 
-/// "index:identifier" for each adapter, with a star before the temporary ones.
+/// "index:identifier" for each adapter.
 std::vector<YString> Describe(const ParameterRig& rig) {
     std::vector<YString> lines;
     for (const auto& adapter : rig.adapters) {
-        lines.push_back((adapter->temporary ? "*" : "") + YString::FromInteger(adapter->effectIndex) + ":" +
-                        rig.GetParameterID(adapter->firstIndex));
+        lines.push_back(YString::FromInteger(adapter->effectIndex) + ":" + rig.GetParameterID(adapter->firstIndex));
     }
     return lines;
 }
@@ -237,35 +236,18 @@ TEST(ParameterFactory, NamesParametersAfterTheirGroupsAndCountsEveryRecord) {
     EXPECT_EQ(Describe(rig), (std::vector<YString>{"2:Plain - A", "4:Out - In - Plain - B", "5:Band - Band", "8:C"}));
 }
 
-TEST(ParameterFactory, PutsCompoundAfterPlainAndRemakesOnlyTheTemporaryOnes) {
+TEST(ParameterFactory, PutsCompoundAfterPlain) {
     YADSR adsr;
-    AutomationAdapter supplied(3);
-    YCompoundParameterInfo envelope, own, nothing;
+    YCompoundParameterInfo envelope, nothing;
     envelope.name = "Amp";
     envelope.outerPath = "Voice";
     envelope.object = &adsr;
     envelope.orderKey = 61;
-    own.innerPath = "Mine";
-    own.object = &supplied;
-    YParameterInfo extra = UnitParameter("Extra");
 
-    for (const bool announced : {false, true}) {
-        ParameterRig rig;
-        YPluginInfo& info = rig.effect.GetInfo();
-        info.hasTemporaryParameters = announced;
-        info.temporaryParameters = {&extra};
-        info.temporaryCompoundParameters = {&own};
-        rig.Load({YParameterInfo::Group("G", {}), UnitParameter("A")}, {&nothing, &envelope});
-        CreateTemporaryAutomationAdapters(rig, rig.effect, nullptr, "Again");
-        if (!announced) {
-            EXPECT_EQ(Describe(rig), (std::vector<YString>{"1:G - A", "-1:Voice - Amp - Delay"}));
-            EXPECT_EQ(rig.At(1).orderKey, 61);
-        } else {
-            EXPECT_EQ(Describe(rig),
-                      (std::vector<YString>{"1:G - A", "*2:G - Extra", "-1:Voice - Amp - Delay", "*-1:Again - Mine",
-                                            "*2:Again - G - Extra", "*-1:Again - Mine"}));
-        }
-    }
+    ParameterRig rig;
+    rig.Load({YParameterInfo::Group("G", {}), UnitParameter("A")}, {&nothing, &envelope});
+    EXPECT_EQ(Describe(rig), (std::vector<YString>{"1:G - A", "-1:Voice - Amp - Delay"}));
+    EXPECT_EQ(rig.At(1).orderKey, 61);
 }
 
 TEST(ParameterFactory, RefusesAPushButtonAndKeepsWhatItHasMade) {

@@ -57,6 +57,10 @@ TEST_F(Vst2HeldChanges, AChangeThatArrivesDuringALoadIsAppliedAfterIt) {
     cases.AChangeThatArrivesDuringALoadIsAppliedAfterIt();
 }
 
+TEST_F(Vst2HeldChanges, AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad) {
+    cases.AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad();
+}
+
 TEST_F(Vst2HeldChanges, AChangeMadeWhileTheHeldOnesApplyIsKept) {
     cases.AChangeMadeWhileTheHeldOnesApplyIsKept();
 }
@@ -67,6 +71,22 @@ TEST_F(Vst2HeldChanges, TheLaterOfTwoHeldChangesToOneParameterWins) {
 
 TEST_F(Vst2HeldChanges, ASaveHasTheChangesHeldForTheNextBlock) {
     cases.ASaveHasTheChangesHeldForTheNextBlock();
+}
+
+TEST_F(Vst2HeldChanges, AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal) {
+    cases.AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal();
+}
+
+TEST_F(Vst2HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState) {
+    cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
+}
+
+TEST_F(Vst2HeldChanges, AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem) {
+    cases.AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem();
+}
+
+TEST_F(Vst2HeldChanges, TheValueKnownIsWhatTheParametersHave) {
+    cases.TheValueKnownIsWhatTheParametersHave();
 }
 
 }  // namespace

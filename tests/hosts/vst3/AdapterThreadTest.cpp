@@ -260,6 +260,10 @@ TEST_F(Vst3HeldChanges, AChangeThatArrivesDuringALoadIsAppliedAfterIt) {
     cases.AChangeThatArrivesDuringALoadIsAppliedAfterIt();
 }
 
+TEST_F(Vst3HeldChanges, AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad) {
+    cases.AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad();
+}
+
 TEST_F(Vst3HeldChanges, AChangeMadeWhileTheHeldOnesApplyIsKept) {
     cases.AChangeMadeWhileTheHeldOnesApplyIsKept();
 }
@@ -270,6 +274,45 @@ TEST_F(Vst3HeldChanges, TheLaterOfTwoHeldChangesToOneParameterWins) {
 
 TEST_F(Vst3HeldChanges, ASaveHasTheChangesHeldForTheNextBlock) {
     cases.ASaveHasTheChangesHeldForTheNextBlock();
+}
+
+TEST_F(Vst3HeldChanges, AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal) {
+    cases.AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal();
+}
+
+TEST_F(Vst3HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState) {
+    cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
+}
+
+TEST_F(Vst3HeldChanges, AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem) {
+    cases.AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem();
+}
+
+TEST_F(Vst3HeldChanges, TheValueKnownIsWhatTheParametersHave) {
+    cases.TheValueKnownIsWhatTheParametersHave();
+}
+
+// A load reads the bypass from its state; the host's, sent while it loads, came after it.
+TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
+    const YXmlItem state = cases.Save();
+    cases.WhileHeld(
+        [&] {
+            Change(YAudioPluginVST3Adapter::kBypassId, 1);
+            PlayBlock();
+            EXPECT_EQ(adapter->getParamNormalized(YAudioPluginVST3Adapter::kBypassId), 1) << "A read answers it";
+        },
+        [&] { cases.Load(state); });
+    EXPECT_EQ(adapter->getParamNormalized(YAudioPluginVST3Adapter::kBypassId), 1);
+    cases.OnAudioThread([&] { PlayBlock(); });
+    EXPECT_TRUE(adapter->Plugin().bypass);
+    EXPECT_EQ(cases.Save().GetAttributeDefault(u"Bypass"), u"1");
+}
+
+// A save comes between two blocks, and has the bypass that the host set for the next.
+TEST_F(Vst3HeldChanges, ASaveHasTheBypassHeldForTheNextBlock) {
+    cases.WhileHeld([&] { EXPECT_EQ(adapter->setParamNormalized(YAudioPluginVST3Adapter::kBypassId, 1), kResultOk); });
+    EXPECT_FALSE(adapter->Plugin().bypass);
+    EXPECT_EQ(cases.Save().GetAttributeDefault(u"Bypass"), u"1");
 }
 
 }  // namespace

@@ -36,12 +36,16 @@ public:
     HeldChangesCases(YAudioPlugin& instance, HostAudio audio) : plugin(instance), host(std::move(audio)) {
         point = Find(u"Point 2 Y");
         gain = Find(u"Gain");
-        // Controller 7 moves the point over its whole range.
-        Load(R"(<settings ControllersEnabled="1"><Controllers><Controller0 Enabled="1" ParameterName=")" +
-             plugin.GetParameterID(point).ToUTF8() +
-             R"(" Controller="7" FullRange="1"/></Controllers><graph><Point x="1.4" y="0"/><Point x="2" y="0"/>)"
-             R"(<Point x="3" y="0"/><Point x="4" y="0"/></graph></settings>)");
+        Load(Mapping(point));
         OnAudioThread(host.playBlock);
+    }
+
+    /// Controller 7 moves the target over its whole range.
+    std::string Mapping(int target) const {
+        return R"(<settings ControllersEnabled="1"><Controllers><Controller0 Enabled="1" ParameterName=")" +
+               plugin.GetParameterID(target).ToUTF8() +
+               R"(" Controller="7" FullRange="1"/></Controllers><graph><Point x="1.4" y="0"/><Point x="2" y="0"/>)"
+               R"(<Point x="3" y="0"/><Point x="4" y="0"/></graph></settings>)";
     }
 
     /// Runs `work` on another thread, as the host's audio thread does, while this one holds the locks that a load
@@ -65,12 +69,13 @@ public:
 
     void OnAudioThread(const std::function<void()>& work) { std::async(std::launch::async, work).get(); }
 
-    void Load(const std::string& text) {
+    static YXmlItem Parse(const std::string& text) {
         YMemoryStream stream(std::span(reinterpret_cast<const std::uint8_t*>(text.data()), text.size()));
         YXmlItem settings;
-        ASSERT_TRUE(LoadXmlFromStream(settings, stream));
-        ASSERT_TRUE(plugin.Store(YXmlStore::Loading(settings)));
+        EXPECT_TRUE(LoadXmlFromStream(settings, stream));
+        return settings;
     }
+    void Load(const std::string& text) { Load(Parse(text)); }
     YXmlItem Save() {
         YXmlItem settings("settings");
         EXPECT_TRUE(plugin.Store(YXmlStore::Saving(settings)));
@@ -150,6 +155,43 @@ public:
         EXPECT_NEAR(plugin.GetParameter(point), 0, 1e-9) << "The controller came last";
     }
 
+    /// A load applies what was held before it as it begins, in rounds; a change from another thread that arrives
+    /// while it does, in the first round or in the last, came after the load began, and applies after it. A read
+    /// meanwhile answers the held change that is applying, not the value from before it.
+    void AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad() {
+        const double gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        for (const int atRound : {1, 4}) {
+            SCOPED_TRACE(atRound);
+            YEventTarget listener;
+            int round = 0;
+            std::optional<double> readMeanwhile;
+            // Each round applies the point, whose handler renews it until the round in which the host sets the gain.
+            Shape().OnChange.Connect(&listener, [&] {
+                if (++round > atRound) return;
+                if (round < atRound) return plugin.SetParameter(point, 0.5 + 0.01 * round, false);
+                OnAudioThread([&] {
+                    readMeanwhile = plugin.GetParameter(point);
+                    host.setParameter(gain, 0.875);
+                    host.playBlock();
+                });
+            });
+            WhileHeld([&] {
+                host.setParameter(point, 0.375);
+                host.playBlock();
+            });
+            EXPECT_DOUBLE_EQ(plugin.GetParameter(point), 0.375);
+            Load(state);
+            EXPECT_EQ(readMeanwhile, atRound == 1 ? 0.375 : 0.5 + 0.01 * (atRound - 1)) << "A read went back";
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(plugin.GetParameter(gain), 0.875, 1e-9) << "The host's change was lost";
+            OnAudioThread([&] {
+                host.setParameter(gain, gainBefore);
+                host.playBlock();
+            });
+        }
+    }
+
     /// The curve's change runs its handlers while it applies; a change that one of them makes is not lost.
     void AChangeMadeWhileTheHeldOnesApplyIsKept() {
         YEventTarget listener;
@@ -216,9 +258,156 @@ public:
         EXPECT_NEAR(plugin.GetParameter(gain), 0.375, 1e-9);
     }
 
+    /// A host hands its state over before it is parsed: a change that it sends from then on comes after the state,
+    /// and one sent before comes before it. Blocks meanwhile apply only what came before; a state that is refused
+    /// leaves the rest to the next block, once.
+    void AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal() {
+        const double pointBefore = plugin.GetParameter(point), gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        for (const bool refused : {false, true}) {
+            SCOPED_TRACE(refused);
+            WhileHeld([&] {
+                host.setParameter(point, 0.625);  // Before the hand-over
+                host.playBlock();
+            });
+            std::optional<YAudioPlugin::ReplacementAhead> parsing(plugin);
+            OnAudioThread([&] {
+                host.playBlock();
+                host.setParameter(gain, 0.125);
+                host.playBlock();
+            });
+            EXPECT_NEAR(Applied(point), 0.625, 1e-9) << "A block applies what came before";
+            EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "and keeps what came after";
+            EXPECT_DOUBLE_EQ(plugin.GetParameter(gain), 0.125) << "A read answers what is held";
+            if (!refused) Load(state);
+            parsing.reset();
+            EXPECT_NEAR(plugin.GetParameter(point), refused ? 0.625 : pointBefore, 1e-9);
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(gain), 0.125, 1e-9) << "The host's change was lost";
+            OnAudioThread([&] {
+                host.setParameter(gain, gainBefore);
+                host.playBlock();
+                host.playBlock();
+            });
+            EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "Applied again";
+        }
+    }
+
+    /// A save while a state is parsed has what came before the hand-over, not what came after, which applies after
+    /// the state; so does a preset that loads meanwhile, which replaces what came before.
+    void ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState() {
+        const double pointBefore = plugin.GetParameter(point), gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        for (const bool preset : {false, true}) {
+            SCOPED_TRACE(preset);
+            WhileHeld([&] {
+                host.setParameter(point, 0.625);
+                host.playBlock();
+            });
+            std::optional<YAudioPlugin::ReplacementAhead> parsing(plugin);
+            OnAudioThread([&] {
+                host.setParameter(gain, 0.125);
+                host.playBlock();
+            });
+            YXmlItem saved("settings");
+            if (preset) {
+                YXmlItem settings = state;
+                ASSERT_TRUE(Adapter().LoadPreset(settings));
+                EXPECT_NEAR(Applied(point), pointBefore, 1e-9);
+                EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "The host's change came after the preset";
+            } else {
+                saved = Save();
+            }
+            EXPECT_DOUBLE_EQ(plugin.GetParameter(gain), 0.125);
+            Load(state);
+            parsing.reset();
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(gain), 0.125, 1e-9) << "The host's change was lost";
+            if (!preset) {
+                Load(saved);
+                EXPECT_NEAR(plugin.GetParameter(point), 0.625, 1e-9) << "It came before the hand-over";
+                EXPECT_NEAR(plugin.GetParameter(gain), gainBefore, 1e-9) << "It came after";
+            }
+            OnAudioThread([&] {
+                host.setParameter(point, pointBefore);
+                host.setParameter(gain, gainBefore);
+                host.playBlock();
+            });
+        }
+    }
+
     YAudioPlugin& plugin;
     HostAudio host;
     int point = -1, gain = -1;
+
+    /// A controller that moves while a load or a preset replaces the assignments drives its target through those
+    /// that they brought, after them: not its old target, over what they loaded.
+    void AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem() {
+        const YXmlItem toPoint = Save();
+        const double pointBefore = plugin.GetParameter(point);
+        for (const bool preset : {false, true}) {
+            SCOPED_TRACE(preset);
+            Load(toPoint);
+            OnAudioThread([&] {
+                host.setParameter(gain, 0.25);
+                host.playBlock();
+            });
+            YXmlItem toGain = Parse(Mapping(gain));
+            WhileHeld(
+                [&] {
+                    host.moveController(7, 127);
+                    host.playBlock();
+                },
+                [&] {
+                    if (preset)
+                        EXPECT_TRUE(Adapter().LoadPreset(toGain));
+                    else
+                        Load(toGain);
+                });
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "Its old target, over the load";
+            EXPECT_NEAR(Applied(gain), 1, 1e-9) << "Its new target";
+        }
+    }
+
+    /// Only what the parameters have becomes the value that a read answers while the lock is held: not a value that
+    /// is sent to the host late, nor a held change that came before the output gain was adjusted.
+    void TheValueKnownIsWhatTheParametersHave() {
+        OnAudioThread([&] {
+            host.setParameter(gain, 0.75);
+            host.playBlock();
+        });
+        plugin.SendAutomation(gain, 0.125);  // As an editor tells of a value that a block has since replaced
+        std::optional<double> read;
+        WhileHeld([&] { read = plugin.GetParameter(gain); }, {}, false);
+        EXPECT_EQ(read, 0.75);
+
+        WhileHeld(
+            [&] {
+                host.setParameter(gain, 0.25);
+                host.playBlock();
+            },
+            {}, false);
+        ASSERT_TRUE(Adapter().AdjustOutputGain(2));
+        const double adjusted = Applied(gain);
+        EXPECT_GT(adjusted, 0.25) << "The adjustment applies after the change that came before it";
+        WhileHeld([&] { read = plugin.GetParameter(gain); }, {}, false);
+        EXPECT_EQ(read, adjusted);
+        OnAudioThread(host.playBlock);
+        EXPECT_EQ(Applied(gain), adjusted) << "The held change applied over the adjustment";
+    }
+
+    /// What the parameter has, not what is held for it.
+    double Applied(int index) const {
+        for (const AutomationAdapterPtr& adapter : plugin.GetAutomationAdapters())
+            if (index >= adapter->firstIndex && index < adapter->firstIndex + adapter->count)
+                return adapter->GetParameter(index - adapter->firstIndex);
+        ADD_FAILURE() << "No parameter " << index;
+        return -1;
+    }
+    YAudioEffectPluginToAudioPluginAdapter& Adapter() const {
+        return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
+    }
 
 private:
     YCompoundParameterInfo& Shape() const {
