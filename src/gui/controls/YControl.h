@@ -531,6 +531,8 @@ private:
     void LeaveCollapseRing();
     bool AddDirtyArea(const YRect& area);
     void UpdateHelpButton();
+    /// Lets the style set up what it adds to the control, such as the caption's buttons, for the control as it is now.
+    void PrepareForStyle();
 
     YControl* FindFocusable(bool forward);
     /// What Escape does in a window that closes on it: it presses the window's cancel button, or closes the window.
