@@ -70,7 +70,7 @@ private:
     }
 
     YXmlItem* target;
-    YXmlItem* current = nullptr;          // The innermost open element, while a tree is built.
+    YXmlItem* current = nullptr;           // The innermost open element, while a tree is built.
     std::vector<std::size_t> textLengths;  // Of the text of each open element.
 };
 

@@ -152,8 +152,9 @@ public:
 private:
     struct Pending : YStream {
         void Write(const void* data, int count) override {
-            if (count > 0) bytes.insert(bytes.end(), static_cast<const std::uint8_t*>(data),
-                                        static_cast<const std::uint8_t*>(data) + count);
+            if (count > 0)
+                bytes.insert(bytes.end(), static_cast<const std::uint8_t*>(data),
+                             static_cast<const std::uint8_t*>(data) + count);
         }
         std::vector<std::uint8_t> bytes;
     };

@@ -261,12 +261,22 @@ TEST_F(PresetManager, TakesOverTheOlderFileOnceBothCanBeRead) {
 }
 
 TEST_F(PresetManager, KeepsTheOlderFileWhileTheMergedOneWouldBeTooLargeToRead) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 16 << 20);
     const std::string file = FullPresetsFile(std::int64_t{1} << 20);
     data.Write(kFile, file);
     const YString older = data.Write(kOlderFile, "<o>" + LongPreset("New", 400'000) + "</o>");
     EXPECT_EQ(presets.GetPresetFilePath(), data.Path(kFile));
     EXPECT_TRUE(YFile::Exists(older));
     EXPECT_TRUE(data.Read(kFile) == file);
+    // The user hears of it once, and while neither file changes it is not tried again, which would tell anew.
+    EXPECT_EQ(presets.TakeMergeMessage().value_or(u"").View().substr(0, 15), u"The presets of ");
+    EXPECT_GT(presets.GetPresetCount(), 50);
+    EXPECT_FALSE(presets.TakeMergeMessage());
+
+    data.Write(kOlderFile, "<o>" + LongPreset("New", 1000) + "</o>");
+    presets.GetPresetFilePath();
+    EXPECT_FALSE(YFile::Exists(older));
+    EXPECT_FALSE(presets.TakeMergeMessage());
 }
 
 }  // namespace
