@@ -12,6 +12,7 @@
 #include "base/core/YLocker.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YStdFileStream.h"
+#include "base/streams/YZLibStream.h"
 #include "base/text/XmlDocument.h"
 
 namespace ondrima {
@@ -132,6 +133,12 @@ std::optional<YXmlItem> YPresetManager::CreatePresetItem(int presetCount, const 
     YXmlItem preset(kPresetElement);
     if (owner.HasNamedPresets() && !AskPresetName(preset, presetCount, prompt)) return std::nullopt;
     if (!owner.SavePreset(preset)) return std::nullopt;
+    // It is loaded from its compressed form, with the budget of a document.
+    try {
+        CheckXmlReadsBack(preset, XmlKind::Document, XmlForm::Compact, YZLibStream::kMaxInflatedSize);
+    } catch (const XmlTooLargeToWrite&) {
+        throw YException(Translate(u"The preset would be too large to be loaded again, so it was not added."));
+    }
     return preset;
 }
 
