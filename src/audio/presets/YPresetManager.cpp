@@ -72,6 +72,15 @@ std::optional<YString> YPresetManager::TakeMergeMessage() {
 
 namespace {
 
+/// A preset is loaded from its compressed form, with the budget of a document: one past it throws `refusal`.
+void RequireLoadable(const YXmlItem& preset, const char16_t* refusal) {
+    try {
+        CheckXmlReadsBack(preset, XmlKind::Document, XmlForm::Compact, YZLibStream::kMaxInflatedSize);
+    } catch (const XmlTooLargeToWrite&) {
+        throw YException(Translate(refusal));
+    }
+}
+
 /// Where an owner that keeps it among its settings keeps the index of its current preset.
 constexpr char16_t kCurrentIndexKey[] = u"CurrentPresetIndex";
 
@@ -133,12 +142,7 @@ std::optional<YXmlItem> YPresetManager::CreatePresetItem(int presetCount, const 
     YXmlItem preset(kPresetElement);
     if (owner.HasNamedPresets() && !AskPresetName(preset, presetCount, prompt)) return std::nullopt;
     if (!owner.SavePreset(preset)) return std::nullopt;
-    // It is loaded from its compressed form, with the budget of a document.
-    try {
-        CheckXmlReadsBack(preset, XmlKind::Document, XmlForm::Compact, YZLibStream::kMaxInflatedSize);
-    } catch (const XmlTooLargeToWrite&) {
-        throw YException(Translate(u"The preset would be too large to be loaded again, so it was not added."));
-    }
+    RequireLoadable(preset, u"The preset would be too large to be loaded again, so it was not added.");
     return preset;
 }
 
@@ -146,6 +150,7 @@ bool YPresetManager::ReplacePresetItem(YXmlItem& preset) {
     YXmlItem replacement = preset;
     EmptyPresetItem(replacement);
     if (!owner.SavePreset(replacement)) return false;
+    RequireLoadable(replacement, u"The preset would be too large to be loaded again, so it was not replaced.");
     preset = std::move(replacement);
     return true;
 }

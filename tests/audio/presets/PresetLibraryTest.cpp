@@ -136,6 +136,39 @@ TEST_F(PresetLibraryTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndU
     EXPECT_TRUE(folder.Read(u"presets.xml") == file);
 }
 
+// The unsaved changes before a refused one could make the file too large as well, and would be made again on every
+// reading: a deletion to make room would meet them and be refused too.
+TEST_F(PresetLibraryTest, ARefusalForSizeDropsTheUnsavedChangesBeforeIt) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 64 << 10);
+    Open(R"(<p><preset name="A"/><preset name="B"/></p>)");
+    library.AddPreset({}, ParseXmlText(LongPreset("Big", 40'000)));
+    library.AddFolder({}, u"New");
+    EXPECT_THROW(library.Save(), PresetsFileTooLarge);
+    EXPECT_EQ(CollectPresetItems(library.GetDocument()).size(), 2u);
+
+    library.DeletePreset(PresetLocation(library.GetDocument().GetSubItem(0)));
+    library.Save();
+    const YXmlItem stored = ParseXmlText(Stored());
+    ASSERT_EQ(stored.GetSubItemCount(), 1);
+    EXPECT_EQ(stored.GetSubItem(0).GetAttributeDefault(u"name"), u"B");
+}
+
+// A damaged file is copied aside by the save that replaces it, not by one that is refused.
+TEST_F(PresetLibraryTest, ADamagedFileIsCopiedAsideOnlyByASaveThatGoesThrough) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 64 << 10);
+    const std::string damaged = R"(<p><preset name="A"/></broken>)";
+    Open(damaged);
+    library.AddPreset({}, ParseXmlText(LongPreset("Big", 40'000)));
+    EXPECT_THROW(library.Save(), PresetsFileTooLarge);
+    EXPECT_EQ(folder.List().Count(), 1);
+    EXPECT_EQ(folder.Read(u"presets.xml"), damaged);
+
+    library.AddFolder({}, u"New");
+    library.Save();
+    EXPECT_EQ(folder.List().Count(), 2);
+    EXPECT_EQ(folder.Read(u"presets.xml.damaged"), damaged);
+}
+
 TEST_F(PresetLibraryTest, ContentsThatCouldNeverBeSavedOrShownAreRefused) {
     const std::string file = R"(<p><Directory Name="A"><preset v="1"/></Directory></p>)";
     const FolderLocation target(Open(file).GetSubItem(0));

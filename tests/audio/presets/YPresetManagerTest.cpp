@@ -245,6 +245,17 @@ TEST_F(PresetManager, AddingLeavesTheFileAloneWhenCancelledOrUnreadable) {
     EXPECT_EQ(data.Read(kFile), broken);
 }
 
+// A compressed preset is loaded with the budget of a document, so one past it is neither added nor stored.
+TEST_F(PresetManager, APresetTooLargeToBeLoadedAgainIsNeitherAddedNorStored) {
+    data.Write(kFile, kFivePresets);
+    const ScopedXmlCostLimit limit(XmlKind::Document, 256);
+    EXPECT_YEXCEPTION(presets.AddCurrentAsPreset(Answer("Warm")),
+                      u"The preset would be too large to be loaded again, so it was not added.");
+    EXPECT_YEXCEPTION(presets.StoreToCurrentPreset(),
+                      u"The preset would be too large to be loaded again, so it was not replaced.");
+    EXPECT_EQ(data.Read(kFile), kFivePresets);
+}
+
 TEST_F(PresetManager, TakesOverTheOlderFileOnceBothCanBeRead) {
     const YString older = data.Write(kOlderFile, "<o><preset name=A v=7/><preset name=z v=8/></o>");
     EXPECT_EQ(presets.GetPresetFilePath(), data.Path(kFile));
