@@ -26,9 +26,13 @@ int ToPixels(FT_Pos units) {
     return SaturatingInt(std::int64_t{units / kUnitsPerPixel});
 }
 
-int ToPixelsRoundedUp(FT_Pos units) {
-    return SaturatingInt(std::int64_t{units / kUnitsPerPixel + (units % kUnitsPerPixel > 0 ? 1 : 0)});
+int ToNearestPixels(FT_Pos units) {
+    return SaturatingInt((std::int64_t{units} + kUnitsPerPixel / 2) / kUnitsPerPixel);
 }
+
+// Two pixels of space at 80 % of the default size can leave a single clear column between a word that ends in a
+// letter with a wide right side, such as "0", and the next word in semibold text.
+constexpr int kLeastBlankWidth = 3;
 
 YString FromNarrowOrNull(const char* text) {
     return text ? YString::FromNarrow(text) : YString();
@@ -166,7 +170,8 @@ YGlyph FontFace::Render(char16_t code, int ascent) {
 
 std::optional<int> FontFace::BlankWidth(char16_t code) {
     if (FT_Load_Char(state->face, code, FT_LOAD_NO_HINTING)) return std::nullopt;
-    return ToPixelsRoundedUp(state->face->glyph->advance.x);
+    const FT_Pos units = state->face->glyph->advance.x;
+    return units > 0 ? std::max(kLeastBlankWidth, ToNearestPixels(units)) : 0;
 }
 
 }  // namespace ondrima
