@@ -30,8 +30,8 @@ int ToNearestPixels(FT_Pos units) {
     return SaturatingInt((std::int64_t{units} + kUnitsPerPixel / 2) / kUnitsPerPixel);
 }
 
-// Two pixels of space at 80 % of the default size can leave a single clear column between a word that ends in a
-// letter with a wide right side, such as "0", and the next word in semibold text.
+// A space of two pixels, the nearest to the design at 80 % of the default size, leaves a single clear column between
+// some words of semibold text there.
 constexpr int kLeastBlankWidth = 3;
 
 YString FromNarrowOrNull(const char* text) {
