@@ -404,11 +404,18 @@ private:
     mutable HeldChanges heldChanges;
     /// Controller messages that came while the state was replaced, taken with the held changes in their order.
     HeldMessages heldMessages;
+    /// The replacements that have begun before their locks, in the low bits, and above them the arrivals before the
+    /// first of them: in one word, so that whoever sees a replacement ahead sees its mark.
+    std::atomic<std::uint64_t> ahead = 0;
+    static constexpr int kAheadCountBits = 8;
+    /// The mark of the replacements that have begun before their locks; nothing if none has.
+    std::optional<HeldChanges::Mark> AheadMark() const {
+        const std::uint64_t word = ahead.load(std::memory_order_acquire);
+        if ((word & ((1U << kAheadCountBits) - 1)) == 0) return std::nullopt;
+        return word >> kAheadCountBits;
+    }
     // Guarded by the processing lock.
-    int replacements = 0;  ///< Of the thread that holds the lock
-    /// Replacements that have begun before their locks, and the arrivals of held changes before the first of them.
-    std::atomic<int> replacementsAhead = 0;
-    std::atomic<HeldChanges::Mark> aheadMark = HeldChanges::kEveryChange;
+    int replacements = 0;     ///< Of the thread that holds the lock
     bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
     /// A held controller message's own changes apply at once, before the held changes that came after it.
     bool decodingHeld = false;
