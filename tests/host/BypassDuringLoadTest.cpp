@@ -92,7 +92,7 @@ TEST_F(BypassDuringLoad, IsKeptInEveryLoadAsOneSentAfterIt) {
             bool sentDuringLoad = false;
             const double heard = LoadWhilePlaying(state, sendAfter, sentDuringLoad);
             // A load that ends before the block that sends would leave the meeting untried.
-            if (sendAfter < std::chrono::seconds(1)) EXPECT_TRUE(sentDuringLoad) << "The load ended first";
+            EXPECT_TRUE(sentDuringLoad || sendAfter >= std::chrono::seconds(1)) << "The load ended first";
             std::cout << "A bypass sent " << (sentDuringLoad ? "during" : "after") << " a load: the output at " << heard
                       << " dB of the input\n";
             EXPECT_NEAR(heard, 0, 0.5) << "Not bypassed: the gain of the state plays";
