@@ -6,13 +6,16 @@ LIBRARY, with its cross reference table (--cref), which lists every file that re
 references: what winpthreads calls in turn is its own.
 
 The names of winpthreads are read from the archive that the map names, with OBJDUMP: each function that the archive
-exports and from whose code the archive's own calls and jumps can reach CreateEventA, DuplicateHandle and TlsSetValue,
-as the function that creates the record calls all three. Only code is followed, not addresses kept in data, and every
-path counts, whatever the arguments, so it may refuse a name that reaches the record only on a path never taken.
+exports and from whose code CreateEventA, DuplicateHandle and TlsSetValue can be reached, as the function that creates
+the record calls all three. Every reference to code that an instruction makes is followed, within a member and between
+members (a call, a jump, or an address loaded into a register, of a function or of an import), and code that does not
+end in an unconditional jump, a return or ud2 goes on into the next label. Only code is followed, not addresses kept in
+data, and every path counts, whatever the arguments, also one on past a call that never returns, so it may refuse a
+name that reaches the record only on a path never taken.
 
-Whenever it fails, for whatever reason (no map, no table, a line of the table that it cannot read, an archive that it
-cannot read or in which nothing creates the record), it removes LIBRARY, so that the next build links and checks it
-again rather than keeping a library that was never checked.
+Whenever it fails, for whatever reason (no map, no table, a line of the table that it cannot read, no OBJDUMP, an
+archive that it cannot read, or in which nothing creates the record), it removes LIBRARY, so that the next build links
+and checks it again rather than keeping a library that was never checked.
 
 winpthreads calls several of these names itself, so the linker's --wrap, which would refuse its own calls as well,
 cannot tell the library's uses apart."""
@@ -123,7 +126,9 @@ class Code:
     """An archive's functions and the functions and imports that each one's code refers to, from `objdump -drt`: its
     symbol table tells which names each member exports, and each instruction refers to the name of its relocation, or
     else to the function of the same section at the address that it shows. A relocation of a section's own symbol
-    holds the offset in that section in the instruction's bytes."""
+    holds the offset in that section in the instruction's bytes. Every label that objdump shows starts a function, also
+    one inside a function, so code whose last instruction other than padding may continue goes on into the next label
+    of its section: that label is one more function that it refers to."""
 
     SYMBOL = re.compile(r"\[ *\d+\]\(sec +(-?\d+)\)\(fl \w+\)\(ty +\w+\)\(scl +(\d+)\) \(nx \d+\) 0x[0-9a-f]+ (\S+)$")
     MEMBER = re.compile(r"(\S+):\s+file format ")
@@ -133,11 +138,14 @@ class Code:
     RELOCATION = re.compile(r"\t+([0-9a-f]+): IMAGE_REL_\w+\t(\S+)$")
     SHOWN = re.compile(r"\b([0-9a-f]+) <[^<>]+>$")
     EXTERNAL = "2"  # The storage class of a name that a member exports.
+    PADDING = re.compile(r"(?:(?:data16|cs|ds|rex\S*) +)*(?:nop[wlq]?\b|xchg +%ax,%ax$)")
+    ENDS = re.compile(r"(?:(?:rex\S*|repz?|bnd|notrack) +)*(?:jmpq?|retq?|ud2)\b")  # Goes on nowhere after itself.
 
     def __init__(self, text):
         self.exported, self.defined = {}, defaultdict(set)
         self.starts = defaultdict(list)  # (member, section): the functions' offsets and names, in order
         instructions, relocations = defaultdict(list), defaultdict(dict)
+        continues = {}  # (member, section, function): whether its last instruction but padding may go on
         member = section = function = None
         for line in text.split("\n"):
             if match := self.MEMBER.match(line):
@@ -152,7 +160,10 @@ class Code:
             elif section and (match := self.FUNCTION.match(line)):
                 function = match[2]
                 self.starts[member, section].append((int(match[1], 16), function))
+                continues[member, section, function] = True
             elif function and (match := self.INSTRUCTION.match(line)):
+                if not self.PADDING.match(match[3]):
+                    continues[member, section, function] = not self.ENDS.match(match[3])
                 shown = self.SHOWN.search(match[3])
                 instructions[member, section].append(
                     (int(match[1], 16), bytes.fromhex(match[2]), shown and int(shown[1], 16), function)
@@ -175,6 +186,10 @@ class Code:
                     self.calls[member, function].add(target)
                 if not inside and shown is not None:
                     self.calls[member, function].add(self.at(member, section, shown))
+        for (member, section), starts in self.starts.items():
+            for (_, function), (_, label) in zip(starts, starts[1:]):
+                if continues[member, section, function]:
+                    self.calls[member, function].add((member, label))
         self.calls = {caller: targets - {None} for caller, targets in self.calls.items()}
 
     def named(self, member, name):
@@ -228,6 +243,8 @@ def derived_names(references, objdump):
             run = subprocess.run([objdump, "-drt", "--insn-width=16", archive], capture_output=True, text=True)
         except OSError as error:
             raise Unchecked(f"{objdump} could not be run: {error}")
+        except UnicodeDecodeError:
+            raise Unchecked(f"{objdump} wrote what is not text for {archive}.")
         if run.returncode != 0:
             raise Unchecked(f"{objdump} could not read {archive}: {run.stderr.strip()}")
         found = Code(run.stdout).making_the_record()
@@ -282,5 +299,5 @@ if __name__ == "__main__":
     if len(sys.argv) != 4:  # As when the build found no objdump.
         if len(sys.argv) > 2:
             Path(sys.argv[2]).unlink(missing_ok=True)
-        sys.exit("usage: link-guard.py MAP LIBRARY OBJDUMP")
+        sys.exit("link-guard.py: usage: link-guard.py MAP LIBRARY OBJDUMP; was no objdump found?")
     main(*sys.argv[1:])

@@ -59,7 +59,7 @@ std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {
     YXmlItem settings("settings");
     if (!plugin->Store(YXmlStore::Saving(settings))) throw YException("The state could not be stored.");
     YMemoryStream block;
-    SaveXmlToZLib(settings, block);
+    SaveXmlToZLib(settings, block, XmlKind::Document);  // A state that would not read back is no save.
     return {block.Bytes().begin(), block.Bytes().end()};
 }
 

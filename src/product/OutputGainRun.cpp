@@ -2,6 +2,7 @@
 
 #include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
 #include "base/core/YException.h"
+#include "editor/presets/RefusedMerge.h"
 #include "gui/dialogs/MessageBoxes.h"
 #include "gui/dialogs/YProgressWindow.h"
 
@@ -47,6 +48,7 @@ void OutputGainRun::RunPresetBatch() {
     } catch (const YException& failure) {
         ErrorBox(failure.Message(), editor);
     }
+    if (editor) TellOfRefusedMerge(plugin.GetPresetManager(), *editor.Get());
 }
 
 void OutputGainRun::MeasurePresets() {

@@ -2,10 +2,12 @@
 
 #include "base/core/Guarded.h"
 #include "base/module/YModule.h"
+#include "base/text/XmlDocument.h"
 #include "gui/controls/Layouts.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
 #include "gui/controls/YWindows.h"
+#include "gui/dialogs/MessageBoxes.h"
 #include "gui/window/Clipboard.h"
 #include "product/ABCDEditor.h"
 #include "product/OutputGainRun.h"
@@ -122,8 +124,15 @@ void Toolbar::OnPresetMorph() {
 void Toolbar::OnCopySettings() {
     Guarded("OnCopySettings", [&] {
         YXmlItem settings(kSettingsFormat);
-        if (plugin.StoreSettings(YXmlStore::Saving(settings)))
-            SystemClipboard().SaveXmlToClipboard(kSettingsFormat, settings);
+        if (!plugin.StoreSettings(YXmlStore::Saving(settings))) return;
+        try {
+            // Paste reads it with the budget of a document, and would refuse it without a word.
+            CheckXmlReadsBack(settings, XmlKind::Document);
+        } catch (const XmlTooLargeToWrite&) {
+            ErrorBox(Translate(u"The settings are too large to be pasted again, so they were not copied."), this);
+            return;
+        }
+        SystemClipboard().SaveXmlToClipboard(kSettingsFormat, settings);
     });
 }
 

@@ -91,6 +91,8 @@ TEST_F(BypassDuringLoad, IsKeptInEveryLoadAsOneSentAfterIt) {
             SCOPED_TRACE(testing::Message() << sendAfter.count() << " ms into load " << load);
             bool sentDuringLoad = false;
             const double heard = LoadWhilePlaying(state, sendAfter, sentDuringLoad);
+            // A load that ends before the block that sends would leave the meeting untried.
+            EXPECT_TRUE(sentDuringLoad || sendAfter >= std::chrono::seconds(1)) << "The load ended first";
             std::cout << "A bypass sent " << (sentDuringLoad ? "during" : "after") << " a load: the output at " << heard
                       << " dB of the input\n";
             EXPECT_NEAR(heard, 0, 0.5) << "Not bypassed: the gain of the state plays";

@@ -1,5 +1,6 @@
 #include "audio/plugin/PluginConfiguration.h"
 #include "base/module/Configuration.h"
+#include "base/text/XmlBudget.h"
 #include "base/text/XmlDocument.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YStyle.h"
@@ -9,6 +10,7 @@
 #include "product/ProductStyle.h"
 #include "support/common/XmlText.h"
 #include "support/editor/EditorTest.h"
+#include "support/gui/BoxReading.h"
 
 namespace ondrima {
 namespace {
@@ -87,6 +89,22 @@ TEST_F(EditorFrameTest, SettingsTravelThroughTheClipboardToAnotherInstance) {
     EXPECT_EQ(other.Value(Equalizer::Gain), 5);
     other.plugin.GetSlots().SwitchTo(1);
     EXPECT_EQ(other.Value(Equalizer::Gain), 0);
+}
+
+// Paste would refuse them without a word, so settings too large for it are not copied, and the user is told.
+TEST_F(EditorFrameTest, SettingsTooLargeToBePastedAgainAreNotCopiedAndTheClipboardKeepsWhatItHeld) {
+    Value(Equalizer::Gain) = 5;
+    Click(Find(u"copy"));
+    Value(Equalizer::Gain) = 7;
+    {
+        const ScopedXmlCostLimit limit(XmlKind::Document, 4096);
+        YString box;
+        ThenReadBox(*this, box);
+        Click(Find(u"copy"));
+        EXPECT_EQ(box, u"Error: The settings are too large to be pasted again, so they were not copied.");
+    }
+    Click(Find(u"paste"));
+    EXPECT_EQ(Value(Equalizer::Gain), 5);
 }
 
 TEST_F(EditorFrameTest, ANewInstanceTakesNothingFromAnEditorThatWasClosed) {

@@ -70,15 +70,21 @@ def calls(offset, name):
     return (offset, "ff 15 00 00 00 00", f"call   *0x0(%rip)        # {offset + 6:x} <x+0x6>", offset + 2, name)
 
 
-# winpthreads in small: pthread_self makes the record in a local function whose last call the compiler moved to a cold
-# section, where the jump there is a relocation of the section's own symbol with the offset in its bytes; sem_wait
-# reaches it from another member. sem_post's tail jump shows the address of sem_wait, which follows it, but goes
-# elsewhere; pthread_mutex_lock calls only one of the three.
+# winpthreads in small: pthread_self makes the record in a local function whose last call, through an import loaded
+# into a register, the compiler moved to a cold section, where the jump there is a relocation of the section's own
+# symbol with the offset in its bytes; sem_wait reaches it from another member. pthread_join reaches it only by going on
+# into a label inside it, pthread_once only by the address of the function that it passes on, while pthread_detach
+# returns before the label that follows it, and sem_post's tail jump shows the address of sem_wait, which follows it,
+# but goes elsewhere; pthread_mutex_lock calls only one of the three.
 def winpthreads(tls_set_value="__imp_TlsSetValue"):
     thread = ["", "libwinpthread_la-thread.o:     file format pe-x86-64"]
     thread += symbols(
         (1, 3, 0, "self_lite.part.0"),
         (1, 2, 0x20, "pthread_self"),
+        (1, 2, 0x30, "pthread_detach"),
+        (1, 2, 0x36, "pthread_join"),
+        (1, 6, 0x39, ".join_wait"),
+        (1, 2, 0x40, "pthread_once"),
         (0, 2, 0, "__imp_TlsSetValue"),
         (2, 3, 0, "once.cold"),
         (2, 3, 6, "self_lite.part.0.cold"),
@@ -96,11 +102,33 @@ def winpthreads(tls_set_value="__imp_TlsSetValue"):
             ],
         ),
         (0x20, "pthread_self", [(0x20, "e8 db ff ff ff", "call   0 <self_lite.part.0>"), (0x25, "c3", "ret")]),
+        (
+            0x30,
+            "pthread_detach",
+            [(0x30, "31 c0", "xor    %eax,%eax"), (0x32, "c3", "ret"), (0x33, "0f 1f 00", "nopl   (%rax)")],
+        ),
+        (0x36, "pthread_join", [(0x36, "31 c0", "xor    %eax,%eax"), (0x38, "90", "nop")]),
+        (0x39, ".join_wait", [(0x39, "e8 c2 ff ff ff", "call   0 <self_lite.part.0>"), (0x3E, "c3", "ret")]),
+        (
+            0x40,
+            "pthread_once",
+            [
+                (0x40, "48 8d 15 00 00 00 00", "lea    0x0(%rip),%rdx        # 47 <pthread_once+0x7>", 0x43, ".text"),
+                (0x47, "e9 00 00 00 00", "jmp    4c <pthread_once+0xc>", 0x48, "_pthread_once_raw"),
+            ],
+        ),
     )
     thread += disassembly(
         ".text.unlikely",
         (0, "once.cold", [(0, "e8 00 00 00 00", "call   5 <once.cold+0x5>", 1, "abort"), (5, "90", "nop")]),
-        (6, "self_lite.part.0.cold", [calls(6, tls_set_value)]),
+        (
+            6,
+            "self_lite.part.0.cold",
+            [
+                (6, "48 8b 05 00 00 00 00", "mov    0x0(%rip),%rax        # d <x+0x7>", 9, tls_set_value),
+                (0xD, "ff d0", "call   *%rax"),
+            ],
+        ),
     )
     sem = ["", "libwinpthread_la-sem.o:     file format pe-x86-64"]
     sem += symbols((1, 2, 0, "sem_post"), (1, 2, 0x10, "sem_wait"), (1, 2, 0x20, "sem_trywait"))
@@ -117,21 +145,26 @@ def winpthreads(tls_set_value="__imp_TlsSetValue"):
     return "\n".join(["In archive libpthread.a:"] + thread + sem + mutex) + "\n"
 
 
-# In another folder, an archive of winpthreads whose record's creation calls no TlsSetValue.
+# In other folders, an archive of winpthreads whose record's creation calls no TlsSetValue, and one of which objdump
+# writes what is not text.
 CHANGED = WINPTHREADS.replace("/lib/", "/changed/lib/")
+GARBLED = WINPTHREADS.replace("/lib/", "/garbled/lib/")
 OBJDUMP = f"""#!{sys.executable}
 import sys
 archive = {WINPTHREADS[: WINPTHREADS.index("(")]!r}
-changed = archive.replace("/lib/", "/changed/lib/")
-if sys.argv[1:3] != ["-drt", "--insn-width=16"] or sys.argv[3] not in (archive, changed):
+changed, garbled = archive.replace("/lib/", "/changed/lib/"), archive.replace("/lib/", "/garbled/lib/")
+if sys.argv[1:3] != ["-drt", "--insn-width=16"] or sys.argv[3] not in (archive, changed, garbled):
     sys.exit("objdump: no such archive")
+if sys.argv[3] == garbled:
+    sys.stdout.buffer.write(b"\\xff\\xfe")
 print({winpthreads()!r} if sys.argv[3] == archive else {winpthreads("__imp_TlsGetValue")!r}, end="")
 """
 
 
 class LinkGuard(unittest.TestCase):
     def guard(self, text, objdump="objdump"):
-        """The guard's exit code, its message, and whether the library is still there."""
+        """The guard's exit code, its message, and whether the library is still there; with no objdump, it is run
+        without one, as when the build found none."""
         with tempfile.TemporaryDirectory() as folder:
             library, map_file = Path(folder) / "Ondrima.dll", Path(folder) / "Ondrima.map"
             library.write_bytes(b"MZ")
@@ -139,7 +172,7 @@ class LinkGuard(unittest.TestCase):
             (Path(folder) / "objdump").chmod(0o755)
             if text is not None:
                 map_file.write_text(text)
-            command = [sys.executable, GUARD, map_file, library, Path(folder) / objdump]
+            command = [sys.executable, GUARD, map_file, library] + ([Path(folder) / objdump] if objdump else [])
             run = subprocess.run(command, capture_output=True, text=True)
             return run.returncode, run.stderr, library.exists()
 
@@ -147,6 +180,7 @@ class LinkGuard(unittest.TestCase):
         for text in [
             map_text(table(OWN, entry("pthread_mutex_lock", WINPTHREADS, OURS, SPACED))),
             map_text(table(OWN, entry("sem_post", WINPTHREADS, OURS), entry("__imp_sem_trywait", OURS))),
+            map_text(table(OWN, entry("pthread_detach", WINPTHREADS, OURS))),
             map_text(table(entry(LONG_CPP_NAME, OURS, SPACED), OWN)),
             map_text(table(entry("pthread_self_and_a_name_that_runs_on_past_the_column_of_the_files", OURS), OWN)),
         ]:
@@ -161,6 +195,8 @@ class LinkGuard(unittest.TestCase):
             ("a timed lock", entry("pthread_mutex_clocklock", WINPTHREADS, SPACED), [SPACED]),
             ("thread_local", entry("__emutls_get_address", SPACED), [SPACED]),
             ("a condition", entry("pthread_cond_init", WINPTHREADS, OURS), [OURS]),
+            ("on into a label inside it", entry("pthread_join", WINPTHREADS, OURS), [OURS]),
+            ("by an address that it passes on", entry("pthread_once", WINPTHREADS, OURS), [OURS]),
         ]
         for case, refusing, files in cases:
             with self.subTest(case):
@@ -171,6 +207,9 @@ class LinkGuard(unittest.TestCase):
         _, message, _ = self.guard(map_text(table(entry("sem_wait", WINPTHREADS, SPACED))))
         self.assertIn("(winpthreads creates the record from it: sem_wait -> pthread_self -> self_lite.part.0)", message)
         self.assertIn(f"linked for FLAC__stream_decoder_new, which {OURS} refers to", message)
+        _, message, _ = self.guard(map_text(table(entry("pthread_join", WINPTHREADS, SPACED))))
+        self.assertIn("(winpthreads creates the record from it: pthread_join -> .join_wait -> self_lite.part.0)",
+                      message)
 
     def test_fails_and_removes_the_library_whenever_it_cannot_check(self):
         cases = [
@@ -184,7 +223,9 @@ class LinkGuard(unittest.TestCase):
             ("no member of winpthreads", map_text(table(entry("sem_wait", OURS)))),
             ("an unreadable archive", map_text(table(entry("sem_wait", WINPTHREADS.replace("lib/", ""))))),
             ("nothing in the archive creates the record", map_text(table(entry("sem_wait", CHANGED)))),
+            ("objdump writes what is not text", map_text(table(entry("sem_wait", GARBLED)))),
             ("no objdump", map_text(table(OWN)), "no-objdump"),
+            ("no objdump given", map_text(table(OWN)), None),
         ]
         for case, text, *objdump in cases:
             with self.subTest(case):
@@ -244,7 +285,8 @@ class ScratchBuilds(unittest.TestCase):
         cls.folder.cleanup()
 
     def link(self, header, body):
-        """The guard's exit code and message for a DLL that exports a function doing `body`."""
+        """The guard's exit code and message for a DLL that exports a function doing `body`, and whether the DLL is
+        still there."""
         with tempfile.TemporaryDirectory() as folder:
             source, library, map_file = (Path(folder) / name for name in ("use.cpp", "use.dll", "use.map"))
             source.write_text(f"#include {header}\nextern \"C\" __declspec(dllexport) void use() {{ {body} }}\n")
@@ -254,18 +296,18 @@ class ScratchBuilds(unittest.TestCase):
             self.assertEqual(build.returncode, 0, build.stderr)
             run = subprocess.run([sys.executable, GUARD, map_file, library, CROSS_OBJDUMP], capture_output=True,
                                  text=True)
-            return run.returncode, run.stderr
+            return run.returncode, run.stderr, library.exists()
 
     def test_refuses_each_use_and_passes_a_plain_mutex(self):
         cases = self.REFUSED + [("std::mutex", "<mutex>", "static std::mutex m; m.lock(); m.unlock();", None)]
         with ThreadPoolExecutor(3) as pool:
             results = list(pool.map(lambda case: self.link(case[1], case[2]), cases))
-        for (case, _, _, name), (code, message) in zip(cases, results):
+        for (case, _, _, name), (code, message, kept) in zip(cases, results):
             with self.subTest(case):
                 if name is None:
-                    self.assertEqual((code, message), (0, ""))
+                    self.assertEqual((code, message, kept), (0, "", True))
                 else:
-                    self.assertEqual(code, 1, message)
+                    self.assertEqual((code, kept), (1, False), message)
                     self.assertIn(f" refers to {name}", message)
 
 

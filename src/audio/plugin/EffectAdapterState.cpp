@@ -40,17 +40,17 @@ bool EffectAdapter::Store(YXmlStore store) {
 
 bool EffectAdapter::StoreInstance(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
-        if (store.IsSaving()) {
-            // The bypass as the next block has it, with what the host has set for that block.
-            const YLocker processing(processingLock);
-            TakeHeldChanges();
-        }
         store.Attribute(u"Version", context.version, kVersionWhenAbsent);
         StoreChannelMode(store);
         midiControllers.StoreSwitches(store);
-        store.OptionalAttribute(u"Bypass", bypass);
+        if (store.IsLoading()) store.OptionalAttribute(u"Bypass", bypass);
         store.OptionalAttribute(u"MaxLFOBlockSize", automationProtection, kInterpolationBlockWhenAbsent);
-        return StoreSettings(store);
+        if (store.IsLoading()) return StoreSettings(store);
+        // The bypass as the next block has it, copied with the parameters.
+        bool copiedBypass = false;
+        const bool saved = StoreSettings(store, &copiedBypass);
+        store.OptionalAttribute(u"Bypass", copiedBypass);
+        return saved;
     });
 }
 
@@ -79,6 +79,10 @@ void EffectAdapter::StoreSurroundChannels(YXmlStore store) {
 }
 
 bool EffectAdapter::StoreSettings(YXmlStore store) {
+    return StoreSettings(store, nullptr);
+}
+
+bool EffectAdapter::StoreSettings(YXmlStore store, bool* copiedBypass) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::StoreSettings", false, [&] {
         if (!effect) return false;
         if (store.IsSaving()) {
@@ -93,6 +97,7 @@ bool EffectAdapter::StoreSettings(YXmlStore store) {
                 TakeHeldChanges();
                 effect->CopyState();
                 midiControllers.CopyValues();
+                if (copiedBypass) *copiedBypass = bypass;
             }
             effect->WriteCopies(store.GetItem());
             midiControllers.StoreControllers(store, MIDIControllers::Saving::Copies);

@@ -29,24 +29,29 @@ public:
     void MakeRoom(int count);
 
     /// False, with nothing noted, for an index beyond the room. The taker marks what it notes itself while it takes
-    /// (`byTaker`), as a handler of a change that it applies does: a take up to a mark takes and drops that too.
+    /// (`byTaker`), as a handler of a change that it applies does: a take up to a mark takes and drops that too. Each
+    /// index holds one change of the taker's beside one from another thread, so that neither overwrites the other.
     bool Note(int index, double value, bool byTaker = false);
     /// May say so a moment before a change that another thread is noting shows.
     bool IsEmpty() const { return room.load(std::memory_order_acquire)->held.load(std::memory_order_acquire) <= 0; }
+    /// The later of the changes held for the index.
     std::optional<double> Find(int index) const;
 
-    /// Parts the changes noted so far from those that come after.
+    /// The arrivals so far, which part what came before from what comes after. Held changes and whatever else is held
+    /// beside them count their arrivals in one order, so that the mark parts them all.
     using Mark = std::uint64_t;
     static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
     Mark MarkNow() const { return arrivals.load(std::memory_order_acquire); }
+    /// The number of a new arrival, after the mark that was made before.
+    Mark Arrive() { return arrivals.fetch_add(1, std::memory_order_acq_rel) + 1; }
 
-    /// Calls `apply(index, value)` for each held change up to the mark, oldest first. What `apply` or another thread
-    /// notes meanwhile is taken after them in the same way, for a few rounds, if it is up to the mark or the taker's
-    /// own; a change noted again before its turn comes in its new place. A value is known before its change is no
-    /// longer held, so that a read never goes back to the one before. Takes no memory.
+    /// Calls `apply(index, value)` for each held change up to the mark, and each of the taker's own, oldest first.
+    /// What `apply` or another thread notes meanwhile is taken after them in the same way, for a few rounds; a change
+    /// noted again before its turn comes in its new place. A value is known before its change is no longer held, so
+    /// that a read never goes back to the one before. Takes no memory.
     template <class Apply>
     void Take(Apply apply, Mark upTo = kEveryChange);
-    /// Forgets every held change up to the mark, and the taker's own.
+    /// Forgets every held change up to the mark, and the taker's own; their values stay known until another is.
     void Drop(Mark upTo = kEveryChange);
 
     void Know(int index, double value);
@@ -54,11 +59,15 @@ public:
     double Known(int index) const;
 
 private:
-    struct Entry {
+    /// One held change: its value, and its arrival, 0 while nothing is held.
+    struct Held {
         std::atomic<double> value = 0;
-        std::atomic<std::uint64_t> arrival = 0;  ///< 0 while nothing is held
+        std::atomic<std::uint64_t> arrival = 0;
+    };
+    struct Entry {
+        Held foreign;  ///< From any thread but the taker's while it takes
+        Held own;      ///< The taker's own, which only it notes
         std::atomic<double> known = 0;
-        std::atomic<bool> byTaker = false;  ///< Noted by the taker while it took
     };
     struct Room {
         explicit Room(int count) : size(count), entries(std::make_unique<Entry[]>(count)) {}
@@ -66,22 +75,22 @@ private:
         const std::unique_ptr<Entry[]> entries;
         std::atomic<int> held = 0;  ///< Counted by whoever starts or ends a hold
     };
+    /// A listed change: its arrival, and its index twice over, plus 1 for the taker's own.
+    using Listed = std::pair<std::uint64_t, int>;
 
     Entry* EntryOf(int index) const;
-    /// Lists what is held up to the mark by arrival, oldest first. False if nothing is.
+    static Held& HeldOf(Entry& entry, int listed) { return listed % 2 ? entry.own : entry.foreign; }
+    /// Lists what is held up to the mark, and the taker's own, by arrival, oldest first. False if nothing is.
     bool ListHeld(Mark upTo);
-    static bool IsUpTo(const Entry& entry, std::uint64_t arrival, Mark upTo) {
-        return arrival <= upTo || entry.byTaker.load(std::memory_order_acquire);
-    }
     /// True if the change was still held as listed, and is no longer.
-    static bool Claim(Entry& entry, std::uint64_t arrival) {
-        return entry.arrival.compare_exchange_strong(arrival, 0, std::memory_order_acq_rel);
+    static bool Claim(Held& held, std::uint64_t arrival) {
+        return held.arrival.compare_exchange_strong(arrival, 0, std::memory_order_acq_rel);
     }
 
     std::atomic<Room*> room;
     std::vector<std::unique_ptr<Room>> rooms;  ///< The current one last.
     std::atomic<std::uint64_t> arrivals = 0;
-    std::vector<std::pair<std::uint64_t, int>> taking;  ///< Arrival and index, with room for every index
+    std::vector<Listed> taking;  ///< With room for two of every index
 };
 
 template <class Apply>
@@ -93,14 +102,15 @@ void HeldChanges::Take(Apply apply, Mark upTo) {
         for (std::size_t place = 0; place < taking.size(); ++place) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
-            const auto [arrival, index] = taking[place];
-            Entry& entry = current->entries[index];
-            const double value = entry.value.load(std::memory_order_acquire);
+            const auto [arrival, listed] = taking[place];
+            Entry& entry = current->entries[listed / 2];
+            Held& held = HeldOf(entry, listed);
+            const double value = held.value.load(std::memory_order_acquire);
             // A change noted again meanwhile keeps its entry held, and a read answers that.
             entry.known.store(value, std::memory_order_release);
-            if (!Claim(entry, arrival)) continue;
+            if (!Claim(held, arrival)) continue;
             current->held.fetch_sub(1, std::memory_order_acq_rel);
-            apply(index, value);
+            apply(listed / 2, value);
         }
     }
 }

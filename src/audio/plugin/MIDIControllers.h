@@ -34,9 +34,10 @@ public:
     // value. Audio thread, at once, so that notes and learning keep their time. They take no lock of their own and
     // never wait: they move their targets through the plug-in's SetParameter, which holds a change that cannot apply
     // at once, and note a preset step for the user-interface thread. The controllers decode through the plug-in
-    // (DecodeController), which keeps a message that comes while the state is replaced for after it, so that it drives
-    // its targets through the assignments that the new state brought. Only while a window listens to the events below
-    // do they take memory, and the library's lock for as long as a post takes.
+    // (DecodeController), which holds a message that comes while the state is replaced, or while another thread holds
+    // the processing, until it is taken with the held changes, so that it drives its targets through the assignments
+    // that the new state brought. The note controllers read their assignments at once. Only while a window listens to
+    // the events below do they take memory, and the library's lock for as long as a post takes.
 
     void ProcessMIDIController(int channel, int controller, double value);
     void ProcessAftertouch(int channel, double value) { ProcessMIDIController(channel, kAftertouchSource, value); }

@@ -132,6 +132,8 @@ private:
     };
 
     static PresetTrigger MakePresetTrigger(const YString& name, int step);
+    /// A save also copies the bypass, in the hold in which it copies the parameters.
+    bool StoreSettings(YXmlStore store, bool* copiedBypass);
 
     void LoadEffect(const YString& name, YPluginInterfaceFunction effectInterface);
     void SetBusNames(int inputBusCount);

@@ -35,7 +35,8 @@ namespace ondrima {
 /// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait, and never takes
 /// the state lock. It waits for the processing lock only at the start of a block, which others hold briefly to copy or
 /// change what a block uses; a state load and a set-up hold it long, and hold the plug-in lock too, so the block is
-/// dropped instead. Other replacements, as a blend of stored settings, may hold it alone for a few milliseconds.
+/// dropped instead. Other replacements hold it alone while they set the parameters, as a step of a blend of stored
+/// settings does, and a block waits for that.
 ///
 /// A parameter change reaches the plug-in at once only when nothing is held and the processing lock can be had without
 /// waiting. Otherwise it is held (`HeldChanges`), and the next block, the next change that gets the lock, a save and a
@@ -222,8 +223,9 @@ public:
 
     int GetParameterCount() const override { return valueCount; }
     int GetValueCount() const override { return valueCount; }
-    /// At once while the processing lock can be had without waiting and nothing replaces the state, else held, and
-    /// decoded when the held changes that came before it are taken.
+    /// At once while the processing lock can be had without waiting, nothing replaces the state and no message is held;
+    /// else held, the last of each source on each channel, and decoded in its place among the held changes, with the
+    /// assignments as they are then: after a replacement, those that it brought.
     void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) override;
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.
@@ -238,7 +240,9 @@ public:
     /// "Prefix - group - name", without the parts that are empty.
     YString GetParameterID(int index) const override;
     /// The text of the value that GetParameter gives, made without waiting. Hosts ask for it on their audio thread
-    /// too.
+    /// too, where the texts that the value formatters make take memory, as those of the MIDI assignments' settings,
+    /// the phase, the range and the preset triggers; those of the curve's points, the gain, the quality and switches
+    /// take none.
     YString GetParameterValueName(int index) const override;
     YString GetParameterValueNameFrom01(int index, double value) const override;
     double ParseParameterValueName(int index, const YString& text) const override;
@@ -325,8 +329,9 @@ protected:
     /// Applies the held parameter changes, oldest first, unless a replacement runs: they then wait for its end. Under
     /// the processing lock.
     void TakeHeldChanges();
-    /// Notes the value that the adapter has, for the reads that cannot wait, and gives it: the one way that a value
-    /// becomes known. Under the processing lock.
+    /// Notes the value that the adapter has, for the reads that cannot wait, and gives it. Under the processing lock,
+    /// whose holder alone makes values known: this way, or as it takes or drops a held change, whose value it makes
+    /// known first.
     double KnowValue(int index) const;
 
     // Guarded by the processing lock.
@@ -402,13 +407,20 @@ private:
     std::atomic<int> valueCount = 0;
     /// By index, with room for every value. Taken and dropped under the processing lock.
     mutable HeldChanges heldChanges;
-    /// Controller messages that came while the state was replaced, taken with the held changes in their order.
+    /// Controller messages that could not be decoded at once, numbered among the held changes and taken with them.
     HeldMessages heldMessages;
+    /// The replacements that have begun before their locks, in the low bits, and above them the arrivals before the
+    /// first of them: in one word, so that whoever sees a replacement ahead sees its mark.
+    std::atomic<std::uint64_t> ahead = 0;
+    static constexpr int kAheadCountBits = 8;
+    /// The mark of the replacements that have begun before their locks; nothing if none has.
+    std::optional<HeldChanges::Mark> AheadMark() const {
+        const std::uint64_t word = ahead.load(std::memory_order_acquire);
+        if ((word & ((1U << kAheadCountBits) - 1)) == 0) return std::nullopt;
+        return word >> kAheadCountBits;
+    }
     // Guarded by the processing lock.
-    int replacements = 0;  ///< Of the thread that holds the lock
-    /// Replacements that have begun before their locks, and the arrivals of held changes before the first of them.
-    std::atomic<int> replacementsAhead = 0;
-    std::atomic<HeldChanges::Mark> aheadMark = HeldChanges::kEveryChange;
+    int replacements = 0;     ///< Of the thread that holds the lock
     bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
     /// A held controller message's own changes apply at once, before the held changes that came after it.
     bool decodingHeld = false;

@@ -1,7 +1,9 @@
 // The plug-in's one list of parameters, made of its automation adapters.
 
+#include <algorithm>
 #include <cmath>
 #include <optional>
+#include <span>
 #include <utility>
 
 #include "audio/plugin/YAudioPlugin.h"
@@ -82,7 +84,7 @@ void YAudioPlugin::SetBypass(bool on) {
 void YAudioPlugin::Change(int index, double value, bool quiet) {
     const YTryLocker processing(processingLock);
     if (processing && IsDecodingHeld()) return ApplyParameter(index, value, quiet);
-    if (!processing || IsTakingHeld() || (Replacements() == 0 && replacementsAhead > 0)) {
+    if (!processing || IsTakingHeld() || (Replacements() == 0 && AheadMark())) {
         // Under the lock, this is the thread that takes.
         heldChanges.Note(index, value, processing && IsTakingHeld());
         return;
@@ -98,15 +100,14 @@ void YAudioPlugin::Change(int index, double value, bool quiet) {
 void YAudioPlugin::DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
     {
         const YTryLocker processing(processingLock);
-        if (processing && !IsTakingHeld() && Replacements() == 0 && replacementsAhead == 0) {
+        if (processing && !IsTakingHeld() && Replacements() == 0 && !AheadMark()) {
             if (heldMessages.IsEmpty()) return decoder.Decode(message);
             // After those that came first.
-            if (heldMessages.Note({&decoder, message, heldChanges.MarkNow()})) TakeHeldChanges();
-            return;
+            heldMessages.Note(decoder, message, heldChanges);
+            return TakeHeldChanges();
         }
     }
-    // Room for a second of MIDI: one that finds it full is lost.
-    heldMessages.Note({&decoder, message, heldChanges.MarkNow()});
+    heldMessages.Note(decoder, message, heldChanges);
 }
 
 void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
@@ -161,7 +162,7 @@ void YAudioPlugin::ApplyParameter(int index, double value, bool quiet) {
 void YAudioPlugin::TakeHeldChanges() {
     if (IsTakingHeld() || Replacements() > 0) return;
     // What came after a replacement began waits for its end.
-    TakeHeldChanges(replacementsAhead > 0 ? aheadMark.load() : HeldChanges::kEveryChange);
+    TakeHeldChanges(AheadMark().value_or(HeldChanges::kEveryChange));
 }
 
 void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
@@ -169,16 +170,24 @@ void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
     takingHeld = true;
     const auto apply = [&](int index, double value) { ApplyParameter(index, value, false); };
     // Each held controller message after the changes that came before it, with the assignments as they are now; what
-    // it sets applies at once, before the changes that came after it.
-    while (const std::optional<HeldMessages::Held> held = heldMessages.Oldest()) {
-        if (held->mark > upTo) break;
-        heldChanges.Take(apply, held->mark);
-        heldMessages.DropOldest();
-        decodingHeld = true;
-        held->decoder->Decode(held->message);
-        decodingHeld = false;
+    // it sets applies at once, before the changes that came after it. Those that another thread notes meanwhile come
+    // in the next round, as the changes do.
+    constexpr int kMostRounds = 4;
+    for (int round = 0; round < kMostRounds && !heldMessages.IsEmpty(); ++round) {
+        const std::span<const HeldMessages::Listed> listed = heldMessages.List(upTo);
+        if (listed.empty()) break;
+        for (const HeldMessages::Listed& each : listed) {
+            heldChanges.Take(apply, each.first - 1);
+            // One noted again since comes in its new place.
+            if (const std::optional<ControllerMessage> message = heldMessages.Claim(each)) {
+                decodingHeld = true;
+                heldMessages.Decoder()->Decode(*message);
+                decodingHeld = false;
+            }
+        }
     }
-    heldChanges.Take(apply, upTo);
+    // A message still held waits for the changes that came after it.
+    heldChanges.Take(apply, std::min(upTo, heldMessages.Oldest() - 1));
     takingHeld = false;
 }
 
@@ -191,23 +200,29 @@ YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), pr
     if (plugin->replacements == 0) {
         // What came before the replacement applies as if just before it; what comes from another thread while it
         // takes and works is held for after it, and so is marked off as the lock is had.
-        const HeldChanges::Mark arrived =
-            plugin->replacementsAhead > 0 ? plugin->aheadMark.load() : plugin->heldChanges.MarkNow();
+        const HeldChanges::Mark arrived = plugin->AheadMark().value_or(plugin->heldChanges.MarkNow());
         if (!plugin->takingHeld) plugin->TakeHeldChanges(arrived);
         // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
         // came before the replacement, which overwrites it: after it, it would apply over the new state.
         plugin->heldChanges.Drop(arrived);
+        plugin->heldMessages.Drop(arrived);
     }
     ++plugin->replacements;
 }
 
 YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner) : plugin(owner) {
-    // The first that begins sets the mark; one that begins beside it shares it.
-    if (plugin.replacementsAhead.fetch_add(1) == 0) plugin.aheadMark = plugin.heldChanges.MarkNow();
+    // The first that begins sets the mark with its count, in one step; one that begins beside it shares it.
+    constexpr std::uint64_t kCounts = (1U << kAheadCountBits) - 1;
+    std::uint64_t seen = plugin.ahead.load(std::memory_order_acquire);
+    std::uint64_t next = 0;
+    do {
+        ONDRIMA_EXPECT((seen & kCounts) < kCounts);
+        next = (seen & kCounts) != 0 ? seen + 1 : (plugin.heldChanges.MarkNow() << kAheadCountBits) | 1;
+    } while (!plugin.ahead.compare_exchange_weak(seen, next, std::memory_order_acq_rel, std::memory_order_acquire));
 }
 
 YAudioPlugin::ReplacementAhead::~ReplacementAhead() {
-    --plugin.replacementsAhead;
+    plugin.ahead.fetch_sub(1, std::memory_order_acq_rel);
 }
 
 void YAudioPlugin::Replacement::Release() {

@@ -48,14 +48,24 @@ public:
         Report(3);
         const std::optional<YXmlItem> offer = ChoosePresetsToOffer(merged.document);
         Report(4);
+        std::optional<YXmlItem> chosen;
         if (offer) {
             Send(*offer);
-            const YXmlItem chosen = std::move(merged.document);
+            chosen = std::move(merged.document);
             merged = MergeIntoFile(*received);
-            MarkOfferedPresets(merged.document, chosen);
+            MarkOfferedPresets(merged.document, *chosen);
         }
         merged.document.SetAttributeInt(kExchangeIndexAttribute, merged.nextIndex);
-        WritePresetsFile(merged.document, path);
+        try {
+            WritePresetsFile(merged.document, path);
+        } catch (const PresetsFileTooLarge&) {
+            // Without the received presets, which stay on the server. Else the exchange would come again at each
+            // opening of the window, and send the same presets again.
+            YXmlItem document = OpenFile();
+            if (chosen) MarkOfferedPresets(document, *chosen);
+            WritePresetsFile(document, path);
+            throw;
+        }
         Report(kExchangeSteps);
         return merged.added;
     }

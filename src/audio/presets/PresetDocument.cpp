@@ -96,15 +96,17 @@ YXmlItem OpenPresetsFile(const YString& path, const YString& rootName) {
     return document;
 }
 
-void WritePresetsFile(const YXmlItem& document, const YString& path) {
-    YFile::CreatePath(ExtractFileDirectory(path));
+void WritePresetsFile(const YXmlItem& document, const YString& path, const std::function<void()>& beforeWriting) {
     try {
-        SaveXmlFile(document, path, XmlKind::PresetsFile);
+        CheckXmlReadsBack(document, XmlKind::PresetsFile);
     } catch (const XmlTooLargeToWrite&) {
         throw PresetsFileTooLarge(
-            Translate(u"The presets file would grow too large to be read again, so the change was not saved. Export "
-                      u"a folder of presets and delete it to make room."));
+            Translate(u"The presets file would grow too large to be read again, so the change was not saved. Delete "
+                      u"some presets to make room."));
     }
+    if (beforeWriting) beforeWriting();
+    YFile::CreatePath(ExtractFileDirectory(path));
+    SaveXmlFile(document, path);
 }
 
 void SavePresetsFile(YXmlItem& document, const YString& path) {

@@ -10,6 +10,7 @@
 // An uncompressed preset is itself its owner's settings element. The text of a compressed one is that whole element as
 // a zlib-compressed document, in hexadecimal digits. Nothing here keeps state or takes a lock.
 
+#include <functional>
 #include <optional>
 #include <vector>
 
@@ -54,9 +55,10 @@ public:
     using YException::YException;
 };
 
-/// Writes the document as it is, creating the folder if need be. A failure throws and leaves the old file whole; so
-/// does a document that would be too large for its reader, with PresetsFileTooLarge.
-void WritePresetsFile(const YXmlItem& document, const YString& path);
+/// Writes the document as it is, creating the folder if need be. A failure throws and leaves the old file whole. A
+/// document that would be too large for its reader throws PresetsFileTooLarge before anything is written, and before
+/// `beforeWriting` is called.
+void WritePresetsFile(const YXmlItem& document, const YString& path, const std::function<void()>& beforeWriting = {});
 
 /// CompressPresets, then WritePresetsFile.
 void SavePresetsFile(YXmlItem& document, const YString& path);

@@ -152,16 +152,16 @@ void PresetLibrary::ReplaceFolderContents(const FolderLocation& folder, const YX
 
 void PresetLibrary::Save() {
     CompressPresets(document);
-    KeepDamagedFile();
     try {
-        WritePresetsFile(document, path);
+        WritePresetsFile(document, path, [&] { KeepDamagedFile(); });
     } catch (const PresetsFileTooLarge&) {
-        // The file could never take this change, and the next ones would meet it again.
-        if (!unsaved.empty()) unsaved.pop_back();
+        // The file could never take these changes, and the next ones would meet them again, a deletion too. What is
+        // shown is what the file holds, or without it nothing that it may lack.
+        unsaved.clear();
         try {
             document = Read().document;
         } catch (const YException&) {
-            // The next reading shows the file as it is.
+            document = YXmlItem(rootName);
         }
         throw;
     }

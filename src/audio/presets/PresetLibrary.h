@@ -38,8 +38,9 @@ public:
     /// Puts the sub-items of `source` in place of the folder's. Also throws if CheckPresetFolders does.
     void ReplaceFolderContents(const FolderLocation& folder, const YXmlItem& source);
 
-    /// A damaged file is first copied to "<file>.damaged", with a number added if that exists. A change that would
-    /// make the file too large to be read is undone, and throws PresetsFileTooLarge.
+    /// A damaged file is first copied to "<file>.damaged", with a number added if that exists. Changes that would
+    /// make the file too large to be read are undone, all that are not saved, and the document becomes what the file
+    /// holds; it throws PresetsFileTooLarge, and copies no damaged file.
     void Save();
 
 private:

@@ -1,28 +1,84 @@
 #include "audio/presets/YPresetManager.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "audio/presets/PresetDocument.h"
 #include "audio/presets/PresetMerging.h"
 #include "audio/presets/PresetMixing.h"
 #include "base/core/Guarded.h"
 #include "base/core/Random.h"
+#include "base/core/StringFormatter.h"
+#include "base/core/YLocker.h"
 #include "base/streams/YFile.h"
+#include "base/streams/YStdFileStream.h"
+#include "base/streams/YZLibStream.h"
 #include "base/text/XmlDocument.h"
 
 namespace ondrima {
 namespace {
 
-/// After a failure the older file stays, and the next call tries again. It goes only once the merged file reads back.
-void TakeOverOlderFile(const YString& path, const YString& olderPath) {
+/// The size of a file, or -1 if it cannot be had.
+std::int64_t SizeOf(const YString& path) {
+    try {
+        return YStdFileStream(path, FileMode::Read).GetSize();
+    } catch (const YException&) {
+        return -1;
+    }
+}
+
+}  // namespace
+
+/// After a failure the older file stays, and the next call tries again; after a refusal for size, only once either
+/// file has changed, for the merge would make the same file. It goes only once the merged file reads back.
+void YPresetManager::TakeOverOlderFile(const YString& path, const YString& olderPath) const {
     if (!YFile::Exists(olderPath)) return;
+    const std::optional<RefusedMerge> refused = [&] {
+        YLocker lock(mergeLock);
+        return refusedMerge;
+    }();
+    std::optional<RefusedMerge> sizes;
+    if (refused) {
+        sizes = RefusedMerge{SizeOf(path), SizeOf(olderPath)};
+        if (*sizes == *refused) return;
+    }
     Guarded(("Merge " + olderPath).ToUTF8().c_str(), [&] {
-        MergePresetFiles(path, olderPath, 0);
+        try {
+            MergePresetFiles(path, olderPath, 0);
+        } catch (const PresetsFileTooLarge&) {
+            const RefusedMerge now = sizes.value_or(RefusedMerge{SizeOf(path), SizeOf(olderPath)});
+            YLocker lock(mergeLock);
+            refusedMerge = now;
+            mergeMessage = Format(Translate(u"The presets of {0} could not be taken over, for the presets file would "
+                                            u"grow too large to be read again. Delete some presets to make room."),
+                                  olderPath);
+            throw;
+        }
+        {
+            YLocker lock(mergeLock);
+            refusedMerge.reset();
+        }
         YXmlItem merged;
         LoadXmlFile(merged, path, XmlKind::PresetsFile);
         if (merged.GetName().IsEmpty()) ThrowXmlWithoutElements();
         YFile::Delete(olderPath);
     });
+}
+
+std::optional<YString> YPresetManager::TakeMergeMessage() {
+    YLocker lock(mergeLock);
+    return std::exchange(mergeMessage, std::nullopt);
+}
+
+namespace {
+
+/// A preset is loaded from its compressed form, with the budget of a document: one past it throws `refusal`.
+void RequireLoadable(const YXmlItem& preset, const char16_t* refusal) {
+    try {
+        CheckXmlReadsBack(preset, XmlKind::Document, XmlForm::Compact, YZLibStream::kMaxInflatedSize);
+    } catch (const XmlTooLargeToWrite&) {
+        throw YException(Translate(refusal));
+    }
 }
 
 /// Where an owner that keeps it among its settings keeps the index of its current preset.
@@ -86,6 +142,7 @@ std::optional<YXmlItem> YPresetManager::CreatePresetItem(int presetCount, const 
     YXmlItem preset(kPresetElement);
     if (owner.HasNamedPresets() && !AskPresetName(preset, presetCount, prompt)) return std::nullopt;
     if (!owner.SavePreset(preset)) return std::nullopt;
+    RequireLoadable(preset, u"The preset would be too large to be loaded again, so it was not added.");
     return preset;
 }
 
@@ -93,6 +150,7 @@ bool YPresetManager::ReplacePresetItem(YXmlItem& preset) {
     YXmlItem replacement = preset;
     EmptyPresetItem(replacement);
     if (!owner.SavePreset(replacement)) return false;
+    RequireLoadable(replacement, u"The preset would be too large to be loaded again, so it was not replaced.");
     preset = std::move(replacement);
     return true;
 }

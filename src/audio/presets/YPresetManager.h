@@ -8,6 +8,7 @@
 #include "audio/presets/YPresetOwner.h"
 #include "base/core/YEvent.h"
 #include "base/core/YEventTarget.h"
+#include "base/core/YLock.h"
 #include "base/text/YXmlStore.h"
 
 namespace ondrima {
@@ -85,8 +86,19 @@ public:
     YString exchangeAddress;  ///< Empty for a manager that takes no part in the online exchange.
     int exchangeIntervalDays = 7;
 
+    /// Once, what the user is to be told of an older file that was not taken over, for the presets file would have
+    /// been too large to be read.
+    std::optional<YString> TakeMergeMessage();
+
 private:
     class PresetList;
+    struct RefusedMerge {
+        std::int64_t size;
+        std::int64_t olderSize;
+        bool operator==(const RefusedMerge&) const = default;
+    };
+
+    void TakeOverOlderFile(const YString& path, const YString& olderPath) const;
 
     static std::optional<FoundPreset> Take(PresetList& presets, int index);
     bool LoadAndMakeCurrent(PresetList& presets, int index);
@@ -95,6 +107,9 @@ private:
     YPresetOwner& owner;
     YString name;
     std::atomic<int> currentPresetIndex = 0;
+    mutable YLock mergeLock;                           // Over the two below, held for no file.
+    mutable std::optional<RefusedMerge> refusedMerge;  // The sizes of the two files when a merge was refused.
+    mutable std::optional<YString> mergeMessage;
     std::unique_ptr<YObject> window;  // Last, because it uses the manager for as long as it lives.
 };
 

@@ -1,5 +1,6 @@
 #include "base/text/XmlBudget.h"
 
+#include <atomic>
 #include <string_view>
 
 namespace ondrima {
@@ -8,6 +9,12 @@ namespace {
 /// What may follow a < that begins a start tag: the first character of its name.
 bool BeginsAName(char16_t unit) {
     return unit > u' ' && std::u16string_view(u"<>\"/!=?").find(unit) == std::u16string_view::npos;
+}
+
+/// A smaller limit that a test has set, or 0.
+std::atomic<std::int64_t>& LimitOf(XmlKind kind) {
+    static std::atomic<std::int64_t> limits[2] = {0, 0};
+    return limits[kind == XmlKind::PresetsFile];
 }
 
 }  // namespace
@@ -43,9 +50,23 @@ void XmlBudget::CountUnit(char16_t unit) {
     previous = unit;
 }
 
-void XmlBudget::ThrowOverBudget() const {
-    if (use == Use::Writing)
-        throw XmlTooLargeToWrite(Translate("The document would be too large to be read back, so it was not saved."));
+void ThrowTooLargeToWrite() {
+    throw XmlTooLargeToWrite(Translate("The document would be too large to be read back, so it was not saved."));
+}
+
+std::int64_t XmlCostLimit(XmlKind kind) {
+    const std::int64_t limit = LimitOf(kind).load(std::memory_order_relaxed);
+    return limit > 0 ? limit : MaxXmlCost(kind);
+}
+
+ScopedXmlCostLimit::ScopedXmlCostLimit(XmlKind limitKind, std::int64_t limit)
+    : kind(limitKind), previous(LimitOf(limitKind).exchange(limit)) {}
+
+ScopedXmlCostLimit::~ScopedXmlCostLimit() {
+    LimitOf(kind).store(previous);
+}
+
+void XmlBudget::ThrowOverBudget() {
     throw XmlTooLarge(Translate("Invalid file contents. ") + Translate("The document is too large."),
                       YErrorCode::Stream);
 }

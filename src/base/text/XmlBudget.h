@@ -61,13 +61,34 @@ public:
     using YException::YException;
 };
 
-/// Counts the cost of one document as it is read, and refuses it as damaged once it is past the budget; or as it is
-/// written, and refuses it once reading it back would be.
+/// "The document would be too large to be read back, so it was not saved."
+[[noreturn]] void ThrowTooLargeToWrite();
+
+/// What a document of the kind may cost: MaxXmlCost, unless a ScopedXmlCostLimit has made it smaller.
+std::int64_t XmlCostLimit(XmlKind kind);
+/// The bytes that go with it, as MaxXmlBytes.
+inline std::int64_t XmlBytesLimit(XmlKind kind) {
+    return 3 * XmlCostLimit(kind) / kXmlCharacterCost;
+}
+
+/// For tests, which show at a small size what holds at the full one: while it lives, documents of its kind may cost
+/// at most `limit`, on every thread.
+class ScopedXmlCostLimit {
+public:
+    ScopedXmlCostLimit(XmlKind kind, std::int64_t limit);
+    ~ScopedXmlCostLimit();
+    ScopedXmlCostLimit(const ScopedXmlCostLimit&) = delete;
+    ScopedXmlCostLimit& operator=(const ScopedXmlCostLimit&) = delete;
+
+private:
+    XmlKind kind;
+    std::int64_t previous;
+};
+
+/// Counts the cost of one document as it is read, and refuses it as damaged once it is past the budget.
 class XmlBudget {
 public:
-    enum class Use { Reading, Writing };
-    explicit XmlBudget(XmlKind kind = XmlKind::Document, Use budgetUse = Use::Reading)
-        : limit(MaxXmlCost(kind)), use(budgetUse) {}
+    explicit XmlBudget(XmlKind kind = XmlKind::Document) : limit(XmlCostLimit(kind)) {}
 
     void CountElement() { Count(kXmlElementCost); }
     /// `index` counts the attributes of its element from 0.
@@ -77,13 +98,6 @@ public:
     void CountCharacters(std::size_t count) { Count(static_cast<std::int64_t>(count) * kXmlCharacterCost); }
     /// For a token that grew, once it holds no more than its characters: gives back what its growth was counted.
     void Refund(std::int64_t growthCost) { spent -= growthCost; }
-    /// For a token that is written: the reader counts its growth until it has read it whole, and the rest of the
-    /// document may come before that, in the piece that holds the token's end.
-    void CountWrittenToken(std::size_t length) {
-        largestGrowth = std::max(largestGrowth, XmlGrowthCost(length));
-        Count(0);
-    }
-
     /// For the bytes of a document as they pass on their way to the parser, a piece at a time: counts at most what
     /// the parser will count of what the writer makes, telling UTF-16 by its byte-order mark as the reader does: each
     /// character of ASCII or unit of UTF-16 but carriage returns, each < before a name, and each =" . So a document
@@ -92,20 +106,18 @@ public:
 
     /// Refuses a document of more than MaxXmlBytes before it is read.
     static void CheckSize(std::int64_t bytes, XmlKind kind = XmlKind::Document) {
-        if (bytes > MaxXmlBytes(kind)) XmlBudget(kind).ThrowOverBudget();
+        if (bytes > XmlBytesLimit(kind)) ThrowOverBudget();
     }
 
 private:
     void CountUnit(char16_t unit);
     void Count(std::int64_t cost) {
-        if ((spent += cost) + largestGrowth > limit) ThrowOverBudget();
+        if ((spent += cost) > limit) ThrowOverBudget();
     }
-    [[noreturn]] void ThrowOverBudget() const;
+    [[noreturn]] static void ThrowOverBudget();
 
     std::int64_t limit;
-    Use use;
     std::int64_t spent = 0;
-    std::int64_t largestGrowth = 0;  // Of the tokens written so far.
     std::int64_t bytesSeen = 0;
     bool utf16 = false;            // The document began with the byte-order mark of UTF-16.
     std::uint8_t firstByte = 0;    // Of the document, while only one has been seen.

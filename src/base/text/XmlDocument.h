@@ -28,6 +28,15 @@ bool LoadXmlFromStream(YXmlItem& element, YStream& stream, XmlKind kind = XmlKin
 /// For a document that may have been cut short on its way: also throws unless the document element is there and closed.
 YXmlItem LoadCompleteXml(YStream& stream);
 
+/// Reads a document as LoadXmlFromStream does, but builds none of it: throws XmlTooLarge where reading it would.
+void CountXmlCost(YStream& stream, XmlKind kind);
+
+/// Throws XmlTooLargeToWrite, before a byte is written anywhere, when reading the document back as `kind`, in `form`
+/// and UTF-8, would refuse it for its cost, or it would have more than `maxBytes` (by default XmlBytesLimit). It runs
+/// the reader's own count over the bytes as they are made, a part at a time.
+void CheckXmlReadsBack(const YXmlItem& element, XmlKind kind, XmlForm form = XmlForm::Indented,
+                       std::int64_t maxBytes = -1);
+
 /// A file that holds nothing but white space leaves `element` empty; one that cannot be opened leaves it untouched.
 void LoadXmlFile(YXmlItem& element, const YString& path, XmlKind kind = XmlKind::Document);
 
@@ -39,14 +48,18 @@ void SaveXmlToStream(const YXmlItem& element, YStream& stream, XmlForm form = Xm
 void SaveXmlFile(const YXmlItem& element, const YString& path, XmlForm form = XmlForm::Indented,
                  const YString& encoding = "utf-8");
 
-/// The indented form in UTF-8. A document that reading it back as `kind` would refuse for its cost is not written: it
-/// throws XmlTooLargeToWrite, and leaves the old file whole.
+/// The indented form in UTF-8, once CheckXmlReadsBack has passed it; else it throws XmlTooLargeToWrite, and leaves the
+/// old file as it was.
 void SaveXmlFile(const YXmlItem& element, const YString& path, XmlKind kind);
 
 /// Writes the compact form as one complete zlib stream.
 void SaveXmlToZLib(const YXmlItem& element, YStream& stream, const YString& encoding = "utf-8");
+/// The same in UTF-8, once CheckXmlReadsBack has passed it for `kind` and for what the inflater takes; else it throws
+/// XmlTooLargeToWrite, and writes nothing.
+void SaveXmlToZLib(const YXmlItem& element, YStream& stream, XmlKind kind);
 
-/// Makes the text of `target` the hexadecimal digits of the indented document of `source`.
+/// Makes the text of `target` the hexadecimal digits of the indented document of `source`, once CheckXmlReadsBack has
+/// passed it, for what the inflater takes too when it is compressed.
 void StoreXmlAsCompressedHex(YXmlItem& target, const YXmlItem& source, bool compress);
 /// The way back, as LoadXmlFromStream.
 bool LoadXmlFromCompressedHex(YXmlItem& target, const YXmlItem& source, bool compressed);

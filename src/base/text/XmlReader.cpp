@@ -1,3 +1,5 @@
+#include <vector>
+
 #include "base/core/YException.h"
 #include "base/streams/YMemoryStream.h"
 #include "base/streams/YReadBuffer.h"
@@ -9,13 +11,14 @@
 
 namespace ondrima {
 
-/// Builds the tree of one document, and stops the parse when its document element closes.
+/// Builds the tree of one document, or without a target only counts what building it costs, and stops the parse when
+/// its document element closes.
 class YXMLParser : public YMLParser {
 public:
-    YXMLParser(YXmlItem& documentElement, XmlKind kind)
+    YXMLParser(YXmlItem* documentElement, XmlKind kind)
         : YMLParser(YMLTextSource::WhiteSpace::Collapse, kind), target(documentElement) {}
 
-    bool HasOpenElements() const { return depth > 0; }
+    bool HasOpenElements() const { return !textLengths.empty(); }
 
 private:
     bool ParseElement(const YString& name, std::vector<YAttribute>& attributes, bool closing) override {
@@ -23,42 +26,52 @@ private:
             Close(name);
         else
             Open(name, attributes);
-        return depth == 0;
+        return textLengths.empty();
     }
 
     void Open(const YString& name, std::vector<YAttribute>& attributes) {
-        if (++depth > kMaxXmlDepth) ThrowInvalidMarkup(kXmlTooDeepMessage);
-        current = current ? &current->AddSubItem(name) : &target;
+        if (std::ssize(textLengths) >= kMaxXmlDepth) ThrowInvalidMarkup(kXmlTooDeepMessage);
+        textLengths.push_back(0);
+        if (!target) return;
+        current = current ? &current->AddSubItem(name) : target;
         current->SetName(name);
         attributes.shrink_to_fit();  // Of the room a list took as it grew, the tree keeps none.
         current->attributes = std::move(attributes);
     }
 
     void Close(const YString& name) {
-        if (!current || !current->IsNamed(name)) ThrowInvalidMarkup("Invalid closing element name.");
-        current = --depth > 0 ? current->GetParent() : nullptr;
+        if (textLengths.empty() || (current && !current->IsNamed(name)))
+            ThrowInvalidMarkup("Invalid closing element name.");
+        textLengths.pop_back();
+        if (current) current = !textLengths.empty() ? current->GetParent() : nullptr;
     }
 
     bool OnText(YString text) override {
         text.Trim();
         if (text.IsEmpty()) return false;
-        if (!current) throw YException(Translate("Text outside of any element."));
+        if (textLengths.empty()) throw YException(Translate("Text outside of any element."));
+        std::size_t& held = textLengths.back();
+        const std::size_t length = text.View().size();
+        if (held > 0) {
+            // Text around sub-items, which this program never writes, grows as a token does, and is counted so for
+            // good.
+            Budget().CountCharacters((XmlGrowthCost(held + 1 + length) - XmlGrowthCost(held)) / kXmlCharacterCost);
+            ++held;
+        }
+        held += length;
+        if (!current) return false;
         if (current->text.IsEmpty()) {
             current->text = std::move(text);
-            return false;
+        } else {
+            current->text += u' ';
+            current->text += text;
         }
-        // Text around sub-items, which this program never writes, grows as a token does, and is counted so for good.
-        const std::size_t before = current->text.View().size();
-        Budget().CountCharacters((XmlGrowthCost(before + 1 + text.View().size()) - XmlGrowthCost(before)) /
-                                 kXmlCharacterCost);
-        current->text += u' ';
-        current->text += text;
         return false;
     }
 
-    YXmlItem& target;
-    YXmlItem* current = nullptr;  // The innermost open element.
-    int depth = 0;                // The number of open elements.
+    YXmlItem* target;
+    YXmlItem* current = nullptr;           // The innermost open element, while a tree is built.
+    std::vector<std::size_t> textLengths;  // Of the text of each open element.
 };
 
 namespace {
@@ -84,7 +97,7 @@ void ThrowXmlWithoutElements() {
 
 bool LoadXmlFromStream(YXmlItem& element, YStream& stream, XmlKind kind) {
     element.Clear();
-    YXMLParser parser(element, kind);
+    YXMLParser parser(&element, kind);
     if (!Parse(parser, stream)) return false;
     if (element.GetName().IsEmpty()) ThrowXmlWithoutElements();
     return true;
@@ -92,10 +105,15 @@ bool LoadXmlFromStream(YXmlItem& element, YStream& stream, XmlKind kind) {
 
 YXmlItem LoadCompleteXml(YStream& stream) {
     YXmlItem element;
-    YXMLParser parser(element, XmlKind::Document);
+    YXMLParser parser(&element, XmlKind::Document);
     if (!Parse(parser, stream) || element.GetName().IsEmpty()) ThrowXmlWithoutElements();
     if (parser.HasOpenElements()) YStream::ThrowReadError();
     return element;
+}
+
+void CountXmlCost(YStream& stream, XmlKind kind) {
+    YXMLParser parser(nullptr, kind);
+    Parse(parser, stream);
 }
 
 void LoadXmlFile(YXmlItem& element, const YString& path, XmlKind kind) {

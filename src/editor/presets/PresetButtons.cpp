@@ -3,6 +3,7 @@
 #include "audio/presets/YPresetManager.h"
 #include "base/core/YException.h"
 #include "editor/presets/PresetMenu.h"
+#include "editor/presets/RefusedMerge.h"
 #include "editor/presets/ShowPresetWindow.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YControl.h"
@@ -15,9 +16,17 @@ constexpr char16_t kWindowHelp[] = u"<name>Presets button</name> displays a wind
 constexpr char16_t kMenuHelp[] =
     u"<name>Presets button</name> displays a menu where you can load and manage the available presets.";
 
+/// Runs a command that reads the presets file, then tells of an older file that it could not take over.
+template <class Command>
+void Telling(YPresetManager& manager, YControl& container, Command command) {
+    const ControlRef alive(&container);
+    command();
+    if (alive) TellOfRefusedMerge(manager, container);
+}
+
 void OnPresetButtonClick(YPresetManager& manager, YControl& container) {
     if (YControl::GetInputState().ctrl)
-        manager.LoadRandomPreset();
+        Telling(manager, container, [&] { manager.LoadRandomPreset(); });
     else
         ShowPresetWindow(manager, container);
 }
@@ -39,11 +48,13 @@ YCaptionButton& AddButton(YControl& container, const YString& name, const YConte
 YCaptionButton& AddStepButtons(YPresetManager& manager, YControl& container) {
     AddButton(container, u"presetprevious", CreateIconContent(YStdIcon::Left),
               u"<name><img icon=left> button</name> loads the previous preset.")
-        .OnClick.Connect(&manager, [&manager] { manager.LoadAdjacentPreset(-1); });
+        .OnClick.Connect(
+            &manager, [&manager, &container] { Telling(manager, container, [&] { manager.LoadAdjacentPreset(-1); }); });
 
     YCaptionButton& next = AddButton(container, u"presetnext", CreateIconContent(YStdIcon::Right),
                                      u"<name><img icon=right> button</name> loads the next preset.");
-    next.OnClick.Connect(&manager, [&manager] { manager.LoadAdjacentPreset(1); });
+    next.OnClick.Connect(
+        &manager, [&manager, &container] { Telling(manager, container, [&] { manager.LoadAdjacentPreset(1); }); });
     return next;
 }
 
@@ -64,7 +75,8 @@ YCaptionButton& CreatePresetButtons(YPresetManager& manager, YControl& container
 void CreateRandomButton(YPresetManager& manager, YControl& container) {
     YCaptionButton& random = AddButton(container, u"Random", CreateTextContent(Translate(u"Random")),
                                        u"<name>Random button</name> generates random settings using existing presets.");
-    random.OnClick.Connect(&manager, [&manager] { manager.RandomizeFromPresets(); });
+    random.OnClick.Connect(
+        &manager, [&manager, &container] { Telling(manager, container, [&] { manager.RandomizeFromPresets(); }); });
     random.flags.gapBefore = true;
 }
 

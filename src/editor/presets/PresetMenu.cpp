@@ -4,6 +4,7 @@
 #include "audio/presets/YPresetManager.h"
 #include "editor/presets/PresetContent.h"
 #include "editor/presets/PresetNameDialog.h"
+#include "editor/presets/RefusedMerge.h"
 #include "gui/dialogs/ShowingFailure.h"
 #include "gui/lists/YMenu.h"
 
@@ -31,6 +32,9 @@ bool ShowPresetMenu(YPresetManager& manager, YControl& control, const YString& e
                     const YString& closeDescription) {
     std::optional<YXmlItem> document = TryToReadPresetsFile(manager.GetPresetFilePath());
     if (!document) return true;
+    const ControlRef alive(&control);
+    TellOfRefusedMerge(manager, control);
+    if (!alive) return false;
 
     YMenu menu;
     const std::vector<YXmlItem*> presets = AddPresetItems(menu, *document, manager.GetOwner(), control);
@@ -38,7 +42,6 @@ bool ShowPresetMenu(YPresetManager& manager, YControl& control, const YString& e
     menu.AddMenuItem(YString(u"Edit"), editDescription, YStdIcon::Process, kEditId);
     menu.AddMenuItem(YString(u"Close"), closeDescription, YStdIcon::Close, YMenu::kNoChoice);
 
-    const ControlRef alive(&control);
     const std::int64_t choice = menu.Run(&control);
     if (!alive || choice == YMenu::kNoChoice) return false;
     if (choice == kEditId) return true;
@@ -48,6 +51,7 @@ bool ShowPresetMenu(YPresetManager& manager, YControl& control, const YString& e
         else if (choice < kEditId)  // The ids from there on are the commands', so later presets cannot be chosen.
             manager.LoadPresetItem(*presets[choice]);
     });
+    if (alive) TellOfRefusedMerge(manager, control);
     return false;
 }
 

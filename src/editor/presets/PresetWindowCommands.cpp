@@ -105,7 +105,7 @@ void PresetWindow::OnDeleteFolder() {
 void PresetWindow::OnExportDirectory() {
     const YXmlItem folder = GetSelectedFolder();
     if (const auto path = AskFileToSave(ExportedFolderRequest(u"Export preset directory"), this))
-        SaveXmlFile(folder, *path);
+        SaveXmlFile(folder, *path, XmlKind::PresetsFile);  // Import reads it so.
 }
 
 void PresetWindow::OnImportDirectory() {

@@ -4,6 +4,7 @@
 #include "base/core/ObtainAttachment.h"
 #include "editor/presets/ExchangeWindow.h"
 #include "editor/presets/PresetWindow.h"
+#include "editor/presets/RefusedMerge.h"
 
 namespace ondrima {
 namespace {
@@ -46,7 +47,9 @@ void ShowPresetWindow(YPresetManager& manager, YControl& control) {
     // Not by Show, which would take the input of the editor: one tries presets out and adjusts them in turn.
     const ControlRef shown(&window);
     window.ShowAsWindow();
-    if (shown) window.FocusWindow();
+    if (!shown) return;
+    window.FocusWindow();
+    TellOfRefusedMerge(manager, window);
 }
 
 }  // namespace ondrima

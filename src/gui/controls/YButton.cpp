@@ -168,13 +168,12 @@ bool YButton::ProcessEvent(YSystemEvent& event) {
 }
 
 bool YButton::ProcessUnhandledEvent(YSystemEvent& event) {
-    if (event.type == YSystemEvent::Type::KeyDown && event.key == YKey::Escape) return ProcessEscapeKey(event);
     return (IsDefaultButton() && ProcessEnterKey(event)) || YControlContent::ProcessUnhandledEvent(event);
 }
 
-bool YButton::ProcessEscapeKey(const YSystemEvent& event) {
+bool YButton::CancelByEscape(YPoint position) {
     if (!IsCancelButton() || !IsEnabledForInput() || !IsShown()) return false;
-    PerformClick(event.position);
+    PerformClick(position);
     return true;
 }
 

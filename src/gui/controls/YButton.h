@@ -35,6 +35,8 @@ public:
 
     /// Does all that a click does. The position is in window coordinates.
     virtual void PerformClick(YPoint position = {});
+    /// Clicks a cancel button that can be clicked, for Escape in a window that closes on it and has agreed to close.
+    bool CancelByEscape(YPoint position);
 
     bool IsSwitched() const;
     /// In a group `on` is ignored, and the button acts as on a click: it is selected, or unswitched if it may be.
@@ -76,8 +78,6 @@ protected:
 
 private:
     bool ProcessEnterKey(const YSystemEvent& event);
-    /// A cancel button's click on Escape.
-    bool ProcessEscapeKey(const YSystemEvent& event);
     void SetHeld(bool& held, bool down);
     void CancelPress(bool& held);
     void SelectInGroup();

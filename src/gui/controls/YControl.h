@@ -373,7 +373,8 @@ public:
 
     bool IsDefaultButton() const { return state.isDefault; }
     void MakeDefaultButton();
-    /// Escape presses a cancel button rather than closing its window, since cancelling may undo more than that.
+    /// Escape presses a cancel button rather than closing its window, since cancelling may undo more than that, and
+    /// only where Escape closes the window.
     bool IsCancelButton() const { return state.isCancel; }
     void MakeCancelButton();
     /// Has ProcessUnhandledEvent called.
@@ -531,10 +532,13 @@ private:
     void LeaveCollapseRing();
     bool AddDirtyArea(const YRect& area);
     void UpdateHelpButton();
+    /// Lets the style set up what it adds to the control, such as the caption's buttons, for the control as it is now.
+    void PrepareForStyle();
 
     YControl* FindFocusable(bool forward);
-    /// What Escape does in a window that closes on it: it presses the window's cancel button, or closes the window.
-    void CancelOrClose(YSystemEvent& escape);
+    /// What Escape does in a window that closes on it, once the window agrees to close: it presses the window's cancel
+    /// button, or closes the window.
+    void CancelOrClose(const YSystemEvent& escape);
     void ShowVisibility();
     void NotifyHidden();
 

@@ -2,6 +2,7 @@
 
 #include "gui/controls/OfferToShortcuts.h"
 #include "gui/controls/WindowState.h"
+#include "gui/controls/YButton.h"
 #include "gui/controls/YStyle.h"
 
 namespace ondrima {
@@ -205,10 +206,15 @@ bool YControl::ProcessEvent(YSystemEvent& event) {
     return move != FocusMove::None || closes;
 }
 
-void YControl::CancelOrClose(YSystemEvent& escape) {
-    for (const auto& registered : WeakCopy(Shared().registeredControls))
-        if (registered && registered->IsCancelButton() && registered->ProcessUnhandledEvent(escape)) return;
-    CloseButtonClicked(*window);
+void YControl::CancelOrClose(const YSystemEvent& escape) {
+    // The window is asked first, as its close button asks it, since its cancel button closes it too.
+    const ControlRef closing(window);
+    if (!closing->QueryClose() || !closing) return;
+    for (const auto& registered : WeakCopy(closing->Shared().registeredControls)) {
+        auto* button = dynamic_cast<YButton*>(registered.Get());
+        if (button && button->CancelByEscape(escape.position)) return;
+    }
+    if (closing) closing->Close();
 }
 
 }  // namespace ondrima

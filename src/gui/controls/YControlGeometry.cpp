@@ -138,10 +138,14 @@ void YControl::MarkLayoutDirty() {
     state.laidOut = true;
 }
 
-void YControl::Arrange() {
+void YControl::PrepareForStyle() {
     UpdateHelpButton();
     GetStyle().PrepareControl(*this);
     state.registeredWithStyle = true;
+}
+
+void YControl::Arrange() {
+    PrepareForStyle();
     UpdateClientArea();
     UpdateVisibleRect();
 }

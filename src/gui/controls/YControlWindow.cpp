@@ -264,8 +264,9 @@ void YControl::RefreshWindow() {
 }
 
 void YControl::PrepareSizes() {
-    // The style sets up the caption's buttons here, before the window is arranged, so that its width counts them.
-    GetStyle().PrepareControl(*this);
+    // The caption's buttons are set up as the window will show them before it is measured, so that its width counts
+    // them, the same on the first show as on every later refresh.
+    PrepareForStyle();
     if (state.collapsed) {
         geometry.collapsedSize = GetStyle().GetCollapsedSize(*this);
         System().SetSize(*this, GetCurrentSize());
@@ -274,14 +275,25 @@ void YControl::PrepareSizes() {
         AdaptSizes();
         windowFlags.sizeAdapted = true;
     }
-    if (flags.detectMinimumSize && !windowFlags.minimumSizeDetected) {
+    if (!flags.detectMinimumSize || windowFlags.minimumSizeDetected) return;
+    // True if the window grows otherwise than it was thought to.
+    const auto detect = [&] {
         ApplyDefaultSizes();
         UpdateLayout();
-        windowFlags.minimumSizeDetected = true;
         const YGrowDirections grows = GetGrowDirections();
+        const bool changed =
+            grows.width != windowFlags.resizableHorizontally || grows.height != windowFlags.resizableVertically;
         windowFlags.resizableHorizontally = grows.width;
         windowFlags.resizableVertically = grows.height;
+        return changed;
+    };
+    // Only a window that grows both ways shows the maximize button, so a window that turns out otherwise has its
+    // caption set up again and is measured anew.
+    if (detect()) {
+        PrepareForStyle();
+        detect();
     }
+    windowFlags.minimumSizeDetected = true;
 }
 
 void YControl::ApplyWindowShape() {

@@ -26,9 +26,13 @@ int ToPixels(FT_Pos units) {
     return SaturatingInt(std::int64_t{units / kUnitsPerPixel});
 }
 
-int ToPixelsRoundedUp(FT_Pos units) {
-    return SaturatingInt(std::int64_t{units / kUnitsPerPixel + (units % kUnitsPerPixel > 0 ? 1 : 0)});
+int ToNearestPixels(FT_Pos units) {
+    return SaturatingInt((std::int64_t{units} + kUnitsPerPixel / 2) / kUnitsPerPixel);
 }
+
+// A space of two pixels, the nearest to the design at 80 % of the default size, leaves a single clear column between
+// some words of semibold text there.
+constexpr int kLeastBlankWidth = 3;
 
 YString FromNarrowOrNull(const char* text) {
     return text ? YString::FromNarrow(text) : YString();
@@ -166,7 +170,8 @@ YGlyph FontFace::Render(char16_t code, int ascent) {
 
 std::optional<int> FontFace::BlankWidth(char16_t code) {
     if (FT_Load_Char(state->face, code, FT_LOAD_NO_HINTING)) return std::nullopt;
-    return ToPixelsRoundedUp(state->face->glyph->advance.x);
+    const FT_Pos units = state->face->glyph->advance.x;
+    return units > 0 ? std::max(kLeastBlankWidth, ToNearestPixels(units)) : 0;
 }
 
 }  // namespace ondrima

@@ -29,9 +29,10 @@ public:
     YGlyph Render(char16_t code, int ascent);
 
 private:
-    /// The width of a glyph without pixels, such as a space: its width in the design rounded up. The letters beside it
-    /// are rounded each to the nearest pixel, and a space that lost half a pixel as well, at the end of a word that
-    /// did, would leave small text with words that seem to run on.
+    /// The width of a glyph without pixels, such as a space: its width in the design to the nearest pixel, as the
+    /// letters beside it are rounded, but at least a few pixels, or none for a glyph that has no width in the design. A
+    /// space narrower than that, at the end of a word whose last letter's width was rounded down too, would leave small
+    /// text with words that seem to run on.
     std::optional<int> BlankWidth(char16_t code);
 
     struct State;

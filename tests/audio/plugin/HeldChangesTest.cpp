@@ -48,6 +48,54 @@ TEST(HeldChanges, TakeWhatIsNotedWhileTheyApplyAfterThem) {
     EXPECT_TRUE(held.IsEmpty());
 }
 
+// A take up to a mark, as a replacement's first: the taker's own changes go with it, and one from another thread after
+// the mark stays, whichever of the two came last.
+TEST(HeldChanges, KeepAChangeAfterTheMarkBesideOneThatTheTakerMakesItself) {
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped);
+        HeldChanges held;
+        held.MakeRoom(8);
+        held.Note(1, 0.1);
+        const HeldChanges::Mark mark = held.MarkNow();
+        Taken taken;
+        const auto apply = [&](int index, double value) {
+            taken.emplace_back(index, value);
+            if (index != 1) return;
+            held.Note(2, 0.7);        // From another thread
+            held.Note(2, 0.3, true);  // From a handler of the change that applies
+            EXPECT_EQ(held.Find(2), 0.3) << "The later";
+        };
+        if (dropped) {
+            held.Note(2, 0.3, true);
+            held.Drop(mark);
+            EXPECT_EQ(held.Find(1), std::nullopt);
+            held.Note(2, 0.7);
+            held.Note(2, 0.3, true);
+            held.Drop(mark);
+        } else {
+            held.Take(apply, mark);
+            EXPECT_EQ(taken, (Taken{{1, 0.1}, {2, 0.3}}));
+        }
+        EXPECT_FALSE(held.IsEmpty());
+        EXPECT_EQ(held.Find(2), 0.7);
+        EXPECT_EQ(TakeAll(held), (Taken{{2, 0.7}}));
+        EXPECT_TRUE(held.IsEmpty()) << "Each hold is counted once";
+    }
+}
+
+// A read answers a held change, and then the value known: a drop leaves it known, so that the read does not go back.
+TEST(HeldChanges, KnowTheValueOfAChangeThatIsTakenOrDropped) {
+    HeldChanges held;
+    held.MakeRoom(4);
+    held.Know(2, 0.1);
+    held.Note(2, 0.5);
+    held.Drop();
+    EXPECT_EQ(held.Find(2), std::nullopt);
+    EXPECT_EQ(held.Known(2), 0.5);
+    held.Note(3, 0.25);
+    held.Take([&](int, double) { EXPECT_EQ(held.Known(3), 0.25) << "Known before it applies"; });
+}
+
 TEST(HeldChanges, ForgetWhatIsDroppedOrRenumberedAndRefuseIndexesBeyondTheRoom) {
     HeldChanges held;
     held.MakeRoom(4);

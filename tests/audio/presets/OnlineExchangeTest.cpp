@@ -9,6 +9,7 @@
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YHexaStream.h"
+#include "base/text/XmlBudget.h"
 #include "support/common/Bytes.h"
 #include "support/common/ScriptedServer.h"
 #include "support/common/TestModule.h"
@@ -169,6 +170,20 @@ TEST_F(OnlineExchange, LeavesTheFileAloneWhenItFailsOtherwise) {
 }
 
 // It is offered the next time, for it was not in this upload.
+// The received presets stay on the server for a later exchange; the time and the offered marks are kept, or each
+// opening of the window would exchange again and send the same presets.
+TEST_F(OnlineExchange, KeepsItsTimeAndMarksWhenTheMergedFileWouldBeTooLargeToRead) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 4096);
+    WriteFile("<p ExchangeIndex='3'><preset name='Mine'/></p>");
+    const ScriptedServer server(
+        {Offering("<r><preset name='Big' ExchangeIndex='4' pad='" + std::string(3000, 'A') + "'/></r>"),
+         ScriptedServer::Ok("OK")});
+    EXPECT_YEXCEPTION(Run(server), u"The presets file would grow too large to be read again, so the change was not "
+                                   u"saved. Delete some presets to make room.");
+    EXPECT_EQ(server.Requests().size(), 2u);
+    EXPECT_EQ(ReadStampedFile(), Quoted("<p ExchangeIndex='3'><preset ExchangeIndex='0' name='Mine'/></p>"));
+}
+
 TEST_F(OnlineExchange, KeepsAPresetThatIsSavedWhileItWaits) {
     WriteFile("<p><preset name='Mine'/><Directory Name='D'><preset name='Too'/></Directory></p>");
     Reply accepted = ScriptedServer::Ok("OK");

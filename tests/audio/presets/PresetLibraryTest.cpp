@@ -87,6 +87,8 @@ TEST_F(PresetLibraryTest, AFileThatIsNoXmlAtAllIsCopiedAsideToo) {
 // A presets file may cost far more than another document; one past its budget is left as it was, for what was read of
 // it would be a part only, which a change would write over the presets that it lacks.
 TEST_F(PresetLibraryTest, AFileWithinItsBudgetLoadsAndOnePastItIsLeftAsItWasAndChangesAreRefused) {
+    const ScopedXmlCostLimit document(XmlKind::Document, 1 << 20), presetsFile(XmlKind::PresetsFile, 4 << 20);
+    const std::int64_t kMaxPresetsFileCost = XmlCostLimit(XmlKind::PresetsFile);
     const std::string head = R"(<p><preset compressed="1" name="A"/>)",
                       tail = R"(<preset compressed="1" name="B"/></p>)";
     // On one line, with its end: 3 elements and 4 attributes; then empty elements, and spaces to the exact cost.
@@ -94,7 +96,7 @@ TEST_F(PresetLibraryTest, AFileWithinItsBudgetLoadsAndOnePastItIsLeftAsItWasAndC
                                kXmlCharacterCost * static_cast<std::int64_t>(head.size() + tail.size() + 1);
     const std::int64_t each = kXmlElementCost + 4 * kXmlCharacterCost;
     const std::int64_t count = (kMaxPresetsFileCost - fixed) / each;
-    ASSERT_GT(count * each, 3 * kMaxXmlCost);
+    ASSERT_GT(count * each, 3 * XmlCostLimit(XmlKind::Document));
     for (const std::int64_t over : {std::int64_t{0}, kXmlCharacterCost}) {
         SCOPED_TRACE(testing::Message() << "over " << over);
         const std::int64_t spaces = (kMaxPresetsFileCost + over - fixed - count * each) / kXmlCharacterCost;
@@ -117,13 +119,14 @@ TEST_F(PresetLibraryTest, AFileWithinItsBudgetLoadsAndOnePastItIsLeftAsItWasAndC
 
 // Nor is it ever made so large: a change that would is refused and undone, and the next one does not meet it again.
 TEST_F(PresetLibraryTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndUndone) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 16 << 20);
     const std::string file = FullPresetsFile(std::int64_t{1} << 20);
     const std::size_t count = CollectPresetItems(Open(file)).size();
-    ASSERT_GT(count, 1000u);
+    ASSERT_GT(count, 50u);
 
     library.AddPreset({}, ParseXmlText(LongPreset("One more", 400'000)));
     EXPECT_YEXCEPTION(library.Save(), u"The presets file would grow too large to be read again, so the change was not "
-                                      u"saved. Export a folder of presets and delete it to make room.");
+                                      u"saved. Delete some presets to make room.");
     EXPECT_TRUE(folder.Read(u"presets.xml") == file);
     EXPECT_EQ(folder.List().Count(), 1);
     EXPECT_EQ(CollectPresetItems(library.GetDocument()).size(), count);
@@ -131,6 +134,39 @@ TEST_F(PresetLibraryTest, AChangeThatWouldMakeTheFileTooLargeToReadIsRefusedAndU
     // As the file was, in the form in which it is written.
     library.Save();
     EXPECT_TRUE(folder.Read(u"presets.xml") == file);
+}
+
+// The unsaved changes before a refused one could make the file too large as well, and would be made again on every
+// reading: a deletion to make room would meet them and be refused too.
+TEST_F(PresetLibraryTest, ARefusalForSizeDropsTheUnsavedChangesBeforeIt) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 64 << 10);
+    Open(R"(<p><preset name="A"/><preset name="B"/></p>)");
+    library.AddPreset({}, ParseXmlText(LongPreset("Big", 40'000)));
+    library.AddFolder({}, u"New");
+    EXPECT_THROW(library.Save(), PresetsFileTooLarge);
+    EXPECT_EQ(CollectPresetItems(library.GetDocument()).size(), 2u);
+
+    library.DeletePreset(PresetLocation(library.GetDocument().GetSubItem(0)));
+    library.Save();
+    const YXmlItem stored = ParseXmlText(Stored());
+    ASSERT_EQ(stored.GetSubItemCount(), 1);
+    EXPECT_EQ(stored.GetSubItem(0).GetAttributeDefault(u"name"), u"B");
+}
+
+// A damaged file is copied aside by the save that replaces it, not by one that is refused.
+TEST_F(PresetLibraryTest, ADamagedFileIsCopiedAsideOnlyByASaveThatGoesThrough) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 64 << 10);
+    const std::string damaged = R"(<p><preset name="A"/></broken>)";
+    Open(damaged);
+    library.AddPreset({}, ParseXmlText(LongPreset("Big", 40'000)));
+    EXPECT_THROW(library.Save(), PresetsFileTooLarge);
+    EXPECT_EQ(folder.List().Count(), 1);
+    EXPECT_EQ(folder.Read(u"presets.xml"), damaged);
+
+    library.AddFolder({}, u"New");
+    library.Save();
+    EXPECT_EQ(folder.List().Count(), 2);
+    EXPECT_EQ(folder.Read(u"presets.xml.damaged"), damaged);
 }
 
 TEST_F(PresetLibraryTest, ContentsThatCouldNeverBeSavedOrShownAreRefused) {

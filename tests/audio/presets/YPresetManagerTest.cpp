@@ -245,6 +245,17 @@ TEST_F(PresetManager, AddingLeavesTheFileAloneWhenCancelledOrUnreadable) {
     EXPECT_EQ(data.Read(kFile), broken);
 }
 
+// A compressed preset is loaded with the budget of a document, so one past it is neither added nor stored.
+TEST_F(PresetManager, APresetTooLargeToBeLoadedAgainIsNeitherAddedNorStored) {
+    data.Write(kFile, kFivePresets);
+    const ScopedXmlCostLimit limit(XmlKind::Document, 256);
+    EXPECT_YEXCEPTION(presets.AddCurrentAsPreset(Answer("Warm")),
+                      u"The preset would be too large to be loaded again, so it was not added.");
+    EXPECT_YEXCEPTION(presets.StoreToCurrentPreset(),
+                      u"The preset would be too large to be loaded again, so it was not replaced.");
+    EXPECT_EQ(data.Read(kFile), kFivePresets);
+}
+
 TEST_F(PresetManager, TakesOverTheOlderFileOnceBothCanBeRead) {
     const YString older = data.Write(kOlderFile, "<o><preset name=A v=7/><preset name=z v=8/></o>");
     EXPECT_EQ(presets.GetPresetFilePath(), data.Path(kFile));
@@ -261,12 +272,22 @@ TEST_F(PresetManager, TakesOverTheOlderFileOnceBothCanBeRead) {
 }
 
 TEST_F(PresetManager, KeepsTheOlderFileWhileTheMergedOneWouldBeTooLargeToRead) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 16 << 20);
     const std::string file = FullPresetsFile(std::int64_t{1} << 20);
     data.Write(kFile, file);
     const YString older = data.Write(kOlderFile, "<o>" + LongPreset("New", 400'000) + "</o>");
     EXPECT_EQ(presets.GetPresetFilePath(), data.Path(kFile));
     EXPECT_TRUE(YFile::Exists(older));
     EXPECT_TRUE(data.Read(kFile) == file);
+    // The user hears of it once, and while neither file changes it is not tried again, which would tell anew.
+    EXPECT_EQ(presets.TakeMergeMessage().value_or(u"").View().substr(0, 15), u"The presets of ");
+    EXPECT_GT(presets.GetPresetCount(), 50);
+    EXPECT_FALSE(presets.TakeMergeMessage());
+
+    data.Write(kOlderFile, "<o>" + LongPreset("New", 1000) + "</o>");
+    presets.GetPresetFilePath();
+    EXPECT_FALSE(YFile::Exists(older));
+    EXPECT_FALSE(presets.TakeMergeMessage());
 }
 
 }  // namespace

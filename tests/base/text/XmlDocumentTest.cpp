@@ -152,9 +152,10 @@ TEST(XmlDocument, NeitherReadsNorWritesAbsurdNesting) {
 }
 
 // Each kind of cost fills a document to the budget, and one more of it goes past: elements, attributes, the dearer
-// attributes of one element that has many, the characters of one long text, and comments. Plain, the parser counts
-// them; compressed, the inflating pass counts what it can and the parser the rest. Each kind is a case of its own,
-// since each parses documents of tens of megabytes and they run side by side.
+// attributes of elements that have many, the characters of one long text, and comments. Plain, the parser counts
+// them; compressed, the inflating pass counts what it can and the parser the rest. Elements and the text fill the
+// budget as it is, which takes documents of tens of megabytes (where the reader cuts the text's line into pieces is
+// the same as in those); the others a smaller one, which counts the same.
 namespace budget {
 
 const std::string kHead = kDeclaration + "<a>";  // Its two attributes are cheap.
@@ -165,16 +166,20 @@ std::int64_t Characters(const std::string& document) {
     return kXmlCharacterCost * (std::ssize(document) + 1);
 }
 
+std::int64_t Limit() {
+    return XmlCostLimit(XmlKind::Document);
+}
+
 /// Pads a document whose elements and attributes cost `cost` with spaces, to the budget and past it by `over`.
 std::string Filled(const std::string& body, std::int64_t cost, std::int64_t over) {
     const std::string document = kHead + body + "</a>";
-    const std::int64_t spaces = (kMaxXmlCost + over - cost - Characters(document)) / kXmlCharacterCost;
+    const std::int64_t spaces = (Limit() + over - cost - Characters(document)) / kXmlCharacterCost;
     EXPECT_GE(spaces, 0);
     return kHead + std::string(spaces, ' ') + body + "</a>";
 }
 
 std::string Elements(std::int64_t over) {
-    const int count = static_cast<int>(kMaxXmlCost / (kXmlElementCost + 8 * kXmlCharacterCost)) - 10;
+    const int count = static_cast<int>(Limit() / (kXmlElementCost + 8 * kXmlCharacterCost)) - 10;
     return Filled(Repeated("<b/>", count), kDeclarationCost + (count + 1) * kXmlElementCost, over);
 }
 
@@ -183,19 +188,20 @@ std::string Attributes(int perElement, std::int64_t over) {
     std::int64_t each = kXmlElementCost;
     for (int index = 0; index < perElement; ++index)
         each += index < kXmlCheapAttributes ? kXmlAttributeCost : 3 * kXmlAttributeCost;
-    const auto count = static_cast<int>(kMaxXmlCost / (each + kXmlCharacterCost * std::ssize(element)) * 99 / 100);
+    const auto count = static_cast<int>(Limit() / (each + kXmlCharacterCost * std::ssize(element)) * 99 / 100);
+    EXPECT_GT(count, 1);
     return Filled(Repeated(element, count), kDeclarationCost + kXmlElementCost + count * each, over);
 }
 
 std::string Comments(std::int64_t over) {
-    const auto count = static_cast<int>(kMaxXmlCost / (7 * kXmlCharacterCost) * 99 / 100);
+    const auto count = static_cast<int>(Limit() / (7 * kXmlCharacterCost) * 99 / 100);
     return Filled(Repeated("<!---->", count), kDeclarationCost + kXmlElementCost, over);
 }
 
 // Until a token is read whole, each of its characters past the first 65,536 costs three times, and the reader counts
 // the most as it ends; the padding before the text is its first character.
 std::string Text(std::int64_t over) {
-    const std::int64_t length = kMaxXmlCost / (3 * kXmlCharacterCost) - 100'000;
+    const std::int64_t length = Limit() / (3 * kXmlCharacterCost) - 100'000;
     return Filled(std::string(length, 't'),
                   kDeclarationCost + kXmlElementCost + 2 * kXmlCharacterCost * (length + 1 - 65'536), over);
 }
@@ -203,19 +209,22 @@ std::string Text(std::int64_t over) {
 struct Kind {
     const char* name;
     std::string (*make)(std::int64_t over);
+    std::int64_t limit;  ///< 0 for the budget as it is.
 };
 
+constexpr std::int64_t kSmallLimit = 4 << 20;
 const Kind kKinds[] = {
-    {"Elements", Elements},
-    {"Attributes", [](std::int64_t over) { return Attributes(4, over); }},
-    {"AttributesOfOneElement", [](std::int64_t over) { return Attributes(400'000, over); }},
-    {"Text", Text},
-    {"Comments", Comments},
+    {"Elements", Elements, 0},
+    {"Attributes", [](std::int64_t over) { return Attributes(4, over); }, kSmallLimit},
+    {"AttributesOfElementsWithMany", [](std::int64_t over) { return Attributes(2000, over); }, kSmallLimit},
+    {"Text", Text, 0},
+    {"Comments", Comments, kSmallLimit},
 };
 
 class XmlDocumentOfEachCost : public testing::TestWithParam<Kind> {};
 
 TEST_P(XmlDocumentOfEachCost, RefusesAsDamagedOneThatCostsMoreThanADocumentMay) {
+    const ScopedXmlCostLimit limit(XmlKind::Document, GetParam().limit);
     for (const std::int64_t over : {std::int64_t{0}, kXmlCharacterCost}) {
         const std::string document = GetParam().make(over);
         for (const bool compressed : {false, true}) {
@@ -238,12 +247,13 @@ INSTANTIATE_TEST_SUITE_P(Kinds, XmlDocumentOfEachCost, testing::ValuesIn(kKinds)
 
 }  // namespace budget
 
-// Once read, a long token costs its characters, as any other text: 300 of 100,000 characters each fit the budget of a
-// document, which they would not at the price that each pays while it grows.
+// Once read, a long token costs its characters, as any other text: 18 of 100,000 characters each fit a budget of 4 MiB,
+// which they would not at the price that each pays while it grows.
 TEST(XmlDocument, ManyLongTokensCostWhatTheyHold) {
-    constexpr int kTokens = 300;
+    const ScopedXmlCostLimit limit(XmlKind::Document, 4 << 20);
+    constexpr int kTokens = 18;
     constexpr std::int64_t kLength = 100'000;
-    ASSERT_GT(kTokens * (kXmlCharacterCost * kLength + XmlGrowthCost(kLength)), kMaxXmlCost);
+    ASSERT_GT(kTokens * (kXmlCharacterCost * kLength + XmlGrowthCost(kLength)), XmlCostLimit(XmlKind::Document));
     std::string document = kDeclaration + "<a>";
     for (int token = 0; token < kTokens; ++token)
         document +=
@@ -262,13 +272,14 @@ TEST(XmlDocument, ManyLongTokensCostWhatTheyHold) {
 // What is written with the budget of its kind reads back, and what would not is not written: one text that ends just
 // before the document does, where the reader counts the most.
 TEST(XmlDocument, WritesNoDocumentThatItsReaderWouldRefuse) {
+    const ScopedXmlCostLimit limit(XmlKind::Document, 4 << 20);
     const TemporaryFolder folder;
     const YString path = folder.Write("a.xml", "<old/>");
     // Line by line: the declaration, <a>, a tab and the text, </a>, with their ends; an element and two attributes;
     // and the growth of the text, which the reader begins with a space for the line's end before it.
     const std::int64_t fixed = kXmlCharacterCost * (std::ssize(kDeclaration) + 4 + 2 + 5) + kXmlElementCost +
                                2 * kXmlAttributeCost + 2 * kXmlCharacterCost * (1 - std::int64_t{kXmlPieceLength});
-    const std::int64_t longest = (kMaxXmlCost - fixed) / (3 * kXmlCharacterCost);
+    const std::int64_t longest = (XmlCostLimit(XmlKind::Document) - fixed) / (3 * kXmlCharacterCost);
     for (const std::int64_t length : {longest - 1, longest + 1}) {
         SCOPED_TRACE(length);
         YXmlItem root(u"a");

@@ -16,8 +16,10 @@ protected:
     YEnvelope curve;
 };
 
-TEST_F(EnvelopeEditor, EditsInPlaceAndUndoesAllOnCancel) {
-    for (const auto& [button, points] : {std::pair{u"cancelbutton", 2u}, {u"okbutton", 3u}, {u"cancelbutton", 3u}}) {
+TEST_F(EnvelopeEditor, EditsInPlaceAndUndoesAllOnCancelOrEscape) {
+    // Escape presses Cancel; the last press of the key, after OK, undoes nothing that OK kept.
+    for (const auto& [button, points] :
+         {std::pair{u"cancelbutton", 2u}, {u"escape", 2u}, {u"okbutton", 3u}, {u"cancelbutton", 3u}, {u"escape", 3u}}) {
         curve.drawingMode = 0;
         YEnvelopeEditor window(u"Shape", u"Shape", curve);
         int changes = 0;
@@ -29,7 +31,10 @@ TEST_F(EnvelopeEditor, EditsInPlaceAndUndoesAllOnCancel) {
             EXPECT_EQ(curve.points.size(), before + 1);
             EXPECT_GT(changes, 0);
             curve.drawingMode = 1;
-            Click(FindControl(window, button));
+            if (button == std::u16string_view(u"escape"))
+                HitKey(YKey::Escape);
+            else
+                Click(FindControl(window, button));
         });
         const bool confirmed = window.ShowModal() == YModalValue::Ok;
         EXPECT_EQ(curve.points.size(), points);

@@ -178,6 +178,27 @@ TEST_F(EnvelopeMenu, TheStepSequencerTakesRandomUseAndClosesByEscape) {
     }
 }
 
+TEST_F(EnvelopeMenu, EscapeInTheStepSequencerBringsBackTheStepsAsCancelDoes) {
+    for (const bool escape : {false, true}) {
+        int count = 4;
+        YStepSequencerEditor::Values values{0.25, 0.5, -0.5, 1};
+        const YStepSequencerEditor::Values before = values;
+        YStepSequencerEditor sequencer(u"Steps", {}, count, values);
+        Then([&] {
+            auto& bars = FindControl<YGraphEditor>(sequencer, u"graph");
+            Click(bars, bars.GetPlotArea().TopLeft());
+            FindControl<YTracker>(sequencer, u"Count").ApplyValueText(u"8");
+            EXPECT_NE(values, before);
+            EXPECT_EQ(count, 8);
+            bars.SetFocus();
+            escape ? HitKey(YKey::Escape) : Click(FindControl(sequencer, u"cancelbutton"));
+        });
+        EXPECT_EQ(sequencer.ShowModal(), YModalValue::Cancel) << escape;
+        EXPECT_EQ(count, 4) << escape;
+        EXPECT_EQ(values, before) << escape;
+    }
+}
+
 TEST_F(EnvelopeMenu, StepPresetsKeepTheCountInItsRange) {
     int count = 40;
     YStepSequencerEditor::Values values{0.25, 0.5};

@@ -1,4 +1,5 @@
 #include "PresetUiTest.h"
+#include "base/text/XmlBudget.h"
 #include "editor/presets/PresetContent.h"
 #include "gui/lists/YMenu.h"
 #include "support/gui/Pictures.h"
@@ -125,6 +126,29 @@ TEST_F(PresetButtons, TheirWindowMayDieUnderTheMenu) {
     Then([&] { panel.reset(); });
     ClickCaptionButton(u"presetbutton");
     EXPECT_EQ(owner.value, 0);
+}
+
+// An older file that the presets file has no room for is told of over what asked for the file, once for each refusal.
+TEST_F(PresetButtons, TellOnceOfAnOlderFileThatThePresetsFileHasNoRoomFor) {
+    const ScopedXmlCostLimit limit(XmlKind::PresetsFile, 64 << 10);
+    const std::string pad(20'000, 'A');
+    WriteFile(path, R"(<presets><preset name="Air" v="1" pad=")" + pad + R"("/></presets>)");
+    const YString older = MakeSiblingPath(ExtractFileDirectory(path), u"Numberpresets.xml");
+    WriteFile(older, R"(<o><preset name="New" v="2" pad=")" + pad + R"("/></o>)");
+    CreatePresetButtons(manager, *panel);
+    ShowWindow(*panel);
+
+    ThenExpectError(u"could not be taken over, for the presets file would grow too large to be read again.");
+    ClickCaptionButton(u"presetnext");
+    EXPECT_EQ(owner.value, 1);
+    ClickCaptionButton(u"presetprevious");
+    EXPECT_TRUE(YFile::Exists(older));
+
+    WriteFile(older, R"(<o><preset name="Newer" v="2" pad=")" + pad + R"("/></o>)");
+    ThenExpectError(u"could not be taken over");
+    ClickCaptionButton(u"presetbutton");
+    EXPECT_EQ(FrontWindow().GetId(), u"Numberpresets");
+    EXPECT_EQ(Stored(), "Air=1");
 }
 
 /// Shows a preset as a red bar, and has no picture for the value 0.

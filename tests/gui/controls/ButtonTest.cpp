@@ -224,6 +224,28 @@ TEST_F(Button, OkCancelRowComesFirstAndEnterMeansOk) {
     EXPECT_EQ(window.ShowModal(), YModalValue::Cancel);
 }
 
+TEST_F(Button, EscapePressesCancelOnlyWhereItClosesTheWindowAndTheWindowAgrees) {
+    row.Add<YControl>("focused");
+    window.CreateOkCancelButtons();
+    FindControl<YButton>(window, "buttoncancel").OnClick.Connect(&window, [this] { log += 'c'; });
+    bool agree = false;
+    registry.askQuestion = [&](YControl&, const YString&) { return log += '?', std::exchange(agree, true); };
+    window.windowFlags.confirmClose = true;
+    window.windowFlags.closeOnEscape = false;
+    Then([&] { HitKey(YKey::Escape); });
+    Then([&] {
+        EXPECT_TRUE(window.IsModalRunning()) << "Escape does nothing where it does not close the window";
+        window.windowFlags.closeOnEscape = true;
+        HitKey(YKey::Escape);
+    });
+    Then([&] {
+        EXPECT_TRUE(window.IsModalRunning()) << "nor where the window does not agree to close";
+        HitKey(YKey::Escape);
+    });
+    EXPECT_EQ(window.ShowModal(), YModalValue::Cancel);
+    EXPECT_EQ(TakeLog(), "??c");
+}
+
 TEST_F(Button, OkCancelRowWithoutDefaultButtonsLeavesEnterToTheFocus) {
     row.Add<YControl>("focused");
     window.CreateOkCancelButtons(true);

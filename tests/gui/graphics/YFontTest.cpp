@@ -29,7 +29,7 @@ TEST(Font, TakesItsMetricsFromTheFace) {
     EXPECT_EQ(font.GetLineHeight(), 0);
 
     // In 2048ths of the size: ascent 2189, descent 600, the height of 'H' 1462, the width of a space 532, which is
-    // rounded up: 16.6 pixels at 64, 8.3 at 32.
+    // rounded to the nearest pixel: 16.6 pixels at 64, 8.3 at 32.
     font.SetSize(64, 0);
     EXPECT_EQ(font.GetAscent(), 69);
     EXPECT_EQ(font.GetDescent(), 19);
@@ -45,7 +45,10 @@ TEST(Font, TakesItsMetricsFromTheFace) {
 
     font.SetSize(-64, -32);
     EXPECT_EQ(font.GetAscent(), 69);
-    EXPECT_EQ(font.GetGlyph(u' ').advance.x, 9);
+    EXPECT_EQ(font.GetGlyph(u' ').advance.x, 8);
+    font.SetSize(9.6, 0);
+    EXPECT_EQ(font.GetGlyph(u' ').advance.x, 3) << "2.49 pixels, widened to the least that keeps words apart";
+    EXPECT_EQ(font.GetGlyph(u'\u200B').advance.x, 0) << "a zero width space has no width to widen";
 }
 
 /// The columns from the first to the last that a glyph inks well, pen at 0.

@@ -5,6 +5,7 @@
 #include "gui/controls/YButton.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YPanel.h"
+#include "gui/graphics/TextLayout.h"
 
 namespace ondrima {
 namespace {
@@ -75,6 +76,34 @@ TEST_F(Caption, ShowsTheButtonsThatApplyAndReusesThem) {
     window->DeleteChildren();
     window->SetCaptionType(YCaptionType::Small);
     EXPECT_EQ(ButtonsOf(*window), "Help Collapse Minimize Maximize Close ");
+}
+
+TEST_F(Caption, AWindowIsAsWideAsItsTitleAndTheButtonsItShowsAtEveryStyleSize) {
+    const YString title = u"A title far wider than the button";
+    YWindow narrow(u"Narrow", {.caption = title});
+    narrow.AddLayout<YLayoutTop>().Add<YButton>(u"Button", CreateTextContent(u"OK"));
+    // Without help and room to grow, the window shows only these; the buttons touch and the caption has no borders.
+    const auto needed = [&] {
+        int width = GetTextWidth(style.GetStdFont(YStdFont::Normal), title);
+        for (const char16_t* name : {u"Minimize", u"Close"}) width += FindControl(narrow, name).GetSize().width;
+        return width;
+    };
+    ShowWindow(narrow);
+    EXPECT_EQ(ButtonsOf(narrow), "Minimize Close ");
+    const int first = narrow.GetSize().width;
+    EXPECT_EQ(first, needed());
+
+    registry.RefreshStyleWindows(&style);
+    Settle();
+    EXPECT_EQ(narrow.GetSize().width, first) << "The same style leaves the window as it was.";
+
+    file.Set({}, "ResizeX='2' ResizeY='2'");
+    Load();
+    registry.RefreshStyleWindows(&style);
+    Settle();
+    EXPECT_EQ(ButtonsOf(narrow), "Minimize Close ");
+    EXPECT_GT(needed(), first);
+    EXPECT_EQ(narrow.GetSize().width, needed()) << "A larger style widens the window with its caption.";
 }
 
 TEST_F(Caption, OfAPanelHasNoWindowButtonsAndCollapsesOnADoubleClick) {

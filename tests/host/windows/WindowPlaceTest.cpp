@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <optional>
 #include <stdexcept>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "base/streams/SaveFile.h"
@@ -236,6 +238,60 @@ TEST_F(WindowPlace, EveryWindowOfTheEditorOpensWithinTheScreenAtEveryScale) {
             ClickAt(analyzerSettings);
             Note(scale, "Analyzer settings", L"Analyzer settings");
             CloseFront(L"Analyzer settings");
+        });
+    }
+}
+
+// At these sizes the analyzer's settings and the MIDI settings are taller than this screen, and at 200 % Style too, so
+// that their OK and Cancel lie below it: Return and Escape reach them still. Of the three only Style undoes on Cancel
+// what was changed in it; the others change the settings as the user goes. Settings has no such buttons, and closes on
+// Escape.
+TEST_F(WindowPlace, ReturnIsOkAndEscapeIsCancelOnThisScreenAtTheLargeSizes) {
+    const Installation installation;
+    const auto plugin = installation.Create(Interface::Vst3);
+    const EditorWindow editor(*plugin, {20, 20});
+    int scale = 100;
+    for (const int next : {160, 200}) {
+        const YPoint before = FindCaptionButtons(editor).settings;
+        AsTheUser([&] { SetScale(scale, next, before); });
+        scale = next;
+        AwaitMessagesHandled();
+        const YPoint settings = FindCaptionButtons(editor).settings;
+        const YPoint analyzerSettings = FindGraphButtons(editor).at(5).Center();
+        AsTheUser([&] {
+            const std::vector<std::pair<std::function<void()>, const wchar_t*>> windows{
+                {[&] { ClickAt(analyzerSettings); }, L"Analyzer settings"},
+                {[&] { Choose(scale, settings, 1); }, L"MIDI settings"},
+                {[&] { Choose(scale, settings, 2); }, kStyleTitle},
+            };
+            for (const YKey key : {YKey::Enter, YKey::Escape})
+                for (const auto& [open, title] : windows) {
+                    SCOPED_TRACE(testing::Message() << scale << " %, key " << static_cast<int>(key));
+                    open();
+                    Note(scale, std::string(title, title + std::wcslen(title)), title);
+                    PressKey(key);
+                    WaitForWindowToClose(title);
+                }
+            Choose(scale, settings, 0);
+            Note(scale, "Settings", L"Settings");
+            PressKey(YKey::Escape);
+            WaitForWindowToClose(L"Settings");
+
+            // Style shows a change of its size at once, as its own height, and remembers it only after OK.
+            for (const YKey key : {YKey::Escape, YKey::Enter}) {
+                SCOPED_TRACE(testing::Message() << scale << " %, Style, key " << static_cast<int>(key));
+                Choose(scale, settings, 2);
+                const YRect unchanged = Note(scale, "Style configuration", kStyleTitle);
+                EnterPercent(scale, FindSizeTrackers(unchanged)[1], scale - 20);
+                const YRect changed = AwaitSteadyWindow(kStyleTitle);
+                EXPECT_LT(changed.Height(), unchanged.Height());
+                PressKey(key);
+                WaitForWindowToClose(kStyleTitle);
+                Choose(scale, settings, 2);
+                const YRect reopened = Note(scale, "Style configuration, reopened", kStyleTitle);
+                EXPECT_EQ(reopened.Height(), (key == YKey::Escape ? unchanged : changed).Height());
+                CloseFront(kStyleTitle);
+            }
         });
     }
 }

@@ -7,6 +7,7 @@
 
 #include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
 #include "audio/plugin/PluginConfiguration.h"
+#include "base/text/XmlBudget.h"
 #include "hosts/vst2/Vst2Adapter.h"
 #include "support/common/AllocationCounter.h"
 
@@ -18,6 +19,24 @@ TEST_F(Vst2Adapter, AnOldHostGetsStereoEvenWithSurroundOn) {
     const YAudioPlugin& plugin =
         Open([](AEffect*, int, int, std::int64_t, void*, float) { return std::int64_t{2200}; });
     EXPECT_EQ(std::tuple(effect->numInputs, effect->numOutputs, plugin.channelsPerGroup), std::tuple(2, 2, 2));
+}
+
+// A state that could not be read back is no save: the host is told so, and the chunk it was given last stays whole.
+TEST_F(Vst2Adapter, AStateTooLargeToReadBackGivesNoChunkAndKeepsTheLastOne) {
+    Open([](AEffect*, int opcode, int, std::int64_t, void*, float) {
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    void* chunk = nullptr;
+    const std::int64_t size = effect->dispatcher(effect, effGetChunk, 0, 0, &chunk, 0);
+    ASSERT_GT(size, 0);
+    const auto* bytes = static_cast<const std::uint8_t*>(chunk);
+    const std::vector<std::uint8_t> last(bytes, bytes + size);
+
+    const ScopedXmlCostLimit limit(XmlKind::Document, 4096);
+    void* refused = nullptr;
+    EXPECT_EQ(effect->dispatcher(effect, effGetChunk, 0, 0, &refused, 0), 0);
+    EXPECT_EQ(refused, nullptr);
+    EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + size), last);
 }
 
 TEST_F(Vst2Adapter, IgnoresOnlyTheEchoOfWhatItSends) {

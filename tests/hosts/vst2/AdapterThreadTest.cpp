@@ -89,5 +89,13 @@ TEST_F(Vst2HeldChanges, TheValueKnownIsWhatTheParametersHave) {
     cases.TheValueKnownIsWhatTheParametersHave();
 }
 
+TEST_F(Vst2HeldChanges, AControllerMovedAfterALoadBeganDrivesTheNewAssignments) {
+    cases.AControllerMovedAfterALoadBeganDrivesTheNewAssignments();
+}
+
+TEST_F(Vst2HeldChanges, AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition) {
+    cases.AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition();
+}
+
 }  // namespace
 }  // namespace ondrima::Vst2

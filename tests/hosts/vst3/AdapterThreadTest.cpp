@@ -292,6 +292,14 @@ TEST_F(Vst3HeldChanges, TheValueKnownIsWhatTheParametersHave) {
     cases.TheValueKnownIsWhatTheParametersHave();
 }
 
+TEST_F(Vst3HeldChanges, AControllerMovedAfterALoadBeganDrivesTheNewAssignments) {
+    cases.AControllerMovedAfterALoadBeganDrivesTheNewAssignments();
+}
+
+TEST_F(Vst3HeldChanges, AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition) {
+    cases.AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition();
+}
+
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.
 TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     const YXmlItem state = cases.Save();

@@ -156,13 +156,14 @@ public:
     }
 
     /// A load applies what was held before it as it begins, in rounds; a change from another thread that arrives
-    /// while it does, in the first round or in the last, came after the load began, and applies after it. A read
-    /// meanwhile answers the held change that is applying, not the value from before it.
+    /// while it does, in the first round or in the last, came after the load began, and applies after it, also when
+    /// a handler of the take then sets the same parameter. A read meanwhile answers the held change that is applying,
+    /// not the value from before it.
     void AChangeFromAnotherThreadWhileALoadTakesWhatWasHeldSurvivesTheLoad() {
         const double gainBefore = plugin.GetParameter(gain);
         const YXmlItem state = Save();
-        for (const int atRound : {1, 4}) {
-            SCOPED_TRACE(atRound);
+        for (const auto& [atRound, echoed] : {std::pair{1, false}, {4, false}, {1, true}}) {
+            SCOPED_TRACE(testing::Message() << atRound << (echoed ? ", echoed" : ""));
             YEventTarget listener;
             int round = 0;
             std::optional<double> readMeanwhile;
@@ -175,6 +176,7 @@ public:
                     host.setParameter(gain, 0.875);
                     host.playBlock();
                 });
+                if (echoed) plugin.SetParameter(gain, 0.375, false);
             });
             WhileHeld([&] {
                 host.setParameter(point, 0.375);
@@ -345,8 +347,9 @@ public:
     void AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem() {
         const YXmlItem toPoint = Save();
         const double pointBefore = plugin.GetParameter(point);
-        for (const bool preset : {false, true}) {
-            SCOPED_TRACE(preset);
+        enum class Replacing { State, Preset, Settings };  // The settings alone, as a slot switch loads them
+        for (const Replacing replacing : {Replacing::State, Replacing::Preset, Replacing::Settings}) {
+            SCOPED_TRACE(static_cast<int>(replacing));
             Load(toPoint);
             OnAudioThread([&] {
                 host.setParameter(gain, 0.25);
@@ -359,8 +362,10 @@ public:
                     host.playBlock();
                 },
                 [&] {
-                    if (preset)
+                    if (replacing == Replacing::Preset)
                         EXPECT_TRUE(Adapter().LoadPreset(toGain));
+                    else if (replacing == Replacing::Settings)
+                        EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(toGain)));
                     else
                         Load(toGain);
                 });
@@ -368,6 +373,67 @@ public:
             EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "Its old target, over the load";
             EXPECT_NEAR(Applied(gain), 1, 1e-9) << "Its new target";
         }
+    }
+
+    /// A controller that moves after a load began, while the host's state is parsed or while the load takes what was
+    /// held before it, came after the load, though no parameter change came between: it drives the target that the
+    /// load brought, after it, not its old target before it.
+    void AControllerMovedAfterALoadBeganDrivesTheNewAssignments() {
+        const YXmlItem toPoint = Save();
+        const double pointBefore = plugin.GetParameter(point);
+        const auto move = [&] {
+            host.moveController(7, 127);
+            host.playBlock();
+        };
+        for (const bool parsing : {true, false}) {
+            SCOPED_TRACE(parsing ? "While the state is parsed" : "While the load takes what was held");
+            Load(toPoint);
+            OnAudioThread([&] {
+                host.setParameter(gain, 0.25);
+                host.playBlock();
+            });
+            YXmlItem toGain = Parse(Mapping(gain));
+            if (parsing) {
+                std::optional<YAudioPlugin::ReplacementAhead> ahead(plugin);
+                OnAudioThread([&] {
+                    move();
+                    host.playBlock();
+                });
+                EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "Decoded before the state";
+                Load(toGain);
+            } else {
+                // Behind a change and a controller message held before the load, which its first take applies.
+                YEventTarget listener;
+                bool moved = false;
+                Shape().OnChange.Connect(&listener, [&] {
+                    if (!std::exchange(moved, true)) OnAudioThread(move);
+                });
+                WhileHeld(
+                    [&] {
+                        host.setParameter(point, 0.375);
+                        host.moveController(7, 0);
+                        host.playBlock();
+                    },
+                    {}, false);
+                Load(toGain);
+                EXPECT_TRUE(moved);
+            }
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "Its old target, over the load";
+            EXPECT_NEAR(Applied(gain), 1, 1e-9) << "Its new target";
+        }
+    }
+
+    /// A controller moved more often during a load than a second of MIDI brings ends at its last position.
+    void AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition() {
+        const double at127 = ControllerValue(127);
+        ASSERT_NE(at127, ControllerValue(0));
+        WhileHeld([&] {
+            for (int move = 0; move < 1100; ++move) host.moveController(7, move < 1024 ? 0 : 127);
+            host.playBlock();
+        });
+        OnAudioThread(host.playBlock);
+        EXPECT_NEAR(Applied(point), at127, 1e-9) << "Its last position was lost";
     }
 
     /// Only what the parameters have becomes the value that a read answers while the lock is held: not a value that
