@@ -15,7 +15,8 @@ namespace ondrima {
 namespace {
 
 constexpr YSize kWindowSize{300, 300};
-constexpr int kHandleRadius = 8;
+// The marks at size 1 of the style; they grow with it as the letters of the corners do.
+constexpr int kHandleRadius = 8, kHandleDotRadius = 2, kMiddleRadius = 3;
 constexpr int kCornerSize = 16;
 constexpr YColorOp kBlend = YColorOp::Alphablend;
 
@@ -48,8 +49,8 @@ ABCDEditor::ABCDEditor(YControl& over, SlotMorph& blend, SlotMorph::Position sta
 
 YRect ABCDEditor::GetTrack() const {
     const YRect& pad = GetClientRect();
-    return {pad.left + kHandleRadius, pad.top + kHandleRadius, pad.right - kHandleRadius + 1,
-            pad.bottom - kHandleRadius + 1};
+    const int radius = ScaleMark(kHandleRadius);
+    return {pad.left + radius, pad.top + radius, pad.right - radius + 1, pad.bottom - radius + 1};
 }
 
 YPoint ABCDEditor::GetHandleCenter() const {
@@ -60,7 +61,7 @@ YPoint ABCDEditor::GetHandleCenter() const {
 
 bool ABCDEditor::IsOnHandle(YPoint local) const {
     const YPoint offset = local - GetHandleCenter();
-    return std::max(std::abs(offset.x), std::abs(offset.y)) <= kHandleRadius;
+    return std::max(std::abs(offset.x), std::abs(offset.y)) <= ScaleMark(kHandleRadius);
 }
 
 void ABCDEditor::MoveHandle(YPoint center) {
@@ -112,16 +113,17 @@ void ABCDEditor::PaintGuides(YDrawer& drawer) const {
     line({left, bottom}, {right, top});
     line({middle.x, top}, {middle.x, bottom});
     line({left, middle.y}, {right, middle.y});
-    drawer.FillCircle(middle, 3, color, kBlend);
+    drawer.FillCircle(middle, ScaleMark(kMiddleRadius), color, kBlend);
 }
 
 void ABCDEditor::PaintCorners(YDrawer& drawer) const {
     const YRect& pad = GetClientRect();
+    const int side = ScaleMark(kCornerSize);
     for (int slot = 0; slot < SlotMorph::kCornerCount; ++slot) {
         const SlotMorph::Position corner = SlotMorph::PositionOf(slot);
-        const int left = corner.x == 0 ? pad.left : pad.right - kCornerSize;
-        const int top = corner.y == 0 ? pad.top : pad.bottom - kCornerSize;
-        const YRect box{left, top, left + kCornerSize, top + kCornerSize};
+        const int left = corner.x == 0 ? pad.left : pad.right - side;
+        const int top = corner.y == 0 ? pad.top : pad.bottom - side;
+        const YRect box{left, top, left + side, top + side};
         drawer.FillRectangle(box, drawer.GetColor(YStdColor::Blue).WithAlpha(255), kBlend);
         drawer.AlignedTextOut(drawer.GetStdFont(YStdFont::Own), box, PresetSlots::NameOf(slot), kCenteredTextFlags,
                               YColor::FromRgb(0, 0, 0), kBlend);
@@ -133,11 +135,12 @@ void ABCDEditor::PaintHandle(YDrawer& drawer) const {
     const YColor color = drawer.GetColor(YStdColor::Shape).WithAlpha(255);
     // A dark ring alone vanishes on a corner's box, and a light one on the pad: the handle has both.
     const YColor halo = drawer.GetColor(YStdColor::Light).WithAlpha(255);
-    drawer.FillCircle(center, kHandleRadius, ScaledAlpha(color, 60), kBlend);
-    drawer.Circle(center, kHandleRadius + 1, halo, kBlend);
-    drawer.Circle(center, kHandleRadius, color, kBlend);
-    drawer.Circle(center, kHandleRadius - 1, halo, kBlend);
-    drawer.FillCircle(center, 2, color, kBlend);
+    const int radius = ScaleMark(kHandleRadius);
+    drawer.FillCircle(center, radius, ScaledAlpha(color, 60), kBlend);
+    drawer.Circle(center, radius + 1, halo, kBlend);
+    drawer.Circle(center, radius, color, kBlend);
+    drawer.Circle(center, radius - 1, halo, kBlend);
+    drawer.FillCircle(center, ScaleMark(kHandleDotRadius), color, kBlend);
 }
 
 void RunMorphing(YAudioEffectPluginToAudioPluginAdapter& plugin, PresetSlots& slots, YControl& editor) {

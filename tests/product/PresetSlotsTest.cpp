@@ -8,6 +8,7 @@
 
 #include "audio/effect/EqualizerInterface.h"
 #include "audio/presets/PresetDocument.h"
+#include "base/core/StringFormatter.h"
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
 #include "gui/graphics/ColorArithmetic.h"
@@ -323,6 +324,38 @@ TEST_F(PresetSlotsTest, TheMorphHandleStandsOutOnTheCornersAndOnThePad) {
         HitKey(YKey::Escape);
     });
     Click(Find(u"Morph"));
+}
+
+// The handle, its dot, the pad's middle and the corners' boxes grow with the style as the corners' letters do.
+TEST_F(PresetSlotsTest, TheMorphPadsMarksGrowWithTheStyle) {
+    std::map<int, std::pair<int, int>> ringAndBox;
+    for (const int size : {100, 200}) {
+        ResizeStyle(size, size);
+        Then([&, size] {
+            const YRect pad = Pad().GetClientRect();
+            // B's, at the top right, since the handle starts on A.
+            const YColor box = PixelAt(Pad(), {pad.right, pad.top});
+            int side = 0;
+            while (PixelAt(Pad(), {pad.right - side, pad.top + 1}) == box) ++side;
+            // Between the diagonal and the middle, away from the guides.
+            const YPoint free{pad.left + pad.Width() * 15 / 100, pad.top + pad.Height() * 30 / 100};
+            const YColor paper = PixelAt(Pad(), free);
+            Click(Pad(), free);
+            Screenshot(Pad(), Format(u"morph-{0}", size));
+            // The handle's dark ring is the outermost ink left of its middle.
+            int ring = 0;
+            for (int x = free.x - 1; x > free.x - 40; --x)
+                if (std::abs(Luminance(PixelAt(Pad(), {x, free.y})) - Luminance(paper)) > 60) ring = free.x - x;
+            ringAndBox[size] = {ring, side};
+            EXPECT_TRUE(Pad().GetMouseCursor(free + YPoint{ring, ring}) == YStdCursor::Move) << size;
+            EXPECT_FALSE(Pad().GetMouseCursor(free + YPoint{ring + 1, 0}) == YStdCursor::Move) << size;
+            HitKey(YKey::Escape);
+        });
+        Click(Find(u"Morph"));
+    }
+    EXPECT_EQ(ringAndBox[100], std::pair(8, 17)) << "the radius, and the side with both edges, at size 1";
+    EXPECT_NEAR(ringAndBox[200].first, 2 * ringAndBox[100].first, 1);
+    EXPECT_NEAR(ringAndBox[200].second, 2 * ringAndBox[100].second, 1);
 }
 
 TEST_F(PresetSlotsTest, AMorphThatIsKeptMayMoveToSlotE) {

@@ -18,11 +18,13 @@ constexpr std::size_t kMostLabels = 4;
 constexpr float kLeastShareOfHighest = 0.1f;
 constexpr int kAlphaLostPerRank = 31;
 constexpr std::uint8_t kPlateAlpha = 220;
+// At size 1 of the style; they grow with it as the labels' text does.
 constexpr int kLabelPadding = 4, kLabelRise = 20, kPeakRadius = 2;
 
 /// Where the dot on a peak may touch, which no other label may cover.
-YRect DotPlace(YPoint peak) {
-    return YRect{peak.x, peak.y, peak.x, peak.y}.Grown(kPeakRadius, kPeakRadius);
+YRect DotPlace(const YGraphEditor& editor, YPoint peak) {
+    const int radius = editor.ScaleMark(kPeakRadius);
+    return YRect{peak.x, peak.y, peak.x, peak.y}.Grown(radius, radius);
 }
 
 /// From the middle of the box's side nearer the peak, level for half the way, and then straight to the peak.
@@ -32,12 +34,14 @@ std::array<YPoint, 3> PointerOf(YPoint peak, const YRect& box) {
 }
 
 /// A dot on the peak, and the line from there to the box, with a shadow in the inverse below. It fades with the rank.
-void PaintPointer(YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor ink, int rank) {
+void PaintPointer(const YGraphEditor& editor, YDrawer& drawer, const SpectrumGraph::PeakLabel& label, YColor ink,
+                  int rank) {
     const auto [connector, knee, peak] = PointerOf(label.peak, label.box);
+    const int radius = editor.ScaleMark(kPeakRadius);
     const auto alpha = static_cast<std::uint8_t>(255 - kAlphaLostPerRank * rank);
     for (const auto& [offset, color] : {std::pair{YPoint{0, 1}, Inverted(ink)}, {YPoint{}, ink}}) {
         const YColor faded = ScaledAlpha(color, alpha);
-        drawer.FillCircle(peak + offset, kPeakRadius, faded, kBlend);
+        drawer.FillCircle(peak + offset, radius, faded, kBlend);
         drawer.MoveTo(connector + offset);
         drawer.LineTo(knee + offset, faded, kBlend);
         drawer.LineTo(peak + offset, faded, kBlend);
@@ -77,9 +81,10 @@ class SpectrumGraph::PeakLabelSearch {
 public:
     PeakLabelSearch(const YGraphEditor& editor, std::span<const PeakLabel> labels, const LabelPlaces& taken)
         : editor(editor), labels(labels), taken(taken), boxes(labels.size()), best(labels.size()) {
+        const int padding = editor.ScaleMark(kLabelPadding);
         for (const PeakLabel& label : labels) {
             const auto [width, height] = MeasureText(editor.GetFont(), label.text.View());
-            sizes.push_back({width + kLabelPadding, height + kLabelPadding});
+            sizes.push_back({width + padding, height + padding});
         }
         Try(0, 0);
     }
@@ -106,7 +111,7 @@ private:
         for (const std::optional<YRect>& box : boxes)
             if (box) others.push_back(*box);
         const auto fits = [&](const YRect& box) { return Fits(rank, box); };
-        const YPoint anchor{label.peak.x, label.peak.y - kLabelRise};
+        const YPoint anchor{label.peak.x, label.peak.y - editor.ScaleMark(kLabelRise)};
         for (const YRect& box : editor.FindLabelPlaces(anchor, sizes[rank], taken, others, fits, kPlacesEach)) {
             boxes[rank] = box;
             Try(rank + 1, placed | 1u << (labels.size() - 1 - rank));
@@ -169,7 +174,7 @@ std::vector<SpectrumGraph::PeakLabel> SpectrumGraph::LayOutPeakLabels(const YGra
                                                                       std::span<const YRect> taken) const {
     std::vector<PeakLabel> found = FindPeakLabels(editor);
     LabelPlaces places(editor.GetPlotArea(), taken);
-    for (const PeakLabel& label : found) places.Take(DotPlace(label.peak));
+    for (const PeakLabel& label : found) places.Take(DotPlace(editor, label.peak));
     return PlacePeakLabels(editor, std::move(found), places);
 }
 
@@ -213,7 +218,7 @@ void SpectrumGraph::AddHandlePlaces(YGraphEditor& editor, LabelPlaces& places) {
 void SpectrumGraph::AddMarkPlaces(YGraphEditor& editor, LabelPlaces& places) {
     labels = showPeaks ? FindPeakLabels(editor) : std::vector<PeakLabel>{};
     // A label over a peak's dot would seem to point there.
-    for (const PeakLabel& label : labels) places.Take(DotPlace(label.peak));
+    for (const PeakLabel& label : labels) places.Take(DotPlace(editor, label.peak));
 }
 
 void SpectrumGraph::LayOutLabels(YGraphEditor& editor) {
@@ -232,7 +237,7 @@ void SpectrumGraph::PaintLabelPointers(YGraphEditor& editor, YDrawer& drawer) {
     const YClipRectangleSaver clip(drawer, editor.GetPlotArea());
     // The highest comes last, and so its pointer lies on top.
     for (int rank = static_cast<int>(labels.size()) - 1; rank >= 0; --rank)
-        PaintPointer(drawer, labels[rank], ink, rank);
+        PaintPointer(editor, drawer, labels[rank], ink, rank);
 }
 
 void SpectrumGraph::PaintLabels(YGraphEditor& editor, YDrawer& drawer) {

@@ -16,6 +16,7 @@ namespace {
 
 using Item = FrequencyAreas::Item;
 
+/// Beside a name on its tag, at size 1 of the style; it grows with the name.
 constexpr int kTagMargin = 2;
 
 /// The enabled areas and the settings, as they were at one moment.
@@ -74,7 +75,8 @@ private:
 /// stay on one line if not: run out of those rows, they would lie over the strips below the plot or another row's
 /// areas. A line wider than the band runs out on both sides, moved along as far as the plot needs, since a name cut
 /// short at both ends cannot be read. Only the part of the band in view counts. Returns the tag, if there is one.
-YRect PaintName(YDrawer& drawer, const Item& item, const YRect& band, const YRect& plot, std::uint8_t alpha) {
+YRect PaintName(YDrawer& drawer, const Item& item, const YRect& band, const YRect& plot, int margin,
+                std::uint8_t alpha) {
     const std::uint8_t level = Luminance(item.color) < 128 ? 255 : 0;
     const YColor ink = YColor::FromRgb(level, level, level, alpha);
     const YFont& font = drawer.GetStdFont(YStdFont::Small);
@@ -88,13 +90,13 @@ YRect PaintName(YDrawer& drawer, const Item& item, const YRect& band, const YRec
     if (text.IsEmpty()) return {};
 
     YRect stage = room;
-    if (const int width = text.width + 2 * kTagMargin; width > room.Width()) {
+    if (const int width = text.width + 2 * margin; width > room.Width()) {
         const int left = Limited(room.left - (width - room.Width()) / 2, plot.left, plot.right + 1 - width);
         stage = {left, room.top, left + width - 1, room.bottom};
     }
     const YClipRectangleSaver clip(drawer, stage);
     const YPoint corner{stage.left + (stage.Width() - text.width) / 2, stage.top + (stage.Height() - text.height) / 2};
-    const YRect tag = YRect::FromSize(corner, text).Grown(kTagMargin, 0).Intersection(stage);
+    const YRect tag = YRect::FromSize(corner, text).Grown(margin, 0).Intersection(stage);
     drawer.FillRectangle(tag, item.color.WithAlpha(alpha), YColorOp::Alphablend);
     drawer.AlignedTextOut(font, stage, item.name.View(), flags, ink, YColorOp::Alphablend);
     return tag.Intersection(plot);
@@ -135,7 +137,8 @@ void YAreasGraph::Paint(YGraphEditor& editor, YDrawer& drawer) {
     // which is half transparent by default.
     const auto nameAlpha = static_cast<std::uint8_t>(std::min(2 * shown.alpha, 255));
     for (std::size_t index = 0; index < bands.size(); ++index) {
-        const YRect tag = PaintName(drawer, shown.items[index], bands[index], editor.GetPlotArea(), nameAlpha);
+        const YRect tag = PaintName(drawer, shown.items[index], bands[index], editor.GetPlotArea(),
+                                    editor.ScaleMark(kTagMargin), nameAlpha);
         if (!tag.IsEmpty()) nameTags.push_back(tag);
     }
 }

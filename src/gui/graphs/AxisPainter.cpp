@@ -10,6 +10,7 @@ namespace {
 constexpr std::uint8_t kLabelAlpha = 150, kMajorGridAlpha = 120, kMinorGridAlpha = 50;
 /// In a view of this much of an axis or less, a renderer's marks are too few to tell where one is.
 constexpr double kLeastViewForMarks = 0.1;
+/// Between two labels along an axis, at size 1 of the style; it grows with the labels' text.
 constexpr int kLabelGap = 10;
 
 /// 1, 2 or 5 times a power of ten.
@@ -153,7 +154,7 @@ std::vector<double> AxisPainter::PaintMarks(YAxisRenderer& renderer) {
 YAxisRendererOutput AxisPainter::PlaceLabels(YAxisRenderer& renderer) {
     YAxisRendererOutput output;
     renderer.ComputeLabels(drawer, GetLabelRect(), IsHorizontal() ? YDirection::Horizontal : YDirection::Vertical,
-                           output, kLabelGap, visible);
+                           output, editor.ScaleMark(kLabelGap), visible);
     return output;
 }
 

@@ -13,6 +13,7 @@
 namespace ondrima {
 namespace {
 
+// A label's padding and its distance from its anchor at size 1 of the style; they grow with it as the text does.
 constexpr int kLabelPadding = 4;
 constexpr int kLabelDistance = 20;
 /// How many places a label tries on each side of its anchor.
@@ -93,13 +94,15 @@ std::optional<YGraphEditor::Label> YGraphEditor::PlaceReadout(const YDrawer& dra
     if (readout.color.a == 0) readout.color = Inverted(drawer.GetColor(YStdColor::Shape));
 
     const auto [width, height] = MeasureText(GetFont(), readout.text.View());
-    const YSize size{width + kLabelPadding, height + kLabelPadding};
+    const int padding = ScaleMark(kLabelPadding);
+    const YSize size{width + padding, height + padding};
     readout.box = PlaceLabelClear(pointer, size, takenPlaces).value_or(PlaceLabel(pointer, size));
     return readout;
 }
 
 YRect YGraphEditor::PlaceLabel(YPoint anchor, YSize size) const {
-    const YPoint corner{SaturatingSum(std::max(plotArea.left, anchor.x), kLabelDistance),
+    const int distance = ScaleMark(kLabelDistance);
+    const YPoint corner{SaturatingSum(std::max(plotArea.left, anchor.x), distance),
                         std::max(SaturatingDifference(anchor.y, size.height / 2), plotArea.top + 1)};
     YRect box = YRect::FromSize(corner, size);
     if (box.bottom >= plotArea.bottom) {
@@ -107,7 +110,7 @@ YRect YGraphEditor::PlaceLabel(YPoint anchor, YSize size) const {
         box.top = std::max(plotArea.bottom - size.height - 2, plotArea.top + 1);
     }
     if (box.right >= plotArea.right) {
-        box.right = SaturatingDifference(std::min(plotArea.right, anchor.x), kLabelDistance);
+        box.right = SaturatingDifference(std::min(plotArea.right, anchor.x), distance);
         box.left = SaturatingDifference(box.right, size.width + 1);
     }
     return box;
@@ -124,9 +127,10 @@ std::vector<YRect> YGraphEditor::FindLabelPlaces(YPoint anchor, YSize size, cons
                                                  std::size_t most) const {
     const YRect wanted = PlaceLabel(anchor, size);
     const bool toTheRight = wanted.left > anchor.x;
-    const int otherLeft =
-        toTheRight ? SaturatingDifference(std::min(plotArea.right, anchor.x), kLabelDistance) - wanted.Width() + 1
-                   : SaturatingSum(std::max(plotArea.left, anchor.x), kLabelDistance);
+    const int distance = ScaleMark(kLabelDistance);
+    const int otherLeft = toTheRight
+                              ? SaturatingDifference(std::min(plotArea.right, anchor.x), distance) - wanted.Width() + 1
+                              : SaturatingSum(std::max(plotArea.left, anchor.x), distance);
     const YRect area = plotArea.Shrunk(0, 1);
     std::vector<YRect> found;
     for (const YRect& side : {wanted, wanted.Moved({otherLeft - wanted.left, 0})}) {

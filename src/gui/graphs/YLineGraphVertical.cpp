@@ -7,7 +7,7 @@
 namespace ondrima {
 namespace {
 
-constexpr int kReach = 3;  // Pixels to either side.
+constexpr int kReach = 3;  // Pixels to either side at size 1 of the style, and more as it grows.
 constexpr std::uint8_t kLineOpacity = 120, kFlankOpacity = 128;
 
 }  // namespace
@@ -17,7 +17,7 @@ double YLineGraphVertical::GetColumn(const YGraphEditor& editor) const {
 }
 
 bool YLineGraphVertical::IsWithinReach(const YGraphEditor& editor, YPoint pixel) const {
-    return position.IsLinked() && std::abs(WholePixel(GetColumn(editor)) - pixel.x) <= kReach;
+    return position.IsLinked() && std::abs(WholePixel(GetColumn(editor)) - pixel.x) <= editor.ScaleMark(kReach);
 }
 
 void YLineGraphVertical::Paint(YGraphEditor& editor, YDrawer& drawer) {

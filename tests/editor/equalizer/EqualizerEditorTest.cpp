@@ -28,19 +28,6 @@ struct EqualizerEditorTest : EditorTest {
         return values;
     }
     const std::vector<double> initialValues = Values();
-
-    YBaseStyle& ResizeStyle(int percentX, int percentY) {
-        auto& style = dynamic_cast<YBaseStyle&>(Editor().GetStyle());
-        YXmlItem settings;
-        style.SaveSettings(settings);
-        settings.SetAttributeDouble(u"ResizeX", percentX / 100.0);
-        settings.SetAttributeDouble(u"ResizeY", percentY / 100.0);
-        style.YBaseStyle::LoadSettings(settings);
-        style.LoadDefinition(registry);
-        registry.RefreshStyleWindows(&style);
-        Settle();
-        return style;
-    }
 };
 
 TEST_F(EqualizerEditorTest, WhatIsDrawnIsHeardAndSentToTheHostUntilReset) {

@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <functional>
 #include <numbers>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -421,41 +422,194 @@ TEST_P(ScaleTour, ReturnAndEscapeAreOkAndCancelAtTheLargeSizes) {
     });
 }
 
-/// The thickness of the editor's horizontal scroll bar's thumb: the grey bar that runs most of the width below the
-/// graph.
-int HorizontalThumbThickness(const YBitmap& picture) {
-    const auto grey = [](YColor pixel) {
+/// The editor's horizontal scroll bar's thumb: the grey bar that runs most of the width below the graph.
+YRect HorizontalThumb(const YBitmap& picture) {
+    const auto grey = [&](int x, int y) {
+        const YColor pixel = picture.ColorAt(x, y);
         return std::abs(pixel.r - pixel.g) < 8 && std::abs(pixel.g - pixel.b) < 8 && pixel.g > 150 && pixel.g < 215;
     };
     const int x = picture.GetWidth() / 2;
-    int thickness = 0, rows = 0;
+    YRect thumb, rows;
     for (int y = picture.GetHeight() / 2; y < picture.GetHeight(); ++y) {
         int run = 0;
         for (int along = x - picture.GetWidth() / 4; along <= x + picture.GetWidth() / 4; ++along)
-            run += grey(picture.ColorAt(along, y)) ? 1 : 0;
-        rows = run > picture.GetWidth() / 2 - 2 ? rows + 1 : 0;
-        thickness = std::max(thickness, rows);
+            run += grey(along, y) ? 1 : 0;
+        if (run <= picture.GetWidth() / 2 - 2) {
+            rows = {};
+            continue;
+        }
+        int left = x, right = x;
+        while (left > 0 && grey(left - 1, y)) --left;
+        while (right + 1 < picture.GetWidth() && grey(right + 1, y)) ++right;
+        rows = rows.IsEmpty() ? YRect{left, y, right, y} : YRect{rows.left, rows.top, rows.right, y};
+        if (rows.Height() > thumb.Height()) thumb = rows;
     }
-    return thickness;
+    return thumb;
+}
+
+/// Whether the pixel is of an icon's or a text's ink, darker than their light grounds by more than half the contrast.
+bool IsDark(YColor pixel) {
+    return pixel.g < 110;
+}
+
+/// The bounds of the dark pixels within `area`.
+YRect InkWithin(const YBitmap& picture, const YRect& area) {
+    const YRect within = area.Intersection(picture.GetBounds());
+    YRect ink;
+    for (int y = within.top; y <= within.bottom; ++y)
+        for (int x = within.left; x <= within.right; ++x) {
+            if (!IsDark(picture.ColorAt(x, y))) continue;
+            ink = ink.IsEmpty() ? YRect{x, y, x, y}
+                                : YRect{std::min(ink.left, x), std::min(ink.top, y), std::max(ink.right, x),
+                                        std::max(ink.bottom, y)};
+        }
+    return ink;
+}
+
+/// The ink of the icons of the caption, from the right: runs of columns that hold dark pixels, apart by more than a
+/// stroke's gap.
+std::vector<YRect> CaptionIconsFromTheRight(const YBitmap& picture, std::size_t count) {
+    const int caption = CaptionHeight(picture);
+    const auto dark = [&](int x) {
+        for (int y = 0; y < caption; ++y)
+            if (IsDark(picture.ColorAt(x, y))) return true;
+        return false;
+    };
+    std::vector<YRect> icons;
+    for (int right = picture.GetWidth() - 1; icons.size() < count; --right) {
+        while (right > 0 && !dark(right)) --right;
+        if (right == 0) break;
+        int left = right;
+        while (left > 0 && dark(left - 1)) --left;
+        icons.push_back(InkWithin(picture, {left, 0, right, caption - 1}));
+        right = left;
+    }
+    return icons;
 }
 
 /// The ink of the rightmost icon of the caption, the help button's question mark.
 YRect RightmostCaptionIcon(const YBitmap& picture) {
-    const int caption = CaptionHeight(picture);
-    const auto dark = [&](int x) {
-        for (int y = 0; y < caption; ++y)
-            if (picture.ColorAt(x, y).g < 110) return true;
-        return false;
+    return CaptionIconsFromTheRight(picture, 1).at(0);
+}
+
+/// Of the pixels of an icon's ink and its edges, the share that lie between its ground and its ink by a quarter to
+/// three quarters of the way. The drawing of each size keeps its strokes on whole pixels, where a bitmap stretched
+/// spreads every edge over more of them.
+double SoftShare(const YBitmap& picture, const YRect& ink) {
+    const YRect around = ink.Grown(1, 1).Intersection(picture.GetBounds());
+    const int ground = picture.ColorAt(around.left, around.top).g;
+    int darkest = ground;
+    for (int y = ink.top; y <= ink.bottom; ++y)
+        for (int x = ink.left; x <= ink.right; ++x) darkest = std::min<int>(darkest, picture.ColorAt(x, y).g);
+    int inked = 0, between = 0;
+    for (int y = around.top; y <= around.bottom; ++y)
+        for (int x = around.left; x <= around.right; ++x) {
+            const double share = static_cast<double>(ground - picture.ColorAt(x, y).g) / (ground - darkest);
+            inked += share > 0.25;
+            between += share > 0.25 && share < 0.75;
+        }
+    return inked > 0 ? static_cast<double>(between) / inked : 1;
+}
+
+/// An icon as the picture shows it, and the size of its ink at size 1 of the style.
+struct IconInk {
+    const char* name;
+    YRect ink;
+    YSize unscaled;
+};
+
+/// Each icon's ink grows with the text to a pixel or two, so that an icon of size 1 kept at a larger size fails, and
+/// is sharp at twice the size, so that one stretched from the drawing of size 1 fails.
+void ExpectIconsDrawnAtTheirSize(const YBitmap& picture, int percent, std::span<const IconInk> icons) {
+    for (const auto& [name, ink, unscaled] : icons) {
+        const double soft = SoftShare(picture, ink);
+        std::printf("At %d %%, the %s icon's ink is %d x %d, of which %.2f is soft\n", percent, name, ink.Width(),
+                    ink.Height(), soft);
+        SCOPED_TRACE(testing::Message() << "the " << name << " icon at " << ink.left << ", " << ink.top);
+        EXPECT_NEAR(ink.Width(), unscaled.width * percent / 100.0, 2);
+        EXPECT_NEAR(ink.Height(), unscaled.height * percent / 100.0, 2);
+        // At twice the size the drawing's strokes lie on whole pixels, so that at most 0.3 of the ink is soft, where a
+        // drawing of size 1 stretched has 0.5 or more. Fitted to other sizes, some strokes are soft either way.
+        if (percent == 200) {
+            EXPECT_LT(soft, 0.4);
+        }
+    }
+}
+
+/// The power icon of the first switch below the caption, Enable: the first run of columns, in the left part of the
+/// window, of the first row of ink below the caption.
+YRect FirstSwitchsPowerIcon(const YBitmap& picture, int percent) {
+    const int left = 3, right = picture.GetWidth() * 2 / 5;
+    const auto inked = [&](int y) { return !InkWithin(picture, {left, y, right, y}).IsEmpty(); };
+    int top = CaptionHeight(picture) + 1;
+    while (top < picture.GetHeight() && !inked(top)) ++top;
+    int bottom = top;
+    while (bottom + 1 < picture.GetHeight() && inked(bottom + 1)) ++bottom;
+    const int gap = 3 * percent / 100;
+    int first = left;
+    while (first < right && InkWithin(picture, {first, top, first, bottom}).IsEmpty()) ++first;
+    int last = first;
+    for (int x = first + 1; x <= right && x - last <= gap; ++x)
+        if (!InkWithin(picture, {x, top, x, bottom}).IsEmpty()) last = x;
+    return InkWithin(picture, {first, top, last, bottom});
+}
+
+/// Opens the Prefiltering tab of the analyzer's settings, which lie at `place`, and checks the markers of the two
+/// points of its curve, at 20 Hz and 20 kHz: they grow with the style, and are drawn whole at the plot's edges.
+void ExpectPrefilteringMarkersWhole(const YRect& place, int percent, const std::string& named) {
+    const YBitmap before = SettledScreenshot(OnTheScreen(place));
+    // The current tab's header is underlined in orange across its half of the row; Prefiltering has the other half.
+    const auto orange = [](YColor pixel) { return pixel.r > 200 && pixel.g > 90 && pixel.g < 190 && pixel.b < 90; };
+    int underline = CaptionHeight(before);
+    for (; underline < before.GetHeight(); ++underline) {
+        int run = 0;
+        for (int x = 0; x < before.GetWidth() / 2; ++x) run += orange(before.ColorAt(x, underline));
+        if (run > before.GetWidth() / 3) break;
+    }
+    ASSERT_LT(underline, before.GetHeight()) << "no tab is underlined";
+    ClickAt(place.TopLeft() + YPoint{before.GetWidth() * 3 / 4, underline - 8 * percent / 100});
+    // Off the plot, where the pointer would show a marker of its own.
+    MovePointer(place.TopLeft() + YPoint{before.GetWidth() / 3, 8});
+    const YBitmap page = SettledScreenshot(OnTheScreen(place));
+    Keep(page, "scale-" + named + "-prefiltering");
+
+    // The curve runs flat at 0 dB, through the middle's handle, from the one point's marker to the other's: its row
+    // is the one with the longest run of ink, and its ends are the row's first and last ink, since the labels beside
+    // the plot are pale.
+    int row = 0, length = 0;
+    for (int y = CaptionHeight(page); y < page.GetHeight(); ++y)
+        for (int x = 0, run = 0; x < page.GetWidth(); ++x) {
+            run = IsDark(page.ColorAt(x, y)) ? run + 1 : 0;
+            if (run > length) row = y, length = run;
+        }
+    const YRect curve = InkWithin(page, {0, row, page.GetWidth() - 1, row});
+    // How far the ink reaches up and down through the curve's row in a column.
+    const auto across = [&](int x) {
+        if (!IsDark(page.ColorAt(x, row))) return 0;
+        int top = row, bottom = row;
+        while (top > 0 && IsDark(page.ColorAt(x, top - 1))) --top;
+        while (bottom + 1 < page.GetHeight() && IsDark(page.ColorAt(x, bottom + 1))) ++bottom;
+        return bottom - top + 1;
     };
-    int right = picture.GetWidth() - 1;
-    while (right > 0 && !dark(right)) --right;
-    int left = right;
-    while (left > 0 && dark(left - 1)) --left;
-    YRect ink{left, caption, right, 0};
-    for (int x = left; x <= right; ++x)
-        for (int y = 0; y < caption; ++y)
-            if (picture.ColorAt(x, y).g < 110) ink = {left, std::min(ink.top, y), right, std::max(ink.bottom, y)};
-    return ink;
+    // A point's marker is a disc 5 pixels across at size 1, taller than the curve beside it; the tick of the plot's
+    // edge further in is taller still. The disc is whole where it reaches as far out from its middle as in.
+    const double wanted = 5 * percent / 100.0;
+    for (const int inward : {1, -1}) {
+        const int end = inward > 0 ? curve.left : curve.right;
+        int middle = end, height = 0;
+        for (int x = end; std::abs(x - end) <= 4 * wanted; x += inward)
+            if (across(x) <= wanted + 2 && across(x) > height) middle = x, height = across(x);
+        const auto reach = [&](int step) {
+            int x = middle;
+            while (across(x + step) > height / 2 + 1) x += step;
+            return std::abs(x - middle);
+        };
+        std::printf("At %d %%, the marker of the curve's %s point is %d pixels high and reaches %d out and %d in\n",
+                    percent, inward > 0 ? "left" : "right", height, reach(-inward), reach(inward));
+        SCOPED_TRACE(inward > 0 ? "at 20 Hz" : "at 20 kHz");
+        EXPECT_NEAR(height, wanted, 1);
+        EXPECT_NEAR(reach(-inward), reach(inward), 1);
+    }
 }
 
 TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
@@ -469,7 +623,8 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     const CaptionButtons titles = FindCaptionButtons(window);
 
     // The thumb is 8 pixels thick at size 1, and grows as the bar does.
-    const int thumb = HorizontalThumbThickness(editor);
+    const YRect bar = HorizontalThumb(editor);
+    const int thumb = bar.Height();
     const YRect help = RightmostCaptionIcon(editor);
     std::printf("At %d %%: the scroll bar's thumb is %d pixels thick, the caption's help icon's ink %d x %d\n", percent,
                 thumb, help.Width(), help.Height());
@@ -480,6 +635,26 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     // size of each scale: the icon of size 1 kept up to 150 %, or stretched, would miss by more.
     EXPECT_NEAR(help.Height(), 12 * percent / 100.0, 1.5);
 
+    // The toolbar's copy and paste, and the zoom magnifier right of the bar's arrow: the rightmost ink beside the
+    // thumb, since the other two are dim while nothing is zoomed in.
+    const int reach = 10 * percent / 100;
+    const auto inkAround = [&](YPoint middle) {
+        const YPoint at = middle - window.GetBounds().TopLeft();
+        return InkWithin(editor, YRect{at.x, at.y, at.x, at.y}.Grown(reach + reach / 5, 2 * reach));
+    };
+    const ToolbarButtons toolbar = FindToolbarButtons(window);
+    const int besideThumb = bar.Center().y;
+    int zoom = editor.GetWidth() - 3;
+    while (zoom > bar.right && InkWithin(editor, {zoom, besideThumb - reach, zoom, besideThumb + reach}).IsEmpty())
+        --zoom;
+    const IconInk editorIcons[] = {
+        {"help", help, {8, 12}},
+        {"copy", inkAround(toolbar.copy), {14, 14}},
+        {"paste", inkAround(toolbar.paste), {12, 14}},
+        {"zoom", InkWithin(editor, {zoom - 2 * reach, besideThumb - reach, zoom, besideThumb + reach}), {13, 13}},
+    };
+    ExpectIconsDrawnAtTheirSize(editor, percent, editorIcons);
+
     // Keeps a picture of the window of that title, checks its caption and closes it.
     const auto lookAt = [&](const wchar_t* title, const std::string& picture, const char* where) {
         const YBitmap shown = PictureOfWindow(title).first;
@@ -487,6 +662,7 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         ExpectCaptionTextClearOfIcons(shown, percent, where);
         PressKey(YKey::Escape);
         WaitForWindowToClose(title);
+        return shown;
     };
     AsTheUser([&] {
         const std::vector<YRect> buttons =
@@ -498,12 +674,28 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         ASSERT_FALSE(bars.empty());
         ClickAt(FindPluginWindow(L"Analyzer settings")->TopLeft() + bars.front().Center());
         lookAt(L"Select a color", "color", "the colour window");
+        AwaitFront(L"Analyzer settings");
+
+        // The power icon of the switch that enables the analyzer, at the top.
+        const YRect place = UpIntoTheScreen(L"Analyzer settings");
+        const YBitmap top = SettledScreenshot(OnTheScreen(place));
+        const IconInk power[] = {{"power", FirstSwitchsPowerIcon(top, percent), {11, 13}}};
+        ExpectIconsDrawnAtTheirSize(top, percent, power);
+        ExpectPrefilteringMarkersWhole(place, percent, named);
         PressKey(YKey::Escape);
         WaitForWindowToClose(L"Analyzer settings");
 
-        // The help viewer, from the caption's ?, and the presets window.
+        // The help viewer, from the caption's ?, with the caption's close, restore and help, and the presets window.
         ClickAt(titles.help);
-        lookAt(L"Information", "help", "the help viewer");
+        const YBitmap viewer = lookAt(L"Information", "help", "the help viewer");
+        const std::vector<YRect> caption = CaptionIconsFromTheRight(viewer, 3);
+        ASSERT_EQ(caption.size(), 3u);
+        const IconInk captionIcons[] = {
+            {"caption's close", caption[0], {10, 10}},
+            {"caption's restore", caption[1], {10, 10}},
+            {"caption's help", caption[2], {8, 12}},
+        };
+        ExpectIconsDrawnAtTheirSize(viewer, percent, captionIcons);
         ClickAt(titles.presets);
         lookAt(L"Presets", "presets", "the presets window");
     });

@@ -5,6 +5,7 @@
 #include "gui/controls/YButton.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YStyle.h"
+#include "gui/styles/YBaseStyle.h"
 #include "product/Product.h"
 #include "product/ProductStyle.h"
 #include "support/common/Signals.h"
@@ -71,6 +72,19 @@ void OffScreenEditor::Automate(int index, double value) {
     plugin.SetParameter(index, value, false);
     plugin.UpdatePendingEditors();
     Settle();
+}
+
+YBaseStyle& OffScreenEditor::ResizeStyle(int percentX, int percentY) {
+    auto& style = dynamic_cast<YBaseStyle&>(Editor().GetStyle());
+    YXmlItem settings;
+    style.SaveSettings(settings);
+    settings.SetAttributeDouble(u"ResizeX", percentX / 100.0);
+    settings.SetAttributeDouble(u"ResizeY", percentY / 100.0);
+    style.YBaseStyle::LoadSettings(settings);
+    style.LoadDefinition(registry);
+    registry.RefreshStyleWindows(&style);
+    Settle();
+    return style;
 }
 
 }  // namespace ondrima

@@ -13,6 +13,8 @@
 
 namespace ondrima {
 
+class YBaseStyle;
+
 /// One instance of the product, set up for stereo at kSampleRate in a fake host. It has no editor until OpenEditor.
 class HostedInstance {
 public:
@@ -69,6 +71,8 @@ public:
     YControl& CaptionButton(const YString& name, YControl* owner = nullptr);
     /// Sets a parameter as a host does, and lets the editor catch up without waiting for its thread.
     void Automate(int index, double value);
+    /// Sets the style's size as its window does, in percent of size 1 across and down, and repaints every window.
+    YBaseStyle& ResizeStyle(int percentX, int percentY);
 };
 
 }  // namespace ondrima
