@@ -28,7 +28,9 @@ void YAudioPlugin::SendAutomation(int index, double value) {
 }
 
 void YAudioPlugin::SendAllAutomation() {
-    for (int index = 0; index < GetParameterCount(); ++index) SendAutomation(index, GetParameter(index));
+    // It follows a load, whose end made every value known; the host alone is told, so that no block waits meanwhile.
+    if (!hostAdapter) return;
+    for (int index = 0; index < GetParameterCount(); ++index) hostAdapter->SendAutomation(index, GetParameter(index));
 }
 
 bool YAudioPlugin::Store(YXmlStore store) {
