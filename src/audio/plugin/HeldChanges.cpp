@@ -80,6 +80,29 @@ bool HeldChanges::ListHeld(Mark upTo) {
     return !taking.empty();
 }
 
+HeldChanges::Mark HeldChanges::MakeMark() {
+    constexpr std::uint64_t kMaking = (std::uint64_t{1} << kMarkingBits) - 1;
+    // Said to be in the making before the count is read: one who arrives after the read then sees that, or the mark.
+    // Every change of the count is an exchange, so the read passes on what came before it to everyone who arrives
+    // after.
+    marks.fetch_add(1, std::memory_order_acq_rel);
+    const Mark mark = arrivals.fetch_add(0, std::memory_order_acq_rel);
+    std::uint64_t seen = marks.load(std::memory_order_acquire);
+    std::uint64_t next = 0;
+    do {
+        // Two made side by side leave the later of the two, whichever ends first.
+        const Mark latest = std::max(seen >> kMarkingBits, mark);
+        next = (latest << kMarkingBits) | ((seen & kMaking) - 1);
+    } while (!marks.compare_exchange_weak(seen, next, std::memory_order_acq_rel, std::memory_order_acquire));
+    return mark;
+}
+
+HeldChanges::Mark HeldChanges::LastMark() const {
+    constexpr std::uint64_t kMaking = (std::uint64_t{1} << kMarkingBits) - 1;
+    const std::uint64_t word = marks.load(std::memory_order_acquire);
+    return (word & kMaking) != 0 ? kEveryChange : word >> kMarkingBits;
+}
+
 void HeldChanges::Know(int index, double value) {
     if (Entry* const entry = EntryOf(index)) entry->known.store(value, std::memory_order_release);
 }

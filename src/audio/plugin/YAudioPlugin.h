@@ -228,6 +228,9 @@ public:
     /// else held, the last of each source on each channel, and decoded in its place among the held changes, with the
     /// assignments as they are then: after a replacement, those that it brought.
     void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) override;
+    /// As DecodeController: held, while it would be, of each key on each channel what the note controllers need, and
+    /// of each channel the last bend while keys are held (HeldMessages).
+    void DecodeNote(ControllerDecoder& decoder, const NoteMessage& message) override;
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.
     void SetParameter(int index, double value, bool quiet) override;
@@ -381,6 +384,8 @@ private:
     void TakeHeldChanges(HeldChanges::Mark upTo);
     /// Notes every parameter's value, for the reads that cannot wait.
     void KnowEveryValue();
+    template <class Message>
+    void DecodeOrHold(ControllerDecoder& decoder, const Message& message);
 
     std::atomic<double> hostSampleRate = 44100;
     std::atomic<int> hostMaxFrames = 0;
