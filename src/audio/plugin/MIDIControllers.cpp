@@ -100,7 +100,7 @@ void MIDIControllers::ProcessPitchBend(int channel, double bend) {
 }
 
 void MIDIControllers::BendNoteControllers(int channel, double bend) {
-    // Whether keys are held is a matter of the moment, whenever the bend is decoded.
+    // Whether keys are held counts as the bend comes, not as it is decoded.
     if (heldNotes == 0) return;
     plugin.DecodeNote(*this, {.kind = NoteMessage::Kind::Bend, .channel = channel, .bend = bend});
 }

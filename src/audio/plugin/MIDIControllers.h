@@ -37,9 +37,10 @@ public:
     // user-interface thread. The controllers and the note controllers decode through the plug-in (DecodeController,
     // DecodeNote), which holds a message that comes while the state is replaced, or while another thread holds the
     // processing, until it is taken with the held changes, so that it drives its targets through the assignments that
-    // the new state brought. Notes are held as their keys' presses and releases: a switch's press reads its target
-    // where the changes before it have left it. Only while a window listens to the events below do they take memory,
-    // and the library's lock for as long as a post takes.
+    // the new state brought. Notes are held as their keys' presses and releases, and a bend while keys are held as its
+    // channel's last (HeldMessages); a switch's press reads its target where the changes before it have left it. Only
+    // while a window listens to the events below do they take memory, and the library's lock for as long as a post
+    // takes.
 
     void ProcessMIDIController(int channel, int controller, double value);
     void ProcessAftertouch(int channel, double value) { ProcessMIDIController(channel, kAftertouchSource, value); }
