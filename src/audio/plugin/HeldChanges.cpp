@@ -82,9 +82,8 @@ bool HeldChanges::ListHeld(Mark upTo) {
 
 HeldChanges::Mark HeldChanges::MakeMark() {
     constexpr std::uint64_t kMaking = (std::uint64_t{1} << kMarkingBits) - 1;
-    // Said to be in the making before the count is read: one who arrives after the read then sees that, or the mark.
-    // Every change of the count is an exchange, so the read passes on what came before it to everyone who arrives
-    // after.
+    // In the making before the arrivals are read; every change of theirs is an exchange, so one who arrives after the
+    // read also sees that a mark is in the making, or the mark itself.
     marks.fetch_add(1, std::memory_order_acq_rel);
     const Mark mark = arrivals.fetch_add(0, std::memory_order_acq_rel);
     std::uint64_t seen = marks.load(std::memory_order_acquire);
