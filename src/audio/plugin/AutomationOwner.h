@@ -27,6 +27,8 @@ public:
     virtual void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
         decoder.Decode(message);
     }
+    /// The same for what the note controllers hear.
+    virtual void DecodeNote(ControllerDecoder& decoder, const NoteMessage& message) { decoder.Decode(message); }
 };
 
 }  // namespace ondrima

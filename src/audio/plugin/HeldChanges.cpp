@@ -80,6 +80,28 @@ bool HeldChanges::ListHeld(Mark upTo) {
     return !taking.empty();
 }
 
+HeldChanges::Mark HeldChanges::MakeMark() {
+    constexpr std::uint64_t kMaking = (std::uint64_t{1} << kMarkingBits) - 1;
+    // In the making before the arrivals are read; every change of theirs is an exchange, so one who arrives after the
+    // read also sees that a mark is in the making, or the mark itself.
+    marks.fetch_add(1, std::memory_order_acq_rel);
+    const Mark mark = arrivals.fetch_add(0, std::memory_order_acq_rel);
+    std::uint64_t seen = marks.load(std::memory_order_acquire);
+    std::uint64_t next = 0;
+    do {
+        // Two made side by side leave the later of the two, whichever ends first.
+        const Mark latest = std::max(seen >> kMarkingBits, mark);
+        next = (latest << kMarkingBits) | ((seen & kMaking) - 1);
+    } while (!marks.compare_exchange_weak(seen, next, std::memory_order_acq_rel, std::memory_order_acquire));
+    return mark;
+}
+
+HeldChanges::Mark HeldChanges::LastMark() const {
+    constexpr std::uint64_t kMaking = (std::uint64_t{1} << kMarkingBits) - 1;
+    const std::uint64_t word = marks.load(std::memory_order_acquire);
+    return (word & kMaking) != 0 ? kEveryChange : word >> kMarkingBits;
+}
+
 void HeldChanges::Know(int index, double value) {
     if (Entry* const entry = EntryOf(index)) entry->known.store(value, std::memory_order_release);
 }

@@ -42,6 +42,11 @@ public:
     using Mark = std::uint64_t;
     static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
     Mark MarkNow() const { return arrivals.load(std::memory_order_acquire); }
+    /// A mark that those who note see: whoever arrives after it and then asks for the last mark is given this one or a
+    /// later one, or kEveryChange while one is being made, so that what it notes never joins what came before it.
+    Mark MakeMark();
+    /// The latest mark made so far, 0 before the first, or kEveryChange while one is being made. Ask after arriving.
+    Mark LastMark() const;
     /// The number of a new arrival, after the mark that was made before.
     Mark Arrive() { return arrivals.fetch_add(1, std::memory_order_acq_rel) + 1; }
 
@@ -90,6 +95,10 @@ private:
     std::atomic<Room*> room;
     std::vector<std::unique_ptr<Room>> rooms;  ///< The current one last.
     std::atomic<std::uint64_t> arrivals = 0;
+    /// The latest mark made, in the high bits, and the marks being made, in the low ones: in one word, so that whoever
+    /// sees none being made sees the last one.
+    std::atomic<std::uint64_t> marks = 0;
+    static constexpr int kMarkingBits = 8;
     std::vector<Listed> taking;  ///< With room for two of every index
 };
 

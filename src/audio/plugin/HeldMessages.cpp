@@ -1,6 +1,7 @@
 #include "audio/plugin/HeldMessages.h"
 
 #include <algorithm>
+#include <tuple>
 
 #include "audio/plugin/YController.h"
 
@@ -12,72 +13,148 @@ HeldMessages::HeldMessages() : entries(std::make_unique<Entry[]>(kRoom)) {
     listed.reserve(kRoom);
 }
 
+template <class Visit>
+void HeldMessages::ForEachHeld(Visit visit) const {
+    for (const auto& [first, end, held] :
+         {std::tuple{kFirstController, kFirstPress, &heldControllers}, std::tuple{kFirstPress, kRoom, &heldNotes}}) {
+        if (held->load(std::memory_order_acquire) <= 0) continue;
+        for (int place = first; place < end; ++place)
+            if (const std::uint64_t word = entries[place].word.load(std::memory_order_acquire); word != 0)
+                visit(place, word);
+    }
+}
+
+void HeldMessages::NoteLast(int place, double value, bool noteOn, HeldChanges& arrivals) {
+    Entry& entry = entries[place];
+    // The value first, so that whoever sees the arrival sees the value too. A message for the same place that another
+    // thread notes at the same time may write between the two: it then finds the arrival changed, and writes its own
+    // again with a later one.
+    std::uint64_t seen = entry.word.load(std::memory_order_acquire);
+    do {
+        entry.value.store(value, std::memory_order_release);
+        entry.noteOn.store(noteOn, std::memory_order_release);
+    } while (!entry.word.compare_exchange_weak(seen, arrivals.Arrive() << kTallyBits, std::memory_order_acq_rel,
+                                               std::memory_order_acquire));
+    if (seen == 0) HeldOf(place).fetch_add(1, std::memory_order_acq_rel);
+}
+
 void HeldMessages::Note(ControllerDecoder& owner, const ControllerMessage& message, HeldChanges& arrivals) {
     const int channel = message.channel - 1;
     if (channel < 0 || channel >= kChannels || message.source < 0 || message.source > kNoteOnVelocitySource) return;
     decoder.store(&owner, std::memory_order_release);
-    Entry* const first = &entries[channel * kSourcesPerChannel];
-    const auto note = [&](int source) {
-        Entry& entry = first[source];
-        // The position first, so that whoever sees the arrival sees the position too. A message of the same source
-        // that another thread notes at the same time may write between the two: it then finds the arrival changed,
-        // and writes its own again with a later one.
-        std::uint64_t seen = entry.arrival.load(std::memory_order_acquire);
-        do {
-            entry.position.store(message.position, std::memory_order_release);
-            entry.noteOn.store(message.noteOn, std::memory_order_release);
-        } while (!entry.arrival.compare_exchange_weak(seen, arrivals.Arrive(), std::memory_order_acq_rel,
-                                                      std::memory_order_acquire));
-        if (seen == 0) held.fetch_add(1, std::memory_order_acq_rel);
-    };
+    const int first = kFirstController + channel * kSourcesPerChannel;
     // A note-on also drives what hears only note-ons; the last note, noted after it, drives both again.
-    if (message.source == kVelocitySource && message.noteOn) note(kNoteOnVelocitySource);
-    note(message.source);
+    if (message.source == kVelocitySource && message.noteOn)
+        NoteLast(first + kNoteOnVelocitySource, message.position, true, arrivals);
+    NoteLast(first + message.source, message.position, message.noteOn, arrivals);
+}
+
+void HeldMessages::Note(ControllerDecoder& owner, const NoteMessage& message, HeldChanges& arrivals) {
+    const int channel = message.channel - 1;
+    if (channel < 0 || channel >= kChannels) return;
+    if (message.kind != NoteMessage::Kind::Bend && (message.key < 0 || message.key >= kKeys)) return;
+    decoder.store(&owner, std::memory_order_release);
+    switch (message.kind) {
+        case NoteMessage::Kind::Press: return NotePress(channel, message.key, message.bend, arrivals);
+        case NoteMessage::Kind::Release:
+            return NoteLast(kFirstRelease + channel * kKeys + message.key, 0, false, arrivals);
+        case NoteMessage::Kind::Bend: return NoteLast(kFirstBend + channel, message.bend, false, arrivals);
+    }
+}
+
+void HeldMessages::NotePress(int channel, int key, double bend, HeldChanges& arrivals) {
+    const int first = kFirstPress + (channel * kKeys + key) * kPressRecords;
+    for (;;) {
+        const std::uint64_t arrival = arrivals.Arrive();
+        // Asked after arriving, so that a mark made before the arrival shows, or shows as being made.
+        const HeldChanges::Mark mark = arrivals.LastMark();
+        const bool afterMark = arrival > mark;
+        const auto sideOf = [&](std::uint64_t word) { return ArrivalOf(word) > mark; };
+        int place = -1;
+        std::uint64_t seen = 0;
+        const auto choose = [&](auto fits) {
+            for (int each = first; place < 0 && each < first + kPressRecords; ++each)
+                if (const std::uint64_t word = entries[each].word.load(std::memory_order_acquire); fits(word)) {
+                    place = each;
+                    seen = word;
+                }
+        };
+        // While a mark is being made, no side is known, and the press joins none.
+        if (mark != HeldChanges::kEveryChange)
+            choose([&](std::uint64_t word) { return word != 0 && sideOf(word) == afterMark; });
+        choose([](std::uint64_t word) { return word == 0; });
+        static_assert(kPressRecords == 2, "A press that finds no record to join chooses between two");
+        if (place < 0) {  // Both came before a mark that this one may come after: it joins the later.
+            const std::uint64_t one = entries[first].word.load(std::memory_order_acquire);
+            const std::uint64_t other = entries[first + 1].word.load(std::memory_order_acquire);
+            place = ArrivalOf(other) > ArrivalOf(one) ? first + 1 : first;
+            seen = place == first ? one : other;
+        }
+        Entry& entry = entries[place];
+        entry.value.store(bend, std::memory_order_release);
+        // One press, or one more than those held: an odd number after an even one, or none.
+        const std::uint64_t tally = TallyOf(seen) == 1 ? 2 : 1;
+        if (entry.word.compare_exchange_strong(seen, (arrival << kTallyBits) | tally, std::memory_order_acq_rel,
+                                               std::memory_order_acquire)) {
+            if (seen == 0) heldNotes.fetch_add(1, std::memory_order_acq_rel);
+            return;
+        }
+        // Another thread noted or claimed it meanwhile: choose again, with a new arrival.
+    }
 }
 
 std::span<const HeldMessages::Listed> HeldMessages::List(HeldChanges::Mark upTo) {
     listed.clear();
-    for (int place = 0; place < kRoom; ++place) {
-        const std::uint64_t arrival = entries[place].arrival.load(std::memory_order_acquire);
-        if (arrival != 0 && arrival <= upTo) listed.emplace_back(arrival, place);
-    }
+    ForEachHeld([&](int place, std::uint64_t word) {
+        if (ArrivalOf(word) <= upTo) listed.emplace_back(ArrivalOf(word), place);
+    });
     std::ranges::sort(listed);
     return listed;
 }
 
-std::optional<ControllerMessage> HeldMessages::Claim(const Listed& which) {
+HeldMessages::Message HeldMessages::MessageAt(int place, const Entry& entry, std::uint64_t word) const {
+    const double value = entry.value.load(std::memory_order_acquire);
+    if (place < kFirstPress)
+        return ControllerMessage{.channel = place / kSourcesPerChannel + 1,
+                                 .source = place % kSourcesPerChannel,
+                                 .position = value,
+                                 .noteOn = entry.noteOn.load(std::memory_order_acquire)};
+    if (place >= kFirstBend)
+        return NoteMessage{.kind = NoteMessage::Kind::Bend, .channel = place - kFirstBend + 1, .bend = value};
+    const bool press = place < kFirstRelease;
+    const int key = press ? (place - kFirstPress) / kPressRecords : place - kFirstRelease;
+    return NoteMessage{.kind = press ? NoteMessage::Kind::Press : NoteMessage::Kind::Release,
+                       .channel = key / kKeys + 1,
+                       .key = key % kKeys,
+                       .bend = value,
+                       .presses = press ? TallyOf(word) : 1};
+}
+
+std::optional<HeldMessages::Message> HeldMessages::Claim(const Listed& which) {
     const auto [arrival, place] = which;
-    Entry& entry = entries[place];
-    const ControllerMessage message{.channel = place / kSourcesPerChannel + 1,
-                                    .source = place % kSourcesPerChannel,
-                                    .position = entry.position.load(std::memory_order_acquire),
-                                    .noteOn = entry.noteOn.load(std::memory_order_acquire)};
-    if (!Release(entry, arrival)) return std::nullopt;
+    const std::uint64_t word = entries[place].word.load(std::memory_order_acquire);
+    if (word == 0 || ArrivalOf(word) != arrival) return std::nullopt;
+    const Message message = MessageAt(place, entries[place], word);
+    if (!Release(place, word)) return std::nullopt;
     return message;
 }
 
-bool HeldMessages::Release(Entry& entry, std::uint64_t arrival) {
-    if (!entry.arrival.compare_exchange_strong(arrival, 0, std::memory_order_acq_rel)) return false;
-    held.fetch_sub(1, std::memory_order_acq_rel);
+bool HeldMessages::Release(int place, std::uint64_t word) {
+    if (!entries[place].word.compare_exchange_strong(word, 0, std::memory_order_acq_rel)) return false;
+    HeldOf(place).fetch_sub(1, std::memory_order_acq_rel);
     return true;
 }
 
 HeldChanges::Mark HeldMessages::Oldest() const {
     HeldChanges::Mark oldest = HeldChanges::kEveryChange;
-    if (IsEmpty()) return oldest;
-    for (int place = 0; place < kRoom; ++place)
-        if (const std::uint64_t arrival = entries[place].arrival.load(std::memory_order_acquire); arrival != 0)
-            oldest = std::min(oldest, arrival);
+    ForEachHeld([&](int, std::uint64_t word) { oldest = std::min(oldest, ArrivalOf(word)); });
     return oldest;
 }
 
 void HeldMessages::Drop(HeldChanges::Mark upTo) {
-    if (IsEmpty()) return;
-    for (int place = 0; place < kRoom; ++place) {
-        Entry& entry = entries[place];
-        const std::uint64_t arrival = entry.arrival.load(std::memory_order_acquire);
-        if (arrival != 0 && arrival <= upTo) Release(entry, arrival);
-    }
+    ForEachHeld([&](int place, std::uint64_t word) {
+        if (ArrivalOf(word) <= upTo) Release(place, word);
+    });
 }
 
 }  // namespace ondrima

@@ -6,6 +6,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include "audio/plugin/HeldChanges.h"
@@ -23,37 +24,72 @@ struct ControllerMessage {
     bool noteOn = false;
 };
 
-/// What decodes controller messages against the MIDI assignments.
+/// What the note controllers hear of the keyboard, as their assignments decode it: a key pressed or let go, or a bend
+/// while keys are held.
+struct NoteMessage {
+    enum class Kind { Press, Release, Bend };
+    Kind kind = Kind::Press;
+    int channel = 0;  ///< From 1.
+    int key = 0;      ///< Of a press or a release.
+    double bend = 0;  ///< The one that a press met, or a bend's own; from -1 to 1.
+    /// Of a press: 1, or 2 for any even number of presses of the key held as one. A switch's press sets one of two
+    /// values, chosen by where the target is; after one press the target is at one of them, and each further press
+    /// either keeps it there or sends it to the other, always the same way, so three presses leave what one leaves.
+    int presses = 1;
+};
+
+/// What decodes MIDI messages against the MIDI assignments.
 class ControllerDecoder {
 public:
     virtual void Decode(const ControllerMessage& message) = 0;
+    virtual void Decode(const NoteMessage& message) = 0;
 
 protected:
     ~ControllerDecoder() = default;
 };
 
-/// Controller messages that came while the whole state was replaced, to be decoded after it with the assignments that
-/// it brought. What a message sets depends only on its source's position, so of each source on each channel only the
-/// last is held, in the place of its last arrival among the held parameter changes: decoded in that order they leave
-/// what all of them would have, and no number of messages overflows the room. The last note-on's velocity is held
-/// apart from that of the last note, which may be a note-off.
+/// MIDI messages that came while the whole state was replaced, to be decoded after it with the assignments that it
+/// brought, in room made with the plug-in that no number of messages fills. Each record has the place of its last
+/// arrival among the held parameter changes, and decoded in that order they leave what the messages would have:
+///
+/// - What a controller's message sets depends only on its source's position, so of each source on each channel only
+///   the last is held. The last note-on's velocity is held apart from that of the last note, which may be a note-off.
+/// - Of each key on each channel, its last release, which the on/off note controllers follow, and its presses with
+///   the bend that the last met: the pitch and the on/off follow the last press, and a switch only whether there were
+///   an odd or an even number of them (NoteMessage::presses).
+/// - Of each channel, the last bend that came while keys were held, which the note controllers that follow the pitch
+///   decode with the last note that the presses decoded before it have left.
+///
+/// A press never joins presses from the other side of a mark, since a replacement's first take decodes those from
+/// before it with the assignments that it replaces; so each key has two records of presses. Only a press that finds
+/// both from before the last mark joins the later of them, which takes a press at once after one that came while the
+/// mark was being made, or presses from before two marks that nothing took in between.
+///
+/// The records keep less than the order of the messages where another source sets a switch's target between two
+/// presses of its keys, or where a bend comes between two presses of a key on another channel than its own: the
+/// presses then count as if they had come together, at the last.
 ///
 /// Any thread notes one without a lock, a wait or memory; the holder of the processing lock takes them.
 class HeldMessages {
 public:
     HeldMessages();
 
-    /// Numbered among the arrivals of the held changes. The decoder is the same for every message.
+    /// Numbered among the arrivals of the held changes. The decoder is the same for every message. A message beyond
+    /// the channels, keys or sources of MIDI is ignored.
     void Note(ControllerDecoder& decoder, const ControllerMessage& message, HeldChanges& arrivals);
+    void Note(ControllerDecoder& decoder, const NoteMessage& message, HeldChanges& arrivals);
     /// May say so a moment before a message that another thread is noting shows.
-    bool IsEmpty() const { return held.load(std::memory_order_acquire) <= 0; }
+    bool IsEmpty() const {
+        return heldControllers.load(std::memory_order_acquire) <= 0 && heldNotes.load(std::memory_order_acquire) <= 0;
+    }
 
     /// A held message, by its arrival and its place.
     using Listed = std::pair<std::uint64_t, int>;
     /// Those up to the mark, oldest first, until the next call. Takes no memory.
     std::span<const Listed> List(HeldChanges::Mark upTo);
+    using Message = std::variant<ControllerMessage, NoteMessage>;
     /// The message if it was still held as listed, and is no longer; nothing if it has been noted again since.
-    std::optional<ControllerMessage> Claim(const Listed& listed);
+    std::optional<Message> Claim(const Listed& listed);
     ControllerDecoder* Decoder() const { return decoder.load(std::memory_order_acquire); }
     /// The arrival of the oldest held, or kEveryChange if none is.
     HeldChanges::Mark Oldest() const;
@@ -62,18 +98,40 @@ public:
 
 private:
     static constexpr int kChannels = 16;
+    static constexpr int kKeys = 128;
     static constexpr int kSourcesPerChannel = 132;  ///< 128 controllers, pressure, the bend and two velocities
-    static constexpr int kRoom = kChannels * kSourcesPerChannel;
+    static constexpr int kPressRecords = 2;         ///< Of each key: one each side of a mark
+
+    // The places, by kind.
+    static constexpr int kFirstController = 0;
+    static constexpr int kFirstPress = kFirstController + kChannels * kSourcesPerChannel;
+    static constexpr int kFirstRelease = kFirstPress + kChannels * kKeys * kPressRecords;
+    static constexpr int kFirstBend = kFirstRelease + kChannels * kKeys;
+    static constexpr int kRoom = kFirstBend + kChannels;
+
+    /// The arrival, shifted, and below it for presses how many there were: 1 for an odd number, 2 for an even one.
+    static constexpr int kTallyBits = 2;
+    static std::uint64_t ArrivalOf(std::uint64_t word) { return word >> kTallyBits; }
+    static int TallyOf(std::uint64_t word) { return static_cast<int>(word & ((1U << kTallyBits) - 1)); }
 
     struct Entry {
-        std::atomic<double> position = 0;
+        std::atomic<double> value = 0;  ///< The position, or the bend
         std::atomic<bool> noteOn = false;
-        std::atomic<std::uint64_t> arrival = 0;  ///< 0 while nothing is held
+        std::atomic<std::uint64_t> word = 0;  ///< 0 while nothing is held
     };
-    bool Release(Entry& entry, std::uint64_t arrival);
+    std::atomic<int>& HeldOf(int place) { return place < kFirstPress ? heldControllers : heldNotes; }
+    /// Calls `visit(place, word)` for each place that holds a message, looking only among the kinds that hold any.
+    template <class Visit>
+    void ForEachHeld(Visit visit) const;
+
+    /// Holds the last at the place, replacing what was held there.
+    void NoteLast(int place, double value, bool noteOn, HeldChanges& arrivals);
+    void NotePress(int channel, int key, double bend, HeldChanges& arrivals);
+    Message MessageAt(int place, const Entry& entry, std::uint64_t word) const;
+    bool Release(int place, std::uint64_t word);
 
     std::unique_ptr<Entry[]> entries;
-    std::atomic<int> held = 0;
+    std::atomic<int> heldControllers = 0, heldNotes = 0;
     std::atomic<ControllerDecoder*> decoder = nullptr;
     std::vector<Listed> listed;  ///< With room for every place
 };

@@ -100,20 +100,26 @@ void MIDIControllers::ProcessPitchBend(int channel, double bend) {
 }
 
 void MIDIControllers::BendNoteControllers(int channel, double bend) {
-    if (!noteControllersEnabled || heldNotes == 0) return;
-    for (const YNoteController& each : noteControllers)
-        if (each.ListensOn(channel) && each.FollowsPitch()) SetTarget(each, each.TargetValueAt(lastNote + bend));
+    // Whether keys are held counts as the bend comes, not as it is decoded.
+    if (heldNotes == 0) return;
+    plugin.DecodeNote(*this, {.kind = NoteMessage::Kind::Bend, .channel = channel, .bend = bend});
 }
 
 void MIDIControllers::ProcessNote(const YMIDINoteEvent& event) {
     const int channel = event.channel + 1;
     ProcessVelocity(channel, event);
-    if (noteControllersEnabled) {
-        CountHeldNote(event);
-        for (const YNoteController& each : noteControllers)
-            if (each.ListensOn(channel)) PlayNoteController(each, event);
-    }
+    if (noteControllersEnabled) CountHeldNote(event);
+    plugin.DecodeNote(*this, {.kind = event.on ? NoteMessage::Kind::Press : NoteMessage::Kind::Release,
+                              .channel = channel,
+                              .key = event.note,
+                              .bend = plugin.GetLastPitchBend()});
     OnMIDINote.PostAndWake({this, {channel, event.note}});
+}
+
+void MIDIControllers::Decode(const NoteMessage& message) {
+    if (!noteControllersEnabled) return;
+    for (const YNoteController& each : noteControllers)
+        if (each.ListensOn(message.channel)) PlayNoteController(each, message);
 }
 
 void MIDIControllers::ProcessVelocity(int channel, const YMIDINoteEvent& event) {
@@ -133,17 +139,22 @@ void MIDIControllers::CountHeldNote(const YMIDINoteEvent& event) {
     }
 }
 
-void MIDIControllers::PlayNoteController(const YNoteController& controller, const YMIDINoteEvent& event) {
+void MIDIControllers::PlayNoteController(const YNoteController& controller, const NoteMessage& message) {
+    using enum NoteMessage::Kind;
     const auto turn = [&](bool on) { SetTarget(controller, (on ? controller.maxValue : controller.value).real.value); };
     if (controller.FollowsPitch()) {
-        if (!event.on) return;
-        SetTarget(controller, controller.TargetValueAt(event.note + plugin.GetLastPitchBend()));
-        lastNote = event.note;
-    } else if (controller.IsTriggeredBy(event.note)) {
+        if (message.kind == Bend) {
+            SetTarget(controller, controller.TargetValueAt(lastNote + message.bend));
+        } else if (message.kind == Press) {
+            SetTarget(controller, controller.TargetValueAt(message.key + message.bend));
+            lastNote = message.key;
+        }
+    } else if (message.kind != Bend && controller.IsTriggeredBy(message.key)) {
         if (!controller.Toggles())
-            turn(event.on);
-        else if (event.on)
-            turn(plugin.GetParameter(controller.target.GetIndex()) < 0.5);
+            turn(message.kind == Press);
+        else if (message.kind == Press)
+            for (int press = 0; press < message.presses; ++press)
+                turn(plugin.GetParameter(controller.target.GetIndex()) < 0.5);
     }
 }
 

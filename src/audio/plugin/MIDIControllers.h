@@ -31,13 +31,16 @@ public:
     void CreateControllerLists();
 
     // The plug-in calls these when its YMIDIProcessor has dealt with the message, with the same channel (from 0) and
-    // value. Audio thread, at once, so that notes and learning keep their time. They take no lock of their own and
-    // never wait: they move their targets through the plug-in's SetParameter, which holds a change that cannot apply
-    // at once, and note a preset step for the user-interface thread. The controllers decode through the plug-in
-    // (DecodeController), which holds a message that comes while the state is replaced, or while another thread holds
-    // the processing, until it is taken with the held changes, so that it drives its targets through the assignments
-    // that the new state brought. The note controllers read their assignments at once. Only while a window listens to
-    // the events below do they take memory, and the library's lock for as long as a post takes.
+    // value. Audio thread, at once, so that notes and learning keep their time: the preset switch, the count of held
+    // notes and the events below. They take no lock of their own and never wait: they move their targets through the
+    // plug-in's SetParameter, which holds a change that cannot apply at once, and note a preset step for the
+    // user-interface thread. The controllers and the note controllers decode through the plug-in (DecodeController,
+    // DecodeNote), which holds a message that comes while the state is replaced, or while another thread holds the
+    // processing, until it is taken with the held changes, so that it drives its targets through the assignments that
+    // the new state brought. Notes are held as their keys' presses and releases, and a bend while keys are held as its
+    // channel's last (HeldMessages); a switch's press reads its target where the changes before it have left it. Only
+    // while a window listens to the events below do they take memory, and the library's lock for as long as a post
+    // takes.
 
     void ProcessMIDIController(int channel, int controller, double value);
     void ProcessAftertouch(int channel, double value) { ProcessMIDIController(channel, kAftertouchSource, value); }
@@ -79,17 +82,20 @@ private:
     // From here on channels count from 1.
     void DriveControllers(const ControllerMessage& message);
     void Decode(const ControllerMessage& message) override;
+    void Decode(const NoteMessage& message) override;
     void MovePresetTrigger(int channel, int source, double value);
     void ProcessVelocity(int channel, const YMIDINoteEvent& event);
     void CountHeldNote(const YMIDINoteEvent& event);
-    void PlayNoteController(const YNoteController& controller, const YMIDINoteEvent& event);
+    void PlayNoteController(const YNoteController& controller, const NoteMessage& message);
     void BendNoteControllers(int channel, double bend);
     void SetTarget(const MIDIAssignment& assignment, double value);
 
     AutomationOwner& plugin;
     std::function<void(int step)> stepPresets;
-    std::atomic<int> heldNotes = 0;  ///< Counted only while the note controllers are on.
-    int lastNote = 0;                ///< The last that a pitch was taken from.
+    std::atomic<int> heldNotes = 0;  ///< Counted only while the note controllers are on, as the notes come.
+    /// The last that a pitch was taken from, as the notes are decoded. Guarded by the plug-in's processing lock, under
+    /// which they are, at once or after a replacement.
+    int lastNote = 0;
     /// Of a save, between CopyValues and StoreCopies.
     std::array<YController, kCount> controllerCopies;
     std::array<YNoteController, kCount> noteControllerCopies;

@@ -228,6 +228,11 @@ public:
     /// else held, the last of each source on each channel, and decoded in its place among the held changes, with the
     /// assignments as they are then: after a replacement, those that it brought.
     void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) override;
+    /// The same for the note controllers: held, of each key on each channel its last release and whether it was
+    /// pressed an odd or an even number of times, apart on the two sides of a replacement's mark, and of each channel
+    /// the last bend while keys were held; decoded in their places, so that a switch turns over from where the changes
+    /// before it have left its target.
+    void DecodeNote(ControllerDecoder& decoder, const NoteMessage& message) override;
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.
     void SetParameter(int index, double value, bool quiet) override;
@@ -235,7 +240,8 @@ public:
     void SetParameterIfChanged(int index, double value, bool quiet) override;
     /// The change held for it if there is one, else the adapter's value, or while the processing lock is taken the
     /// last value known. Inside a replacement, on its own thread, the adapter's value: what the work has set, not what
-    /// is held to apply after it. Audio thread too: it never waits and takes no memory.
+    /// is held to apply after it; so too while a held message is decoded. Audio thread too: it never waits and takes
+    /// no memory.
     double GetParameter(int index) const override;
     YString GetParameterName(int index) const override;
     /// "Prefix - group - name", without the parts that are empty.
@@ -381,6 +387,8 @@ private:
     void TakeHeldChanges(HeldChanges::Mark upTo);
     /// Notes every parameter's value, for the reads that cannot wait.
     void KnowEveryValue();
+    template <class Message>
+    void DecodeOrHold(ControllerDecoder& decoder, const Message& message);
 
     std::atomic<double> hostSampleRate = 44100;
     std::atomic<int> hostMaxFrames = 0;
@@ -408,7 +416,8 @@ private:
     std::atomic<int> valueCount = 0;
     /// By index, with room for every value. Taken and dropped under the processing lock.
     mutable HeldChanges heldChanges;
-    /// Controller messages that could not be decoded at once, numbered among the held changes and taken with them.
+    /// Controllers' and note controllers' messages that could not be decoded at once, numbered among the held changes
+    /// and taken with them.
     HeldMessages heldMessages;
     /// The replacements that have begun before their locks, in the low bits, and above them the arrivals before the
     /// first of them: in one word, so that whoever sees a replacement ahead sees its mark.
@@ -423,7 +432,8 @@ private:
     // Guarded by the processing lock.
     int replacements = 0;     ///< Of the thread that holds the lock
     bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
-    /// A held controller message's own changes apply at once, before the held changes that came after it.
+    /// A held message's own changes apply at once, before the held changes that came after it, and its reads answer
+    /// what the parameters have, not those changes.
     bool decodingHeld = false;
     // As they are read; a checked build checks the lock wherever they are touched.
     int Replacements() const {

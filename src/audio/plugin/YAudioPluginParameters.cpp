@@ -5,6 +5,7 @@
 #include <optional>
 #include <span>
 #include <utility>
+#include <variant>
 
 #include "audio/plugin/YAudioPlugin.h"
 #include "base/core/Guarded.h"
@@ -97,7 +98,8 @@ void YAudioPlugin::Change(int index, double value, bool quiet) {
     ApplyParameter(index, value, quiet);
 }
 
-void YAudioPlugin::DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
+template <class Message>
+void YAudioPlugin::DecodeOrHold(ControllerDecoder& decoder, const Message& message) {
     {
         const YTryLocker processing(processingLock);
         if (processing && !IsTakingHeld() && Replacements() == 0 && !AheadMark()) {
@@ -108,6 +110,14 @@ void YAudioPlugin::DecodeController(ControllerDecoder& decoder, const Controller
         }
     }
     heldMessages.Note(decoder, message, heldChanges);
+}
+
+void YAudioPlugin::DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
+    DecodeOrHold(decoder, message);
+}
+
+void YAudioPlugin::DecodeNote(ControllerDecoder& decoder, const NoteMessage& message) {
+    DecodeOrHold(decoder, message);
 }
 
 void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
@@ -126,8 +136,9 @@ bool YAudioPlugin::IsBypassed() const {
 }
 
 std::optional<double> YAudioPlugin::HeldOrKnown(int index, const YTryLocker& processing) const {
-    // Work that replaces the state reads back what it has set itself, not what is held to apply after it.
-    if (!processing || Replacements() == 0)
+    // Work that replaces the state reads back what it has set itself, not what is held to apply after it; so does a
+    // held message, as a switch that a note turns over, which is decoded before the changes that came after it.
+    if (!processing || (Replacements() == 0 && !IsDecodingHeld()))
         if (const std::optional<double> held = heldChanges.Find(index)) return held;
     if (!processing) return heldChanges.Known(index);
     return std::nullopt;
@@ -169,9 +180,9 @@ void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
     ONDRIMA_EXPECT(processingLock.IsHeldHere());
     takingHeld = true;
     const auto apply = [&](int index, double value) { ApplyParameter(index, value, false); };
-    // Each held controller message after the changes that came before it, with the assignments as they are now; what
-    // it sets applies at once, before the changes that came after it. Those that another thread notes meanwhile come
-    // in the next round, as the changes do.
+    // Each held MIDI message after the changes that came before it, with the assignments as they are now; what it
+    // sets applies at once, before the changes that came after it. Those that another thread notes meanwhile come in
+    // the next round, as the changes do.
     constexpr int kMostRounds = 4;
     for (int round = 0; round < kMostRounds && !heldMessages.IsEmpty(); ++round) {
         const std::span<const HeldMessages::Listed> listed = heldMessages.List(upTo);
@@ -179,9 +190,9 @@ void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
         for (const HeldMessages::Listed& each : listed) {
             heldChanges.Take(apply, each.first - 1);
             // One noted again since comes in its new place.
-            if (const std::optional<ControllerMessage> message = heldMessages.Claim(each)) {
+            if (const std::optional<HeldMessages::Message> message = heldMessages.Claim(each)) {
                 decodingHeld = true;
-                heldMessages.Decoder()->Decode(*message);
+                std::visit([&](const auto& held) { heldMessages.Decoder()->Decode(held); }, *message);
                 decodingHeld = false;
             }
         }
@@ -200,7 +211,8 @@ YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), pr
     if (plugin->replacements == 0) {
         // What came before the replacement applies as if just before it; what comes from another thread while it
         // takes and works is held for after it, and so is marked off as the lock is had.
-        const HeldChanges::Mark arrived = plugin->AheadMark().value_or(plugin->heldChanges.MarkNow());
+        const std::optional<HeldChanges::Mark> ahead = plugin->AheadMark();
+        const HeldChanges::Mark arrived = ahead ? *ahead : plugin->heldChanges.MakeMark();
         if (!plugin->takingHeld) plugin->TakeHeldChanges(arrived);
         // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
         // came before the replacement, which overwrites it: after it, it would apply over the new state.
@@ -213,11 +225,12 @@ YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), pr
 YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner) : plugin(owner) {
     // The first that begins sets the mark with its count, in one step; one that begins beside it shares it.
     constexpr std::uint64_t kCounts = (1U << kAheadCountBits) - 1;
+    const HeldChanges::Mark mark = plugin.heldChanges.MakeMark();
     std::uint64_t seen = plugin.ahead.load(std::memory_order_acquire);
     std::uint64_t next = 0;
     do {
         ONDRIMA_EXPECT((seen & kCounts) < kCounts);
-        next = (seen & kCounts) != 0 ? seen + 1 : (plugin.heldChanges.MarkNow() << kAheadCountBits) | 1;
+        next = (seen & kCounts) != 0 ? seen + 1 : (mark << kAheadCountBits) | 1;
     } while (!plugin.ahead.compare_exchange_weak(seen, next, std::memory_order_acq_rel, std::memory_order_acquire));
 }
 

@@ -1,8 +1,12 @@
 #include "audio/plugin/HeldChanges.h"
 
+#include "audio/plugin/HeldMessages.h"
+
 #include <gtest/gtest.h>
 
+#include <tuple>
 #include <utility>
+#include <variant>
 #include <vector>
 
 namespace ondrima {
@@ -111,6 +115,75 @@ TEST(HeldChanges, ForgetWhatIsDroppedOrRenumberedAndRefuseIndexesBeyondTheRoom) 
     held.Know(15, 0.75);
     EXPECT_EQ(held.Known(15), 0.75);
     EXPECT_EQ(held.Known(16), 0);
+}
+
+struct NoDecoder : ControllerDecoder {
+    void Decode(const ControllerMessage&) override {}
+    void Decode(const NoteMessage&) override {}
+};
+
+/// Kind, channel, key, bend and presses.
+using HeldNote = std::tuple<NoteMessage::Kind, int, int, double, int>;
+
+std::vector<HeldNote> ClaimNotes(HeldMessages& held, HeldChanges::Mark upTo = HeldChanges::kEveryChange) {
+    std::vector<HeldNote> claimed;
+    for (const HeldMessages::Listed& listed : held.List(upTo))
+        if (const std::optional<HeldMessages::Message> message = held.Claim(listed)) {
+            const auto& note = std::get<NoteMessage>(*message);
+            claimed.emplace_back(note.kind, note.channel, note.key, note.bend, note.presses);
+        }
+    return claimed;
+}
+
+// A switch's result depends only on whether it was pressed an odd or an even number of times, the pitch on the last
+// press and its bend, an on/off switch on the last press or release, and the pitch's bend on the last bend.
+TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedAnOddOrAnEvenNumberOfTimes) {
+    using enum NoteMessage::Kind;
+    HeldChanges arrivals;
+    HeldMessages held;
+    NoDecoder decoder;
+    const auto note = [&](NoteMessage::Kind kind, int channel, int key, double bend = 0) {
+        held.Note(decoder, NoteMessage{.kind = kind, .channel = channel, .key = key, .bend = bend}, arrivals);
+    };
+    note(Press, 1, 60, 0.1);
+    note(Press, 1, 62);
+    note(Press, 1, 60, 0.2);
+    note(Release, 1, 60);
+    note(Press, 1, 62);
+    note(Press, 1, 60, 0.3);
+    note(Bend, 1, 0, 0.5);
+    note(Press, 16, 60);
+    for (const auto& [channel, key] : {std::pair{0, 60}, {17, 60}, {1, 128}, {1, -1}}) note(Press, channel, key);
+    EXPECT_EQ(ClaimNotes(held), (std::vector<HeldNote>{{Release, 1, 60, 0, 1},
+                                                       {Press, 1, 62, 0, 2},
+                                                       {Press, 1, 60, 0.3, 1},
+                                                       {Bend, 1, 0, 0.5, 1},
+                                                       {Press, 16, 60, 0, 1}}));
+    EXPECT_TRUE(held.IsEmpty());
+}
+
+// A replacement's first take decodes what came before its mark with the assignments from before it, and what comes
+// after waits for its end: presses of one key on the two sides are never taken for one.
+TEST(HeldMessages, HoldAKeysPressesOnTheTwoSidesOfAMarkApart) {
+    using enum NoteMessage::Kind;
+    for (const bool dropped : {false, true}) {
+        SCOPED_TRACE(dropped);
+        HeldChanges arrivals;
+        HeldMessages held;
+        NoDecoder decoder;
+        const auto press = [&] { held.Note(decoder, NoteMessage{.kind = Press, .channel = 1, .key = 60}, arrivals); };
+        press();
+        const HeldChanges::Mark mark = arrivals.MakeMark();
+        EXPECT_EQ(arrivals.LastMark(), mark);
+        press();
+        press();
+        if (dropped)
+            held.Drop(mark);
+        else
+            EXPECT_EQ(ClaimNotes(held, mark), (std::vector<HeldNote>{{Press, 1, 60, 0, 1}}));
+        EXPECT_EQ(ClaimNotes(held), (std::vector<HeldNote>{{Press, 1, 60, 0, 2}}));
+        EXPECT_TRUE(held.IsEmpty()) << "Each hold is counted once";
+    }
 }
 
 }  // namespace

@@ -486,14 +486,18 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
 
 // A state whose eight slots each hold the longest curve is 4 MB of XML, and its load holds the plug-in's locks for a
 // good part of a block. A host that automates every parameter in each block meanwhile, reads them back and sends a
-// controller that drives a point of the curve must not wait for it: the changes are held for a later block.
+// controller, notes and a bend that drive a point of the curve, through a controller and through note controllers
+// that switch it and follow the pitch, must not wait for it: the changes and the messages are held for a later block.
 TEST_P(AudioThreadCalls, AutomationAndControllersDuringLargeStateLoadsWaitForNoLock) {
     int point = -1;
     for (int index = 0; index < plugin->ParameterCount() && point < 0; ++index)
         if (plugin->ParameterName(index).ends_with("Point 2 Y")) point = index;
     ASSERT_GE(point, 0) << "No parameter moves a point of the curve";
-    const std::string assignment = "<Controllers><Controller0 Enabled=\"1\" ParameterName=\"" +
-                                   plugin->ParameterName(point) + "\" Controller=\"7\" FullRange=\"1\"/></Controllers>";
+    const std::string target = "ParameterName=\"" + plugin->ParameterName(point) + "\"";
+    const std::string assignment =
+        "<Controllers><Controller0 Enabled=\"1\" " + target + " Controller=\"7\" FullRange=\"1\"/></Controllers>" +
+        "<NoteControllers><NoteController0 Enabled=\"1\" " + target + " Mode=\"Switch\" Note=\"60\"/>" +
+        "<NoteController1 Enabled=\"1\" " + target + "/></NoteControllers>";
     std::string curve = "<graph>";
     for (int step = 0; step < 8000; ++step)
         curve += "<Point x=\"" + std::to_string(1.30103 + 3.0 * step / 8000) + "\" y=\"" +
@@ -506,13 +510,14 @@ TEST_P(AudioThreadCalls, AutomationAndControllersDuringLargeStateLoadsWaitForNoL
         Load(attributes, assignment + curve + slots);
         return plugin->SaveState();
     };
-    const host::Bytes states[] = {stateOf(R"(ControllersEnabled="1" PresetIndex="1" parametergain="1")"),
-                                  stateOf(R"(ControllersEnabled="1" PresetIndex="2" parametergain="-1")")};
+    const host::Bytes states[] = {
+        stateOf(R"(ControllersEnabled="1" NoteControllersEnabled="1" PresetIndex="1" parametergain="1")"),
+        stateOf(R"(ControllersEnabled="1" NoteControllersEnabled="1" PresetIndex="2" parametergain="-1")")};
     std::vector<int> automated;  // The triggers would step through the presets.
     for (int index = 0; index < plugin->ParameterCount() && plugin->ParameterName(index) != "Bypass"; ++index)
         if (!plugin->ParameterName(index).starts_with("Preset trigger")) automated.push_back(index);
 
-    const Path path{.name = "automation and a controller during 4 MB state loads",
+    const Path path{.name = "automation, a controller and notes during 4 MB state loads",
                     .withEachBlock =
                         [&](int block) {
                             for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.25 : 0.75);
@@ -524,6 +529,7 @@ TEST_P(AudioThreadCalls, AutomationAndControllersDuringLargeStateLoadsWaitForNoL
                             }
                             plugin->SendMidi({0xB0, 7, std::uint8_t(block % 2 ? 20 : 100)});
                             plugin->SendMidi({0x90, 60, 100});
+                            plugin->SendMidi({0xE0, 0, std::uint8_t(block % 2 ? 32 : 96)});
                             plugin->SendMidi({0x80, 60, 0});
                         },
                     .meanwhile =

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <cstdint>
 #include <iterator>
 #include <vector>
@@ -16,12 +17,17 @@ struct Vst2HeldChanges : Vst2Adapter {
         return opcode == audioMasterVersion ? kVstVersion : 0;
     }
 
-    void MoveController(int number, int value) {
+    void Send(int status, int first, int second) {
         VstMidiEvent event{.type = kVstMidiType,
                            .byteSize = sizeof(VstMidiEvent),
-                           .midiData = {0xB0, static_cast<std::uint8_t>(number), static_cast<std::uint8_t>(value)}};
+                           .midiData = {static_cast<std::uint8_t>(status), static_cast<std::uint8_t>(first),
+                                        static_cast<std::uint8_t>(second)}};
         VstEvents events{.numEvents = 1, .events = {&event}};
         effect->dispatcher(effect, effProcessEvents, 0, 0, &events, 0);
+    }
+    void Bend(double bend) {
+        const auto value = static_cast<int>(std::lround((bend + 1) / 2 * 16383));
+        Send(0xE0, value & 0x7F, value >> 7);
     }
 
     void PlayBlock() {
@@ -33,7 +39,9 @@ struct Vst2HeldChanges : Vst2Adapter {
     HeldChangesCases cases{
         Open(Host),
         {.setParameter = [this](int index, double value) { effect->setParameter(effect, index, value); },
-         .moveController = [this](int number, int value) { MoveController(number, value); },
+         .moveController = [this](int number, int value) { Send(0xB0, number, value); },
+         .playNote = [this](int key, bool on) { Send(on ? 0x90 : 0x80, key, on ? 100 : 0); },
+         .bend = [this](double bend) { Bend(bend); },
          .playBlock = [this] { PlayBlock(); },
          .saveState =
              [this] {
@@ -95,6 +103,18 @@ TEST_F(Vst2HeldChanges, AControllerMovedAfterALoadBeganDrivesTheNewAssignments) 
 
 TEST_F(Vst2HeldChanges, AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition) {
     cases.AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition();
+}
+
+TEST_F(Vst2HeldChanges, NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem) {
+    cases.NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem();
+}
+
+TEST_F(Vst2HeldChanges, ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning) {
+    cases.ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning();
+}
+
+TEST_F(Vst2HeldChanges, ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder) {
+    cases.ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder();
 }
 
 }  // namespace

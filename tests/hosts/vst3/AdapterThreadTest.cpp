@@ -225,18 +225,31 @@ TEST_F(Vst3Adapter, HoldsTheHostsHandlerUntilItIsReplacedOrTheAdapterEnds) {
 // VST 3 brings the changes with the block, and the controllers as changes of their proxies.
 struct Vst3HeldChanges : Vst3Adapter {
     void Change(ParamId id, double value) { changes.addParameterData(&id, nullptr)->addPoint(0, value, nullptr); }
+    void PlayNote(int key, bool on) {
+        Event event{.type = on ? kNoteOnEvent : kNoteOffEvent};
+        if (on)
+            event.noteOn = {.pitch = static_cast<std::int16_t>(key), .velocity = 0.75f, .noteId = -1};
+        else
+            event.noteOff = {.pitch = static_cast<std::int16_t>(key), .noteId = -1};
+        notes.addEvent(&event);
+    }
     void PlayBlock() {
         block.inputParameterChanges = &changes;
+        block.inputEvents = &notes;
         adapter->process(&block);
         changes.queues.clear();
+        notes.events.clear();
     }
 
     host::ParameterChanges changes;
+    host::EventList notes;
     HeldChangesCases cases{
         adapter->Plugin(),
         {.setParameter = [this](int index, double value) { Change(index, value); },
          .moveController =
              [this](int number, int value) { Change(YAudioPluginVST3Adapter::kFirstProxyId + number, value / 127.0); },
+         .playNote = [this](int key, bool on) { PlayNote(key, on); },
+         .bend = [this](double bend) { Change(YAudioPluginVST3Adapter::kFirstProxyId + kPitchBend, (bend + 1) / 2); },
          .playBlock = [this] { PlayBlock(); },
          .saveState =
              [this] {
@@ -298,6 +311,18 @@ TEST_F(Vst3HeldChanges, AControllerMovedAfterALoadBeganDrivesTheNewAssignments) 
 
 TEST_F(Vst3HeldChanges, AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition) {
     cases.AControllerMovedOftenWhileALoadHoldsTheLocksEndsAtItsLastPosition();
+}
+
+TEST_F(Vst3HeldChanges, NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem) {
+    cases.NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem();
+}
+
+TEST_F(Vst3HeldChanges, ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning) {
+    cases.ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning();
+}
+
+TEST_F(Vst3HeldChanges, ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder) {
+    cases.ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder();
 }
 
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.

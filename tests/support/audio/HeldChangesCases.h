@@ -6,10 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cmath>
+#include <cstdlib>
 #include <functional>
 #include <future>
 #include <optional>
 #include <span>
+#include <sstream>
 #include <string>
 #include <utility>
 #include <vector>
@@ -25,6 +28,8 @@ namespace ondrima {
 struct HostAudio {
     std::function<void(int index, double value)> setParameter;
     std::function<void(int number, int value)> moveController;  ///< A MIDI control change on the first channel
+    std::function<void(int key, bool on)> playNote;             ///< On the first channel
+    std::function<void(double bend)> bend;                      ///< On the first channel, from -1 to 1
     std::function<void()> playBlock;
     /// Through the interface's own state calls, on the host's user-interface thread.
     std::function<std::vector<std::uint8_t>()> saveState;
@@ -43,9 +48,27 @@ public:
     /// Controller 7 moves the target over its whole range.
     std::string Mapping(int target) const {
         return R"(<settings ControllersEnabled="1"><Controllers><Controller0 Enabled="1" ParameterName=")" +
-               plugin.GetParameterID(target).ToUTF8() +
-               R"(" Controller="7" FullRange="1"/></Controllers><graph><Point x="1.4" y="0"/><Point x="2" y="0"/>)"
-               R"(<Point x="3" y="0"/><Point x="4" y="0"/></graph></settings>)";
+               plugin.GetParameterID(target).ToUTF8() + R"(" Controller="7" FullRange="1"/></Controllers>)" + kCurve +
+               "</settings>";
+    }
+
+    /// Note controller 1 in the mode, on key 60 where it needs a key, drives the target from 0 to 1.
+    std::string NoteMapping(int target, const std::string& mode) const {
+        return R"(<settings NoteControllersEnabled="1"><NoteControllers><NoteController0 Enabled="1" ParameterName=")" +
+               plugin.GetParameterID(target).ToUTF8() + R"(" Mode=")" + mode + R"(" Note="60"/></NoteControllers>)" +
+               kCurve + "</settings>";
+    }
+
+    /// Plays the notes, each with a block of its own as a host sends them: "+60" presses key 60, "-60" lets it go and
+    /// "bend" bends all the way up.
+    void Play(const std::string& notes) {
+        std::istringstream words(notes);
+        for (std::string word; words >> word; host.playBlock()) {
+            if (word == "bend")
+                host.bend(1);
+            else
+                host.playNote(std::abs(std::stoi(word)), word[0] == '+');
+        }
     }
 
     /// Runs `work` on another thread, as the host's audio thread does, while this one holds the locks that a load
@@ -475,7 +498,110 @@ public:
         return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
     }
 
+    enum class Replacing { State, Preset, Settings };  ///< The settings alone, as a slot switch loads them
+
+    /// Notes that a host plays while a load, a preset or a slot switch replaces the note controllers drive their
+    /// targets through those that it brought, after it, as if played then: not their old target, over what it loaded.
+    void NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem() {
+        // A switch sets 1 where its target is below 0.5, and 0 where it is not.
+        const auto once = [](double from) { return from < 0.5 ? 1.0 : 0.0; };
+        const auto logarithmic = [](double note) { return std::log10(440 * std::exp2((note - 57) / 12) / 20) / 3; };
+        struct Case {
+            const char* mode;
+            const char* notes;
+            std::function<double(double before)> leaves;
+        };
+        const Case cases[] = {
+            {"Switch", "+60 -60 +60 +61 -60 +60", once},
+            {"Switch", "+60 -60 +60 -60", [&](double before) { return once(once(before)); }},
+            {"Logarithmic", "+57 +60 bend -60", [&](double) { return logarithmic(61); }},
+            {"On/Off", "+60 -60 +60 +61 -61", [](double) { return 1.0; }},
+            {"On/Off", "+60 +61 -60", [](double) { return 0.0; }},
+        };
+        const auto replace = [&](Replacing replacing, const std::string& settings) {
+            YXmlItem item = Parse(settings);
+            if (replacing == Replacing::Preset)
+                EXPECT_TRUE(Adapter().LoadPreset(item));
+            else if (replacing == Replacing::Settings)
+                EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(item)));
+            else
+                Load(std::move(item));
+        };
+        for (const auto& [mode, notes, leaves] : cases) {
+            for (const Replacing replacing : {Replacing::State, Replacing::Preset, Replacing::Settings}) {
+                SCOPED_TRACE(testing::Message() << mode << ": " << notes << ", by " << static_cast<int>(replacing));
+                const std::string toPoint = NoteMapping(point, mode), toGain = NoteMapping(gain, mode);
+                // Played in order through the new note controllers.
+                Load(toPoint);
+                replace(replacing, toGain);
+                const double pointLoaded = Applied(point), gainLoaded = Applied(gain);
+                OnAudioThread([&] { Play(notes); });
+                const double inOrder = Applied(gain);
+                EXPECT_NEAR(inOrder, leaves(gainLoaded), 1e-9);
+                ASSERT_NE(inOrder, gainLoaded) << "The notes would show nothing";
+
+                Load(toPoint);
+                WhileHeld([&] { Play(notes); }, [&] { replace(replacing, toGain); });
+                OnAudioThread(host.playBlock);
+                EXPECT_NEAR(Applied(point), pointLoaded, 1e-9) << "Their old target, over the load";
+                EXPECT_NEAR(Applied(gain), inOrder, 1e-9) << "Their new target";
+            }
+        }
+    }
+
+    /// A key pressed before a load began drives the note controllers from before it, which the load then replaces; one
+    /// pressed after, while the load takes what was held before it, drives those that the load brought, after it.
+    /// Pressed on both sides, the key is pressed once on each.
+    void ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning() {
+        const std::string toPoint = NoteMapping(point, "Switch");
+        Load(NoteMapping(gain, "Switch"));
+        const double pointLoaded = Applied(point), gainLoaded = Applied(gain);
+        for (const auto& [before, after] : {std::pair{true, false}, {false, true}, {true, true}}) {
+            SCOPED_TRACE(testing::Message() << (before ? "before" : "") << (after ? " after" : ""));
+            Load(toPoint);
+            // Behind a change held before the load, which its first take applies.
+            YEventTarget listener;
+            bool applied = false;
+            Shape().OnChange.Connect(&listener, [&] {
+                if (!std::exchange(applied, true) && after) OnAudioThread([&] { Play("+60 -60"); });
+            });
+            WhileHeld(
+                [&] {
+                    host.setParameter(point, 0.375);
+                    host.playBlock();
+                    if (before) Play("+60 -60");
+                },
+                {}, false);
+            Load(NoteMapping(gain, "Switch"));
+            EXPECT_TRUE(applied);
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(point), pointLoaded, 1e-9) << "The load replaced what came before it";
+            EXPECT_NEAR(Applied(gain), after ? (gainLoaded < 0.5 ? 1 : 0) : gainLoaded, 1e-9);
+        }
+    }
+
+    /// A switch turns over from where the changes that came before it have left its target.
+    void ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder() {
+        for (const bool noteFirst : {true, false}) {
+            SCOPED_TRACE(noteFirst ? "The note first" : "The change first");
+            Load(NoteMapping(point, "Switch"));
+            WhileHeld(
+                [&] {
+                    if (noteFirst) Play("+60");
+                    host.setParameter(gain, 0.375);
+                    host.playBlock();
+                    if (!noteFirst) Play("+60");
+                },
+                [&] { Load(NoteMapping(gain, "Switch")); });
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(gain), noteFirst ? 0.375 : 1, 1e-9);
+        }
+    }
+
 private:
+    static constexpr const char* kCurve =
+        R"(<graph><Point x="1.4" y="0"/><Point x="2" y="0"/><Point x="3" y="0"/><Point x="4" y="0"/></graph>)";
+
     YCompoundParameterInfo& Shape() const {
         auto& adapter = dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
         return dynamic_cast<YGraphicalEqualizerAudioEffectPlugin&>(*adapter.GetEffect()).GetShape();
