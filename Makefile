@@ -30,6 +30,7 @@ test: test-style test-native test-threads test-fuzz test-windows
 test-style: setup
 	@scripts/check-includes.py
 	@tests/scripts/link-guard-test.py
+	@tests/scripts/gridfit-test.py
 	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
 
 test-native: setup

@@ -8,6 +8,7 @@ from pathlib import Path
 from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
+from gridfit import FittingError  # noqa: E402
 from sheets import read_sheet  # noqa: E402
 
 # ElementTree's own has single quotes, which the product's parser does not take for quotes.
@@ -118,7 +119,10 @@ def main():
 
     for folder in filter(None, (arguments.style.parent, arguments.module.parent, arguments.preview)):
         folder.mkdir(parents=True, exist_ok=True)
-    style = build_style(arguments.resources / "skin", arguments.fonts, arguments.font_licence, arguments.preview)
+    try:
+        style = build_style(arguments.resources / "skin", arguments.fonts, arguments.font_licence, arguments.preview)
+    except FittingError as error:
+        sys.exit(str(error))
     arguments.style.write_bytes(style)
     arguments.module.write_bytes(build_module_package(arguments.resources, style, arguments.preview))
 

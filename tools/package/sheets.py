@@ -10,6 +10,8 @@ from dataclasses import dataclass
 from itertools import groupby
 from xml.etree import ElementTree
 
+from gridfit import fit_picture
+
 SVG = "http://www.w3.org/2000/svg"
 COLUMNS = 12
 GAP = 8
@@ -75,17 +77,16 @@ def decode_png(png):
 
 def lay_out(root, width_of=None):
     """Places the pictures side by side, so that one run of the rasteriser draws them all. Gives each with its box.
-    With `width_of`, each picture is drawn that many pixels wide from its own size, and as much higher as it grows."""
+    With `width_of`, each picture is drawn that many pixels wide from its own size, and as much higher as it grows,
+    fitted to the pixels of that width; at its own width it is drawn as it is."""
     elements = root.findall(f"{{{SVG}}}svg")
     placed, top = [], GAP
     for first in range(0, len(elements), COLUMNS):
         left, bottom = GAP, top
         for element in elements[first:first + COLUMNS]:
             width, height = int(element.get("width")), int(element.get("height"))
-            if width_of:
-                wide = width_of(width)
-                element.attrib.update(viewBox=f"0 0 {width} {height}", width=str(wide), height=str(height * wide // width))
-                width, height = wide, height * wide // width
+            if width_of and (wide := width_of(width)) != width:
+                width, height = wide, fit_picture(element, wide, root)
             element.attrib.update(x=str(left), y=str(top))
             placed.append((element, left, top, left + width, top + height))
             left, bottom = left + width + GAP, max(bottom, top + height)

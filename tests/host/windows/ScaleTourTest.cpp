@@ -511,26 +511,31 @@ double SoftShare(const YBitmap& picture, const YRect& ink) {
     return inked > 0 ? static_cast<double>(between) / inked : 1;
 }
 
-/// An icon as the picture shows it, and the size of its ink at size 1 of the style.
+/// An icon as the picture shows it, the size of its ink at size 1 of the style, and whether it is drawn of straight
+/// strokes along x and y alone.
 struct IconInk {
     const char* name;
     YRect ink;
     YSize unscaled;
+    bool straight = false;
 };
 
 /// Each icon's ink grows with the text to a pixel or two, so that an icon of size 1 kept at a larger size fails, and
-/// is sharp at twice the size, so that one stretched from the drawing of size 1 fails.
+/// is sharp, so that one stretched from the drawing of size 1, or drawn at the size but off the pixels, fails.
 void ExpectIconsDrawnAtTheirSize(const YBitmap& picture, int percent, std::span<const IconInk> icons) {
-    for (const auto& [name, ink, unscaled] : icons) {
+    for (const auto& [name, ink, unscaled, straight] : icons) {
         const double soft = SoftShare(picture, ink);
         std::printf("At %d %%, the %s icon's ink is %d x %d, of which %.2f is soft\n", percent, name, ink.Width(),
                     ink.Height(), soft);
         SCOPED_TRACE(testing::Message() << "the " << name << " icon at " << ink.left << ", " << ink.top);
         EXPECT_NEAR(ink.Width(), unscaled.width * percent / 100.0, 2);
         EXPECT_NEAR(ink.Height(), unscaled.height * percent / 100.0, 2);
-        // At twice the size the drawing's strokes lie on whole pixels, so that at most 0.3 of the ink is soft, where a
-        // drawing of size 1 stretched has 0.5 or more. Fitted to other sizes, some strokes are soft either way.
-        if (percent == 200) {
+        // Fitted to the pixels of each size, straight strokes cover whole pixels, so that at most 0.15 of such an
+        // icon's ink is soft at every size; drawn with strokes a fraction of a pixel wide, the copy icon's has 0.42
+        // to 0.90 at 80, 130 and 160 %. Round and slanting strokes are soft at their edges however they are drawn,
+        // the more so the thinner they are, so those icons are held to it at twice the size alone, where at most
+        // 0.35 of their ink is soft.
+        if (straight || percent == 200) {
             EXPECT_LT(soft, 0.4);
         }
     }
@@ -649,8 +654,8 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         --zoom;
     const IconInk editorIcons[] = {
         {"help", help, {8, 12}},
-        {"copy", inkAround(toolbar.copy), {14, 14}},
-        {"paste", inkAround(toolbar.paste), {12, 14}},
+        {"copy", inkAround(toolbar.copy), {14, 14}, true},
+        {"paste", inkAround(toolbar.paste), {12, 14}, true},
         {"zoom", InkWithin(editor, {zoom - 2 * reach, besideThumb - reach, zoom, besideThumb + reach}), {13, 13}},
     };
     ExpectIconsDrawnAtTheirSize(editor, percent, editorIcons);
@@ -692,7 +697,7 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         ASSERT_EQ(caption.size(), 3u);
         const IconInk captionIcons[] = {
             {"caption's close", caption[0], {10, 10}},
-            {"caption's restore", caption[1], {10, 10}},
+            {"caption's restore", caption[1], {10, 10}, true},
             {"caption's help", caption[2], {8, 12}},
         };
         ExpectIconsDrawnAtTheirSize(viewer, percent, captionIcons);

@@ -1,0 +1,217 @@
+#!/usr/bin/env python3
+"""Fits small sheets to the pixels of other widths, as the package builder does, has rsvg-convert draw them, and reads
+the pixels: whole strokes, gaps that stay open, things that stay in line or joined; and reads paths as the SVG
+grammar has them."""
+import os
+import subprocess
+import sys
+import tempfile
+import textwrap
+import unittest
+from fractions import Fraction
+from pathlib import Path
+from xml.etree import ElementTree
+
+sys.dont_write_bytecode = True
+sys.path.insert(0, str(Path(__file__).resolve().parent.parent.parent / "tools" / "package"))
+from gridfit import FittingError, read_path  # noqa: E402
+from sheets import SVG, decode_png, lay_out, read_sheet  # noqa: E402
+
+STYLE = """<style>
+  svg { fill: none; stroke: #000; stroke-width: 1.2; stroke-linecap: round; stroke-linejoin: round }
+  .b { stroke-width: 1.6 }
+  .f { fill: #000; stroke: none }
+</style>"""
+
+
+def draw(pictures, width):
+    """The alpha of each pixel of each picture of 16 pixels, drawn `width` pixels wide: rows from the top."""
+    with tempfile.TemporaryDirectory() as folder:
+        sheet = Path(folder) / "sheet.svg"
+        drawn = "".join(f'<svg id="p{index}" width="16" height="16">{picture}</svg>'
+                        for index, picture in enumerate(pictures))
+        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{STYLE}{drawn}</svg>')
+        return [[[pixel[3] for pixel in row] for row in picture.rows]
+                for picture in read_sheet(sheet, width_of=lambda own: width)]
+
+
+def draw_finely(picture, width, zoom=4):
+    """The picture fitted to `width` pixels as draw() fits it, but drawn `zoom` times finer, to see its lines."""
+    picture = f'<svg id="p0" width="16" height="16">{picture}</svg>'
+    root = ElementTree.fromstring(f'<svg xmlns="{SVG}">{STYLE}{picture}</svg>')
+    (_, left, top, right, bottom), = lay_out(root, lambda own: width)
+    ElementTree.register_namespace("", SVG)
+    png = subprocess.run(["rsvg-convert", "-z", str(zoom)], input=ElementTree.tostring(root), stdout=subprocess.PIPE,
+                         check=True).stdout
+    rows = decode_png(png)[zoom * top:zoom * bottom]
+    return [[row[4 * x + 3] for x in range(zoom * left, zoom * right)] for row in rows]
+
+
+def column(alpha, x):
+    return [row[x] for row in alpha]
+
+
+def runs(values, least=128):
+    """The runs of ink along a line of pixels, as (first, last)."""
+    found, start = [], None
+    for index, value in enumerate(values + [0]):
+        if value >= least and start is None:
+            start = index
+        elif value < least and start is not None:
+            found.append((start, index - 1))
+            start = None
+    return found
+
+
+def components(alpha, least=128):
+    """How many parts of ink the picture has, pixels that touch at a corner being joined."""
+    seen, count = set(), 0
+    for y, row in enumerate(alpha):
+        for x, value in enumerate(row):
+            if value < least or (x, y) in seen:
+                continue
+            count, waiting = count + 1, [(x, y)]
+            seen.add((x, y))
+            while waiting:
+                px, py = waiting.pop()
+                for nx in range(px - 1, px + 2):
+                    for ny in range(py - 1, py + 2):
+                        inside = 0 <= ny < len(alpha) and 0 <= nx < len(alpha[0])
+                        if inside and (nx, ny) not in seen and alpha[ny][nx] >= least:
+                            seen.add((nx, ny))
+                            waiting.append((nx, ny))
+    return count
+
+
+WIDTHS = [width for width in range(12, 33) if width != 16]  # 16 is their own, drawn as it is.
+
+
+class StrokesAreWholePixels(unittest.TestCase):
+    def test_straight_strokes_cover_whole_pixels_as_wide_as_their_width_grown(self):
+        for width in WIDTHS:
+            for weight in ("", ' class="b"'):
+                with self.subTest(width=width, weight=weight):
+                    alpha, = draw([f'<path{weight} d="M2.5 7.5h11M7.5 2.5v11"/>'], width)
+                    wanted = max(1, int(Fraction(16 if weight else 12, 10) * width / 16 + Fraction(1, 2)))
+                    # Across the middle of each stroke, away from its ends and the crossing.
+                    for line in (column(alpha, width // 4), alpha[width // 4]):
+                        inked = [value for value in line if value]
+                        self.assertEqual(inked, [255] * wanted, line)
+
+    def test_a_ring_is_sharp_at_its_top_and_bottom_and_keeps_its_size(self):
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<circle cx="7.5" cy="7.5" r="6"/>'], width)
+                top = min(y for y, row in enumerate(alpha) if max(row) >= 128)
+                (left, right), = runs(alpha[top])
+                middle = column(alpha, (left + right) // 2)
+                (first, _), (_, last) = runs(middle)
+                self.assertAlmostEqual(last - first + 1, (12 + 1.2) * width / 16, delta=1.5)
+                self.assertEqual([value for value in middle if 40 <= value < 216], [], middle)
+
+
+class WhatIsApartStaysApart(unittest.TestCase):
+    """Strokes 2 pixels apart, less a stroke of 1.2 between them: 0.8 of a pixel clear at 16, 0.6 at 12."""
+
+    def test_parallel_strokes_keep_a_clear_pixel_between_them(self):
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M3.5 5.5h9M3.5 7.5h9M3.5 9.5h9"/>'], width)
+                self.assertEqual(len(runs(column(alpha, width // 2))), 3)
+
+    def test_a_handle_above_a_lid_keeps_its_opening(self):
+        # The bin's lid and handle.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M2.5 3.5h11M6.5 3.5v-2h3v2"/>'], width)
+                self.assertEqual(len(runs(column(alpha, width // 2))), 2)
+
+    def test_the_end_of_a_stroke_stays_off_the_stroke_that_it_points_at(self):
+        # The copy icon's back sheet ends 2 pixels above the front sheet's top.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M1.5 1.5h9v2"/><rect x="5.5" y="5.5" width="9" height="9"/>'], width)
+                self.assertEqual(components(alpha), 2)
+
+    def test_strokes_joined_by_others_are_not_pulled_apart(self):
+        # The duplicate icon's back sheet comes round near its own sides, and the arms of the plus end near the other
+        # stroke of the plus, but nothing there is a gap to keep open, which at 12 pixels would not fit.
+        back = '<path d="M3.5 10.5h-1q-1 0-1-1v-7q0-1 1-1h7q1 0 1 1v1"/>'
+        front = '<rect x="5.5" y="5.5" width="9" height="9" rx="1"/><path d="M10 8v4M8 10h4"/>'
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw([back + front], width)
+                self.assertEqual(components(alpha), 3)
+
+    def test_small_filled_squares_keep_a_pixel_each_and_a_pixel_between(self):
+        # The keys of the on-screen keyboard's icon, a pixel of 16 wide and 2 apart.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path class="f" d="M3 6h1v1H3zM6 6h1v1H6zM9 6h1v1H9zM12 6h1v1h-1z"/>'], width)
+                row = max(alpha, key=sum)
+                self.assertEqual(len(runs(row)), 4)
+
+
+class WhatIsTogetherStaysTogether(unittest.TestCase):
+    def test_a_handle_stays_on_its_lens(self):
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                # Drawn finely, so that a gap of a fraction of a pixel shows.
+                alpha = draw_finely('<circle cx="6.5" cy="6.5" r="5"/><path class="b" d="M10.3 10.3 14 14"/>', width)
+                self.assertEqual(components(alpha), 1)
+
+
+    def test_a_plus_keeps_its_arms_as_long_on_either_side(self):
+        # The zoom icon's, whose middle does not lie on the picture's.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M6.5 4.5v4M4.5 6.5h4"/>'], width)
+                (left, right), = runs(max(alpha, key=sum))
+                (top, bottom), = runs(column(alpha, max(range(width), key=lambda x: sum(column(alpha, x)))))
+                # Through the middle of either arm runs the other stroke, whole.
+                across, down = runs(alpha[(top + bottom) // 2]), runs(column(alpha, (left + right) // 2))
+                self.assertEqual((across, down), ([(left, right)], [(top, bottom)]))
+
+
+class Paths(unittest.TestCase):
+    def test_relative_commands_and_their_short_forms_are_the_absolute_ones(self):
+        relative = "m1 1 2 0h1v3l-1 1q1 0 1 1t1 1c1 0 1 1 2 2s1 1 2 2a1 1 0 0 1 2 0zl1 1"
+        absolute = "M1 1L3 1H4V4L3 5Q4 5 4 6T5 7C6 7 6 8 7 9S8 10 9 11A1 1 0 0 1 11 11ZL2 2"
+        self.assertEqual(read_path(relative), read_path(absolute))
+
+    def test_arc_flags_may_stand_without_separators(self):
+        self.assertEqual(read_path("M5 5.5a3 3 0 114.6 2.5"), read_path("M5 5.5a3 3 0 1 1 4.6 2.5"))
+
+    def test_what_the_fitting_does_not_know_stops_the_build(self):
+        for picture in ('<ellipse cx="8" cy="8" rx="4" ry="2"/>', '<path transform="scale(2)" d="M1 1h2"/>',
+                        '<path d="M1 1x2"/>'):
+            with self.subTest(picture=picture), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
+                draw([picture], 12)
+
+
+class TheSheetOfTheSkin(unittest.TestCase):
+    SHEET = Path(__file__).resolve().parent.parent.parent / "resources" / "skin" / "icons.svg"
+
+    def test_a_picture_at_its_own_width_is_drawn_as_it_is(self):
+        self.assertEqual([picture.rows for picture in read_sheet(self.SHEET)],
+                         [picture.rows for picture in read_sheet(self.SHEET, width_of=lambda own: own)])
+
+    def test_every_picture_is_fitted_the_same_whatever_order_python_gives_its_sets(self):
+        fit = textwrap.dedent(f"""
+            import sys
+            from xml.etree import ElementTree
+            sys.path.insert(0, {str(Path(__file__).resolve().parent.parent.parent / "tools" / "package")!r})
+            from gridfit import fit_picture
+            for width in range(12, 33):
+                root = ElementTree.parse({str(self.SHEET)!r}).getroot()
+                for picture in root.findall("{{http://www.w3.org/2000/svg}}svg"):
+                    fit_picture(picture, width * int(picture.get("width")) // 16, root)
+                print(ElementTree.tostring(root).decode())
+            """)
+        drawn = [subprocess.run([sys.executable, "-c", fit], env=os.environ | {"PYTHONHASHSEED": seed},
+                                stdout=subprocess.PIPE, text=True, check=True).stdout for seed in ("1", "2")]
+        self.assertEqual(drawn[0], drawn[1])
+
+
+if __name__ == "__main__":
+    unittest.main()

@@ -1,0 +1,707 @@
+"""Fits a picture of a sheet to the pixels of the width at which it is drawn, as a font's hints fit its outlines.
+
+A picture is drawn on the pixel grid of its own size. Scaled to another width, its strokes would come out a fraction
+of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its points
+lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole pixels;
+filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel, with the
+middles of its stroke on the grid at its top, bottom, left and right. Strokes and shapes that are apart stay a pixel
+apart at least, a filled shape keeps a pixel of width and height, a shape that is the same on both sides of one of its
+coordinates stays so, and the end of a stroke that lies on a ring stays on it.
+
+Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. The work is
+done with exact fractions, so the same picture always gives the same text.
+
+What a sheet may use: <path> with every command, <circle>, <rect>, <g> and <use> of its <defs>; fill, stroke,
+stroke-width, stroke-linecap, stroke-linejoin and color, as attributes or in the sheet's <style>, whose rules are the
+element name svg or a single class. Anything else stops the build, rather than being drawn wrong.
+"""
+import math
+import re
+from dataclasses import dataclass, field
+from fractions import Fraction
+from itertools import combinations
+from xml.etree import ElementTree
+
+SVG = "http://www.w3.org/2000/svg"
+XLINK = "http://www.w3.org/1999/xlink"
+PROPERTIES = ("fill", "stroke", "stroke-width", "stroke-linecap", "stroke-linejoin", "color")
+INITIAL = {"fill": "#000", "stroke": "none", "stroke-width": "1", "stroke-linecap": "butt", "stroke-linejoin": "miter",
+           "color": "#000"}
+NUMBER = r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
+HALF = Fraction(1, 2)
+
+
+class FittingError(Exception):
+    pass
+
+
+def local(tag):
+    return tag.rpartition("}")[2]
+
+
+def round_half_up(value):
+    return math.floor(value + HALF)
+
+
+def text(value):
+    """A number for the drawing: exact where it is a fraction of a few halves, else to 1/10000 of a pixel."""
+    if isinstance(value, (int, Fraction)) and Fraction(value).denominator in (1, 2, 4, 8, 16):
+        value = Fraction(value)
+        return str(value.numerator) if value.denominator == 1 else str(float(value))
+    return f"{float(value):.4f}".rstrip("0").rstrip(".")
+
+
+# The sheet's style -------------------------------------------------------------------------------------------------
+
+def read_rules(style_text):
+    """The rules of a <style>, as (selector, {property: value}) in their order."""
+    rules = []
+    for selectors, body in re.findall(r"([^{}]+)\{([^{}]*)\}", re.sub(r"/\*.*?\*/", "", style_text, flags=re.S)):
+        declarations = {}
+        for declaration in filter(str.strip, body.split(";")):
+            name, _, value = declaration.partition(":")
+            declarations[name.strip()] = value.strip()
+        for selector in selectors.split(","):
+            selector = selector.strip()
+            if not re.fullmatch(r"svg|\.[\w-]+", selector):
+                raise FittingError(f'The style rule "{selector}" is neither the element svg nor a single class.')
+            rules.append((selector, declarations))
+    return rules
+
+
+def cascade(element, inherited, rules):
+    """The properties of an element: a rule for it wins over its attribute, which wins over what its parent has."""
+    if element.get("style") or element.get("transform"):
+        raise FittingError(f'"{element.get("id") or local(element.tag)}" has a style or transform of its own.')
+    own = dict(inherited)
+    own.update({name: element.get(name) for name in PROPERTIES if element.get(name) is not None})
+    classes = set(element.get("class", "").split())
+    for selector, declarations in rules:
+        if selector == local(element.tag) or (selector.startswith(".") and selector[1:] in classes):
+            own.update({name: value for name, value in declarations.items() if name in PROPERTIES})
+    return own
+
+
+@dataclass(frozen=True)
+class Paint:
+    fill: str
+    stroke: str
+    width: Fraction  # Of the stroke, in the picture's own pixels.
+    cap: str
+    join: str
+
+    @staticmethod
+    def of(properties):
+        def colour(name):
+            return properties["color"] if properties[name] == "currentColor" else properties[name]
+
+        return Paint(colour("fill"), colour("stroke"), Fraction(properties["stroke-width"]),
+                     properties["stroke-linecap"], properties["stroke-linejoin"])
+
+    @property
+    def stroked(self):
+        return self.stroke != "none" and self.width > 0
+
+    @property
+    def filled(self):
+        return self.fill != "none"
+
+    def pixels(self, scale):
+        """The stroke's width in the target: a whole number of pixels, at least one."""
+        return max(1, round_half_up(self.width * scale)) if self.stroked else 0
+
+    def offset(self, scale):
+        """Where the points go: a stroke of an odd number of pixels covers whole pixels when it runs through their
+        middles, one of an even number when it runs along their edges; a filled shape without a stroke ends on their
+        edges."""
+        return HALF if self.pixels(scale) % 2 else Fraction(0)
+
+    def style(self, scale):
+        parts = [f"fill:{self.fill}", f"stroke:{self.stroke}"]
+        if self.stroked:
+            parts += [f"stroke-width:{self.pixels(scale)}", f"stroke-linecap:{self.cap}",
+                      f"stroke-linejoin:{self.join}"]
+        return ";".join(parts)
+
+
+# Paths -------------------------------------------------------------------------------------------------------------
+
+ARGUMENTS = {"M": 2, "L": 2, "H": 1, "V": 1, "C": 6, "S": 4, "Q": 4, "T": 2, "A": 7, "Z": 0}
+
+
+def read_path(data):
+    """The path as subpaths of absolute segments, each subpath a [start, segments, closed] list. A segment is a
+    command, one of L, C, S, Q, T and A, with its points, (x, y) pairs of fractions; an arc has rx, ry, its rotation
+    and its two flags before its end."""
+    tokens = re.findall(rf"[A-Za-z]|{NUMBER}|[^\s,]", data)
+    subpaths, position, command, current, begun = [], 0, None, (Fraction(0), Fraction(0)), False
+
+    def number():
+        nonlocal position
+        if position >= len(tokens) or not re.fullmatch(NUMBER, tokens[position]):
+            raise FittingError(f'The path "{data}" lacks a number.')
+        position += 1
+        return Fraction(tokens[position - 1])
+
+    def flag():
+        # A flag is one digit, and may stand without a separator before the next number: "a3 3 0 114.6 2.5".
+        nonlocal position
+        token = tokens[position] if position < len(tokens) else ""
+        if not token or token[0] not in "01":
+            raise FittingError(f'The path "{data}" has an arc without its flags.')
+        if len(token) == 1:
+            position += 1
+        else:
+            tokens[position] = token[1:]
+        return int(token[0])
+
+    while position < len(tokens):
+        if re.fullmatch(r"[A-Za-z]", tokens[position]):
+            command, position = tokens[position], position + 1
+            if command.upper() not in ARGUMENTS:
+                raise FittingError(f'The path "{data}" has the unknown command "{command}".')
+        elif command is None or command in "Zz":
+            raise FittingError(f'The path "{data}" has numbers without a command.')
+        kind = command.upper()
+        base = current if command.islower() else (Fraction(0), Fraction(0))
+
+        def point():
+            x = number() + base[0]
+            return (x, number() + base[1])
+
+        if kind == "Z":
+            if subpaths:
+                subpaths[-1][2] = True
+                current = subpaths[-1][0]
+            begun = False
+            continue
+        if kind == "M":
+            current = point()
+            subpaths.append([current, [], False])
+            begun = True
+            command = "l" if command == "m" else "L"  # The pairs that follow are lines.
+            continue
+        if not begun:  # A drawing command after Z starts a subpath where the last one began.
+            subpaths.append([current, [], False])
+            begun = True
+        if kind == "H":
+            segment = ("L", (number() + base[0], current[1]))
+        elif kind == "V":
+            segment = ("L", (current[0], number() + base[1]))
+        elif kind == "A":
+            rx, ry, rotation = abs(number()), abs(number()), number()
+            large, sweep = flag(), flag()
+            segment = ("A", rx, ry, rotation, large, sweep, point())
+        else:
+            segment = (kind, *[point() for _ in range(ARGUMENTS[kind] // 2)])
+        subpaths[-1][1].append(segment)
+        current = segment[-1]
+    return subpaths
+
+
+def arc_centre(start, end, radius, large, sweep):
+    """The middle of a circular arc, and its radius grown as a renderer grows one too small to join its ends."""
+    x1, y1, x2, y2 = (float(value) for value in (*start, *end))
+    half = math.hypot(x2 - x1, y2 - y1) / 2
+    radius = max(float(radius), half)
+    away = math.sqrt(max(radius * radius - half * half, 0)) / half
+    sign = 1 if large != sweep else -1
+    return ((x1 + x2) / 2 - sign * away * (y2 - y1) / 2, (y1 + y2) / 2 + sign * away * (x2 - x1) / 2), radius
+
+
+# Where the picture has ink ------------------------------------------------------------------------------------------
+
+CURVE_STEPS = 12  # Lines a curve is taken as, to tell whether a point has ink.
+
+
+def flatten(subpaths):
+    """The subpaths as lines through points, each with whether it is closed; floats, as the picture has them."""
+    flat = []
+    for start, segments, closed in subpaths:
+        points, control, last = [tuple(map(float, start))], None, None
+        for command, *values in segments:
+            here = points[-1]
+            values = [tuple(map(float, value)) if isinstance(value, tuple) else value for value in values]
+            end = values[-1]
+
+            def reflected(kinds):
+                return (2 * here[0] - control[0], 2 * here[1] - control[1]) if last in kinds else here
+
+            if command in "QT":
+                middle = values[0] if command == "Q" else reflected("QT")
+                points += [tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c
+                                 for a, b, c in zip(here, middle, end))
+                           for t in (i / CURVE_STEPS for i in range(1, CURVE_STEPS + 1))]
+                control = middle
+            elif command in "CS":
+                first = values[0] if command == "C" else reflected("CS")
+                second = values[-2]
+                points += [tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                                 for a, b, c, d in zip(here, first, second, end))
+                           for t in (i / CURVE_STEPS for i in range(1, CURVE_STEPS + 1))]
+                control = second
+            elif command == "A" and values[0] == values[1] and values[0] and here != end:
+                (cx, cy), radius = arc_centre(here, end, values[0], values[3], values[4])
+                begin, finish = math.atan2(here[1] - cy, here[0] - cx), math.atan2(end[1] - cy, end[0] - cx)
+                turn = finish - begin
+                if values[4] and turn < 0:
+                    turn += 2 * math.pi
+                elif not values[4] and turn > 0:
+                    turn -= 2 * math.pi
+                points += [(cx + radius * math.cos(begin + turn * i / CURVE_STEPS),
+                            cy + radius * math.sin(begin + turn * i / CURVE_STEPS)) for i in range(1, CURVE_STEPS)]
+                points.append(end)
+            else:  # A line, or an arc of an ellipse, which is near enough to one for this.
+                points.append(end)
+            last = command
+        flat.append((points, closed))
+    return flat
+
+
+def distance_to_line(point, a, b):
+    (px, py), (ax, ay), (bx, by) = point, a, b
+    length = (bx - ax) ** 2 + (by - ay) ** 2
+    t = 0 if length == 0 else max(0, min(1, ((px - ax) * (bx - ax) + (py - ay) * (by - ay)) / length))
+    return math.hypot(px - ax - t * (bx - ax), py - ay - t * (by - ay))
+
+
+def winds_around(point, points):
+    """Whether the closed line goes round the point, by the nonzero rule."""
+    winding = 0
+    for (ax, ay), (bx, by) in zip(points, points[1:] + points[:1]):
+        across = (bx - ax) * (point[1] - ay) - (point[0] - ax) * (by - ay)
+        if ay <= point[1] < by and across > 0:
+            winding += 1
+        elif by <= point[1] < ay and across < 0:
+            winding -= 1
+    return winding != 0
+
+
+@dataclass
+class Ink:
+    """Where the picture has ink, scaled but not fitted: to tell a gap between two strokes from ink that joins them."""
+    lines: list = field(default_factory=list)  # (points, closed, half of the stroke's width)
+    areas: list = field(default_factory=list)  # Closed lines that are filled.
+
+    def add(self, flat, paint, scale):
+        for points, closed in flat:
+            points = [(x * float(scale), y * float(scale)) for x, y in points]
+            if paint.stroked:
+                self.lines.append((points, closed, float(paint.width * scale) / 2))
+            if paint.filled:
+                self.areas.append(points)
+
+    def covers(self, point):
+        for points, closed, half in self.lines:
+            ends = points + points[:1] if closed else points
+            if any(distance_to_line(point, a, b) <= half for a, b in zip(ends, ends[1:] or ends)):
+                return True
+        return any(winds_around(point, points) for points in self.areas)
+
+
+def circle_line(centre, r):
+    """A circle as a closed line, for Ink."""
+    steps = 4 * CURVE_STEPS
+    return [([(float(centre[0]) + float(r) * math.cos(2 * math.pi * i / steps),
+               float(centre[1]) + float(r) * math.sin(2 * math.pi * i / steps)) for i in range(steps)], True)]
+
+
+# The fitting -------------------------------------------------------------------------------------------------------
+
+@dataclass(frozen=True)
+class Edge:
+    """Where some ink ends on one axis: a coordinate (a key of Fitting.places), and how far the ink reaches beyond it,
+    scaled from the picture and in the target."""
+    key: tuple
+    beyond: Fraction
+    target_beyond: Fraction
+
+    @property
+    def scaled(self):
+        return self.key[2] + self.beyond
+
+
+@dataclass(frozen=True)
+class Box:
+    """Ink bounded by two edges on each axis: a straight stroke along x or y, an end of a stroke, a side of a circle,
+    or a filled shape."""
+    sides: tuple  # (low, high) on x, then on y.
+    filled: bool = False
+    ends: tuple = (True, True)  # Whether the ink ends at the sides, on each axis; a side of a circle goes on across.
+
+
+@dataclass
+class Fitting:
+    """The fitting of one picture at one width. A coordinate is a key (axis, offset, value scaled to the target); all
+    that share a key go to one place."""
+    width: int
+    height: int
+    scale: Fraction
+    places: dict = field(default_factory=dict)
+    boxes: list = field(default_factory=list)
+    ink: Ink = field(default_factory=Ink)
+    rings: list = field(default_factory=list)  # Stroked circles: keys of the middle, radius scaled and fitted, half.
+    shapes: list = field(default_factory=list)  # The keys of each shape, the last that of the shape being taken in.
+
+    def attach(self, ideal, place, half):
+        """Where an end of a stroke goes that lies on a ring: as far out from the ring's fitted line as from its line
+        before, in the same direction, so that a handle stays on its lens. Elsewhere it stays at `place`."""
+        for keys, r, radius, ring_half in self.rings:
+            centre = [key[2] for key in keys]
+            away = math.hypot(*(float(ideal[axis] - centre[axis]) for axis in (0, 1)))
+            if away and abs(away - float(r)) <= float(half + ring_half):
+                out = float(radius) + away - float(r)
+                return [float(self.places[keys[axis]]) + out * float(ideal[axis] - centre[axis]) / away
+                        for axis in (0, 1)]
+        return place
+
+    def middle(self, axis):
+        return Fraction((self.width, self.height)[axis], 2)
+
+    def snap(self, value, axis, offset):
+        """The nearest whole number plus `offset`. Of two as near, the one nearer the middle, so that a picture that is
+        the same on both sides of its middle stays so; of two as near the middle, the higher."""
+        below = math.floor(value - offset) + offset
+        above = below + 1
+        if value - below != above - value:
+            return below if value - below < above - value else above
+        middle = self.middle(axis)
+        return below if abs(middle - below) < abs(above - middle) else above
+
+    def key(self, point, offset):
+        """The keys of a point of the picture, scaled; they are placed on the grid of `offset` at first."""
+        keys = tuple((axis, offset, point[axis] * self.scale) for axis in (0, 1))
+        for key in keys:
+            self.places.setdefault(key, self.snap(key[2], key[0], key[1]))
+        if self.shapes:
+            self.shapes[-1].update(keys)
+        return keys
+
+    def keep_symmetry(self):
+        """A shape that is the same on both sides of one of its coordinates, as a plus or an arrow's head is, stays so:
+        the coordinates on either side go as far from that one's place, the distance taken to whole pixels. Narrow
+        shapes go first, and what is placed so stays."""
+        found = set()
+        for keys in self.shapes:
+            for axis, offset in ((0, 0), (0, HALF), (1, 0), (1, HALF)):
+                line = {key[2]: key for key in keys if key[:2] == (axis, offset)}
+                for low in line:
+                    for high in line:
+                        if low < high and (low + high) / 2 in line:
+                            found.add((high - low, line[low], line[(low + high) / 2], line[high]))
+        kept = set()
+        for span, low, middle, high in sorted(found):
+            if not kept & {low, high}:
+                distance = math.ceil(span / 2 - HALF)  # Half a pixel goes down, so that a shape never grows by it.
+                self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
+                kept |= {low, middle, high}
+
+    def place(self, keys):
+        return tuple(self.places[key] for key in keys)
+
+    def add_box(self, keys, paint, filled=False):
+        """The box around the points, grown by half the stroke."""
+        half = paint.width * self.scale / 2 if paint.stroked else Fraction(0)
+        target_half = Fraction(paint.pixels(self.scale), 2)
+        sides = []
+        for axis in (0, 1):
+            ordered = sorted((point[axis] for point in keys), key=lambda key: key[2])
+            sides.append((Edge(ordered[0], -half, -target_half), Edge(ordered[-1], half, target_half)))
+        self.boxes.append(Box(tuple(sides), filled))
+
+    # Keeping apart what is apart
+
+    def gaps(self):
+        """What must hold: (key a, key b, least distance), the place of b at least so far above that of a. Two boxes
+        apart along an axis, and side by side along the other, keep a pixel between them; a filled box keeps a pixel
+        of width and height."""
+        wanted = []
+        for one, other in combinations(self.boxes, 2):
+            for axis in (0, 1):
+                if not (one.ends[axis] and other.ends[axis]):
+                    continue
+                (low, high), (other_low, other_high) = one.sides[axis], other.sides[axis]
+                (side, side_end), (other_side, other_side_end) = one.sides[1 - axis], other.sides[1 - axis]
+                if min(side_end.scaled, other_side_end.scaled) <= max(side.scaled, other_side.scaled):
+                    continue  # Not side by side.
+                across = (max(side.scaled, other_side.scaled) + min(side_end.scaled, other_side_end.scaled)) / 2
+                for first, second in ((high, other_low), (other_high, low)):
+                    if first.scaled < second.scaled and first.key != second.key and self.clear(
+                            axis, first.scaled, second.scaled, across):
+                        wanted.append((first.key, second.key, 1 + first.target_beyond - second.target_beyond))
+        for box in self.boxes:
+            for low, high in box.sides:
+                if box.filled and low.key != high.key:
+                    wanted.append((low.key, high.key, 1 + low.target_beyond - high.target_beyond))
+        return wanted
+
+    def clear(self, axis, start, end, across):
+        """Whether the picture has no ink somewhere on the way from `start` to `end` along the axis, at `across` on the
+        other, so that the two strokes there are apart, not joined by another."""
+        for step in range(1, 6):
+            along = float(start + (end - start) * step / 6)
+            if not self.ink.covers((along, float(across)) if axis == 0 else (float(across), along)):
+                return True
+        return False
+
+    def keep_apart(self):
+        """Places the coordinates of each axis on their grids as near as they can be to where scaling puts them, such
+        that every gap holds, nothing passes another and the ink stays within the picture. Those nearest the middle
+        go first, so that what must move moves outwards where there is room."""
+        wanted = self.gaps()
+        for axis, size in enumerate((self.width, self.height)):
+            keys = sorted((key for key in self.places if key[0] == axis), key=lambda key: (key[2], key[1]))
+            rules = [rule for rule in wanted if rule[0][0] == axis]
+            for offset in (0, HALF):  # The order stays on each grid.
+                same = [key for key in keys if key[1] == offset]
+                rules += [(a, b, 0) for a, b in zip(same, same[1:])]
+            if all(self.places[b] - self.places[a] >= least for a, b, least in rules) and self.inside(axis, size):
+                continue
+            low, high = {key: Fraction(0) for key in keys}, {key: Fraction(size) for key in keys}
+            for box in self.boxes:
+                for edge in box.sides[axis]:
+                    low[edge.key] = max(low[edge.key], -edge.target_beyond)
+                    high[edge.key] = min(high[edge.key], size - edge.target_beyond)
+            low = {key: on_grid(value, key[1], math.ceil) for key, value in low.items()}
+            high = {key: on_grid(value, key[1], math.floor) for key, value in high.items()}
+            if any(low[key] > high[key] for key in keys):
+                raise FittingError("Its strokes do not fit into it.")
+            tighten(low, high, rules, keys)
+            middle = self.middle(axis)
+            for key in sorted(keys, key=lambda key: (abs(key[2] - middle), key[2], key[1])):
+                place = min(max(self.places[key], low[key]), high[key])
+                low[key] = high[key] = self.places[key] = place
+                tighten(low, high, rules, [key])
+
+    def inside(self, axis, size):
+        return all(0 <= self.places[edge.key] + edge.target_beyond <= size
+                   for box in self.boxes for edge in box.sides[axis])
+
+
+def on_grid(value, offset, rounding):
+    return rounding(value - offset) + offset
+
+
+def tighten(low, high, rules, changed):
+    """Raises the least and lowers the most place of each coordinate as the rules demand of the places that can still
+    be had, starting from the changed coordinates, until they agree."""
+    waiting = list(changed)
+    while waiting:
+        key = waiting.pop()
+        for a, b, least in rules:
+            if a == key and low[b] < low[a] + least:
+                low[b] = on_grid(low[a] + least, b[1], math.ceil)
+                waiting.append(b)
+            if b == key and high[a] > high[b] - least:
+                high[a] = on_grid(high[b] - least, a[1], math.floor)
+                waiting.append(a)
+            if low[a] > high[a] or low[b] > high[b]:
+                raise FittingError("Its strokes cannot be kept apart within it.")
+
+
+def plan_path(fitting, subpaths, paint):
+    """Takes in the points of a path, and its boxes: its straight strokes along x or y, or when it is filled, each
+    subpath that has only such edges."""
+    offset = paint.offset(fitting.scale)
+    fitting.ink.add(flatten(subpaths), paint, fitting.scale)
+    planned = []
+    for start, segments, closed in subpaths:
+        keys = [fitting.key(start, offset)]
+        points = [start]  # As the picture has them, for the arcs.
+        steps = []
+        for command, *values in segments:
+            if command == "A":
+                *arc, end = values
+                steps.append(("A", arc, points[-1], end, fitting.key(end, offset)))
+            else:
+                steps.append((command, [fitting.key(point, offset) for point in values]))
+                end = values[-1]
+            keys.append(fitting.key(end, offset))
+            points.append(end)
+        # The segments, with the one that closes the subpath, that are straight along x or y.
+        # A fill closes every subpath, a stroke only those that say so.
+        edges = [(keys[i], keys[i + 1], step[0] == "L") for i, step in enumerate(steps)] + [(keys[-1], keys[0], True)]
+        if paint.filled and len(keys) > 2 and all(line and (a[0] == b[0] or a[1] == b[1]) for a, b, line in edges):
+            fitting.add_box(keys, paint, filled=True)
+        elif paint.stroked:
+            for a, b, line in edges if closed else edges[:-1]:
+                if line and a != b and steep_or_flat(a, b):
+                    fitting.add_box([a, b], paint)
+            if not closed:  # Its ends.
+                fitting.add_box([keys[0]], paint)
+                fitting.add_box([keys[-1]], paint)
+        planned.append((keys[0], steps, closed))
+    return planned
+
+
+def steep_or_flat(a, b):
+    """Whether a line between the points runs along x or y, or nearly, as the sides of a bin do: it is then a stroke
+    along that axis for keeping strokes apart."""
+    dx, dy = abs(a[0][2] - b[0][2]), abs(a[1][2] - b[1][2])
+    return 4 * dx <= dy or 4 * dy <= dx
+
+
+def write_path(fitting, planned, paint):
+    """The path in the target's pixels. A circular arc takes the radius and middle of a ring fitted as a circle is,
+    and moves its ends along the new circle, with the end of what comes before it."""
+    words = []
+    for start, steps, closed in planned:
+        points = [list(fitting.place(start))]
+        out = []
+        for step in steps:
+            if step[0] == "A":
+                _, (rx, ry, rotation, large, sweep), begin, end, end_keys = step
+                scaled = [tuple(value * fitting.scale for value in point) for point in (begin, end)]
+                if rx != ry or rx == 0 or begin == end:
+                    out.append(["A", rx * fitting.scale, ry * fitting.scale, rotation, large, sweep])
+                    points.append(list(fitting.place(end_keys)))
+                    continue
+                (cx, cy), radius = arc_centre(*scaled, rx * fitting.scale, large, sweep)
+                r, grid = ring_radius(radius, paint, fitting.scale)
+                middle = (fitting.snap(Fraction(cx), 0, grid), fitting.snap(Fraction(cy), 1, grid))
+
+                def on_circle(point):
+                    return [middle[0] + r * (float(point[0]) - cx) / radius,
+                            middle[1] + r * (float(point[1]) - cy) / radius]
+
+                points[-1] = on_circle(scaled[0])
+                out.append(["A", r, r, rotation, large, sweep])
+                points.append(on_circle(scaled[1]))
+            else:
+                command, keys = step
+                out.append([command, *[number for key in keys[:-1] for number in fitting.place(key)]])
+                points.append(list(fitting.place(keys[-1])))
+        if not closed and paint.stroked:
+            half = paint.width * fitting.scale / 2
+            ends = [start, steps[-1][-1] if steps[-1][0] == "A" else steps[-1][1][-1]] if steps else [start]
+            for index, keys in zip((0, -1), ends):
+                points[index] = fitting.attach([key[2] for key in keys], points[index], half)
+        words += ["M", text(points[0][0]), text(points[0][1])]
+        for (command, *values), end in zip(out, points[1:]):
+            words += [command, *[str(value) if command == "A" and i in (3, 4) else text(value)
+                                 for i, value in enumerate(values)], text(end[0]), text(end[1])]
+        if closed:
+            words.append("Z")
+    return " ".join(words)
+
+
+def ring_radius(radius, paint, scale):
+    """A stroked circle's radius, and the grid of its middle. Its outer size is the scaled one taken to the nearest
+    pixel, but leaves a clear pixel at least at its middle; the middles of its stroke at the top, bottom, left and
+    right lie on the stroke's grid, so its middle does too when the radius is whole, and lies half a pixel off
+    otherwise."""
+    pixels = paint.pixels(scale)
+    least = 2 * (pixels // 2 + 1 + pixels % 2) + pixels
+    radius = Fraction(max(round_half_up(2 * Fraction(radius) + paint.width * scale), least) - pixels, 2)
+    return radius, (paint.offset(scale) + radius) % 1
+
+
+def fit_circle(fitting, element, paint):
+    """A stroked circle runs through the grid at its top, bottom, left and right; a filled one takes a whole diameter,
+    its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there."""
+    centre = tuple(Fraction(element.get(name, "0")) for name in ("cx", "cy"))
+    r = Fraction(element.get("r", "0")) * fitting.scale
+    if paint.stroked:
+        radius, offset = ring_radius(r, paint, fitting.scale)
+    else:
+        diameter = max(1, round_half_up(2 * r))
+        radius, offset = Fraction(diameter, 2), HALF if diameter % 2 else Fraction(0)
+    keys = fitting.key(centre, offset)
+    add_circle_boxes(fitting, keys, r, radius, paint)
+    if paint.stroked:
+        fitting.rings.append((keys, r, radius, paint.width * fitting.scale / 2))
+    fitting.ink.add(circle_line(centre, Fraction(element.get("r", "0"))), paint, fitting.scale)
+    return lambda: dict(zip(("cx", "cy"), map(text, fitting.place(keys)))) | {"r": text(radius)}
+
+
+def add_circle_boxes(fitting, keys, r, radius, paint):
+    """A filled circle is one box; the stroke of one is four, at its left, right, top and bottom, each a radius long
+    across its axis."""
+    if not paint.stroked:
+        fitting.boxes.append(Box(tuple((Edge(key, -r, -radius), Edge(key, r, radius)) for key in keys), filled=True))
+        return
+    half, target_half = paint.width * fitting.scale / 2, Fraction(paint.pixels(fitting.scale), 2)
+    for axis in (0, 1):
+        for sign in (-1, 1):
+            stroke = (Edge(keys[axis], sign * r - half, sign * radius - target_half),
+                      Edge(keys[axis], sign * r + half, sign * radius + target_half))
+            across = (Edge(keys[1 - axis], -r / 2, -radius / 2), Edge(keys[1 - axis], r / 2, radius / 2))
+            ends = (axis == 0, axis == 1)
+            fitting.boxes.append(Box((stroke, across) if axis == 0 else (across, stroke), ends=ends))
+
+
+def fit_rect(fitting, element, paint):
+    x, y, width, height = (Fraction(element.get(name, "0")) for name in ("x", "y", "width", "height"))
+    offset = paint.offset(fitting.scale)
+    corners = [fitting.key(point, offset) for point in ((x, y), (x + width, y), (x + width, y + height),
+                                                        (x, y + height))]
+    fitting.ink.add([([(x, y), (x + width, y), (x + width, y + height), (x, y + height)], True)], paint, fitting.scale)
+    if paint.filled:
+        fitting.add_box(corners, paint, filled=True)
+    elif paint.stroked:
+        for i in range(4):
+            fitting.add_box([corners[i], corners[(i + 1) % 4]], paint)
+    rx = Fraction(element.get("rx", element.get("ry", "0")))
+    ry = Fraction(element.get("ry", element.get("rx", "0")))
+
+    def written():
+        (left, top), (right, bottom) = fitting.place(corners[0]), fitting.place(corners[2])
+        fitted = {"x": text(left), "y": text(top), "width": text(right - left), "height": text(bottom - top)}
+        return fitted | ({"rx": text(rx * fitting.scale), "ry": text(ry * fitting.scale)} if rx or ry else {})
+
+    return written
+
+
+def shapes(element, properties, rules, defs):
+    """The shapes drawn by the element, with the properties of each, <use> and <g> taken apart."""
+    for child in element:
+        kind = local(child.tag)
+        if kind in ("title", "desc"):
+            continue
+        own = cascade(child, properties, rules)
+        if kind == "g":
+            yield from shapes(child, own, rules, defs)
+        elif kind == "use":
+            reference = (child.get("href") or child.get(f"{{{XLINK}}}href") or "").removeprefix("#")
+            if reference not in defs or child.get("x", "0") != "0" or child.get("y", "0") != "0":
+                raise FittingError(f'A <use> of "{reference}" is not of a <defs> element, or has a place of its own.')
+            holder = ElementTree.Element("g")
+            holder.append(defs[reference])
+            yield from shapes(holder, own, rules, defs)
+        elif kind in ("path", "circle", "rect"):
+            yield kind, child, Paint.of(own)
+        else:
+            raise FittingError(f"The sheet draws a <{kind}>, which the fitting does not know.")
+
+
+def fit_picture(picture, width, sheet):
+    """Replaces the picture's drawing by one fitted to `width` pixels, in those pixels, and gives the new height."""
+    own_width, own_height = int(picture.get("width")), int(picture.get("height"))
+    fitting = Fitting(width, own_height * width // own_width, Fraction(width, own_width))
+    rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
+    defs = {item.get("id"): item for block in sheet.iter(f"{{{SVG}}}defs") for item in block}
+    properties = cascade(picture, cascade(sheet, INITIAL, rules), rules)
+
+    try:
+        drawn = []
+        for kind, element, paint in shapes(picture, properties, rules, defs):
+            fitting.shapes.append(set())
+            if kind == "path":
+                path = plan_path(fitting, read_path(element.get("d", "")), paint)
+                geometry = lambda path=path, paint=paint: {"d": write_path(fitting, path, paint)}  # noqa: E731
+            elif kind == "circle":
+                geometry = fit_circle(fitting, element, paint)
+            else:
+                geometry = fit_rect(fitting, element, paint)
+            drawn.append((kind, geometry, paint))
+        fitting.keep_symmetry()
+        fitting.keep_apart()
+    except FittingError as error:
+        raise FittingError(f'The picture "{picture.get("id")}" at {width} pixels: {error}') from None
+
+    for child in list(picture):
+        picture.remove(child)
+    for kind, geometry, paint in drawn:
+        ElementTree.SubElement(picture, f"{{{SVG}}}{kind}", geometry() | {"style": paint.style(fitting.scale)})
+    picture.attrib.update(width=str(width), height=str(fitting.height), viewBox=f"0 0 {width} {fitting.height}")
+    return fitting.height
