@@ -92,8 +92,9 @@ void HeldMessages::NotePress(int channel, int key, double bend, HeldChanges& arr
         }
         Entry& entry = entries[place];
         entry.value.store(bend, std::memory_order_release);
-        // One press, or one more than those held: an odd number after an even one, or none.
-        const std::uint64_t tally = TallyOf(seen) == 1 ? 2 : 1;
+        // One press, or one more than those held: an even number after an odd one, and after an even one an odd
+        // number of at least three.
+        const std::uint64_t tally = seen == 0 ? kOnePress : TallyOf(seen) == kEvenPresses ? kOddPresses : kEvenPresses;
         if (entry.word.compare_exchange_strong(seen, (arrival << kTallyBits) | tally, std::memory_order_acq_rel,
                                                std::memory_order_acquire)) {
             if (seen == 0) heldNotes.fetch_add(1, std::memory_order_acq_rel);

@@ -135,9 +135,10 @@ std::vector<HeldNote> ClaimNotes(HeldMessages& held, HeldChanges::Mark upTo = He
     return claimed;
 }
 
-// A switch's result depends only on whether it was pressed an odd or an even number of times, the pitch on the last
-// press and its bend, an on/off switch on the last press or release, and the pitch's bend on the last bend.
-TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedAnOddOrAnEvenNumberOfTimes) {
+// A switch's result depends only on whether it was pressed once, an even number of times or an odd number beyond one,
+// the pitch on the last press and its bend, an on/off switch on the last press or release, and the pitch's bend on the
+// last bend.
+TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedOnceAnEvenOrAnOddNumberOfTimes) {
     using enum NoteMessage::Kind;
     HeldChanges arrivals;
     HeldMessages held;
@@ -151,14 +152,19 @@ TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedAnOddOrAnEve
     note(Release, 1, 60);
     note(Press, 1, 62);
     note(Press, 1, 60, 0.3);
+    note(Press, 1, 64);
+    note(Press, 1, 64);
     note(Bend, 1, 0, 0.5);
     note(Press, 16, 60);
     for (const auto& [channel, key] : {std::pair{0, 60}, {17, 60}, {1, 128}, {1, -1}}) note(Press, channel, key);
+    note(Press, 1, 64);
+    note(Press, 1, 64);
     EXPECT_EQ(ClaimNotes(held), (std::vector<HeldNote>{{Release, 1, 60, 0, 1},
                                                        {Press, 1, 62, 0, 2},
-                                                       {Press, 1, 60, 0.3, 1},
+                                                       {Press, 1, 60, 0.3, 3},
                                                        {Bend, 1, 0, 0.5, 1},
-                                                       {Press, 16, 60, 0, 1}}));
+                                                       {Press, 16, 60, 0, 1},
+                                                       {Press, 1, 64, 0, 2}}));
     EXPECT_TRUE(held.IsEmpty());
 }
 

@@ -52,11 +52,25 @@ public:
                "</settings>";
     }
 
-    /// Note controller 1 in the mode, on key 60 where it needs a key, drives the target from 0 to 1.
-    std::string NoteMapping(int target, const std::string& mode) const {
-        return R"(<settings NoteControllersEnabled="1"><NoteControllers><NoteController0 Enabled="1" ParameterName=")" +
-               plugin.GetParameterID(target).ToUTF8() + R"(" Mode=")" + mode + R"(" Note="60"/></NoteControllers>)" +
-               kCurve + "</settings>";
+    /// Note controller 1 in the mode, on key 60 where it needs a key, drives the target from 0 to 1, unless more of
+    /// its attributes say otherwise.
+    std::string NoteMapping(int target, const std::string& mode, const std::string& controller = "",
+                            const std::string& settings = "") const {
+        return R"(<settings NoteControllersEnabled="1" )" + settings +
+               R"(><NoteControllers><NoteController0 Enabled="1" ParameterName=")" +
+               plugin.GetParameterID(target).ToUTF8() + R"(" Mode=")" + mode + R"(" Note="60" )" + controller +
+               "/></NoteControllers>" + kCurve + "</settings>";
+    }
+
+    /// What replaces the whole state: a host's load, a preset, or the settings alone, as a slot switch loads them.
+    enum class Replacing { State, Preset, Settings };
+    void Replace(Replacing replacing, YXmlItem settings) {
+        if (replacing == Replacing::Preset)
+            EXPECT_TRUE(Adapter().LoadPreset(settings));
+        else if (replacing == Replacing::Settings)
+            EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(settings)));
+        else
+            Load(std::move(settings));
     }
 
     /// Plays the notes, each with a block of its own as a host sends them: "+60" presses key 60, "-60" lets it go and
@@ -370,7 +384,6 @@ public:
     void AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem() {
         const YXmlItem toPoint = Save();
         const double pointBefore = plugin.GetParameter(point);
-        enum class Replacing { State, Preset, Settings };  // The settings alone, as a slot switch loads them
         for (const Replacing replacing : {Replacing::State, Replacing::Preset, Replacing::Settings}) {
             SCOPED_TRACE(static_cast<int>(replacing));
             Load(toPoint);
@@ -378,20 +391,12 @@ public:
                 host.setParameter(gain, 0.25);
                 host.playBlock();
             });
-            YXmlItem toGain = Parse(Mapping(gain));
             WhileHeld(
                 [&] {
                     host.moveController(7, 127);
                     host.playBlock();
                 },
-                [&] {
-                    if (replacing == Replacing::Preset)
-                        EXPECT_TRUE(Adapter().LoadPreset(toGain));
-                    else if (replacing == Replacing::Settings)
-                        EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(toGain)));
-                    else
-                        Load(toGain);
-                });
+                [&] { Replace(replacing, Parse(Mapping(gain))); });
             OnAudioThread(host.playBlock);
             EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "Its old target, over the load";
             EXPECT_NEAR(Applied(gain), 1, 1e-9) << "Its new target";
@@ -498,50 +503,64 @@ public:
         return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
     }
 
-    enum class Replacing { State, Preset, Settings };  ///< The settings alone, as a slot switch loads them
-
     /// Notes that a host plays while a load, a preset or a slot switch replaces the note controllers drive their
     /// targets through those that it brought, after it, as if played then: not their old target, over what it loaded.
     void NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem() {
-        // A switch sets 1 where its target is below 0.5, and 0 where it is not.
-        const auto once = [](double from) { return from < 0.5 ? 1.0 : 0.0; };
+        // The presses of a switch in order: each sets its MaxValue where the target is below 0.5, else its Value.
+        const auto switched = [](int presses, double value = 0, double maxValue = 1) {
+            return [=](double from) {
+                for (int press = 0; press < presses; ++press) from = from < 0.5 ? maxValue : value;
+                return from;
+            };
+        };
         const auto logarithmic = [](double note) { return std::log10(440 * std::exp2((note - 57) / 12) / 20) / 3; };
         struct Case {
             const char* mode;
             const char* notes;
             std::function<double(double before)> leaves;
+            const char* controller = "";  ///< More of the note controller's attributes
+            const char* settings = "";    ///< More of the settings' attributes
         };
         const Case cases[] = {
-            {"Switch", "+60 -60 +60 +61 -60 +60", once},
-            {"Switch", "+60 -60 +60 -60", [&](double before) { return once(once(before)); }},
+            {"Switch", "+60 -60 +60 +61 -60 +60", switched(3)},
+            {"Switch", "+60 -60 +60 -60", switched(2)},
+            // Both values on one side of 0.5: from the second press on, every press sets the same one.
+            {"Switch", "+60 -60 +60 -60 +60 -60", switched(3, 0, 0.4), R"(MaxValue="0.4")"},
+            {"Switch", "+60 -60 +60 -60 +60 -60", switched(3, 0.6, 1), R"(Value="0.6")", R"(parametergain="-12")"},
+            {"Switch (all octaves)", "+72 -72 +72 -72 +72 -72", switched(3, 0, 0.4), R"(MaxValue="0.4")"},
+            // The press's pitch takes the bend that it met, not the one that came after it.
+            {"Logarithmic", "+60 -60 bend", [&](double) { return logarithmic(60); }},
             {"Logarithmic", "+57 +60 bend -60", [&](double) { return logarithmic(61); }},
             {"On/Off", "+60 -60 +60 +61 -61", [](double) { return 1.0; }},
             {"On/Off", "+60 +61 -60", [](double) { return 0.0; }},
         };
-        const auto replace = [&](Replacing replacing, const std::string& settings) {
-            YXmlItem item = Parse(settings);
-            if (replacing == Replacing::Preset)
-                EXPECT_TRUE(Adapter().LoadPreset(item));
-            else if (replacing == Replacing::Settings)
-                EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(item)));
-            else
-                Load(std::move(item));
+        // Each run from the centre, as the notes' first bend.
+        const auto unbend = [&] {
+            OnAudioThread([&] {
+                host.bend(0);
+                host.playBlock();
+            });
         };
-        for (const auto& [mode, notes, leaves] : cases) {
+        for (const auto& [mode, notes, leaves, controller, settings] : cases) {
             for (const Replacing replacing : {Replacing::State, Replacing::Preset, Replacing::Settings}) {
-                SCOPED_TRACE(testing::Message() << mode << ": " << notes << ", by " << static_cast<int>(replacing));
-                const std::string toPoint = NoteMapping(point, mode), toGain = NoteMapping(gain, mode);
+                SCOPED_TRACE(testing::Message()
+                             << mode << " " << controller << ": " << notes << ", by " << static_cast<int>(replacing));
+                const std::string toPoint = NoteMapping(point, mode, controller, settings);
+                const std::string toGain = NoteMapping(gain, mode, controller, settings);
                 // Played in order through the new note controllers.
+                unbend();
                 Load(toPoint);
-                replace(replacing, toGain);
+                Replace(replacing, Parse(toGain));
                 const double pointLoaded = Applied(point), gainLoaded = Applied(gain);
                 OnAudioThread([&] { Play(notes); });
                 const double inOrder = Applied(gain);
-                EXPECT_NEAR(inOrder, leaves(gainLoaded), 1e-9);
+                // A host's centred bend may be a fraction of a step off 0.
+                EXPECT_NEAR(inOrder, leaves(gainLoaded), 1e-6);
                 ASSERT_NE(inOrder, gainLoaded) << "The notes would show nothing";
 
+                unbend();
                 Load(toPoint);
-                WhileHeld([&] { Play(notes); }, [&] { replace(replacing, toGain); });
+                WhileHeld([&] { Play(notes); }, [&] { Replace(replacing, Parse(toGain)); });
                 OnAudioThread(host.playBlock);
                 EXPECT_NEAR(Applied(point), pointLoaded, 1e-9) << "Their old target, over the load";
                 EXPECT_NEAR(Applied(gain), inOrder, 1e-9) << "Their new target";
