@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -569,51 +570,116 @@ public:
     }
 
     /// A key pressed before a load began drives the note controllers from before it, which the load then replaces; one
-    /// pressed after, while the load takes what was held before it, drives those that the load brought, after it.
-    /// Pressed on both sides, the key is pressed once on each.
-    void ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning() {
-        const std::string toPoint = NoteMapping(point, "Switch");
-        Load(NoteMapping(gain, "Switch"));
+    /// pressed after, while the load takes what was held before it, in the take's first round or in its last beside a
+    /// change that the load then drops, or while the host's state is parsed, drives those that the load brought, after
+    /// it. Pressed on both sides, the key is pressed once on each. A block while the state is parsed decodes only the
+    /// presses from before the host handed it over.
+    void ANotePlayedAtEitherSideOfALoadsBeginningDrivesTheNoteControllersOfItsSide() {
+        enum class When { BeforeTheLoad, InTheFirstRound, InTheLastRound, BeforeTheHandOver, WhileParsed };
+        using enum When;
+        const char* const kMoments[] = {"before the load", "in the first round of its take", "in the last round",
+                                        "before the state was handed over", "while it was parsed"};
+        constexpr int kLastRound = 4;  // Of a take, which leaves what is still noted after it
+        const auto once = [](double from) { return from < 0.5 ? 1.0 : 0.0; };
+        const std::string toPoint = NoteMapping(point, "Switch"), toGain = NoteMapping(gain, "Switch");
+        Load(toGain);
         const double pointLoaded = Applied(point), gainLoaded = Applied(gain);
-        for (const auto& [before, after] : {std::pair{true, false}, {false, true}, {true, true}}) {
-            SCOPED_TRACE(testing::Message() << (before ? "before" : "") << (after ? " after" : ""));
+        const std::vector<When> cases[] = {{BeforeTheLoad},  {InTheFirstRound},   {BeforeTheLoad, InTheFirstRound},
+                                           {InTheLastRound}, {BeforeTheHandOver}, {WhileParsed}};
+        for (const std::vector<When>& when : cases) {
+            const auto at = [&](When moment) { return std::ranges::find(when, moment) != when.end(); };
+            testing::Message moments;
+            for (const When moment : when) moments << kMoments[static_cast<int>(moment)] << "; ";
+            SCOPED_TRACE(moments);
             Load(toPoint);
-            // Behind a change held before the load, which its first take applies.
+            int pressed = 0;
+            const auto press = [&] {
+                ++pressed;
+                OnAudioThread([&] { Play("+60 -60"); });
+            };
+            // Behind a change held before the load, which its first take applies; the curve's handler renews it for
+            // as many rounds as a take goes, and the last renewal is left.
             YEventTarget listener;
-            bool applied = false;
+            int round = 0;
             Shape().OnChange.Connect(&listener, [&] {
-                if (!std::exchange(applied, true) && after) OnAudioThread([&] { Play("+60 -60"); });
+                ++round;
+                if (at(InTheLastRound) && round <= kLastRound) plugin.SetParameter(point, 0.5 + 0.01 * round, false);
+                if ((at(InTheFirstRound) && round == 1) || (at(InTheLastRound) && round == kLastRound)) press();
             });
             WhileHeld(
                 [&] {
                     host.setParameter(point, 0.375);
                     host.playBlock();
-                    if (before) Play("+60 -60");
+                    if (at(BeforeTheLoad) || at(BeforeTheHandOver)) {
+                        ++pressed;
+                        Play("+60 -60");
+                    }
                 },
                 {}, false);
-            Load(NoteMapping(gain, "Switch"));
-            EXPECT_TRUE(applied);
+            if (at(BeforeTheHandOver) || at(WhileParsed)) {
+                const YAudioPlugin::ReplacementAhead parsing(plugin);
+                if (at(WhileParsed)) press();
+                OnAudioThread(host.playBlock);
+                EXPECT_NEAR(Applied(point), at(BeforeTheHandOver) ? once(0.375) : 0.375, 1e-9)
+                    << "A block while the state is parsed decodes what came before the hand-over";
+                EXPECT_NEAR(Applied(gain), gainLoaded, 1e-9) << "and leaves what came after";
+                Load(toGain);
+            } else {
+                Load(toGain);
+            }
+            EXPECT_EQ(pressed, std::ssize(when));
             OnAudioThread(host.playBlock);
             EXPECT_NEAR(Applied(point), pointLoaded, 1e-9) << "The load replaced what came before it";
-            EXPECT_NEAR(Applied(gain), after ? (gainLoaded < 0.5 ? 1 : 0) : gainLoaded, 1e-9);
+            const bool after = at(InTheFirstRound) || at(InTheLastRound) || at(WhileParsed);
+            EXPECT_NEAR(Applied(gain), after ? once(gainLoaded) : gainLoaded, 1e-9);
         }
     }
 
-    /// A switch turns over from where the changes that came before it have left its target.
-    void ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder() {
+    /// A switch turns over from where the changes that came before it have left its target, not from one that came
+    /// after it, though that is held for after it too: both during a load, or one before the load lets go and the
+    /// other after, before the next block.
+    void ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder() {
+        const auto once = [](double from) { return from < 0.5 ? 1.0 : 0.0; };
+        Load(NoteMapping(point, "Switch"));
+        const double pointLoaded = Applied(point);
+        // On the other side of 0.5, so that a switch reading it would turn the other way.
+        const double changed = pointLoaded < 0.5 ? 0.875 : 0.125;
         for (const bool noteFirst : {true, false}) {
-            SCOPED_TRACE(noteFirst ? "The note first" : "The change first");
-            Load(NoteMapping(point, "Switch"));
-            WhileHeld(
-                [&] {
-                    if (noteFirst) Play("+60");
-                    host.setParameter(gain, 0.375);
+            for (const bool acrossTheEnd : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (noteFirst ? "The note first" : "The change first")
+                                                << (acrossTheEnd ? ", the second after the load" : ""));
+                Load(NoteMapping(gain, "Switch"));
+                // What the point is set to after the load, in order, where the switch's own setting shows.
+                YEventTarget listener;
+                bool loaded = false;
+                std::vector<double> set;
+                Shape().OnChange.Connect(&listener, [&] {
+                    if (loaded) set.push_back(Applied(point));
+                });
+                const std::function<void()> note = [&] { Play("+60"); };
+                const std::function<void()> change = [&] {
+                    host.setParameter(point, changed);
                     host.playBlock();
-                    if (!noteFirst) Play("+60");
-                },
-                [&] { Load(NoteMapping(gain, "Switch")); });
-            OnAudioThread(host.playBlock);
-            EXPECT_NEAR(Applied(gain), noteFirst ? 0.375 : 1, 1e-9);
+                };
+                const std::function<void()>& first = noteFirst ? note : change;
+                const std::function<void()>& second = noteFirst ? change : note;
+                WhileHeld(
+                    [&] {
+                        first();
+                        if (!acrossTheEnd) second();
+                    },
+                    [&] {
+                        Load(NoteMapping(point, "Switch"));
+                        loaded = true;
+                    });
+                if (acrossTheEnd) OnAudioThread(second);
+                OnAudioThread(host.playBlock);
+                const std::vector<double> pressFirst{once(pointLoaded), changed};
+                if (noteFirst) {
+                    EXPECT_EQ(set, pressFirst) << "The note read the change that came after it";
+                }
+                EXPECT_NEAR(Applied(point), noteFirst ? changed : once(changed), 1e-9);
+            }
         }
     }
 
