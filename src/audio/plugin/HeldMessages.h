@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/plugin/HeldChanges.h"
+#include "audio/plugin/HeldSlot.h"
 
 namespace ondrima {
 
@@ -111,17 +112,13 @@ private:
     static constexpr int kFirstBend = kFirstRelease + kChannels * kKeys;
     static constexpr int kRoom = kFirstBend + kChannels;
 
-    /// The arrival, shifted, and below it for presses how many there were, as NoteMessage::presses counts them.
-    static constexpr int kTallyBits = 2;
-    static constexpr std::uint64_t kOnePress = 1, kEvenPresses = 2, kOddPresses = 3;
-    static std::uint64_t ArrivalOf(std::uint64_t word) { return word >> kTallyBits; }
-    static int TallyOf(std::uint64_t word) { return static_cast<int>(word & ((1U << kTallyBits) - 1)); }
-
-    struct Entry {
-        std::atomic<double> value = 0;  ///< The position, or the bend
-        std::atomic<bool> noteOn = false;
-        std::atomic<std::uint64_t> word = 0;  ///< 0 while nothing is held
-    };
+    /// A record's word: the arrival, shifted, and below it for presses how many there were, as NoteMessage::presses
+    /// counts them, or for a controller's message whether a note-on brought it. Its value is the position or the bend.
+    using Entry = HeldSlot;
+    static constexpr int kLowBits = 2;
+    static constexpr std::uint64_t kOnePress = 1, kEvenPresses = 2, kOddPresses = 3, kNoteOn = 1;
+    static std::uint64_t ArrivalOf(std::uint64_t word) { return word >> kLowBits; }
+    static int TallyOf(std::uint64_t word) { return static_cast<int>(word & ((1U << kLowBits) - 1)); }
     std::atomic<int>& HeldOf(int place) { return place < kFirstPress ? heldControllers : heldNotes; }
     /// Calls `visit(place, word)` for each place that holds a message, looking only among the kinds that hold any.
     template <class Visit>
