@@ -43,7 +43,6 @@ public:
     /// beside them count their arrivals in one order, so that the mark parts them all.
     using Mark = std::uint64_t;
     static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
-    Mark MarkNow() const { return arrivals.load(std::memory_order_acquire); }
     /// A mark that those who note see: whoever arrives after it and then asks for the last mark is given this one or a
     /// later one, or kEveryChange while one is being made, so that what it notes never joins what came before it.
     Mark MakeMark();

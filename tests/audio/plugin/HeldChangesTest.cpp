@@ -61,7 +61,7 @@ TEST(HeldChanges, KeepAChangeAfterTheMarkBesideOneThatTheTakerMakesItself) {
         HeldChanges held;
         held.MakeRoom(8);
         held.Note(1, 0.1);
-        const HeldChanges::Mark mark = held.MarkNow();
+        const HeldChanges::Mark mark = held.MakeMark();
         Taken taken;
         const auto apply = [&](int index, double value) {
             taken.emplace_back(index, value);
