@@ -68,9 +68,12 @@ protected:
 /// both from before the last mark joins the later of them, which takes a press at once after one that came while the
 /// mark was being made, or presses from before two marks that nothing took in between.
 ///
-/// The records keep less than the order of the messages where another source sets a switch's target between two
-/// presses of its keys, or where a bend comes between two presses of a key on another channel than its own: the
-/// presses then count as if they had come together, at the last.
+/// The records keep less than the order of the messages where another source (the host, a controller or another note
+/// controller) sets a switch's target between two presses of its keys on one side of a mark, or where a bend comes
+/// between two presses of a key on another channel than its own: the presses then count as if they had come together,
+/// at the last. What a press aims at is known only as it is decoded, with the assignments as they are then, so keeping
+/// that order would take a record for each run of a key's presses between two other arrivals, of which a load may
+/// see any number.
 ///
 /// Any thread notes one without a lock, a wait or memory; the holder of the processing lock takes them.
 class HeldMessages {
