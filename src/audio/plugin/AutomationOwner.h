@@ -23,7 +23,8 @@ public:
     virtual void NeedUpdateEditor(AutomationAdapter& adapter) = 0;
 
     /// Has `decoder` decode the message against the MIDI assignments, at once or, while they may be replaced, after
-    /// that. Any thread, the audio thread too; never waits.
+    /// that; one message at a time, never two side by side. Any thread, the audio thread too; never waits. By
+    /// default, at once on the caller's thread, for an owner whose messages come on one thread.
     virtual void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
         decoder.Decode(message);
     }

@@ -28,22 +28,15 @@ bool HeldChanges::Note(int index, double value, bool byTaker) {
     Room& current = *room.load(std::memory_order_acquire);
     if (index < 0 || index >= current.size) return false;
     Held& held = byTaker ? current.entries[index].own : current.entries[index].foreign;
-    // The value first, so that whoever sees the arrival sees the value too. Another thread that notes the same index
-    // at the same time may write its value between the two: it then finds the arrival changed, and writes its own
-    // again with a later one, so that the last arrival has its value.
-    std::uint64_t seen = held.arrival.load(std::memory_order_acquire);
-    do {
-        held.value.store(value, std::memory_order_release);
-    } while (!held.arrival.compare_exchange_weak(seen, Arrive(), std::memory_order_acq_rel, std::memory_order_acquire));
-    if (seen == 0) current.held.fetch_add(1, std::memory_order_acq_rel);
+    if (held.Hold(value, [&] { return Arrive(); })) current.held.fetch_add(1, std::memory_order_acq_rel);
     return true;
 }
 
 std::optional<double> HeldChanges::Find(int index) const {
     const Entry* const entry = EntryOf(index);
     if (!entry) return std::nullopt;
-    const std::uint64_t foreign = entry->foreign.arrival.load(std::memory_order_acquire);
-    const std::uint64_t own = entry->own.arrival.load(std::memory_order_acquire);
+    const std::uint64_t foreign = entry->foreign.word.load(std::memory_order_acquire);
+    const std::uint64_t own = entry->own.word.load(std::memory_order_acquire);
     if (foreign == 0 && own == 0) return std::nullopt;
     return (foreign > own ? entry->foreign : entry->own).value.load(std::memory_order_acquire);
 }
@@ -52,8 +45,8 @@ void HeldChanges::Drop(Mark upTo) {
     Room& current = *room.load(std::memory_order_relaxed);
     for (int index = 0; index < current.size; ++index) {
         Entry& entry = current.entries[index];
-        const std::uint64_t foreign = entry.foreign.arrival.load(std::memory_order_acquire);
-        const std::uint64_t own = entry.own.arrival.load(std::memory_order_acquire);
+        const std::uint64_t foreign = entry.foreign.word.load(std::memory_order_acquire);
+        const std::uint64_t own = entry.own.word.load(std::memory_order_acquire);
         // The later one last, so that its value stays known. A change that another thread notes again meanwhile came
         // after the mark, and stays.
         for (const bool ofTaker : {foreign > own, foreign <= own}) {
@@ -61,7 +54,7 @@ void HeldChanges::Drop(Mark upTo) {
             const std::uint64_t arrival = ofTaker ? own : foreign;
             if (arrival == 0 || (!ofTaker && arrival > upTo)) continue;
             entry.known.store(held.value.load(std::memory_order_acquire), std::memory_order_release);
-            if (Claim(held, arrival)) current.held.fetch_sub(1, std::memory_order_acq_rel);
+            if (held.Claim(arrival)) current.held.fetch_sub(1, std::memory_order_acq_rel);
         }
     }
 }
@@ -71,9 +64,9 @@ bool HeldChanges::ListHeld(Mark upTo) {
     taking.clear();
     for (int index = 0; index < current.size; ++index) {
         const Entry& entry = current.entries[index];
-        const std::uint64_t foreign = entry.foreign.arrival.load(std::memory_order_acquire);
+        const std::uint64_t foreign = entry.foreign.word.load(std::memory_order_acquire);
         if (foreign != 0 && foreign <= upTo) taking.emplace_back(foreign, 2 * index);
-        const std::uint64_t own = entry.own.arrival.load(std::memory_order_acquire);
+        const std::uint64_t own = entry.own.word.load(std::memory_order_acquire);
         if (own != 0) taking.emplace_back(own, 2 * index + 1);
     }
     std::ranges::sort(taking);

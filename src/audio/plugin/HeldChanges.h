@@ -9,6 +9,8 @@
 #include <utility>
 #include <vector>
 
+#include "audio/plugin/HeldSlot.h"
+
 namespace ondrima {
 
 /// Parameter changes that could not reach the plug-in at once, by parameter index: of each the last value, in the
@@ -41,7 +43,6 @@ public:
     /// beside them count their arrivals in one order, so that the mark parts them all.
     using Mark = std::uint64_t;
     static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
-    Mark MarkNow() const { return arrivals.load(std::memory_order_acquire); }
     /// A mark that those who note see: whoever arrives after it and then asks for the last mark is given this one or a
     /// later one, or kEveryChange while one is being made, so that what it notes never joins what came before it.
     Mark MakeMark();
@@ -64,11 +65,8 @@ public:
     double Known(int index) const;
 
 private:
-    /// One held change: its value, and its arrival, 0 while nothing is held.
-    struct Held {
-        std::atomic<double> value = 0;
-        std::atomic<std::uint64_t> arrival = 0;
-    };
+    /// One held change: its value, and as its word its arrival.
+    using Held = HeldSlot;
     struct Entry {
         Held foreign;  ///< From any thread but the taker's while it takes
         Held own;      ///< The taker's own, which only it notes
@@ -87,10 +85,6 @@ private:
     static Held& HeldOf(Entry& entry, int listed) { return listed % 2 ? entry.own : entry.foreign; }
     /// Lists what is held up to the mark, and the taker's own, by arrival, oldest first. False if nothing is.
     bool ListHeld(Mark upTo);
-    /// True if the change was still held as listed, and is no longer.
-    static bool Claim(Held& held, std::uint64_t arrival) {
-        return held.arrival.compare_exchange_strong(arrival, 0, std::memory_order_acq_rel);
-    }
 
     std::atomic<Room*> room;
     std::vector<std::unique_ptr<Room>> rooms;  ///< The current one last.
@@ -117,7 +111,7 @@ void HeldChanges::Take(Apply apply, Mark upTo) {
             const double value = held.value.load(std::memory_order_acquire);
             // A change noted again meanwhile keeps its entry held, and a read answers that.
             entry.known.store(value, std::memory_order_release);
-            if (!Claim(held, arrival)) continue;
+            if (!held.Claim(arrival)) continue;
             current->held.fetch_sub(1, std::memory_order_acq_rel);
             apply(listed / 2, value);
         }

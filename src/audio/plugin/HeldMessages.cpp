@@ -25,17 +25,8 @@ void HeldMessages::ForEachHeld(Visit visit) const {
 }
 
 void HeldMessages::NoteLast(int place, double value, bool noteOn, HeldChanges& arrivals) {
-    Entry& entry = entries[place];
-    // The value first, so that whoever sees the arrival sees the value too. A message for the same place that another
-    // thread notes at the same time may write between the two: it then finds the arrival changed, and writes its own
-    // again with a later one.
-    std::uint64_t seen = entry.word.load(std::memory_order_acquire);
-    do {
-        entry.value.store(value, std::memory_order_release);
-        entry.noteOn.store(noteOn, std::memory_order_release);
-    } while (!entry.word.compare_exchange_weak(seen, arrivals.Arrive() << kTallyBits, std::memory_order_acq_rel,
-                                               std::memory_order_acquire));
-    if (seen == 0) HeldOf(place).fetch_add(1, std::memory_order_acq_rel);
+    const auto word = [&] { return (arrivals.Arrive() << kLowBits) | (noteOn ? kNoteOn : 0); };
+    if (entries[place].Hold(value, word)) HeldOf(place).fetch_add(1, std::memory_order_acq_rel);
 }
 
 void HeldMessages::Note(ControllerDecoder& owner, const ControllerMessage& message, HeldChanges& arrivals) {
@@ -90,12 +81,10 @@ void HeldMessages::NotePress(int channel, int key, double bend, HeldChanges& arr
             place = ArrivalOf(other) > ArrivalOf(one) ? first + 1 : first;
             seen = place == first ? one : other;
         }
-        Entry& entry = entries[place];
-        entry.value.store(bend, std::memory_order_release);
-        // One press, or one more than those held: an odd number after an even one, or none.
-        const std::uint64_t tally = TallyOf(seen) == 1 ? 2 : 1;
-        if (entry.word.compare_exchange_strong(seen, (arrival << kTallyBits) | tally, std::memory_order_acq_rel,
-                                               std::memory_order_acquire)) {
+        // One press, or one more than those held: an even number after an odd one, and after an even one an odd
+        // number of at least three.
+        const std::uint64_t tally = seen == 0 ? kOnePress : TallyOf(seen) == kEvenPresses ? kOddPresses : kEvenPresses;
+        if (entries[place].Replace(seen, bend, (arrival << kLowBits) | tally)) {
             if (seen == 0) heldNotes.fetch_add(1, std::memory_order_acq_rel);
             return;
         }
@@ -118,7 +107,7 @@ HeldMessages::Message HeldMessages::MessageAt(int place, const Entry& entry, std
         return ControllerMessage{.channel = place / kSourcesPerChannel + 1,
                                  .source = place % kSourcesPerChannel,
                                  .position = value,
-                                 .noteOn = entry.noteOn.load(std::memory_order_acquire)};
+                                 .noteOn = (word & kNoteOn) != 0};
     if (place >= kFirstBend)
         return NoteMessage{.kind = NoteMessage::Kind::Bend, .channel = place - kFirstBend + 1, .bend = value};
     const bool press = place < kFirstRelease;
@@ -140,7 +129,7 @@ std::optional<HeldMessages::Message> HeldMessages::Claim(const Listed& which) {
 }
 
 bool HeldMessages::Release(int place, std::uint64_t word) {
-    if (!entries[place].word.compare_exchange_strong(word, 0, std::memory_order_acq_rel)) return false;
+    if (!entries[place].Claim(word)) return false;
     HeldOf(place).fetch_sub(1, std::memory_order_acq_rel);
     return true;
 }

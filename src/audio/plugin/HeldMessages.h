@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "audio/plugin/HeldChanges.h"
+#include "audio/plugin/HeldSlot.h"
 
 namespace ondrima {
 
@@ -32,9 +33,11 @@ struct NoteMessage {
     int channel = 0;  ///< From 1.
     int key = 0;      ///< Of a press or a release.
     double bend = 0;  ///< The one that a press met, or a bend's own; from -1 to 1.
-    /// Of a press: 1, or 2 for any even number of presses of the key held as one. A switch's press sets one of two
-    /// values, chosen by where the target is; after one press the target is at one of them, and each further press
-    /// either keeps it there or sends it to the other, always the same way, so three presses leave what one leaves.
+    /// Of a press: 1, or for presses of the key held as one 2 for any even number of them and 3 for any odd number
+    /// from three on. A switch's press sets one of its two values, chosen by where the target is; once the target is at
+    /// one of them, a press moves each of the two to a value fixed by the two alone: it keeps both, swaps them, or,
+    /// where both lie on one side of 0.5, sends both to the same one. So from the second press on two more leave the
+    /// target where it was, while three presses can leave another value than one.
     int presses = 1;
 };
 
@@ -56,7 +59,7 @@ protected:
 ///   the last is held. The last note-on's velocity is held apart from that of the last note, which may be a note-off.
 /// - Of each key on each channel, its last release, which the on/off note controllers follow, and its presses with
 ///   the bend that the last met: the pitch and the on/off follow the last press, and a switch only whether there were
-///   an odd or an even number of them (NoteMessage::presses).
+///   one, an even number or an odd number beyond one (NoteMessage::presses).
 /// - Of each channel, the last bend that came while keys were held, which the note controllers that follow the pitch
 ///   decode with the last note that the presses decoded before it have left.
 ///
@@ -65,9 +68,12 @@ protected:
 /// both from before the last mark joins the later of them, which takes a press at once after one that came while the
 /// mark was being made, or presses from before two marks that nothing took in between.
 ///
-/// The records keep less than the order of the messages where another source sets a switch's target between two
-/// presses of its keys, or where a bend comes between two presses of a key on another channel than its own: the
-/// presses then count as if they had come together, at the last.
+/// The records keep less than the order of the messages where another source (the host, a controller or another note
+/// controller) sets a switch's target between two presses of its keys on one side of a mark, or where a bend comes
+/// between two presses of a key on another channel than its own: the presses then count as if they had come together,
+/// at the last. What a press aims at is known only as it is decoded, with the assignments as they are then, so keeping
+/// that order would take a record for each run of a key's presses between two other arrivals, of which a load may
+/// see any number.
 ///
 /// Any thread notes one without a lock, a wait or memory; the holder of the processing lock takes them.
 class HeldMessages {
@@ -109,16 +115,13 @@ private:
     static constexpr int kFirstBend = kFirstRelease + kChannels * kKeys;
     static constexpr int kRoom = kFirstBend + kChannels;
 
-    /// The arrival, shifted, and below it for presses how many there were: 1 for an odd number, 2 for an even one.
-    static constexpr int kTallyBits = 2;
-    static std::uint64_t ArrivalOf(std::uint64_t word) { return word >> kTallyBits; }
-    static int TallyOf(std::uint64_t word) { return static_cast<int>(word & ((1U << kTallyBits) - 1)); }
-
-    struct Entry {
-        std::atomic<double> value = 0;  ///< The position, or the bend
-        std::atomic<bool> noteOn = false;
-        std::atomic<std::uint64_t> word = 0;  ///< 0 while nothing is held
-    };
+    /// A record's word: the arrival, shifted, and below it for presses how many there were, as NoteMessage::presses
+    /// counts them, or for a controller's message whether a note-on brought it. Its value is the position or the bend.
+    using Entry = HeldSlot;
+    static constexpr int kLowBits = 2;
+    static constexpr std::uint64_t kOnePress = 1, kEvenPresses = 2, kOddPresses = 3, kNoteOn = 1;
+    static std::uint64_t ArrivalOf(std::uint64_t word) { return word >> kLowBits; }
+    static int TallyOf(std::uint64_t word) { return static_cast<int>(word & ((1U << kLowBits) - 1)); }
     std::atomic<int>& HeldOf(int place) { return place < kFirstPress ? heldControllers : heldNotes; }
     /// Calls `visit(place, word)` for each place that holds a message, looking only among the kinds that hold any.
     template <class Visit>

@@ -13,8 +13,9 @@
 namespace ondrima {
 namespace {
 
-bool IsVelocityOf(const YMIDINoteEvent& event, int source) {
-    return source == kVelocitySource || (source == kNoteOnVelocitySource && event.on);
+/// Whether what listens on the source hears a note's velocity.
+bool HearsVelocity(int source, bool noteOn) {
+    return source == kVelocitySource || (source == kNoteOnVelocitySource && noteOn);
 }
 
 template <class Assignment>
@@ -73,8 +74,7 @@ void MIDIControllers::DriveControllers(const ControllerMessage& message) {
 void MIDIControllers::Decode(const ControllerMessage& message) {
     if (!controllersEnabled) return;
     const auto matches = [&](int source) {
-        if (message.source != kVelocitySource) return source == message.source;
-        return source == kVelocitySource || (source == kNoteOnVelocitySource && message.noteOn);
+        return message.source == kVelocitySource ? HearsVelocity(source, message.noteOn) : source == message.source;
     };
     for (const YController& each : controllers)
         if (each.ListensOn(message.channel) && matches(each.controller))
@@ -125,7 +125,7 @@ void MIDIControllers::Decode(const NoteMessage& message) {
 void MIDIControllers::ProcessVelocity(int channel, const YMIDINoteEvent& event) {
     DriveControllers(
         {.channel = channel, .source = kVelocitySource, .position = 2 * event.velocity - 1, .noteOn = event.on});
-    if (presetTrigger.ListensOn(channel) && IsVelocityOf(event, presetTrigger.controller)) stepPresets(1);
+    if (presetTrigger.ListensOn(channel) && HearsVelocity(presetTrigger.controller, event.on)) stepPresets(1);
     OnMIDIController.PostAndWake({this, {channel, kNoteOnVelocitySource}});
 }
 

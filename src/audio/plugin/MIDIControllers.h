@@ -93,10 +93,11 @@ private:
     AutomationOwner& plugin;
     std::function<void(int step)> stepPresets;
     std::atomic<int> heldNotes = 0;  ///< Counted only while the note controllers are on, as the notes come.
-    /// The last that a pitch was taken from, as the notes are decoded. Guarded by the plug-in's processing lock, under
-    /// which they are, at once or after a replacement.
+    /// The last that a pitch was taken from, as the notes are decoded. Only the decoding touches it, which the owner
+    /// does one message at a time: the plug-in under its processing lock, at once or after a replacement, and the
+    /// default owner at once, on the thread that brings the messages.
     int lastNote = 0;
-    /// Of a save, between CopyValues and StoreCopies.
+    /// Of a save, between CopyValues and StoreControllers with Saving::Copies.
     std::array<YController, kCount> controllerCopies;
     std::array<YNoteController, kCount> noteControllerCopies;
 };

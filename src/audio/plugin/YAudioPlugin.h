@@ -229,9 +229,9 @@ public:
     /// assignments as they are then: after a replacement, those that it brought.
     void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) override;
     /// The same for the note controllers: held, of each key on each channel its last release and whether it was
-    /// pressed an odd or an even number of times, apart on the two sides of a replacement's mark, and of each channel
-    /// the last bend while keys were held; decoded in their places, so that a switch turns over from where the changes
-    /// before it have left its target.
+    /// pressed once, an even number of times or an odd number beyond one, apart on the two sides of a replacement's
+    /// mark, and of each channel the last bend while keys were held; decoded in their places, so that a switch turns
+    /// over from where the changes before it have left its target.
     void DecodeNote(ControllerDecoder& decoder, const NoteMessage& message) override;
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.

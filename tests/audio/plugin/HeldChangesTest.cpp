@@ -1,6 +1,7 @@
 #include "audio/plugin/HeldChanges.h"
 
 #include "audio/plugin/HeldMessages.h"
+#include "audio/plugin/YController.h"
 
 #include <gtest/gtest.h>
 
@@ -60,7 +61,7 @@ TEST(HeldChanges, KeepAChangeAfterTheMarkBesideOneThatTheTakerMakesItself) {
         HeldChanges held;
         held.MakeRoom(8);
         held.Note(1, 0.1);
-        const HeldChanges::Mark mark = held.MarkNow();
+        const HeldChanges::Mark mark = held.MakeMark();
         Taken taken;
         const auto apply = [&](int index, double value) {
             taken.emplace_back(index, value);
@@ -124,20 +125,53 @@ struct NoDecoder : ControllerDecoder {
 
 /// Kind, channel, key, bend and presses.
 using HeldNote = std::tuple<NoteMessage::Kind, int, int, double, int>;
+HeldNote FieldsOf(const NoteMessage& note) {
+    return {note.kind, note.channel, note.key, note.bend, note.presses};
+}
+/// Channel, source, position and whether a note-on brought it.
+using HeldController = std::tuple<int, int, double, bool>;
+HeldController FieldsOf(const ControllerMessage& message) {
+    return {message.channel, message.source, message.position, message.noteOn};
+}
 
-std::vector<HeldNote> ClaimNotes(HeldMessages& held, HeldChanges::Mark upTo = HeldChanges::kEveryChange) {
-    std::vector<HeldNote> claimed;
+template <class Message>
+auto ClaimAll(HeldMessages& held, HeldChanges::Mark upTo = HeldChanges::kEveryChange) {
+    std::vector<decltype(FieldsOf(Message()))> claimed;
     for (const HeldMessages::Listed& listed : held.List(upTo))
-        if (const std::optional<HeldMessages::Message> message = held.Claim(listed)) {
-            const auto& note = std::get<NoteMessage>(*message);
-            claimed.emplace_back(note.kind, note.channel, note.key, note.bend, note.presses);
-        }
+        if (const std::optional<HeldMessages::Message> message = held.Claim(listed))
+            claimed.push_back(FieldsOf(std::get<Message>(*message)));
     return claimed;
 }
 
-// A switch's result depends only on whether it was pressed an odd or an even number of times, the pitch on the last
-// press and its bend, an on/off switch on the last press or release, and the pitch's bend on the last bend.
-TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedAnOddOrAnEvenNumberOfTimes) {
+// What a controller sets depends only on its source's last position; one that hears only note-ons hears the last
+// note-on's velocity, though a note-off came after it.
+TEST(HeldMessages, KeepOfEachSourceItsLastPositionAndOfTheVelocitiesTheLastNoteOnsApart) {
+    HeldChanges arrivals;
+    HeldMessages held;
+    NoDecoder decoder;
+    const auto move = [&](int channel, int source, double position, bool noteOn = false) {
+        held.Note(decoder,
+                  ControllerMessage{.channel = channel, .source = source, .position = position, .noteOn = noteOn},
+                  arrivals);
+    };
+    move(1, 7, 0.1);
+    move(1, kVelocitySource, 0.5, true);
+    move(1, 7, 0.2);
+    move(1, kVelocitySource, -1);
+    move(16, 7, 0.3);
+    for (const auto& [channel, source] : {std::pair{0, 7}, {17, 7}, {1, -1}, {1, kNoteOnVelocitySource + 1}})
+        move(channel, source, 0);
+    EXPECT_EQ(ClaimAll<ControllerMessage>(held), (std::vector<HeldController>{{1, kNoteOnVelocitySource, 0.5, true},
+                                                                              {1, 7, 0.2, false},
+                                                                              {1, kVelocitySource, -1, false},
+                                                                              {16, 7, 0.3, false}}));
+    EXPECT_TRUE(held.IsEmpty());
+}
+
+// A switch's result depends only on whether it was pressed once, an even number of times or an odd number beyond one,
+// the pitch on the last press and its bend, an on/off switch on the last press or release, and the pitch's bend on the
+// last bend.
+TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedOnceAnEvenOrAnOddNumberOfTimes) {
     using enum NoteMessage::Kind;
     HeldChanges arrivals;
     HeldMessages held;
@@ -151,14 +185,19 @@ TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedAnOddOrAnEve
     note(Release, 1, 60);
     note(Press, 1, 62);
     note(Press, 1, 60, 0.3);
+    note(Press, 1, 64);
+    note(Press, 1, 64);
     note(Bend, 1, 0, 0.5);
     note(Press, 16, 60);
     for (const auto& [channel, key] : {std::pair{0, 60}, {17, 60}, {1, 128}, {1, -1}}) note(Press, channel, key);
-    EXPECT_EQ(ClaimNotes(held), (std::vector<HeldNote>{{Release, 1, 60, 0, 1},
-                                                       {Press, 1, 62, 0, 2},
-                                                       {Press, 1, 60, 0.3, 1},
-                                                       {Bend, 1, 0, 0.5, 1},
-                                                       {Press, 16, 60, 0, 1}}));
+    note(Press, 1, 64);
+    note(Press, 1, 64);
+    EXPECT_EQ(ClaimAll<NoteMessage>(held), (std::vector<HeldNote>{{Release, 1, 60, 0, 1},
+                                                                  {Press, 1, 62, 0, 2},
+                                                                  {Press, 1, 60, 0.3, 3},
+                                                                  {Bend, 1, 0, 0.5, 1},
+                                                                  {Press, 16, 60, 0, 1},
+                                                                  {Press, 1, 64, 0, 2}}));
     EXPECT_TRUE(held.IsEmpty());
 }
 
@@ -180,8 +219,8 @@ TEST(HeldMessages, HoldAKeysPressesOnTheTwoSidesOfAMarkApart) {
         if (dropped)
             held.Drop(mark);
         else
-            EXPECT_EQ(ClaimNotes(held, mark), (std::vector<HeldNote>{{Press, 1, 60, 0, 1}}));
-        EXPECT_EQ(ClaimNotes(held), (std::vector<HeldNote>{{Press, 1, 60, 0, 2}}));
+            EXPECT_EQ(ClaimAll<NoteMessage>(held, mark), (std::vector<HeldNote>{{Press, 1, 60, 0, 1}}));
+        EXPECT_EQ(ClaimAll<NoteMessage>(held), (std::vector<HeldNote>{{Press, 1, 60, 0, 2}}));
         EXPECT_TRUE(held.IsEmpty()) << "Each hold is counted once";
     }
 }

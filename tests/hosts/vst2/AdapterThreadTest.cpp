@@ -109,12 +109,12 @@ TEST_F(Vst2HeldChanges, NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNote
     cases.NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem();
 }
 
-TEST_F(Vst2HeldChanges, ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning) {
-    cases.ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning();
+TEST_F(Vst2HeldChanges, ANotePlayedAtEitherSideOfALoadsBeginningDrivesTheNoteControllersOfItsSide) {
+    cases.ANotePlayedAtEitherSideOfALoadsBeginningDrivesTheNoteControllersOfItsSide();
 }
 
-TEST_F(Vst2HeldChanges, ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder) {
-    cases.ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder();
+TEST_F(Vst2HeldChanges, ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder) {
+    cases.ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder();
 }
 
 }  // namespace

@@ -317,12 +317,12 @@ TEST_F(Vst3HeldChanges, NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNote
     cases.NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem();
 }
 
-TEST_F(Vst3HeldChanges, ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning) {
-    cases.ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning();
+TEST_F(Vst3HeldChanges, ANotePlayedAtEitherSideOfALoadsBeginningDrivesTheNoteControllersOfItsSide) {
+    cases.ANotePlayedAtEitherSideOfALoadsBeginningDrivesTheNoteControllersOfItsSide();
 }
 
-TEST_F(Vst3HeldChanges, ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder) {
-    cases.ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder();
+TEST_F(Vst3HeldChanges, ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder) {
+    cases.ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder();
 }
 
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <chrono>
 #include <cmath>
 #include <cstdlib>
@@ -52,11 +53,25 @@ public:
                "</settings>";
     }
 
-    /// Note controller 1 in the mode, on key 60 where it needs a key, drives the target from 0 to 1.
-    std::string NoteMapping(int target, const std::string& mode) const {
-        return R"(<settings NoteControllersEnabled="1"><NoteControllers><NoteController0 Enabled="1" ParameterName=")" +
-               plugin.GetParameterID(target).ToUTF8() + R"(" Mode=")" + mode + R"(" Note="60"/></NoteControllers>)" +
-               kCurve + "</settings>";
+    /// Note controller 1 in the mode, on key 60 where it needs a key, drives the target from 0 to 1, unless more of
+    /// its attributes say otherwise.
+    std::string NoteMapping(int target, const std::string& mode, const std::string& controller = "",
+                            const std::string& settings = "") const {
+        return R"(<settings NoteControllersEnabled="1" )" + settings +
+               R"(><NoteControllers><NoteController0 Enabled="1" ParameterName=")" +
+               plugin.GetParameterID(target).ToUTF8() + R"(" Mode=")" + mode + R"(" Note="60" )" + controller +
+               "/></NoteControllers>" + kCurve + "</settings>";
+    }
+
+    /// What replaces the whole state: a host's load, a preset, or the settings alone, as a slot switch loads them.
+    enum class Replacing { State, Preset, Settings };
+    void Replace(Replacing replacing, YXmlItem settings) {
+        if (replacing == Replacing::Preset)
+            EXPECT_TRUE(Adapter().LoadPreset(settings));
+        else if (replacing == Replacing::Settings)
+            EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(settings)));
+        else
+            Load(std::move(settings));
     }
 
     /// Plays the notes, each with a block of its own as a host sends them: "+60" presses key 60, "-60" lets it go and
@@ -370,7 +385,6 @@ public:
     void AControllerMovedWhileTheAssignmentsAreReplacedDrivesTheNewTargetAfterThem() {
         const YXmlItem toPoint = Save();
         const double pointBefore = plugin.GetParameter(point);
-        enum class Replacing { State, Preset, Settings };  // The settings alone, as a slot switch loads them
         for (const Replacing replacing : {Replacing::State, Replacing::Preset, Replacing::Settings}) {
             SCOPED_TRACE(static_cast<int>(replacing));
             Load(toPoint);
@@ -378,20 +392,12 @@ public:
                 host.setParameter(gain, 0.25);
                 host.playBlock();
             });
-            YXmlItem toGain = Parse(Mapping(gain));
             WhileHeld(
                 [&] {
                     host.moveController(7, 127);
                     host.playBlock();
                 },
-                [&] {
-                    if (replacing == Replacing::Preset)
-                        EXPECT_TRUE(Adapter().LoadPreset(toGain));
-                    else if (replacing == Replacing::Settings)
-                        EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(toGain)));
-                    else
-                        Load(toGain);
-                });
+                [&] { Replace(replacing, Parse(Mapping(gain))); });
             OnAudioThread(host.playBlock);
             EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "Its old target, over the load";
             EXPECT_NEAR(Applied(gain), 1, 1e-9) << "Its new target";
@@ -498,50 +504,64 @@ public:
         return dynamic_cast<YAudioEffectPluginToAudioPluginAdapter&>(plugin);
     }
 
-    enum class Replacing { State, Preset, Settings };  ///< The settings alone, as a slot switch loads them
-
     /// Notes that a host plays while a load, a preset or a slot switch replaces the note controllers drive their
     /// targets through those that it brought, after it, as if played then: not their old target, over what it loaded.
     void NotesPlayedWhileTheAssignmentsAreReplacedDriveTheNewNoteControllersAfterThem() {
-        // A switch sets 1 where its target is below 0.5, and 0 where it is not.
-        const auto once = [](double from) { return from < 0.5 ? 1.0 : 0.0; };
+        // The presses of a switch in order: each sets its MaxValue where the target is below 0.5, else its Value.
+        const auto switched = [](int presses, double value = 0, double maxValue = 1) {
+            return [=](double from) {
+                for (int press = 0; press < presses; ++press) from = from < 0.5 ? maxValue : value;
+                return from;
+            };
+        };
         const auto logarithmic = [](double note) { return std::log10(440 * std::exp2((note - 57) / 12) / 20) / 3; };
         struct Case {
             const char* mode;
             const char* notes;
             std::function<double(double before)> leaves;
+            const char* controller = "";  ///< More of the note controller's attributes
+            const char* settings = "";    ///< More of the settings' attributes
         };
         const Case cases[] = {
-            {"Switch", "+60 -60 +60 +61 -60 +60", once},
-            {"Switch", "+60 -60 +60 -60", [&](double before) { return once(once(before)); }},
+            {"Switch", "+60 -60 +60 +61 -60 +60", switched(3)},
+            {"Switch", "+60 -60 +60 -60", switched(2)},
+            // Both values on one side of 0.5: from the second press on, every press sets the same one.
+            {"Switch", "+60 -60 +60 -60 +60 -60", switched(3, 0, 0.4), R"(MaxValue="0.4")"},
+            {"Switch", "+60 -60 +60 -60 +60 -60", switched(3, 0.6, 1), R"(Value="0.6")", R"(parametergain="-12")"},
+            {"Switch (all octaves)", "+72 -72 +72 -72 +72 -72", switched(3, 0, 0.4), R"(MaxValue="0.4")"},
+            // The press's pitch takes the bend that it met, not the one that came after it.
+            {"Logarithmic", "+60 -60 bend", [&](double) { return logarithmic(60); }},
             {"Logarithmic", "+57 +60 bend -60", [&](double) { return logarithmic(61); }},
             {"On/Off", "+60 -60 +60 +61 -61", [](double) { return 1.0; }},
             {"On/Off", "+60 +61 -60", [](double) { return 0.0; }},
         };
-        const auto replace = [&](Replacing replacing, const std::string& settings) {
-            YXmlItem item = Parse(settings);
-            if (replacing == Replacing::Preset)
-                EXPECT_TRUE(Adapter().LoadPreset(item));
-            else if (replacing == Replacing::Settings)
-                EXPECT_TRUE(Adapter().StoreSettings(YXmlStore::Loading(item)));
-            else
-                Load(std::move(item));
+        // Each run from the centre, as the notes' first bend.
+        const auto unbend = [&] {
+            OnAudioThread([&] {
+                host.bend(0);
+                host.playBlock();
+            });
         };
-        for (const auto& [mode, notes, leaves] : cases) {
+        for (const auto& [mode, notes, leaves, controller, settings] : cases) {
             for (const Replacing replacing : {Replacing::State, Replacing::Preset, Replacing::Settings}) {
-                SCOPED_TRACE(testing::Message() << mode << ": " << notes << ", by " << static_cast<int>(replacing));
-                const std::string toPoint = NoteMapping(point, mode), toGain = NoteMapping(gain, mode);
+                SCOPED_TRACE(testing::Message()
+                             << mode << " " << controller << ": " << notes << ", by " << static_cast<int>(replacing));
+                const std::string toPoint = NoteMapping(point, mode, controller, settings);
+                const std::string toGain = NoteMapping(gain, mode, controller, settings);
                 // Played in order through the new note controllers.
+                unbend();
                 Load(toPoint);
-                replace(replacing, toGain);
+                Replace(replacing, Parse(toGain));
                 const double pointLoaded = Applied(point), gainLoaded = Applied(gain);
                 OnAudioThread([&] { Play(notes); });
                 const double inOrder = Applied(gain);
-                EXPECT_NEAR(inOrder, leaves(gainLoaded), 1e-9);
+                // A host's centred bend may be a fraction of a step off 0.
+                EXPECT_NEAR(inOrder, leaves(gainLoaded), 1e-6);
                 ASSERT_NE(inOrder, gainLoaded) << "The notes would show nothing";
 
+                unbend();
                 Load(toPoint);
-                WhileHeld([&] { Play(notes); }, [&] { replace(replacing, toGain); });
+                WhileHeld([&] { Play(notes); }, [&] { Replace(replacing, Parse(toGain)); });
                 OnAudioThread(host.playBlock);
                 EXPECT_NEAR(Applied(point), pointLoaded, 1e-9) << "Their old target, over the load";
                 EXPECT_NEAR(Applied(gain), inOrder, 1e-9) << "Their new target";
@@ -550,51 +570,116 @@ public:
     }
 
     /// A key pressed before a load began drives the note controllers from before it, which the load then replaces; one
-    /// pressed after, while the load takes what was held before it, drives those that the load brought, after it.
-    /// Pressed on both sides, the key is pressed once on each.
-    void ANotePlayedAsALoadBeginsDrivesTheNoteControllersOfItsSideOfTheBeginning() {
-        const std::string toPoint = NoteMapping(point, "Switch");
-        Load(NoteMapping(gain, "Switch"));
+    /// pressed after, while the load takes what was held before it, in the take's first round or in its last beside a
+    /// change that the load then drops, or while the host's state is parsed, drives those that the load brought, after
+    /// it. Pressed on both sides, the key is pressed once on each. A block while the state is parsed decodes only the
+    /// presses from before the host handed it over.
+    void ANotePlayedAtEitherSideOfALoadsBeginningDrivesTheNoteControllersOfItsSide() {
+        enum class When { BeforeTheLoad, InTheFirstRound, InTheLastRound, BeforeTheHandOver, WhileParsed };
+        using enum When;
+        const char* const kMoments[] = {"before the load", "in the first round of its take", "in the last round",
+                                        "before the state was handed over", "while it was parsed"};
+        constexpr int kLastRound = 4;  // Of a take, which leaves what is still noted after it
+        const auto once = [](double from) { return from < 0.5 ? 1.0 : 0.0; };
+        const std::string toPoint = NoteMapping(point, "Switch"), toGain = NoteMapping(gain, "Switch");
+        Load(toGain);
         const double pointLoaded = Applied(point), gainLoaded = Applied(gain);
-        for (const auto& [before, after] : {std::pair{true, false}, {false, true}, {true, true}}) {
-            SCOPED_TRACE(testing::Message() << (before ? "before" : "") << (after ? " after" : ""));
+        const std::vector<When> cases[] = {{BeforeTheLoad},  {InTheFirstRound},   {BeforeTheLoad, InTheFirstRound},
+                                           {InTheLastRound}, {BeforeTheHandOver}, {WhileParsed}};
+        for (const std::vector<When>& when : cases) {
+            const auto at = [&](When moment) { return std::ranges::find(when, moment) != when.end(); };
+            testing::Message moments;
+            for (const When moment : when) moments << kMoments[static_cast<int>(moment)] << "; ";
+            SCOPED_TRACE(moments);
             Load(toPoint);
-            // Behind a change held before the load, which its first take applies.
+            int pressed = 0;
+            const auto press = [&] {
+                ++pressed;
+                OnAudioThread([&] { Play("+60 -60"); });
+            };
+            // Behind a change held before the load, which its first take applies; the curve's handler renews it for
+            // as many rounds as a take goes, and the last renewal is left.
             YEventTarget listener;
-            bool applied = false;
+            int round = 0;
             Shape().OnChange.Connect(&listener, [&] {
-                if (!std::exchange(applied, true) && after) OnAudioThread([&] { Play("+60 -60"); });
+                ++round;
+                if (at(InTheLastRound) && round <= kLastRound) plugin.SetParameter(point, 0.5 + 0.01 * round, false);
+                if ((at(InTheFirstRound) && round == 1) || (at(InTheLastRound) && round == kLastRound)) press();
             });
             WhileHeld(
                 [&] {
                     host.setParameter(point, 0.375);
                     host.playBlock();
-                    if (before) Play("+60 -60");
+                    if (at(BeforeTheLoad) || at(BeforeTheHandOver)) {
+                        ++pressed;
+                        Play("+60 -60");
+                    }
                 },
                 {}, false);
-            Load(NoteMapping(gain, "Switch"));
-            EXPECT_TRUE(applied);
+            if (at(BeforeTheHandOver) || at(WhileParsed)) {
+                const YAudioPlugin::ReplacementAhead parsing(plugin);
+                if (at(WhileParsed)) press();
+                OnAudioThread(host.playBlock);
+                EXPECT_NEAR(Applied(point), at(BeforeTheHandOver) ? once(0.375) : 0.375, 1e-9)
+                    << "A block while the state is parsed decodes what came before the hand-over";
+                EXPECT_NEAR(Applied(gain), gainLoaded, 1e-9) << "and leaves what came after";
+                Load(toGain);
+            } else {
+                Load(toGain);
+            }
+            EXPECT_EQ(pressed, std::ssize(when));
             OnAudioThread(host.playBlock);
             EXPECT_NEAR(Applied(point), pointLoaded, 1e-9) << "The load replaced what came before it";
-            EXPECT_NEAR(Applied(gain), after ? (gainLoaded < 0.5 ? 1 : 0) : gainLoaded, 1e-9);
+            const bool after = at(InTheFirstRound) || at(InTheLastRound) || at(WhileParsed);
+            EXPECT_NEAR(Applied(gain), after ? once(gainLoaded) : gainLoaded, 1e-9);
         }
     }
 
-    /// A switch turns over from where the changes that came before it have left its target.
-    void ANoteAndAChangeOfItsTargetDuringALoadApplyAfterItInTheirOrder() {
+    /// A switch turns over from where the changes that came before it have left its target, not from one that came
+    /// after it, though that is held for after it too: both during a load, or one before the load lets go and the
+    /// other after, before the next block.
+    void ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder() {
+        const auto once = [](double from) { return from < 0.5 ? 1.0 : 0.0; };
+        Load(NoteMapping(point, "Switch"));
+        const double pointLoaded = Applied(point);
+        // On the other side of 0.5, so that a switch reading it would turn the other way.
+        const double changed = pointLoaded < 0.5 ? 0.875 : 0.125;
         for (const bool noteFirst : {true, false}) {
-            SCOPED_TRACE(noteFirst ? "The note first" : "The change first");
-            Load(NoteMapping(point, "Switch"));
-            WhileHeld(
-                [&] {
-                    if (noteFirst) Play("+60");
-                    host.setParameter(gain, 0.375);
+            for (const bool acrossTheEnd : {false, true}) {
+                SCOPED_TRACE(testing::Message() << (noteFirst ? "The note first" : "The change first")
+                                                << (acrossTheEnd ? ", the second after the load" : ""));
+                Load(NoteMapping(gain, "Switch"));
+                // What the point is set to after the load, in order, where the switch's own setting shows.
+                YEventTarget listener;
+                bool loaded = false;
+                std::vector<double> set;
+                Shape().OnChange.Connect(&listener, [&] {
+                    if (loaded) set.push_back(Applied(point));
+                });
+                const std::function<void()> note = [&] { Play("+60"); };
+                const std::function<void()> change = [&] {
+                    host.setParameter(point, changed);
                     host.playBlock();
-                    if (!noteFirst) Play("+60");
-                },
-                [&] { Load(NoteMapping(gain, "Switch")); });
-            OnAudioThread(host.playBlock);
-            EXPECT_NEAR(Applied(gain), noteFirst ? 0.375 : 1, 1e-9);
+                };
+                const std::function<void()>& first = noteFirst ? note : change;
+                const std::function<void()>& second = noteFirst ? change : note;
+                WhileHeld(
+                    [&] {
+                        first();
+                        if (!acrossTheEnd) second();
+                    },
+                    [&] {
+                        Load(NoteMapping(point, "Switch"));
+                        loaded = true;
+                    });
+                if (acrossTheEnd) OnAudioThread(second);
+                OnAudioThread(host.playBlock);
+                const std::vector<double> pressFirst{once(pointLoaded), changed};
+                if (noteFirst) {
+                    EXPECT_EQ(set, pressFirst) << "The note read the change that came after it";
+                }
+                EXPECT_NEAR(Applied(point), noteFirst ? changed : once(changed), 1e-9);
+            }
         }
     }
 
