@@ -290,6 +290,14 @@ void SetScale(const EditorWindow& window, int percent) {
     });
 }
 
+/// Sets the size, and keeps the picture of the editor at it.
+YBitmap ScaledEditor(const EditorWindow& window, int percent) {
+    SetScale(window, percent);
+    YBitmap editor = PictureOf(window);
+    Keep(editor, "scale-" + std::to_string(percent) + "-editor");
+    return editor;
+}
+
 /// What the screen shows of the window of that title, once it has settled, and whether that is all of it.
 std::pair<YBitmap, bool> PictureOfWindow(const wchar_t* title) {
     WaitForWindow(title);
@@ -320,9 +328,7 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
     const int percent = GetParam();
     const std::string named = std::to_string(percent);
     const EditorWindow window(*plugin);
-    SetScale(window, percent);
-    const YBitmap editor = PictureOf(window);
-    Keep(editor, "scale-" + named + "-editor");
+    const YBitmap editor = ScaledEditor(window, percent);
     const YPoint settingsMenu = FindCaptionButtons(window).settings;
     ExpectRoundKnobs(editor, percent, 3, "in the editor");
 
@@ -621,9 +627,7 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     const int percent = GetParam();
     const std::string named = std::to_string(percent);
     const EditorWindow window(*plugin);
-    SetScale(window, percent);
-    const YBitmap editor = PictureOf(window);
-    Keep(editor, "scale-" + named + "-editor");
+    const YBitmap editor = ScaledEditor(window, percent);
     ExpectCaptionTextClearOfIcons(editor, percent, "the editor");
     const CaptionButtons titles = FindCaptionButtons(window);
 
