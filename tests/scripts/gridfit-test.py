@@ -24,13 +24,14 @@ STYLE = """<style>
 </style>"""
 
 
-def draw(pictures, width):
-    """The alpha of each pixel of each picture of 16 pixels, drawn `width` pixels wide: rows from the top."""
+def draw(pictures, width, rule="", attributes='width="16" height="16"'):
+    """The alpha of each pixel of each picture of 16 pixels, drawn `width` pixels wide: rows from the top. `rule` goes
+    into the sheet's style."""
     with tempfile.TemporaryDirectory() as folder:
         sheet = Path(folder) / "sheet.svg"
-        drawn = "".join(f'<svg id="p{index}" width="16" height="16">{picture}</svg>'
-                        for index, picture in enumerate(pictures))
-        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{STYLE}{drawn}</svg>')
+        drawn = "".join(f'<svg id="p{index}" {attributes}>{picture}</svg>' for index, picture in enumerate(pictures))
+        style = STYLE.replace("</style>", f"{rule}</style>")
+        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{style}{drawn}</svg>')
         return [[[pixel[3] for pixel in row] for row in picture.rows]
                 for picture in read_sheet(sheet, width_of=lambda own: width)]
 
@@ -183,10 +184,27 @@ class Paths(unittest.TestCase):
         self.assertEqual(read_path("M5 5.5a3 3 0 114.6 2.5"), read_path("M5 5.5a3 3 0 1 1 4.6 2.5"))
 
     def test_what_the_fitting_does_not_know_stops_the_build(self):
-        for picture in ('<ellipse cx="8" cy="8" rx="4" ry="2"/>', '<path transform="scale(2)" d="M1 1h2"/>',
-                        '<path d="M1 1x2"/>'):
-            with self.subTest(picture=picture), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
-                draw([picture], 12)
+        # Properties it would drop, as attributes or in the style, and numbers with units, which it cannot read.
+        for picture, rule in (('<ellipse cx="8" cy="8" rx="4" ry="2"/>', ""),
+                              ('<path transform="scale(2)" d="M1 1h2"/>', ""), ('<path d="M1 1x2"/>', ""),
+                              ('<path opacity="0.5" d="M1 1h2"/>', ""), ('<path fill-rule="evenodd" d="M1 1h2"/>', ""),
+                              ('<path stroke-dasharray="1" d="M1 1h2"/>', ""),
+                              ('<g display="none"><path d="M1 1h2"/></g>', ""),
+                              ('<path class="o" d="M1 1h2"/>', ".o { fill-opacity: 0.5 }"),
+                              ('<path class="d" d="M1 1h2"/>', ".d { display: none }"),
+                              ('<path stroke-width="1.2px" d="M1 1h2"/>', ""),
+                              ('<path class="w" d="M1 1h2"/>', ".w { stroke-width: 2px }"),
+                              ('<rect width="4px" height="4"/>', "")):
+            with self.subTest(picture=picture, rule=rule), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
+                draw([picture], 12, rule)
+
+    def test_a_picture_of_another_size_or_viewbox_stops_the_build(self):
+        for attributes in ('width="16px" height="16"', 'width="16" height="16" viewBox="0 0 32 32"'):
+            with self.subTest(attributes=attributes), self.assertRaisesRegex(FittingError, '"p0"'):
+                draw(['<path d="M1 1h2"/>'], 12, attributes=attributes)
+        # Its own size as its viewBox is what it has anyway.
+        self.assertEqual(draw(['<path d="M1 1h2"/>'], 12, attributes='width="16" height="16" viewBox="0 0 16 16"'),
+                         draw(['<path d="M1 1h2"/>'], 12))
 
 
 class TheSheetOfTheSkin(unittest.TestCase):

@@ -13,7 +13,9 @@ done with exact fractions, so the same picture always gives the same text.
 
 What a sheet may use: <path> with every command, <circle>, <rect>, <g> and <use> of its <defs>; fill, stroke,
 stroke-width, stroke-linecap, stroke-linejoin and color, as attributes or in the sheet's <style>, whose rules are the
-element name svg or a single class. Anything else stops the build, rather than being drawn wrong.
+element name svg or a single class; numbers without units; a picture without a viewBox, or with one of its own size.
+Anything else, an attribute or a property of the style that is not among these, stops the build with a FittingError,
+rather than being drawn wrong.
 """
 import math
 import re
@@ -29,6 +31,10 @@ INITIAL = {"fill": "#000", "stroke": "none", "stroke-width": "1", "stroke-lineca
            "color": "#000"}
 NUMBER = r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
 HALF = Fraction(1, 2)
+# The attributes each element may have besides the properties: what places or names it.
+ATTRIBUTES = {"svg": {"id", "width", "height", "viewBox"}, "g": {"id", "class"}, "use": {"id", "class", "href", "x", "y"},
+              "path": {"id", "class", "d"}, "circle": {"id", "class", "cx", "cy", "r"},
+              "rect": {"id", "class", "x", "y", "width", "height", "rx", "ry"}}
 
 
 class FittingError(Exception):
@@ -53,6 +59,15 @@ def text(value):
 
 # The sheet's style -------------------------------------------------------------------------------------------------
 
+def number_of(element, name, default="0"):
+    """The attribute as an exact number; a unit or anything else that is not a plain number stops the build."""
+    value = element.get(name, default).strip()
+    if not re.fullmatch(NUMBER, value):
+        raise FittingError(f'"{element.get("id") or local(element.tag)}" has {name}="{value}", which is not a plain '
+                           "number.")
+    return Fraction(value)
+
+
 def read_rules(style_text):
     """The rules of a <style>, as (selector, {property: value}) in their order."""
     rules = []
@@ -60,6 +75,8 @@ def read_rules(style_text):
         declarations = {}
         for declaration in filter(str.strip, body.split(";")):
             name, _, value = declaration.partition(":")
+            if name.strip() not in PROPERTIES:
+                raise FittingError(f'The style has the property "{name.strip()}", which the fitting does not know.')
             declarations[name.strip()] = value.strip()
         for selector in selectors.split(","):
             selector = selector.strip()
@@ -73,12 +90,18 @@ def cascade(element, inherited, rules):
     """The properties of an element: a rule for it wins over its attribute, which wins over what its parent has."""
     if element.get("style") or element.get("transform"):
         raise FittingError(f'"{element.get("id") or local(element.tag)}" has a style or transform of its own.')
+    kind = local(element.tag)
+    unknown = sorted(name for name in element.keys() if name not in PROPERTIES and local(name) not in ATTRIBUTES.get(
+        kind, ()) and not (kind == "svg" and name.startswith("data-")) and name != f"{{{XLINK}}}href")
+    if unknown:
+        raise FittingError(f'"{element.get("id") or kind}" has the attribute "{local(unknown[0])}", which the fitting '
+                           "does not know.")
     own = dict(inherited)
     own.update({name: element.get(name) for name in PROPERTIES if element.get(name) is not None})
     classes = set(element.get("class", "").split())
     for selector, declarations in rules:
         if selector == local(element.tag) or (selector.startswith(".") and selector[1:] in classes):
-            own.update({name: value for name, value in declarations.items() if name in PROPERTIES})
+            own.update(declarations)
     return own
 
 
@@ -95,7 +118,10 @@ class Paint:
         def colour(name):
             return properties["color"] if properties[name] == "currentColor" else properties[name]
 
-        return Paint(colour("fill"), colour("stroke"), Fraction(properties["stroke-width"]),
+        width = properties["stroke-width"].strip()
+        if not re.fullmatch(NUMBER, width):
+            raise FittingError(f'The stroke width "{width}" is not a plain number.')
+        return Paint(colour("fill"), colour("stroke"), Fraction(width),
                      properties["stroke-linecap"], properties["stroke-linejoin"])
 
     @property
@@ -599,8 +625,8 @@ def ring_radius(radius, paint, scale):
 def fit_circle(fitting, element, paint):
     """A stroked circle runs through the grid at its top, bottom, left and right; a filled one takes a whole diameter,
     its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there."""
-    centre = tuple(Fraction(element.get(name, "0")) for name in ("cx", "cy"))
-    r = Fraction(element.get("r", "0")) * fitting.scale
+    centre = tuple(number_of(element, name) for name in ("cx", "cy"))
+    r = number_of(element, "r") * fitting.scale
     if paint.stroked:
         radius, offset = ring_radius(r, paint, fitting.scale)
     else:
@@ -610,7 +636,7 @@ def fit_circle(fitting, element, paint):
     add_circle_boxes(fitting, keys, r, radius, paint)
     if paint.stroked:
         fitting.rings.append((keys, r, radius, paint.width * fitting.scale / 2))
-    fitting.ink.add(circle_line(centre, Fraction(element.get("r", "0"))), paint, fitting.scale)
+    fitting.ink.add(circle_line(centre, number_of(element, "r")), paint, fitting.scale)
     return lambda: dict(zip(("cx", "cy"), map(text, fitting.place(keys)))) | {"r": text(radius)}
 
 
@@ -631,7 +657,7 @@ def add_circle_boxes(fitting, keys, r, radius, paint):
 
 
 def fit_rect(fitting, element, paint):
-    x, y, width, height = (Fraction(element.get(name, "0")) for name in ("x", "y", "width", "height"))
+    x, y, width, height = (number_of(element, name) for name in ("x", "y", "width", "height"))
     offset = paint.offset(fitting.scale)
     corners = [fitting.key(point, offset) for point in ((x, y), (x + width, y), (x + width, y + height),
                                                         (x, y + height))]
@@ -641,8 +667,8 @@ def fit_rect(fitting, element, paint):
     elif paint.stroked:
         for i in range(4):
             fitting.add_box([corners[i], corners[(i + 1) % 4]], paint)
-    rx = Fraction(element.get("rx", element.get("ry", "0")))
-    ry = Fraction(element.get("ry", element.get("rx", "0")))
+    rx = number_of(element, "rx", element.get("ry", "0"))
+    ry = number_of(element, "ry", element.get("rx", "0"))
 
     def written():
         (left, top), (right, bottom) = fitting.place(corners[0]), fitting.place(corners[2])
@@ -674,15 +700,25 @@ def shapes(element, properties, rules, defs):
             raise FittingError(f"The sheet draws a <{kind}>, which the fitting does not know.")
 
 
+def size_of(picture):
+    """A picture's own width and height, whole pixels."""
+    sizes = [picture.get(name, "") for name in ("width", "height")]
+    if not all(re.fullmatch(r"\d+", size) for size in sizes):
+        raise FittingError(f'Its width "{sizes[0]}" and height "{sizes[1]}" are not both whole numbers of pixels.')
+    return tuple(map(int, sizes))
+
+
 def fit_picture(picture, width, sheet):
     """Replaces the picture's drawing by one fitted to `width` pixels, in those pixels, and gives the new height."""
-    own_width, own_height = int(picture.get("width")), int(picture.get("height"))
-    fitting = Fitting(width, own_height * width // own_width, Fraction(width, own_width))
-    rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
-    defs = {item.get("id"): item for block in sheet.iter(f"{{{SVG}}}defs") for item in block}
-    properties = cascade(picture, cascade(sheet, INITIAL, rules), rules)
-
     try:
+        own_width, own_height = size_of(picture)
+        if picture.get("viewBox") is not None and picture.get("viewBox").split() != ["0", "0", *map(str, size_of(
+                picture))]:
+            raise FittingError(f'Its viewBox "{picture.get("viewBox")}" is not of its own size.')
+        fitting = Fitting(width, own_height * width // own_width, Fraction(width, own_width))
+        rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
+        defs = {item.get("id"): item for block in sheet.iter(f"{{{SVG}}}defs") for item in block}
+        properties = cascade(picture, cascade(sheet, INITIAL, rules), rules)
         drawn = []
         for kind, element, paint in shapes(picture, properties, rules, defs):
             fitting.shapes.append(set())
