@@ -214,6 +214,27 @@ class TheSheetOfTheSkin(unittest.TestCase):
         self.assertEqual([picture.rows for picture in read_sheet(self.SHEET)],
                          [picture.rows for picture in read_sheet(self.SHEET, width_of=lambda own: own)])
 
+    def test_every_picture_keeps_its_ink_within_itself_at_every_width(self):
+        # Each picture is drawn with a margin round it, which must stay clear: a slanting stroke near an edge, as the
+        # pencil of saveas, is no box of straight strokes but must not be cut off either.
+        margin = 4  # Less than half the gap between the pictures of a sheet.
+        for width in WIDTHS:
+            root = ElementTree.parse(self.SHEET).getroot()
+            placed = lay_out(root, lambda own: own * width // 16)
+            for element, left, top, right, bottom in placed:
+                wide, high = right - left + 2 * margin, bottom - top + 2 * margin
+                element.attrib.update(x=str(left - margin), y=str(top - margin), width=str(wide), height=str(high),
+                                      viewBox=f"{-margin} {-margin} {wide} {high}")
+            ElementTree.register_namespace("", SVG)
+            rows = decode_png(subprocess.run(["rsvg-convert"], input=ElementTree.tostring(root), stdout=subprocess.PIPE,
+                                             check=True).stdout)
+            for element, left, top, right, bottom in placed:
+                with self.subTest(width=width, picture=element.get("id")):
+                    outside = [(x - left, y - top) for y in range(top - margin, bottom + margin)
+                               for x in range(left - margin, right + margin)
+                               if rows[y][4 * x + 3] and not (left <= x < right and top <= y < bottom)]
+                    self.assertEqual(outside, [])
+
     def test_every_picture_is_fitted_the_same_whatever_order_python_gives_its_sets(self):
         fit = textwrap.dedent(f"""
             import sys

@@ -32,8 +32,9 @@ INITIAL = {"fill": "#000", "stroke": "none", "stroke-width": "1", "stroke-lineca
 NUMBER = r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
 HALF = Fraction(1, 2)
 # The attributes each element may have besides the properties: what places or names it.
-ATTRIBUTES = {"svg": {"id", "width", "height", "viewBox"}, "g": {"id", "class"}, "use": {"id", "class", "href", "x", "y"},
-              "path": {"id", "class", "d"}, "circle": {"id", "class", "cx", "cy", "r"},
+ATTRIBUTES = {"svg": {"id", "width", "height", "viewBox"}, "g": {"id", "class"},
+              "use": {"id", "class", "href", "x", "y"}, "path": {"id", "class", "d"},
+              "circle": {"id", "class", "cx", "cy", "r"},
               "rect": {"id", "class", "x", "y", "width", "height", "rx", "ry"}}
 
 
@@ -368,6 +369,7 @@ class Fitting:
     ink: Ink = field(default_factory=Ink)
     rings: list = field(default_factory=list)  # Stroked circles: keys of the middle, radius scaled and fitted, half.
     shapes: list = field(default_factory=list)  # The keys of each shape, the last that of the shape being taken in.
+    bounds: list = field(default_factory=list)  # Edges of the ink round each point of a path, kept within the picture.
 
     def attach(self, ideal, place, half):
         """Where an end of a stroke goes that lies on a ring: as far out from the ring's fitted line as from its line
@@ -484,10 +486,9 @@ class Fitting:
             if all(self.places[b] - self.places[a] >= least for a, b, least in rules) and self.inside(axis, size):
                 continue
             low, high = {key: Fraction(0) for key in keys}, {key: Fraction(size) for key in keys}
-            for box in self.boxes:
-                for edge in box.sides[axis]:
-                    low[edge.key] = max(low[edge.key], -edge.target_beyond)
-                    high[edge.key] = min(high[edge.key], size - edge.target_beyond)
+            for edge in self.edges(axis):
+                low[edge.key] = max(low[edge.key], -edge.target_beyond)
+                high[edge.key] = min(high[edge.key], size - edge.target_beyond)
             low = {key: on_grid(value, key[1], math.ceil) for key, value in low.items()}
             high = {key: on_grid(value, key[1], math.floor) for key, value in high.items()}
             if any(low[key] > high[key] for key in keys):
@@ -499,9 +500,13 @@ class Fitting:
                 low[key] = high[key] = self.places[key] = place
                 tighten(low, high, rules, [key])
 
+    def edges(self, axis):
+        """Where ink ends along the axis: the sides of the boxes, and the ink round each point of a path."""
+        return [edge for box in self.boxes for edge in box.sides[axis]] + [
+            edge for edge in self.bounds if edge.key[0] == axis]
+
     def inside(self, axis, size):
-        return all(0 <= self.places[edge.key] + edge.target_beyond <= size
-                   for box in self.boxes for edge in box.sides[axis])
+        return all(0 <= self.places[edge.key] + edge.target_beyond <= size for edge in self.edges(axis))
 
 
 def on_grid(value, offset, rounding):
@@ -530,9 +535,12 @@ def plan_path(fitting, subpaths, paint):
     subpath that has only such edges."""
     offset = paint.offset(fitting.scale)
     fitting.ink.add(flatten(subpaths), paint, fitting.scale)
+    half = paint.width * fitting.scale / 2 if paint.stroked else Fraction(0)
+    target_half = Fraction(paint.pixels(fitting.scale), 2)
     planned = []
     for start, segments, closed in subpaths:
         keys = [fitting.key(start, offset)]
+        fitting.bounds += [Edge(key, sign * half, sign * target_half) for key in keys[0] for sign in (-1, 1)]
         points = [start]  # As the picture has them, for the arcs.
         steps = []
         for command, *values in segments:
@@ -542,7 +550,12 @@ def plan_path(fitting, subpaths, paint):
             else:
                 steps.append((command, [fitting.key(point, offset) for point in values]))
                 end = values[-1]
-            keys.append(fitting.key(end, offset))
+                # A slanting stroke is no box, but its ink round its points stays within the picture too; the
+                # control points of a curve hold it between them.
+                for point_keys in steps[-1][1]:
+                    fitting.bounds += [Edge(key, sign * half, sign * target_half)
+                                       for key in point_keys for sign in (-1, 1)]
+            keys.append(steps[-1][1][-1] if command != "A" else steps[-1][4])
             points.append(end)
         # The segments, with the one that closes the subpath, that are straight along x or y.
         # A fill closes every subpath, a stroke only those that say so.
