@@ -161,6 +161,23 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                 alpha = draw_finely('<circle cx="6.5" cy="6.5" r="5"/><path class="b" d="M10.3 10.3 14 14"/>', width)
                 self.assertEqual(components(alpha), 1)
 
+    def test_what_is_centred_on_a_stroke_across_shapes_stays_centred_on_it(self):
+        # The ink of each row (or column) mirrors about the middle of the stroke that has the most.
+        ringed_plus = '<circle cx="7.5" cy="7.5" r="6.5"/><path d="M7.5 4.5v6M4.5 7.5h6"/>'
+        cases = (("the stem of a power sign on its ring's middle", '<path d="M7.5 1.5v6M4.5 3.9a5.5 5.5 0 1 0 6 0"/>', 0),
+                 ("a plus in its ring, across", ringed_plus, 0), ("a plus in its ring, down", ringed_plus, 1),
+                 ("the dots of a division sign about its line",
+                  '<path d="M2.5 7.5h10"/><circle class="f" cx="7.5" cy="3.5" r="1.25"/>'
+                  '<circle class="f" cx="7.5" cy="11.5" r="1.25"/>', 1))
+        for name, picture, axis in cases:
+            for width in WIDTHS:
+                with self.subTest(name, width=width):
+                    alpha, = draw([picture], width)
+                    ink = [sum(line) / 255 for line in (zip(*alpha) if axis == 0 else alpha)]
+                    most = [index for index, value in enumerate(ink) if value > max(ink) - 0.5]
+                    middle = most[0] + most[-1]  # Twice the middle.
+                    pairs = [(ink[low], ink[middle - low]) for low in range(len(ink)) if 0 <= middle - low < len(ink)]
+                    self.assertTrue(all(abs(a - b) < 0.3 for a, b in pairs), [round(value, 1) for value in ink])
 
     def test_a_plus_keeps_its_arms_as_long_on_either_side(self):
         # The zoom icon's, whose middle does not lie on the picture's.

@@ -4,9 +4,11 @@ A picture is drawn on the pixel grid of its own size. Scaled to another width, i
 of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its points
 lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole pixels;
 filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel, with the
-middles of its stroke on the grid at its top, bottom, left and right. Strokes and shapes that are apart stay a pixel
-apart at least, a filled shape keeps a pixel of width and height, a shape that is the same on both sides of one of its
-coordinates stays so, and the end of a stroke that lies on a ring stays on it.
+middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it. Strokes and
+shapes that are apart stay a pixel apart at least, a filled shape keeps a pixel of width and height, and the end of a
+stroke that lies on a ring stays on it. Where the picture has a coordinate halfway between two others on one grid,
+within a shape or across shapes, the fitting has those two equally far from it, to the pixel; the ink of every path
+stays within the picture.
 
 Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. The work is
 done with exact fractions, so the same picture always gives the same text.
@@ -383,6 +385,13 @@ class Fitting:
                         for axis in (0, 1)]
         return place
 
+    def through(self, axis, value):
+        """The key of a point of another shape, or of this one, at the scaled `value` on the axis, that a circle or an
+        arc with its middle there must share, so that a stem or a plus stays on its ring's middle; None if there is
+        none. Of several, the one on the grid of the half-pixel, then the lowest."""
+        found = [key for key in self.places if key[0] == axis and abs(float(key[2]) - float(value)) < 1e-9]
+        return max(found, key=lambda key: (key[1], -key[2]), default=None)
+
     def middle(self, axis):
         return Fraction((self.width, self.height)[axis], 2)
 
@@ -406,21 +415,25 @@ class Fitting:
         return keys
 
     def keep_symmetry(self):
-        """A shape that is the same on both sides of one of its coordinates, as a plus or an arrow's head is, stays so:
-        the coordinates on either side go as far from that one's place, the distance taken to whole pixels. Narrow
-        shapes go first, and what is placed so stays."""
+        """Where the picture has a coordinate halfway between two others on one grid, within one shape, as in a plus or
+        an arrow's head, or across its shapes, as the dots of a division sign about its line, the fitting has those two
+        as far from its place on either side: the distance is the nearest that their grids allow, half a pixel going
+        down, so that a shape never grows by it. Narrow spans go first, and what is placed so stays."""
         found = set()
-        for keys in self.shapes:
-            for axis, offset in ((0, 0), (0, HALF), (1, 0), (1, HALF)):
-                line = {key[2]: key for key in keys if key[:2] == (axis, offset)}
-                for low in line:
-                    for high in line:
-                        if low < high and (low + high) / 2 in line:
-                            found.add((high - low, line[low], line[(low + high) / 2], line[high]))
+        for keys in self.shapes + [set().union(*self.shapes)]:
+            for axis in (0, 1):
+                middles = {key[2]: key for key in keys if key[0] == axis}
+                for offset in (0, HALF):
+                    line = {key[2]: key for key in keys if key[:2] == (axis, offset)}
+                    for low in line:
+                        for high in line:
+                            if low < high and (low + high) / 2 in middles:
+                                found.add((high - low, line[low], middles[(low + high) / 2], line[high]))
         kept = set()
         for span, low, middle, high in sorted(found):
             if not kept & {low, high}:
-                distance = math.ceil(span / 2 - HALF)  # Half a pixel goes down, so that a shape never grows by it.
+                part = (middle[1] - low[1]) % 1
+                distance = math.ceil(span / 2 - HALF - part) + part
                 self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
                 kept |= {low, middle, high}
 
@@ -596,8 +609,12 @@ def write_path(fitting, planned, paint):
                     points.append(list(fitting.place(end_keys)))
                     continue
                 (cx, cy), radius = arc_centre(*scaled, rx * fitting.scale, large, sweep)
-                r, grid = ring_radius(radius, paint, fitting.scale)
-                middle = (fitting.snap(Fraction(cx), 0, grid), fitting.snap(Fraction(cy), 1, grid))
+                through = [fitting.through(axis, value) for axis, value in enumerate((cx, cy))]
+                wanted = next((key[1] for key in through if key), None)
+                r, grid = ring_radius(radius, paint, fitting.scale, wanted)
+                middle = tuple(fitting.places[key] if key and key[1] == grid else fitting.snap(Fraction(value), axis,
+                                                                                               grid)
+                               for axis, (key, value) in enumerate(zip(through, (cx, cy))))
 
                 def on_circle(point):
                     return [middle[0] + r * (float(point[0]) - cx) / radius,
@@ -624,14 +641,19 @@ def write_path(fitting, planned, paint):
     return " ".join(words)
 
 
-def ring_radius(radius, paint, scale):
+def ring_radius(radius, paint, scale, grid=None):
     """A stroked circle's radius, and the grid of its middle. Its outer size is the scaled one taken to the nearest
     pixel, but leaves a clear pixel at least at its middle; the middles of its stroke at the top, bottom, left and
     right lie on the stroke's grid, so its middle does too when the radius is whole, and lies half a pixel off
-    otherwise."""
+    otherwise. With `grid`, the grid that its middle must have, as that of a stroke through it, the outer size is
+    the nearest that gives it, a pixel more or less."""
     pixels = paint.pixels(scale)
     least = 2 * (pixels // 2 + 1 + pixels % 2) + pixels
-    radius = Fraction(max(round_half_up(2 * Fraction(radius) + paint.width * scale), least) - pixels, 2)
+    scaled = 2 * Fraction(radius) + paint.width * scale
+    outer = max(round_half_up(scaled), least)
+    if grid is not None and (paint.offset(scale) + Fraction(outer - pixels, 2)) % 1 != grid:
+        outer = outer - 1 if outer - 1 >= least and scaled - (outer - 1) <= outer + 1 - scaled else outer + 1
+    radius = Fraction(outer - pixels, 2)
     return radius, (paint.offset(scale) + radius) % 1
 
 
@@ -641,7 +663,8 @@ def fit_circle(fitting, element, paint):
     centre = tuple(number_of(element, name) for name in ("cx", "cy"))
     r = number_of(element, "r") * fitting.scale
     if paint.stroked:
-        radius, offset = ring_radius(r, paint, fitting.scale)
+        through = [fitting.through(axis, value * fitting.scale) for axis, value in enumerate(centre)]
+        radius, offset = ring_radius(r, paint, fitting.scale, next((key[1] for key in through if key), None))
     else:
         diameter = max(1, round_half_up(2 * r))
         radius, offset = Fraction(diameter, 2), HALF if diameter % 2 else Fraction(0)
@@ -732,8 +755,10 @@ def fit_picture(picture, width, sheet):
         rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
         defs = {item.get("id"): item for block in sheet.iter(f"{{{SVG}}}defs") for item in block}
         properties = cascade(picture, cascade(sheet, INITIAL, rules), rules)
-        drawn = []
-        for kind, element, paint in shapes(picture, properties, rules, defs):
+        drawn = list(shapes(picture, properties, rules, defs))
+        # Circles last, so that a ring finds the strokes through its middle.
+        for index in sorted(range(len(drawn)), key=lambda index: drawn[index][0] == "circle"):
+            kind, element, paint = drawn[index]
             fitting.shapes.append(set())
             if kind == "path":
                 path = plan_path(fitting, read_path(element.get("d", "")), paint)
@@ -742,7 +767,7 @@ def fit_picture(picture, width, sheet):
                 geometry = fit_circle(fitting, element, paint)
             else:
                 geometry = fit_rect(fitting, element, paint)
-            drawn.append((kind, geometry, paint))
+            drawn[index] = (kind, geometry, paint)
         fitting.keep_symmetry()
         fitting.keep_apart()
     except FittingError as error:
