@@ -164,7 +164,8 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
     def test_what_is_centred_on_a_stroke_across_shapes_stays_centred_on_it(self):
         # The ink of each row (or column) mirrors about the middle of the stroke that has the most.
         ringed_plus = '<circle cx="7.5" cy="7.5" r="6.5"/><path d="M7.5 4.5v6M4.5 7.5h6"/>'
-        cases = (("the stem of a power sign on its ring's middle", '<path d="M7.5 1.5v6M4.5 3.9a5.5 5.5 0 1 0 6 0"/>', 0),
+        power = '<path d="M7.5 1.5v6M4.5 3.9a5.5 5.5 0 1 0 6 0"/>'
+        cases = (("the stem of a power sign on its ring's middle", power, 0),
                  ("a plus in its ring, across", ringed_plus, 0), ("a plus in its ring, down", ringed_plus, 1),
                  ("the dots of a division sign about its line",
                   '<path d="M2.5 7.5h10"/><circle class="f" cx="7.5" cy="3.5" r="1.25"/>'
