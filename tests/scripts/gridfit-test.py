@@ -163,6 +163,17 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
 
                 self.assertGreaterEqual(first_ink(1), first_ink(-1))
 
+    def test_small_filled_squares_of_a_pixel_and_a_half_take_two(self):
+        # The keys of the keyboard's icon at 24, and the same key a pixel down; each edge that falls between two
+        # pixels goes outwards, none towards the middle, where one key would shrink to a pixel and its mirror grow.
+        for keys in ('<path class="f" d="M3 6h1v1H3zM6 6h1v1H6zM9 6h1v1H9zM12 6h1v1h-1z"/>',
+                     '<path class="f" d="M3 7h1v1H3zM6 7h1v1H6zM9 7h1v1H9zM12 7h1v1h-1z"/>'):
+            with self.subTest(keys):
+                alpha, = draw([keys], 24)
+                across = runs(max(alpha, key=sum))
+                down = runs(column(alpha, across[0][0]))
+                self.assertEqual({last - first + 1 for first, last in across + down}, {2}, (across, down))
+
     def test_a_shape_even_about_the_middle_stays_so_where_its_edges_fall_between_pixels(self):
         # At 24 pixels the bar of the grayed check box ends halfway between pixels on both sides.
         for width in WIDTHS:

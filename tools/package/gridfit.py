@@ -437,6 +437,19 @@ class Fitting:
                 self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
                 kept |= {low, middle, high}
 
+    def keep_sizes(self):
+        """A filled shape whose size has half a pixel may have one edge halfway between two places and the other on one.
+        The tie of snap, or a span that the symmetry keeps, would move them as it moves the others, one key of a
+        keyboard shrinking as another grows: the shape goes to its own place, that edge outwards, so that every such
+        shape takes its size to the whole pixel above."""
+        for box in self.boxes:
+            for low, high in box.sides if box.filled else ():
+                ties = [(edge.key[2] - edge.key[1]) % 1 for edge in (low, high)]
+                if ties == [HALF, 0]:
+                    self.places[low.key], self.places[high.key] = low.key[2] - HALF, high.key[2]
+                elif ties == [0, HALF]:
+                    self.places[low.key], self.places[high.key] = low.key[2], high.key[2] + HALF
+
     def place(self, keys):
         return tuple(self.places[key] for key in keys)
 
@@ -769,6 +782,7 @@ def fit_picture(picture, width, sheet):
                 geometry = fit_rect(fitting, element, paint)
             drawn[index] = (kind, geometry, paint)
         fitting.keep_symmetry()
+        fitting.keep_sizes()
         fitting.keep_apart()
     except FittingError as error:
         raise FittingError(f'The picture "{picture.get("id")}" at {width} pixels: {error}') from None
