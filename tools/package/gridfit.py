@@ -658,14 +658,15 @@ def ring_radius(radius, paint, scale, grid=None):
     """A stroked circle's radius, and the grid of its middle. Its outer size is the scaled one taken to the nearest
     pixel, but leaves a clear pixel at least at its middle; the middles of its stroke at the top, bottom, left and
     right lie on the stroke's grid, so its middle does too when the radius is whole, and lies half a pixel off
-    otherwise. With `grid`, the grid that its middle must have, as that of a stroke through it, the outer size is
-    the nearest that gives it, a pixel more or less."""
+    otherwise. With `grid`, the grid that its middle must have, as that of a stroke through it, the outer size is a
+    pixel less where the rounded one does not give it, so that the ring never grows past its picture's scale, or a
+    pixel more where that would leave no clear pixel at its middle."""
     pixels = paint.pixels(scale)
     least = 2 * (pixels // 2 + 1 + pixels % 2) + pixels
     scaled = 2 * Fraction(radius) + paint.width * scale
     outer = max(round_half_up(scaled), least)
     if grid is not None and (paint.offset(scale) + Fraction(outer - pixels, 2)) % 1 != grid:
-        outer = outer - 1 if outer - 1 >= least and scaled - (outer - 1) <= outer + 1 - scaled else outer + 1
+        outer = outer - 1 if outer - 1 >= least else outer + 1
     radius = Fraction(outer - pixels, 2)
     return radius, (paint.offset(scale) + radius) % 1
 

@@ -538,10 +538,12 @@ void ExpectIconsDrawnAtTheirSize(const YBitmap& picture, int percent, std::span<
         EXPECT_NEAR(ink.Height(), unscaled.height * percent / 100.0, 2);
         // Fitted to the pixels of each size, straight strokes cover whole pixels, so that at most 0.15 of such an
         // icon's ink is soft at every size; drawn with strokes a fraction of a pixel wide, the copy icon's has 0.42
-        // to 0.90 at 80, 130 and 160 %. Round and slanting strokes are soft at their edges however they are drawn,
-        // the more so the thinner they are, so those icons are held to it at twice the size alone, where at most
-        // 0.35 of their ink is soft.
-        if (straight || percent == 200) {
+        // to 0.90 at 80, 130 and 160 %. The limit lies between the two, with room on either side. Round and
+        // slanting strokes are soft at their edges however they are drawn, the more so the thinner they are, so
+        // those icons are held at twice the size alone, where at most 0.35 of their ink is soft.
+        if (straight) {
+            EXPECT_LT(soft, 0.28);
+        } else if (percent == 200) {
             EXPECT_LT(soft, 0.4);
         }
     }
