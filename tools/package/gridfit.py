@@ -625,8 +625,8 @@ def write_path(fitting, planned, paint):
                 through = [fitting.through(axis, value) for axis, value in enumerate((cx, cy))]
                 wanted = next((key[1] for key in through if key), None)
                 r, grid = ring_radius(radius, paint, fitting.scale, wanted)
-                middle = tuple(fitting.places[key] if key and key[1] == grid else fitting.snap(Fraction(value), axis,
-                                                                                               grid)
+                middle = tuple(fitting.places[key] if key and key[1] == grid else
+                               fitting.snap(Fraction(value), axis, grid)
                                for axis, (key, value) in enumerate(zip(through, (cx, cy))))
 
                 def on_circle(point):
