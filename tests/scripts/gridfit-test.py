@@ -24,13 +24,14 @@ STYLE = """<style>
 </style>"""
 
 
-def draw(pictures, width):
-    """The alpha of each pixel of each picture of 16 pixels, drawn `width` pixels wide: rows from the top."""
+def draw(pictures, width, rule="", attributes='width="16" height="16"'):
+    """The alpha of each pixel of each picture of 16 pixels, drawn `width` pixels wide: rows from the top. `rule` goes
+    into the sheet's style."""
     with tempfile.TemporaryDirectory() as folder:
         sheet = Path(folder) / "sheet.svg"
-        drawn = "".join(f'<svg id="p{index}" width="16" height="16">{picture}</svg>'
-                        for index, picture in enumerate(pictures))
-        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{STYLE}{drawn}</svg>')
+        drawn = "".join(f'<svg id="p{index}" {attributes}>{picture}</svg>' for index, picture in enumerate(pictures))
+        style = STYLE.replace("</style>", f"{rule}</style>")
+        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{style}{drawn}</svg>')
         return [[[pixel[3] for pixel in row] for row in picture.rows]
                 for picture in read_sheet(sheet, width_of=lambda own: width)]
 
@@ -99,57 +100,48 @@ class StrokesAreWholePixels(unittest.TestCase):
                         self.assertEqual(inked, [255] * wanted, line)
 
     def test_a_ring_is_sharp_at_its_top_and_bottom_and_keeps_its_size(self):
-        for width in WIDTHS:
-            with self.subTest(width=width):
-                alpha, = draw(['<circle cx="7.5" cy="7.5" r="6"/>'], width)
-                top = min(y for y, row in enumerate(alpha) if max(row) >= 128)
-                (left, right), = runs(alpha[top])
-                middle = column(alpha, (left + right) // 2)
-                (first, _), (_, last) = runs(middle)
-                self.assertAlmostEqual(last - first + 1, (12 + 1.2) * width / 16, delta=1.5)
-                self.assertEqual([value for value in middle if 40 <= value < 216], [], middle)
+        # A circle, and the same drawn as two arcs of a path.
+        for picture in ('<circle cx="7.5" cy="7.5" r="6"/>', '<path d="M1.5 7.5a6 6 0 1 0 12 0a6 6 0 1 0-12 0"/>'):
+            for width in WIDTHS:
+                with self.subTest(picture, width=width):
+                    self.check_ring(picture, width)
+
+    def check_ring(self, picture, width):
+        alpha, = draw([picture], width)
+        top = min(y for y, row in enumerate(alpha) if max(row) >= 128)
+        (left, right), = runs(alpha[top])
+        middle = column(alpha, (left + right) // 2)
+        (first, _), (_, last) = runs(middle)
+        self.assertAlmostEqual(last - first + 1, (12 + 1.2) * width / 16, delta=1.5)
+        self.assertEqual([value for value in middle if 40 <= value < 216], [], middle)
 
 
 class WhatIsApartStaysApart(unittest.TestCase):
     """Strokes 2 pixels apart, less a stroke of 1.2 between them: 0.8 of a pixel clear at 16, 0.6 at 12."""
 
-    def test_parallel_strokes_keep_a_clear_pixel_between_them(self):
-        for width in WIDTHS:
-            with self.subTest(width=width):
-                alpha, = draw(['<path d="M3.5 5.5h9M3.5 7.5h9M3.5 9.5h9"/>'], width)
-                self.assertEqual(len(runs(column(alpha, width // 2))), 3)
-
-    def test_a_handle_above_a_lid_keeps_its_opening(self):
-        # The bin's lid and handle.
-        for width in WIDTHS:
-            with self.subTest(width=width):
-                alpha, = draw(['<path d="M2.5 3.5h11M6.5 3.5v-2h3v2"/>'], width)
-                self.assertEqual(len(runs(column(alpha, width // 2))), 2)
-
-    def test_the_end_of_a_stroke_stays_off_the_stroke_that_it_points_at(self):
-        # The copy icon's back sheet ends 2 pixels above the front sheet's top.
-        for width in WIDTHS:
-            with self.subTest(width=width):
-                alpha, = draw(['<path d="M1.5 1.5h9v2"/><rect x="5.5" y="5.5" width="9" height="9"/>'], width)
-                self.assertEqual(components(alpha), 2)
-
-    def test_strokes_joined_by_others_are_not_pulled_apart(self):
-        # The duplicate icon's back sheet comes round near its own sides, and the arms of the plus end near the other
-        # stroke of the plus, but nothing there is a gap to keep open, which at 12 pixels would not fit.
-        back = '<path d="M3.5 10.5h-1q-1 0-1-1v-7q0-1 1-1h7q1 0 1 1v1"/>'
-        front = '<rect x="5.5" y="5.5" width="9" height="9" rx="1"/><path d="M10 8v4M8 10h4"/>'
-        for width in WIDTHS:
-            with self.subTest(width=width):
-                alpha, = draw([back + front], width)
-                self.assertEqual(components(alpha), 3)
-
-    def test_small_filled_squares_keep_a_pixel_each_and_a_pixel_between(self):
-        # The keys of the on-screen keyboard's icon, a pixel of 16 wide and 2 apart.
-        for width in WIDTHS:
-            with self.subTest(width=width):
-                alpha, = draw(['<path class="f" d="M3 6h1v1H3zM6 6h1v1H6zM9 6h1v1H9zM12 6h1v1h-1z"/>'], width)
-                row = max(alpha, key=sum)
-                self.assertEqual(len(runs(row)), 4)
+    def test_what_is_apart_keeps_a_clear_pixel_and_what_is_joined_stays_joined(self):
+        # (what, picture, how the parts are counted, how many there are)
+        across_the_middle = lambda alpha: len(runs(column(alpha, len(alpha[0]) // 2)))  # noqa: E731
+        along_the_fullest_row = lambda alpha: len(runs(max(alpha, key=sum)))  # noqa: E731
+        cases = (("parallel strokes", '<path d="M3.5 5.5h9M3.5 7.5h9M3.5 9.5h9"/>', across_the_middle, 3),
+                 # The bin's lid and handle.
+                 ("a handle above a lid", '<path d="M2.5 3.5h11M6.5 3.5v-2h3v2"/>', across_the_middle, 2),
+                 # The copy icon's back sheet ends 2 pixels above the front sheet's top.
+                 ("the end of a stroke off the stroke that it points at",
+                  '<path d="M1.5 1.5h9v2"/><rect x="5.5" y="5.5" width="9" height="9"/>', components, 2),
+                 # The duplicate icon's back sheet comes round near its own sides, and the arms of the plus end near
+                 # the other stroke of the plus, but nothing there is a gap to keep open, which at 12 would not fit.
+                 ("strokes joined by others",
+                  '<path d="M3.5 10.5h-1q-1 0-1-1v-7q0-1 1-1h7q1 0 1 1v1"/>'
+                  '<rect x="5.5" y="5.5" width="9" height="9" rx="1"/><path d="M10 8v4M8 10h4"/>', components, 3),
+                 # The keys of the on-screen keyboard's icon, a pixel of 16 wide and 2 apart.
+                 ("small filled squares", '<path class="f" d="M3 6h1v1H3zM6 6h1v1H6zM9 6h1v1H9zM12 6h1v1h-1z"/>',
+                  along_the_fullest_row, 4))
+        for name, picture, parts, count in cases:
+            for width in WIDTHS:
+                with self.subTest(name, width=width):
+                    alpha, = draw([picture], width)
+                    self.assertEqual(parts(alpha), count)
 
 
 class WhatIsTogetherStaysTogether(unittest.TestCase):
@@ -159,7 +151,55 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                 # Drawn finely, so that a gap of a fraction of a pixel shows.
                 alpha = draw_finely('<circle cx="6.5" cy="6.5" r="5"/><path class="b" d="M10.3 10.3 14 14"/>', width)
                 self.assertEqual(components(alpha), 1)
+                # Nor does it reach into the ring: from the ring's middle, the first ink on the diagonal towards the
+                # handle is no nearer than that towards the other side.
+                top = next(row for row in alpha if max(row) >= 128)
+                inked = [x for x, value in enumerate(top) if value >= 128]
+                middle = (inked[0] + inked[-1]) // 2
 
+                def first_ink(sign):
+                    return next(step for step in range(len(alpha))
+                                if alpha[middle + sign * step][middle + sign * step] >= 128)
+
+                self.assertGreaterEqual(first_ink(1), first_ink(-1))
+
+    def test_small_filled_squares_of_a_pixel_and_a_half_take_two(self):
+        # The keys of the keyboard's icon at 24, and the same key a pixel down; each edge that falls between two
+        # pixels goes outwards, none towards the middle, where one key would shrink to a pixel and its mirror grow.
+        for keys in ('<path class="f" d="M3 6h1v1H3zM6 6h1v1H6zM9 6h1v1H9zM12 6h1v1h-1z"/>',
+                     '<path class="f" d="M3 7h1v1H3zM6 7h1v1H6zM9 7h1v1H9zM12 7h1v1h-1z"/>'):
+            with self.subTest(keys):
+                alpha, = draw([keys], 24)
+                across = runs(max(alpha, key=sum))
+                down = runs(column(alpha, across[0][0]))
+                self.assertEqual({last - first + 1 for first, last in across + down}, {2}, (across, down))
+
+    def test_a_shape_even_about_the_middle_stays_so_where_its_edges_fall_between_pixels(self):
+        # At 24 pixels the bar of the grayed check box ends halfway between pixels on both sides.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path class="f" d="M5 7h6v2H5z"/>'], width)
+                (left, right), = runs(max(alpha, key=sum))
+                self.assertEqual(left + right + 1, width)
+
+    def test_what_is_centred_on_a_stroke_across_shapes_stays_centred_on_it(self):
+        # The ink of each row (or column) mirrors about the middle of the stroke that has the most.
+        ringed_plus = '<circle cx="7.5" cy="7.5" r="6.5"/><path d="M7.5 4.5v6M4.5 7.5h6"/>'
+        power = '<path d="M7.5 1.5v6M4.5 3.9a5.5 5.5 0 1 0 6 0"/>'
+        cases = (("the stem of a power sign on its ring's middle", power, 0),
+                 ("a plus in its ring, across", ringed_plus, 0), ("a plus in its ring, down", ringed_plus, 1),
+                 ("the dots of a division sign about its line",
+                  '<path d="M2.5 7.5h10"/><circle class="f" cx="7.5" cy="3.5" r="1.25"/>'
+                  '<circle class="f" cx="7.5" cy="11.5" r="1.25"/>', 1))
+        for name, picture, axis in cases:
+            for width in WIDTHS:
+                with self.subTest(name, width=width):
+                    alpha, = draw([picture], width)
+                    ink = [sum(line) / 255 for line in (zip(*alpha) if axis == 0 else alpha)]
+                    most = [index for index, value in enumerate(ink) if value > max(ink) - 0.5]
+                    middle = most[0] + most[-1]  # Twice the middle.
+                    pairs = [(ink[low], ink[middle - low]) for low in range(len(ink)) if 0 <= middle - low < len(ink)]
+                    self.assertTrue(all(abs(a - b) < 0.3 for a, b in pairs), [round(value, 1) for value in ink])
 
     def test_a_plus_keeps_its_arms_as_long_on_either_side(self):
         # The zoom icon's, whose middle does not lie on the picture's.
@@ -174,19 +214,49 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
 
 
 class Paths(unittest.TestCase):
-    def test_relative_commands_and_their_short_forms_are_the_absolute_ones(self):
-        relative = "m1 1 2 0h1v3l-1 1q1 0 1 1t1 1c1 0 1 1 2 2s1 1 2 2a1 1 0 0 1 2 0zl1 1"
-        absolute = "M1 1L3 1H4V4L3 5Q4 5 4 6T5 7C6 7 6 8 7 9S8 10 9 11A1 1 0 0 1 11 11ZL2 2"
-        self.assertEqual(read_path(relative), read_path(absolute))
+    def test_relative_commands_and_short_forms_give_their_absolute_points(self):
+        def points(*pairs):
+            return [(Fraction(x), Fraction(y)) for x, y in pairs]
+
+        cases = (("m1 1 2 0h1v3l-1 1q1 0 1 1t1 1c1 0 1 1 2 2s1 1 2 2a1 1 0 0 1 2 0zl1 1",
+                  [[(1, 1), [("L", *points((3, 1))), ("L", *points((4, 1))), ("L", *points((4, 4))),
+                             ("L", *points((3, 5))), ("Q", *points((4, 5), (4, 6))), ("T", *points((5, 7))),
+                             ("C", *points((6, 7), (6, 8), (7, 9))), ("S", *points((8, 10), (9, 11))),
+                             ("A", 1, 1, 0, 0, 1, *points((11, 11)))], True],
+                   [(1, 1), [("L", *points((2, 2)))], False]]),
+                 # Numbers that run together, and exponents.
+                 ("M.5.5l1e-3-.5H2E1", [[(Fraction(1, 2), Fraction(1, 2)),
+                                          [("L", (Fraction(501, 1000), Fraction(0))),
+                                           ("L", (Fraction(20), Fraction(0)))], False]]))
+        for data, wanted in cases:
+            with self.subTest(data):
+                self.assertEqual(read_path(data), wanted)
 
     def test_arc_flags_may_stand_without_separators(self):
         self.assertEqual(read_path("M5 5.5a3 3 0 114.6 2.5"), read_path("M5 5.5a3 3 0 1 1 4.6 2.5"))
 
     def test_what_the_fitting_does_not_know_stops_the_build(self):
-        for picture in ('<ellipse cx="8" cy="8" rx="4" ry="2"/>', '<path transform="scale(2)" d="M1 1h2"/>',
-                        '<path d="M1 1x2"/>'):
-            with self.subTest(picture=picture), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
-                draw([picture], 12)
+        # Properties it would drop, as attributes or in the style, and numbers with units, which it cannot read.
+        for picture, rule in (('<ellipse cx="8" cy="8" rx="4" ry="2"/>', ""),
+                              ('<path transform="scale(2)" d="M1 1h2"/>', ""), ('<path d="M1 1x2"/>', ""),
+                              ('<path opacity="0.5" d="M1 1h2"/>', ""), ('<path fill-rule="evenodd" d="M1 1h2"/>', ""),
+                              ('<path stroke-dasharray="1" d="M1 1h2"/>', ""),
+                              ('<g display="none"><path d="M1 1h2"/></g>', ""),
+                              ('<path class="o" d="M1 1h2"/>', ".o { fill-opacity: 0.5 }"),
+                              ('<path class="d" d="M1 1h2"/>', ".d { display: none }"),
+                              ('<path stroke-width="1.2px" d="M1 1h2"/>', ""),
+                              ('<path class="w" d="M1 1h2"/>', ".w { stroke-width: 2px }"),
+                              ('<rect width="4px" height="4"/>', "")):
+            with self.subTest(picture=picture, rule=rule), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
+                draw([picture], 12, rule)
+
+    def test_a_picture_of_another_size_or_viewbox_stops_the_build(self):
+        for attributes in ('width="16px" height="16"', 'width="16" height="16" viewBox="0 0 32 32"'):
+            with self.subTest(attributes=attributes), self.assertRaisesRegex(FittingError, '"p0"'):
+                draw(['<path d="M1 1h2"/>'], 12, attributes=attributes)
+        # Its own size as its viewBox is what it has anyway.
+        self.assertEqual(draw(['<path d="M1 1h2"/>'], 12, attributes='width="16" height="16" viewBox="0 0 16 16"'),
+                         draw(['<path d="M1 1h2"/>'], 12))
 
 
 class TheSheetOfTheSkin(unittest.TestCase):
@@ -195,6 +265,27 @@ class TheSheetOfTheSkin(unittest.TestCase):
     def test_a_picture_at_its_own_width_is_drawn_as_it_is(self):
         self.assertEqual([picture.rows for picture in read_sheet(self.SHEET)],
                          [picture.rows for picture in read_sheet(self.SHEET, width_of=lambda own: own)])
+
+    def test_every_picture_keeps_its_ink_within_itself_at_every_width(self):
+        # Each picture is drawn with a margin round it, which must stay clear: a slanting stroke near an edge, as the
+        # pencil of saveas, is no box of straight strokes but must not be cut off either.
+        margin = 4  # Less than half the gap between the pictures of a sheet.
+        for width in WIDTHS:
+            root = ElementTree.parse(self.SHEET).getroot()
+            placed = lay_out(root, lambda own: own * width // 16)
+            for element, left, top, right, bottom in placed:
+                wide, high = right - left + 2 * margin, bottom - top + 2 * margin
+                element.attrib.update(x=str(left - margin), y=str(top - margin), width=str(wide), height=str(high),
+                                      viewBox=f"{-margin} {-margin} {wide} {high}")
+            ElementTree.register_namespace("", SVG)
+            rows = decode_png(subprocess.run(["rsvg-convert"], input=ElementTree.tostring(root), stdout=subprocess.PIPE,
+                                             check=True).stdout)
+            for element, left, top, right, bottom in placed:
+                with self.subTest(width=width, picture=element.get("id")):
+                    outside = [(x - left, y - top) for y in range(top - margin, bottom + margin)
+                               for x in range(left - margin, right + margin)
+                               if rows[y][4 * x + 3] and not (left <= x < right and top <= y < bottom)]
+                    self.assertEqual(outside, [])
 
     def test_every_picture_is_fitted_the_same_whatever_order_python_gives_its_sets(self):
         fit = textwrap.dedent(f"""

@@ -4,16 +4,20 @@ A picture is drawn on the pixel grid of its own size. Scaled to another width, i
 of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its points
 lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole pixels;
 filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel, with the
-middles of its stroke on the grid at its top, bottom, left and right. Strokes and shapes that are apart stay a pixel
-apart at least, a filled shape keeps a pixel of width and height, a shape that is the same on both sides of one of its
-coordinates stays so, and the end of a stroke that lies on a ring stays on it.
+middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it. Strokes and
+shapes that are apart stay a pixel apart at least, a filled shape keeps a pixel of width and height, and the end of a
+stroke that lies on a ring stays on it. Where the picture has a coordinate halfway between two others on one grid,
+within a shape or across shapes, the fitting has those two equally far from it, to the pixel; the ink of every path
+stays within the picture.
 
 Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. The work is
 done with exact fractions, so the same picture always gives the same text.
 
 What a sheet may use: <path> with every command, <circle>, <rect>, <g> and <use> of its <defs>; fill, stroke,
 stroke-width, stroke-linecap, stroke-linejoin and color, as attributes or in the sheet's <style>, whose rules are the
-element name svg or a single class. Anything else stops the build, rather than being drawn wrong.
+element name svg or a single class; numbers without units; a picture without a viewBox, or with one of its own size.
+Anything else, an attribute or a property of the style that is not among these, stops the build with a FittingError,
+rather than being drawn wrong.
 """
 import math
 import re
@@ -29,6 +33,11 @@ INITIAL = {"fill": "#000", "stroke": "none", "stroke-width": "1", "stroke-lineca
            "color": "#000"}
 NUMBER = r"[-+]?(?:\d+\.?\d*|\.\d+)(?:[eE][-+]?\d+)?"
 HALF = Fraction(1, 2)
+# The attributes each element may have besides the properties: what places or names it.
+ATTRIBUTES = {"svg": {"id", "width", "height", "viewBox"}, "g": {"id", "class"},
+              "use": {"id", "class", "href", "x", "y"}, "path": {"id", "class", "d"},
+              "circle": {"id", "class", "cx", "cy", "r"},
+              "rect": {"id", "class", "x", "y", "width", "height", "rx", "ry"}}
 
 
 class FittingError(Exception):
@@ -53,6 +62,15 @@ def text(value):
 
 # The sheet's style -------------------------------------------------------------------------------------------------
 
+def number_of(element, name, default="0"):
+    """The attribute as an exact number; a unit or anything else that is not a plain number stops the build."""
+    value = element.get(name, default).strip()
+    if not re.fullmatch(NUMBER, value):
+        raise FittingError(f'"{element.get("id") or local(element.tag)}" has {name}="{value}", which is not a plain '
+                           "number.")
+    return Fraction(value)
+
+
 def read_rules(style_text):
     """The rules of a <style>, as (selector, {property: value}) in their order."""
     rules = []
@@ -60,6 +78,8 @@ def read_rules(style_text):
         declarations = {}
         for declaration in filter(str.strip, body.split(";")):
             name, _, value = declaration.partition(":")
+            if name.strip() not in PROPERTIES:
+                raise FittingError(f'The style has the property "{name.strip()}", which the fitting does not know.')
             declarations[name.strip()] = value.strip()
         for selector in selectors.split(","):
             selector = selector.strip()
@@ -73,12 +93,18 @@ def cascade(element, inherited, rules):
     """The properties of an element: a rule for it wins over its attribute, which wins over what its parent has."""
     if element.get("style") or element.get("transform"):
         raise FittingError(f'"{element.get("id") or local(element.tag)}" has a style or transform of its own.')
+    kind = local(element.tag)
+    unknown = sorted(name for name in element.keys() if name not in PROPERTIES and local(name) not in ATTRIBUTES.get(
+        kind, ()) and not (kind == "svg" and name.startswith("data-")) and name != f"{{{XLINK}}}href")
+    if unknown:
+        raise FittingError(f'"{element.get("id") or kind}" has the attribute "{local(unknown[0])}", which the fitting '
+                           "does not know.")
     own = dict(inherited)
     own.update({name: element.get(name) for name in PROPERTIES if element.get(name) is not None})
     classes = set(element.get("class", "").split())
     for selector, declarations in rules:
         if selector == local(element.tag) or (selector.startswith(".") and selector[1:] in classes):
-            own.update({name: value for name, value in declarations.items() if name in PROPERTIES})
+            own.update(declarations)
     return own
 
 
@@ -95,7 +121,10 @@ class Paint:
         def colour(name):
             return properties["color"] if properties[name] == "currentColor" else properties[name]
 
-        return Paint(colour("fill"), colour("stroke"), Fraction(properties["stroke-width"]),
+        width = properties["stroke-width"].strip()
+        if not re.fullmatch(NUMBER, width):
+            raise FittingError(f'The stroke width "{width}" is not a plain number.')
+        return Paint(colour("fill"), colour("stroke"), Fraction(width),
                      properties["stroke-linecap"], properties["stroke-linejoin"])
 
     @property
@@ -342,6 +371,7 @@ class Fitting:
     ink: Ink = field(default_factory=Ink)
     rings: list = field(default_factory=list)  # Stroked circles: keys of the middle, radius scaled and fitted, half.
     shapes: list = field(default_factory=list)  # The keys of each shape, the last that of the shape being taken in.
+    bounds: list = field(default_factory=list)  # Edges of the ink round each point of a path, kept within the picture.
 
     def attach(self, ideal, place, half):
         """Where an end of a stroke goes that lies on a ring: as far out from the ring's fitted line as from its line
@@ -354,6 +384,13 @@ class Fitting:
                 return [float(self.places[keys[axis]]) + out * float(ideal[axis] - centre[axis]) / away
                         for axis in (0, 1)]
         return place
+
+    def through(self, axis, value):
+        """The key of a point of another shape, or of this one, at the scaled `value` on the axis, that a circle or an
+        arc with its middle there must share, so that a stem or a plus stays on its ring's middle; None if there is
+        none. Of several, the one on the grid of the half-pixel, then the lowest."""
+        found = [key for key in self.places if key[0] == axis and abs(float(key[2]) - float(value)) < 1e-9]
+        return max(found, key=lambda key: (key[1], -key[2]), default=None)
 
     def middle(self, axis):
         return Fraction((self.width, self.height)[axis], 2)
@@ -378,23 +415,40 @@ class Fitting:
         return keys
 
     def keep_symmetry(self):
-        """A shape that is the same on both sides of one of its coordinates, as a plus or an arrow's head is, stays so:
-        the coordinates on either side go as far from that one's place, the distance taken to whole pixels. Narrow
-        shapes go first, and what is placed so stays."""
+        """Where the picture has a coordinate halfway between two others on one grid, within one shape, as in a plus or
+        an arrow's head, or across its shapes, as the dots of a division sign about its line, the fitting has those two
+        as far from its place on either side: the distance is the nearest that their grids allow, half a pixel going
+        down, so that a shape never grows by it. Narrow spans go first, and what is placed so stays."""
         found = set()
-        for keys in self.shapes:
-            for axis, offset in ((0, 0), (0, HALF), (1, 0), (1, HALF)):
-                line = {key[2]: key for key in keys if key[:2] == (axis, offset)}
-                for low in line:
-                    for high in line:
-                        if low < high and (low + high) / 2 in line:
-                            found.add((high - low, line[low], line[(low + high) / 2], line[high]))
+        for keys in self.shapes + [set().union(*self.shapes)]:
+            for axis in (0, 1):
+                middles = {key[2]: key for key in keys if key[0] == axis}
+                for offset in (0, HALF):
+                    line = {key[2]: key for key in keys if key[:2] == (axis, offset)}
+                    for low in line:
+                        for high in line:
+                            if low < high and (low + high) / 2 in middles:
+                                found.add((high - low, line[low], middles[(low + high) / 2], line[high]))
         kept = set()
         for span, low, middle, high in sorted(found):
             if not kept & {low, high}:
-                distance = math.ceil(span / 2 - HALF)  # Half a pixel goes down, so that a shape never grows by it.
+                part = (middle[1] - low[1]) % 1
+                distance = math.ceil(span / 2 - HALF - part) + part
                 self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
                 kept |= {low, middle, high}
+
+    def keep_sizes(self):
+        """A filled shape whose size has half a pixel may have one edge halfway between two places and the other on one.
+        The tie of snap, or a span that the symmetry keeps, would move them as it moves the others, one key of a
+        keyboard shrinking as another grows: the shape goes to its own place, that edge outwards, so that every such
+        shape takes its size to the whole pixel above."""
+        for box in self.boxes:
+            for low, high in box.sides if box.filled else ():
+                ties = [(edge.key[2] - edge.key[1]) % 1 for edge in (low, high)]
+                if ties == [HALF, 0]:
+                    self.places[low.key], self.places[high.key] = low.key[2] - HALF, high.key[2]
+                elif ties == [0, HALF]:
+                    self.places[low.key], self.places[high.key] = low.key[2], high.key[2] + HALF
 
     def place(self, keys):
         return tuple(self.places[key] for key in keys)
@@ -458,10 +512,9 @@ class Fitting:
             if all(self.places[b] - self.places[a] >= least for a, b, least in rules) and self.inside(axis, size):
                 continue
             low, high = {key: Fraction(0) for key in keys}, {key: Fraction(size) for key in keys}
-            for box in self.boxes:
-                for edge in box.sides[axis]:
-                    low[edge.key] = max(low[edge.key], -edge.target_beyond)
-                    high[edge.key] = min(high[edge.key], size - edge.target_beyond)
+            for edge in self.edges(axis):
+                low[edge.key] = max(low[edge.key], -edge.target_beyond)
+                high[edge.key] = min(high[edge.key], size - edge.target_beyond)
             low = {key: on_grid(value, key[1], math.ceil) for key, value in low.items()}
             high = {key: on_grid(value, key[1], math.floor) for key, value in high.items()}
             if any(low[key] > high[key] for key in keys):
@@ -473,9 +526,13 @@ class Fitting:
                 low[key] = high[key] = self.places[key] = place
                 tighten(low, high, rules, [key])
 
+    def edges(self, axis):
+        """Where ink ends along the axis: the sides of the boxes, and the ink round each point of a path."""
+        return [edge for box in self.boxes for edge in box.sides[axis]] + [
+            edge for edge in self.bounds if edge.key[0] == axis]
+
     def inside(self, axis, size):
-        return all(0 <= self.places[edge.key] + edge.target_beyond <= size
-                   for box in self.boxes for edge in box.sides[axis])
+        return all(0 <= self.places[edge.key] + edge.target_beyond <= size for edge in self.edges(axis))
 
 
 def on_grid(value, offset, rounding):
@@ -504,9 +561,12 @@ def plan_path(fitting, subpaths, paint):
     subpath that has only such edges."""
     offset = paint.offset(fitting.scale)
     fitting.ink.add(flatten(subpaths), paint, fitting.scale)
+    half = paint.width * fitting.scale / 2 if paint.stroked else Fraction(0)
+    target_half = Fraction(paint.pixels(fitting.scale), 2)
     planned = []
     for start, segments, closed in subpaths:
         keys = [fitting.key(start, offset)]
+        fitting.bounds += [Edge(key, sign * half, sign * target_half) for key in keys[0] for sign in (-1, 1)]
         points = [start]  # As the picture has them, for the arcs.
         steps = []
         for command, *values in segments:
@@ -516,7 +576,12 @@ def plan_path(fitting, subpaths, paint):
             else:
                 steps.append((command, [fitting.key(point, offset) for point in values]))
                 end = values[-1]
-            keys.append(fitting.key(end, offset))
+                # A slanting stroke is no box, but its ink round its points stays within the picture too; the
+                # control points of a curve hold it between them.
+                for point_keys in steps[-1][1]:
+                    fitting.bounds += [Edge(key, sign * half, sign * target_half)
+                                       for key in point_keys for sign in (-1, 1)]
+            keys.append(steps[-1][1][-1] if command != "A" else steps[-1][4])
             points.append(end)
         # The segments, with the one that closes the subpath, that are straight along x or y.
         # A fill closes every subpath, a stroke only those that say so.
@@ -557,8 +622,12 @@ def write_path(fitting, planned, paint):
                     points.append(list(fitting.place(end_keys)))
                     continue
                 (cx, cy), radius = arc_centre(*scaled, rx * fitting.scale, large, sweep)
-                r, grid = ring_radius(radius, paint, fitting.scale)
-                middle = (fitting.snap(Fraction(cx), 0, grid), fitting.snap(Fraction(cy), 1, grid))
+                through = [fitting.through(axis, value) for axis, value in enumerate((cx, cy))]
+                wanted = next((key[1] for key in through if key), None)
+                r, grid = ring_radius(radius, paint, fitting.scale, wanted)
+                middle = tuple(fitting.places[key] if key and key[1] == grid else
+                               fitting.snap(Fraction(value), axis, grid)
+                               for axis, (key, value) in enumerate(zip(through, (cx, cy))))
 
                 def on_circle(point):
                     return [middle[0] + r * (float(point[0]) - cx) / radius,
@@ -585,24 +654,31 @@ def write_path(fitting, planned, paint):
     return " ".join(words)
 
 
-def ring_radius(radius, paint, scale):
+def ring_radius(radius, paint, scale, grid=None):
     """A stroked circle's radius, and the grid of its middle. Its outer size is the scaled one taken to the nearest
     pixel, but leaves a clear pixel at least at its middle; the middles of its stroke at the top, bottom, left and
     right lie on the stroke's grid, so its middle does too when the radius is whole, and lies half a pixel off
-    otherwise."""
+    otherwise. With `grid`, the grid that its middle must have, as that of a stroke through it, the outer size is a
+    pixel less where the rounded one does not give it, so that the ring never grows past its picture's scale, or a
+    pixel more where that would leave no clear pixel at its middle."""
     pixels = paint.pixels(scale)
     least = 2 * (pixels // 2 + 1 + pixels % 2) + pixels
-    radius = Fraction(max(round_half_up(2 * Fraction(radius) + paint.width * scale), least) - pixels, 2)
+    scaled = 2 * Fraction(radius) + paint.width * scale
+    outer = max(round_half_up(scaled), least)
+    if grid is not None and (paint.offset(scale) + Fraction(outer - pixels, 2)) % 1 != grid:
+        outer = outer - 1 if outer - 1 >= least else outer + 1
+    radius = Fraction(outer - pixels, 2)
     return radius, (paint.offset(scale) + radius) % 1
 
 
 def fit_circle(fitting, element, paint):
     """A stroked circle runs through the grid at its top, bottom, left and right; a filled one takes a whole diameter,
     its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there."""
-    centre = tuple(Fraction(element.get(name, "0")) for name in ("cx", "cy"))
-    r = Fraction(element.get("r", "0")) * fitting.scale
+    centre = tuple(number_of(element, name) for name in ("cx", "cy"))
+    r = number_of(element, "r") * fitting.scale
     if paint.stroked:
-        radius, offset = ring_radius(r, paint, fitting.scale)
+        through = [fitting.through(axis, value * fitting.scale) for axis, value in enumerate(centre)]
+        radius, offset = ring_radius(r, paint, fitting.scale, next((key[1] for key in through if key), None))
     else:
         diameter = max(1, round_half_up(2 * r))
         radius, offset = Fraction(diameter, 2), HALF if diameter % 2 else Fraction(0)
@@ -610,7 +686,7 @@ def fit_circle(fitting, element, paint):
     add_circle_boxes(fitting, keys, r, radius, paint)
     if paint.stroked:
         fitting.rings.append((keys, r, radius, paint.width * fitting.scale / 2))
-    fitting.ink.add(circle_line(centre, Fraction(element.get("r", "0"))), paint, fitting.scale)
+    fitting.ink.add(circle_line(centre, number_of(element, "r")), paint, fitting.scale)
     return lambda: dict(zip(("cx", "cy"), map(text, fitting.place(keys)))) | {"r": text(radius)}
 
 
@@ -631,7 +707,7 @@ def add_circle_boxes(fitting, keys, r, radius, paint):
 
 
 def fit_rect(fitting, element, paint):
-    x, y, width, height = (Fraction(element.get(name, "0")) for name in ("x", "y", "width", "height"))
+    x, y, width, height = (number_of(element, name) for name in ("x", "y", "width", "height"))
     offset = paint.offset(fitting.scale)
     corners = [fitting.key(point, offset) for point in ((x, y), (x + width, y), (x + width, y + height),
                                                         (x, y + height))]
@@ -641,8 +717,8 @@ def fit_rect(fitting, element, paint):
     elif paint.stroked:
         for i in range(4):
             fitting.add_box([corners[i], corners[(i + 1) % 4]], paint)
-    rx = Fraction(element.get("rx", element.get("ry", "0")))
-    ry = Fraction(element.get("ry", element.get("rx", "0")))
+    rx = number_of(element, "rx", element.get("ry", "0"))
+    ry = number_of(element, "ry", element.get("rx", "0"))
 
     def written():
         (left, top), (right, bottom) = fitting.place(corners[0]), fitting.place(corners[2])
@@ -674,17 +750,29 @@ def shapes(element, properties, rules, defs):
             raise FittingError(f"The sheet draws a <{kind}>, which the fitting does not know.")
 
 
+def size_of(picture):
+    """A picture's own width and height, whole pixels."""
+    sizes = [picture.get(name, "") for name in ("width", "height")]
+    if not all(re.fullmatch(r"\d+", size) for size in sizes):
+        raise FittingError(f'Its width "{sizes[0]}" and height "{sizes[1]}" are not both whole numbers of pixels.')
+    return tuple(map(int, sizes))
+
+
 def fit_picture(picture, width, sheet):
     """Replaces the picture's drawing by one fitted to `width` pixels, in those pixels, and gives the new height."""
-    own_width, own_height = int(picture.get("width")), int(picture.get("height"))
-    fitting = Fitting(width, own_height * width // own_width, Fraction(width, own_width))
-    rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
-    defs = {item.get("id"): item for block in sheet.iter(f"{{{SVG}}}defs") for item in block}
-    properties = cascade(picture, cascade(sheet, INITIAL, rules), rules)
-
     try:
-        drawn = []
-        for kind, element, paint in shapes(picture, properties, rules, defs):
+        own_width, own_height = size_of(picture)
+        if picture.get("viewBox") is not None and picture.get("viewBox").split() != ["0", "0", *map(str, size_of(
+                picture))]:
+            raise FittingError(f'Its viewBox "{picture.get("viewBox")}" is not of its own size.')
+        fitting = Fitting(width, own_height * width // own_width, Fraction(width, own_width))
+        rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
+        defs = {item.get("id"): item for block in sheet.iter(f"{{{SVG}}}defs") for item in block}
+        properties = cascade(picture, cascade(sheet, INITIAL, rules), rules)
+        drawn = list(shapes(picture, properties, rules, defs))
+        # Circles last, so that a ring finds the strokes through its middle.
+        for index in sorted(range(len(drawn)), key=lambda index: drawn[index][0] == "circle"):
+            kind, element, paint = drawn[index]
             fitting.shapes.append(set())
             if kind == "path":
                 path = plan_path(fitting, read_path(element.get("d", "")), paint)
@@ -693,8 +781,9 @@ def fit_picture(picture, width, sheet):
                 geometry = fit_circle(fitting, element, paint)
             else:
                 geometry = fit_rect(fitting, element, paint)
-            drawn.append((kind, geometry, paint))
+            drawn[index] = (kind, geometry, paint)
         fitting.keep_symmetry()
+        fitting.keep_sizes()
         fitting.keep_apart()
     except FittingError as error:
         raise FittingError(f'The picture "{picture.get("id")}" at {width} pixels: {error}') from None

@@ -10,9 +10,7 @@ from dataclasses import dataclass
 from itertools import groupby
 from xml.etree import ElementTree
 
-from gridfit import fit_picture
-
-SVG = "http://www.w3.org/2000/svg"
+from gridfit import SVG, FittingError, fit_picture, size_of
 COLUMNS = 12
 GAP = 8
 
@@ -84,7 +82,10 @@ def lay_out(root, width_of=None):
     for first in range(0, len(elements), COLUMNS):
         left, bottom = GAP, top
         for element in elements[first:first + COLUMNS]:
-            width, height = int(element.get("width")), int(element.get("height"))
+            try:
+                width, height = size_of(element)
+            except FittingError as error:
+                raise FittingError(f'The picture "{element.get("id")}": {error}') from None
             if width_of and (wide := width_of(width)) != width:
                 width, height = wide, fit_picture(element, wide, root)
             element.attrib.update(x=str(left), y=str(top))

@@ -538,10 +538,12 @@ void ExpectIconsDrawnAtTheirSize(const YBitmap& picture, int percent, std::span<
         EXPECT_NEAR(ink.Height(), unscaled.height * percent / 100.0, 2);
         // Fitted to the pixels of each size, straight strokes cover whole pixels, so that at most 0.15 of such an
         // icon's ink is soft at every size; drawn with strokes a fraction of a pixel wide, the copy icon's has 0.42
-        // to 0.90 at 80, 130 and 160 %. Round and slanting strokes are soft at their edges however they are drawn,
-        // the more so the thinner they are, so those icons are held to it at twice the size alone, where at most
-        // 0.35 of their ink is soft.
-        if (straight || percent == 200) {
+        // to 0.90 at 80, 130 and 160 %. The limit lies between the two, with room on either side. Round and
+        // slanting strokes are soft at their edges however they are drawn, the more so the thinner they are, so
+        // those icons are held at twice the size alone, where at most 0.35 of their ink is soft.
+        if (straight) {
+            EXPECT_LT(soft, 0.28);
+        } else if (percent == 200) {
             EXPECT_LT(soft, 0.4);
         }
     }
@@ -685,10 +687,12 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         lookAt(L"Select a color", "color", "the colour window");
         AwaitFront(L"Analyzer settings");
 
-        // The power icon of the switch that enables the analyzer, at the top.
+        // The power icon of the switch that enables the analyzer, at the top. Its outline is 12 x 14 at size 1, from
+        // 1.4 to 13.6 across and from 0.9 to 14.6 down, and its edges there half cover the pixels that they cross, so
+        // that 11 x 13 are dark. At the other sizes its edges are fitted to whole pixels, rounded either way.
         const YRect place = UpIntoTheScreen(L"Analyzer settings");
         const YBitmap top = SettledScreenshot(OnTheScreen(place));
-        const IconInk power[] = {{"power", FirstSwitchsPowerIcon(top, percent), {11, 13}}};
+        const IconInk power[] = {{"power", FirstSwitchsPowerIcon(top, percent), {12, 14}}};
         ExpectIconsDrawnAtTheirSize(top, percent, power);
         ExpectPrefilteringMarkersWhole(place, percent, named);
         PressKey(YKey::Escape);
