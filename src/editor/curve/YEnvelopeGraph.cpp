@@ -11,6 +11,9 @@
 #include "gui/graphics/FramedDrawing.h"
 #include "gui/graphs/YGraphEditor.h"
 
+#include <type_traits>
+#include <utility>
+
 namespace ondrima {
 namespace {
 
@@ -54,7 +57,11 @@ void YEnvelopeGraph::SetEnvelope(std::unique_ptr<YEnvelope> owned) {
 }
 
 void YEnvelopeGraph::RestoreEnvelope(const YEnvelope& saved) {
-    WithEnvelope([&](YEnvelope& edited) { edited = saved; });
+    // A block may be waiting for the lock: the copy is made before it, and the points that it replaces are freed
+    // after it.
+    static_assert(std::is_nothrow_move_assignable_v<YEnvelope>, "a swap under the lock must only move");
+    YEnvelope restored = saved;
+    WithEnvelope([&](YEnvelope& edited) { std::swap(edited, restored); });
 }
 
 void YEnvelopeGraph::CopyEnvelope(YEnvelope& copy) const {
