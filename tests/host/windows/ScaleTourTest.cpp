@@ -161,10 +161,13 @@ YRect OnTheScreen(const YRect& area) {
 }
 
 /// Drags the window of that title by its caption to the top of the screen if it reaches below the screen, as a user
-/// does to reach its buttons. Gives where it lies then.
+/// does to reach its buttons. Gives where it lies then, which is whole on the screen that the tour's test entry sets:
+/// on a smaller one, what the tour measures would be cut off.
 YRect UpIntoTheScreen(const wchar_t* title) {
     const YRect window = *FindPluginWindow(title);
     if (window == OnTheScreen(window)) return window;
+    EXPECT_TRUE(window.Height() <= GetSystemMetrics(SM_CYSCREEN) && window.right < GetSystemMetrics(SM_CXSCREEN))
+        << "The screen is too small for the tour: the window is " << window.Width() << " x " << window.Height();
     const YPoint caption{window.left + window.Width() / 3, window.top + 8};
     MovePointer(caption);
     Pause(kPointerRest);
