@@ -529,16 +529,22 @@ struct IconInk {
     bool straight = false;
 };
 
-/// Each icon's ink grows with the text to a pixel or two, so that an icon of size 1 kept at a larger size fails, and
-/// is sharp, so that one stretched from the drawing of size 1, or drawn at the size but off the pixels, fails.
+/// Each icon's ink grows with the text to a pixel or two, and lies nearer its size at the scale than its size at 1,
+/// so that an icon of size 1 kept at another size fails, even where the two differ by two pixels alone; and it is
+/// sharp, so that one stretched from the drawing of size 1, or drawn at the size but off the pixels, fails.
 void ExpectIconsDrawnAtTheirSize(const YBitmap& picture, int percent, std::span<const IconInk> icons) {
     for (const auto& [name, ink, unscaled, straight] : icons) {
         const double soft = SoftShare(picture, ink);
         std::printf("At %d %%, the %s icon's ink is %d x %d, of which %.2f is soft\n", percent, name, ink.Width(),
                     ink.Height(), soft);
         SCOPED_TRACE(testing::Message() << "the " << name << " icon at " << ink.left << ", " << ink.top);
-        EXPECT_NEAR(ink.Width(), unscaled.width * percent / 100.0, 2);
-        EXPECT_NEAR(ink.Height(), unscaled.height * percent / 100.0, 2);
+        for (const auto& [drawn, atSize1] : {std::pair{ink.Width(), unscaled.width}, {ink.Height(), unscaled.height}}) {
+            const double wanted = atSize1 * percent / 100.0;
+            EXPECT_NEAR(drawn, wanted, 2);
+            if (percent != 100) {
+                EXPECT_LT(std::abs(drawn - wanted), std::abs(drawn - atSize1));
+            }
+        }
         // Fitted to the pixels of each size, straight strokes cover whole pixels, so that at most 0.15 of such an
         // icon's ink is soft at every size; drawn with strokes a fraction of a pixel wide, the copy icon's has 0.42
         // to 0.90 at 80, 130 and 160 %. The limit lies between the two, with room on either side. Round and
