@@ -127,6 +127,16 @@ class StrokesAreWholePixels(unittest.TestCase):
                 with self.subTest(picture, width=width):
                     self.check_ring(picture, width)
 
+    def test_a_curve_is_sharp_where_it_reaches_farthest(self):
+        # The globe's meridian, two quadratic curves: where it is widest, its sides run straight down whole pixels.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M7.5 1q-5.5 6.5 0 13 5.5-6.5 0-13"/>'], width)
+                spans = [runs(row)[-1][1] - runs(row)[0][0] if runs(row) else 0 for row in alpha]
+                widest = [row for row, span in zip(alpha, spans) if span == max(spans)]
+                middle = widest[len(widest) // 2]
+                self.assertEqual([value for value in middle if 40 <= value < 216], [], middle)
+
     def check_ring(self, picture, width):
         alpha, = draw([picture], width)
         top = min(y for y, row in enumerate(alpha) if max(row) >= 128)
@@ -215,7 +225,10 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                  ("a plus in its ring, across", ringed_plus, 0), ("a plus in its ring, down", ringed_plus, 1),
                  ("the dots of a division sign about its line",
                   '<path d="M2.5 7.5h10"/><circle class="f" cx="7.5" cy="3.5" r="1.25"/>'
-                  '<circle class="f" cx="7.5" cy="11.5" r="1.25"/>', 1))
+                  '<circle class="f" cx="7.5" cy="11.5" r="1.25"/>', 1),
+                 # The globe: its meridian's poles lie on its ring, the lower one halfway along the path.
+                 ("the poles of a meridian on its globe's ring, about the equator",
+                  '<circle cx="7.5" cy="7.5" r="6.5"/><path d="M1 7.5h13M7.5 1q-5.5 6.5 0 13 5.5-6.5 0-13"/>', 1))
         for name, picture, axis in cases:
             for width in WIDTHS:
                 with self.subTest(name, width=width):

@@ -4,9 +4,10 @@ A picture is drawn on the pixel grid of its own size. Scaled to another width, i
 of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its points
 lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole pixels;
 filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel, with the
-middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it. Strokes
-and shapes that are apart stay a pixel apart at least, curved or slanting strokes that run side by side three quarters
-of one, a filled shape keeps a pixel of width and height, and the end of a stroke that lies on a ring stays on it. Where the picture has a
+middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it; a
+quadratic curve that bulges, as a meridian does, has its farthest point on the grid. Strokes and shapes that are apart
+stay a pixel apart at least, curved or slanting strokes that run side by side three quarters of one, a filled shape
+keeps a pixel of width and height, and a point of a path that lies on a ring stays on it. Where the picture has a
 coordinate halfway between two others on one grid, within a shape or across shapes, the fitting has those two equally
 far from it, to the pixel, but not where it only happens to lie halfway in an outline that is no mirror image about
 it; the ink of every path stays within the picture.
@@ -467,6 +468,16 @@ class Fitting:
             self.outlines[-1][1].add((keys[0][2], keys[1][2], radius))
         return keys
 
+    def key_on(self, axis, value, offset):
+        """The key of a coordinate on one axis only, scaled, as `key` makes them."""
+        key = (axis, offset, value)
+        self.places.setdefault(key, self.snap(value, axis, offset))
+        if self.shapes:
+            self.shapes[-1].add(key)
+        if self.outlines:
+            self.outlines[-1][0].add(key)
+        return key
+
     def keep_symmetry(self):
         """Where the picture has a coordinate halfway between two others on one grid, within one shape, as in a plus or
         an arrow's head, or across its shapes, as the dots of a division sign about its line, the fitting has those two
@@ -771,7 +782,20 @@ def plan_path(fitting, subpaths, paint):
                 *arc, end = values
                 steps.append(("A", arc, points[-1], end, fitting.key(end, offset)))
             else:
-                steps.append((command, [fitting.key(point, offset) for point in values]))
+                # Where a quadratic curve reaches farthest on an axis, as a meridian does, that place is fitted in
+                # that of its control point, which follows from it.
+                farthest_points = {axis: far for axis in (0, 1) if command == "Q" and (
+                    far := farthest(points[-1], *values, axis, fitting.scale))}
+                extremes = {axis: fitting.key_on(axis, far[axis] * fitting.scale, offset)
+                            for axis, far in farthest_points.items()}
+                if extremes:
+                    control_keys = tuple(extremes.get(axis) or fitting.key_on(
+                        axis, values[0][axis] * fitting.scale, offset) for axis in (0, 1))
+                    fitting.outlines[-1][1].update((point[0] * fitting.scale, point[1] * fitting.scale, 0)
+                                                   for point in [values[0], *farthest_points.values()])
+                    steps.append((command, [control_keys, fitting.key(values[1], offset)], extremes))
+                else:
+                    steps.append((command, [fitting.key(point, offset) for point in values], extremes))
                 end = values[-1]
                 # A slanting stroke is no box, but its ink round its points stays within the picture too; the
                 # control points of a curve hold it between them.
@@ -796,6 +820,25 @@ def plan_path(fitting, subpaths, paint):
     return planned
 
 
+def farthest(start, control, end, axis, scale):
+    """The point of a quadratic curve that lies farthest along the axis, where that is a pixel of the target or more
+    beyond both its ends; None where there is none, as at a rounded corner."""
+    bend = start[axis] - 2 * control[axis] + end[axis]
+    t = (start[axis] - control[axis]) / bend if bend else 0
+    if not 0 < t < 1:
+        return None
+    point = tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(start, control, end))
+    return point if min(abs(point[axis] - start[axis]), abs(point[axis] - end[axis])) * scale >= 1 else None
+
+
+def root(value):
+    """The square root, exact where it is a fraction."""
+    numerator, denominator = math.isqrt(value.numerator), math.isqrt(value.denominator)
+    if numerator * numerator == value.numerator and denominator * denominator == value.denominator:
+        return Fraction(numerator, denominator)
+    return math.sqrt(value)
+
+
 def steep_or_flat(a, b):
     """Whether a line between the points runs along x or y, or nearly, as the sides of a bin do: it is then a stroke
     along that axis for keeping strokes apart."""
@@ -806,7 +849,10 @@ def steep_or_flat(a, b):
 def lay_out_path(fitting, planned, paint):
     """The path in the target's pixels: each subpath as the points on which its segments begin and end, the segments
     as their commands with their other numbers, and whether it is closed. A circular arc takes the radius and middle
-    of a ring fitted as a circle is, and moves its ends along the new circle, with the end of what comes before it."""
+    of a ring fitted as a circle is, and moves its ends along the new circle, with the end of what comes before it.
+    A point that lies on a ring stays on it, as the end of a handle on its lens or a meridian's pole on its globe, but
+    where an arc has placed it; the ends of a stroke are always taken to the ring. A quadratic curve reaches as far as
+    its farthest point is placed, so that its stroke is sharp there."""
     laid = []
     for start, steps, closed in planned:
         points = [list(fitting.place(start))]
@@ -835,14 +881,22 @@ def lay_out_path(fitting, planned, paint):
                 out.append(["A", r, r, rotation, large, sweep])
                 points.append(on_circle(scaled[1]))
             else:
-                command, keys = step
+                command, keys, _ = step
                 out.append([command, *[number for key in keys[:-1] for number in fitting.place(key)]])
                 points.append(list(fitting.place(keys[-1])))
-        if not closed and paint.stroked:
+        if paint.stroked:
             half = paint.width * fitting.scale / 2
-            ends = [start, steps[-1][-1] if steps[-1][0] == "A" else steps[-1][1][-1]] if steps else [start]
-            for index, keys in zip((0, -1), ends):
-                points[index] = fitting.attach([key[2] for key in keys], points[index], half)
+            vertices = [start] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+            for index, keys in enumerate(vertices):
+                end = not closed and index in (0, len(vertices) - 1)
+                if end or all(step[0] != "A" for step in steps[max(index - 1, 0):index + 1]):
+                    points[index] = fitting.attach([key[2] for key in keys], points[index], half)
+        for index, step in enumerate(steps):
+            for axis, key in (step[2].items() if step[0] != "A" else ()):
+                far, begin, end = fitting.places[key], points[index][axis], points[index + 1][axis]
+                if (far - begin) * (far - end) > 0:
+                    reach = root(Fraction(far - begin) * Fraction(far - end))
+                    out[index][1 + axis] = far + reach if far > begin else far - reach
         laid.append((points, out, closed))
     return laid
 
