@@ -84,6 +84,27 @@ def components(alpha, least=128):
     return count
 
 
+def enclosed(alpha, most=32):
+    """How many clear parts the picture has that its ink closes in, pixels that touch at a corner being apart."""
+    seen, count = set(), 0
+    for y, row in enumerate(alpha):
+        for x, value in enumerate(row):
+            if value >= most or (x, y) in seen:
+                continue
+            waiting, edge = [(x, y)], False
+            seen.add((x, y))
+            while waiting:
+                px, py = waiting.pop()
+                edge = edge or px in (0, len(row) - 1) or py in (0, len(alpha) - 1)
+                for nx, ny in ((px - 1, py), (px + 1, py), (px, py - 1), (px, py + 1)):
+                    inside = 0 <= ny < len(alpha) and 0 <= nx < len(row)
+                    if inside and (nx, ny) not in seen and alpha[ny][nx] < most:
+                        seen.add((nx, ny))
+                        waiting.append((nx, ny))
+            count += not edge
+    return count
+
+
 WIDTHS = [width for width in range(12, 33) if width != 16]  # 16 is their own, drawn as it is.
 
 
@@ -106,6 +127,16 @@ class StrokesAreWholePixels(unittest.TestCase):
                 with self.subTest(picture, width=width):
                     self.check_ring(picture, width)
 
+    def test_a_curve_is_sharp_where_it_reaches_farthest(self):
+        # The globe's meridian, two quadratic curves: where it is widest, its sides run straight down whole pixels.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M7.5 1q-5.5 6.5 0 13 5.5-6.5 0-13"/>'], width)
+                spans = [runs(row)[-1][1] - runs(row)[0][0] if runs(row) else 0 for row in alpha]
+                widest = [row for row, span in zip(alpha, spans) if span == max(spans)]
+                middle = widest[len(widest) // 2]
+                self.assertEqual([value for value in middle if 40 <= value < 216], [], middle)
+
     def check_ring(self, picture, width):
         alpha, = draw([picture], width)
         top = min(y for y, row in enumerate(alpha) if max(row) >= 128)
@@ -120,28 +151,32 @@ class WhatIsApartStaysApart(unittest.TestCase):
     """Strokes 2 pixels apart, less a stroke of 1.2 between them: 0.8 of a pixel clear at 16, 0.6 at 12."""
 
     def test_what_is_apart_keeps_a_clear_pixel_and_what_is_joined_stays_joined(self):
-        # (what, picture, how the parts are counted, how many there are)
+        # (what, picture, how many times finer it is drawn, how the parts are counted, how many there are)
         across_the_middle = lambda alpha: len(runs(column(alpha, len(alpha[0]) // 2)))  # noqa: E731
         along_the_fullest_row = lambda alpha: len(runs(max(alpha, key=sum)))  # noqa: E731
-        cases = (("parallel strokes", '<path d="M3.5 5.5h9M3.5 7.5h9M3.5 9.5h9"/>', across_the_middle, 3),
+        cases = (("parallel strokes", '<path d="M3.5 5.5h9M3.5 7.5h9M3.5 9.5h9"/>', 1, across_the_middle, 3),
                  # The bin's lid and handle.
-                 ("a handle above a lid", '<path d="M2.5 3.5h11M6.5 3.5v-2h3v2"/>', across_the_middle, 2),
+                 ("a handle above a lid", '<path d="M2.5 3.5h11M6.5 3.5v-2h3v2"/>', 1, across_the_middle, 2),
                  # The copy icon's back sheet ends 2 pixels above the front sheet's top.
                  ("the end of a stroke off the stroke that it points at",
-                  '<path d="M1.5 1.5h9v2"/><rect x="5.5" y="5.5" width="9" height="9"/>', components, 2),
+                  '<path d="M1.5 1.5h9v2"/><rect x="5.5" y="5.5" width="9" height="9"/>', 1, components, 2),
                  # The duplicate icon's back sheet comes round near its own sides, and the arms of the plus end near
                  # the other stroke of the plus, but nothing there is a gap to keep open, which at 12 would not fit.
                  ("strokes joined by others",
                   '<path d="M3.5 10.5h-1q-1 0-1-1v-7q0-1 1-1h7q1 0 1 1v1"/>'
-                  '<rect x="5.5" y="5.5" width="9" height="9" rx="1"/><path d="M10 8v4M8 10h4"/>', components, 3),
+                  '<rect x="5.5" y="5.5" width="9" height="9" rx="1"/><path d="M10 8v4M8 10h4"/>', 1, components, 3),
                  # The keys of the on-screen keyboard's icon, a pixel of 16 wide and 2 apart.
-                 ("small filled squares", '<path class="f" d="M3 6h1v1H3zM6 6h1v1H6zM9 6h1v1H9zM12 6h1v1h-1z"/>',
-                  along_the_fullest_row, 4))
-        for name, picture, parts, count in cases:
+                 ("small filled squares", '<path class="f" d="M3 6h1v1H3zM6 6h1v1H6zM9 6h1v1H9zM12 6h1v1h-1z"/>', 1,
+                  along_the_fullest_row, 4),
+                 # The phone icon's handset, whose handle is two curves 1.8 apart, 0.6 of a pixel clear at 16
+                 # and 0.4 at 12. Its inside runs from the ear through the handle to the mouth; drawn four times
+                 # finer, a gap of less than about three quarters of a pixel splits it.
+                 ("curved strokes side by side",
+                  '<path d="M2.5 2.5h3l1 3L5 7q1.3 2.7 4 4l1.5-1.5 3 1v3C7 14 2 9 2.5 2.5z"/>', 4, enclosed, 1))
+        for name, picture, zoom, parts, count in cases:
             for width in WIDTHS:
                 with self.subTest(name, width=width):
-                    alpha, = draw([picture], width)
-                    self.assertEqual(parts(alpha), count)
+                    self.assertEqual(parts(draw_finely(picture, width, zoom)), count)
 
 
 class WhatIsTogetherStaysTogether(unittest.TestCase):
@@ -190,7 +225,10 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                  ("a plus in its ring, across", ringed_plus, 0), ("a plus in its ring, down", ringed_plus, 1),
                  ("the dots of a division sign about its line",
                   '<path d="M2.5 7.5h10"/><circle class="f" cx="7.5" cy="3.5" r="1.25"/>'
-                  '<circle class="f" cx="7.5" cy="11.5" r="1.25"/>', 1))
+                  '<circle class="f" cx="7.5" cy="11.5" r="1.25"/>', 1),
+                 # The globe: its meridian's poles lie on its ring, the lower one halfway along the path.
+                 ("the poles of a meridian on its globe's ring, about the equator",
+                  '<circle cx="7.5" cy="7.5" r="6.5"/><path d="M1 7.5h13M7.5 1q-5.5 6.5 0 13 5.5-6.5 0-13"/>', 1))
         for name, picture, axis in cases:
             for width in WIDTHS:
                 with self.subTest(name, width=width):

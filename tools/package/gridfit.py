@@ -4,11 +4,13 @@ A picture is drawn on the pixel grid of its own size. Scaled to another width, i
 of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its points
 lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole pixels;
 filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel, with the
-middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it. Strokes and
-shapes that are apart stay a pixel apart at least, a filled shape keeps a pixel of width and height, and the end of a
-stroke that lies on a ring stays on it. Where the picture has a coordinate halfway between two others on one grid,
-within a shape or across shapes, the fitting has those two equally far from it, to the pixel; the ink of every path
-stays within the picture.
+middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it; a
+quadratic curve that bulges, as a meridian does, has its farthest point on the grid. Strokes and shapes that are apart
+stay a pixel apart at least, curved or slanting strokes that run side by side three quarters of one, a filled shape
+keeps a pixel of width and height, and a point of a path that lies on a ring stays on it. Where the picture has a
+coordinate halfway between two others on one grid, within a shape or across shapes, the fitting has those two equally
+far from it, to the pixel, but not where it only happens to lie halfway in an outline that is no mirror image about
+it; the ink of every path stays within the picture.
 
 Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. The work is
 done with exact fractions, so the same picture always gives the same text.
@@ -23,7 +25,7 @@ import math
 import re
 from dataclasses import dataclass, field
 from fractions import Fraction
-from itertools import combinations
+from itertools import combinations, permutations
 from xml.etree import ElementTree
 
 SVG = "http://www.w3.org/2000/svg"
@@ -243,48 +245,82 @@ def arc_centre(start, end, radius, large, sweep):
 CURVE_STEPS = 12  # Lines a curve is taken as, to tell whether a point has ink.
 
 
+def trace(start, segments):
+    """Each segment of a subpath as a line through points, from where it begins to its end; floats."""
+    traced, here, control, last = [], tuple(map(float, start)), None, None
+    for command, *values in segments:
+        values = [tuple(map(float, value)) if isinstance(value, tuple) else value for value in values]
+        end = values[-1]
+
+        def reflected(kinds):
+            return (2 * here[0] - control[0], 2 * here[1] - control[1]) if last in kinds else here
+
+        points = [here]
+        if command in "QT":
+            middle = values[0] if command == "Q" else reflected("QT")
+            points += [tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(here, middle, end))
+                       for t in (i / CURVE_STEPS for i in range(1, CURVE_STEPS + 1))]
+            control = middle
+        elif command in "CS":
+            first = values[0] if command == "C" else reflected("CS")
+            second = values[-2]
+            points += [tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
+                             for a, b, c, d in zip(here, first, second, end))
+                       for t in (i / CURVE_STEPS for i in range(1, CURVE_STEPS + 1))]
+            control = second
+        elif command == "A" and values[0] == values[1] and values[0] and here != end:
+            (cx, cy), radius = arc_centre(here, end, values[0], values[3], values[4])
+            begin, finish = math.atan2(here[1] - cy, here[0] - cx), math.atan2(end[1] - cy, end[0] - cx)
+            turn = finish - begin
+            if values[4] and turn < 0:
+                turn += 2 * math.pi
+            elif not values[4] and turn > 0:
+                turn -= 2 * math.pi
+            points += [(cx + radius * math.cos(begin + turn * i / CURVE_STEPS),
+                        cy + radius * math.sin(begin + turn * i / CURVE_STEPS)) for i in range(1, CURVE_STEPS)]
+            points.append(end)
+        else:  # A line, or an arc of an ellipse, which is near enough to one for this.
+            points.append(end)
+        traced.append((command, points))
+        here, last = end, command
+    return traced
+
+
 def flatten(subpaths):
     """The subpaths as lines through points, each with whether it is closed; floats, as the picture has them."""
-    flat = []
-    for start, segments, closed in subpaths:
-        points, control, last = [tuple(map(float, start))], None, None
-        for command, *values in segments:
-            here = points[-1]
-            values = [tuple(map(float, value)) if isinstance(value, tuple) else value for value in values]
-            end = values[-1]
+    return [([tuple(map(float, start))] + [point for _, points in trace(start, segments) for point in points[1:]],
+             closed) for start, segments, closed in subpaths]
 
-            def reflected(kinds):
-                return (2 * here[0] - control[0], 2 * here[1] - control[1]) if last in kinds else here
 
-            if command in "QT":
-                middle = values[0] if command == "Q" else reflected("QT")
-                points += [tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c
-                                 for a, b, c in zip(here, middle, end))
-                           for t in (i / CURVE_STEPS for i in range(1, CURVE_STEPS + 1))]
-                control = middle
-            elif command in "CS":
-                first = values[0] if command == "C" else reflected("CS")
-                second = values[-2]
-                points += [tuple((1 - t) ** 3 * a + 3 * (1 - t) ** 2 * t * b + 3 * (1 - t) * t * t * c + t ** 3 * d
-                                 for a, b, c, d in zip(here, first, second, end))
-                           for t in (i / CURVE_STEPS for i in range(1, CURVE_STEPS + 1))]
-                control = second
-            elif command == "A" and values[0] == values[1] and values[0] and here != end:
-                (cx, cy), radius = arc_centre(here, end, values[0], values[3], values[4])
-                begin, finish = math.atan2(here[1] - cy, here[0] - cx), math.atan2(end[1] - cy, end[0] - cx)
-                turn = finish - begin
-                if values[4] and turn < 0:
-                    turn += 2 * math.pi
-                elif not values[4] and turn > 0:
-                    turn -= 2 * math.pi
-                points += [(cx + radius * math.cos(begin + turn * i / CURVE_STEPS),
-                            cy + radius * math.sin(begin + turn * i / CURVE_STEPS)) for i in range(1, CURVE_STEPS)]
-                points.append(end)
-            else:  # A line, or an arc of an ellipse, which is near enough to one for this.
-                points.append(end)
-            last = command
-        flat.append((points, closed))
-    return flat
+def along(points):
+    """A line through points, each straight piece of it cut into as many as a curve has, so that its points can be
+    compared with those of another line made so."""
+    if len(points) != 2:
+        return [tuple(map(float, point)) for point in points]
+    (ax, ay), (bx, by) = (tuple(map(float, point)) for point in points)
+    return [(ax + (bx - ax) * i / CURVE_STEPS, ay + (by - ay) * i / CURVE_STEPS) for i in range(CURVE_STEPS + 1)]
+
+
+def nearest(point, line):
+    """The point of the line nearest the point, and the direction of the line there."""
+    best = None
+    for (ax, ay), (bx, by) in zip(line, line[1:]):
+        length = (bx - ax) ** 2 + (by - ay) ** 2
+        t = 0 if length == 0 else max(0, min(1, ((point[0] - ax) * (bx - ax) + (point[1] - ay) * (by - ay)) / length))
+        near = (ax + t * (bx - ax), ay + t * (by - ay))
+        if best is None or math.dist(point, near) < math.dist(point, best[0]):
+            best = (near, (bx - ax, by - ay))
+    return best
+
+
+def distance_to_lines(point, line):
+    return math.dist(point, nearest(point, line)[0])
+
+
+def apart_by_more(line, other, distance):
+    """Whether the boxes round the two lines are more than the distance apart."""
+    return any(min(point[axis] for point in first) - max(point[axis] for point in second) > distance
+               for axis in (0, 1) for first, second in ((line, other), (other, line)))
 
 
 def distance_to_line(point, a, b):
@@ -359,6 +395,16 @@ class Box:
     ends: tuple = (True, True)  # Whether the ink ends at the sides, on each axis; a side of a circle goes on across.
 
 
+@dataclass(frozen=True)
+class Stroke:
+    """A segment of a stroked path, to keep it apart from what runs beside it."""
+    line: list  # Points along it, scaled.
+    half: Fraction  # Half its width in the target.
+    width: Fraction  # Its width scaled.
+    keys: frozenset  # What places it.
+    boxed: bool  # Whether it is a straight stroke along x or y, which is a box.
+
+
 @dataclass
 class Fitting:
     """The fitting of one picture at one width. A coordinate is a key (axis, offset, value scaled to the target); all
@@ -371,7 +417,11 @@ class Fitting:
     ink: Ink = field(default_factory=Ink)
     rings: list = field(default_factory=list)  # Stroked circles: keys of the middle, radius scaled and fitted, half.
     shapes: list = field(default_factory=list)  # The keys of each shape, the last that of the shape being taken in.
+    outlines: list = field(default_factory=list)  # Of each subpath, circle or rect: its keys, and its points scaled.
     bounds: list = field(default_factory=list)  # Edges of the ink round each point of a path, kept within the picture.
+    even: set = field(default_factory=set)  # The keys that keep_symmetry has placed evenly about a middle.
+    rules: list = field(default_factory=list)  # What keep_apart has made hold: (key a, key b, least distance).
+    paths: list = field(default_factory=list)  # Stroked paths: their subpaths as the picture has them, planned, paint.
 
     def attach(self, ideal, place, half):
         """Where an end of a stroke goes that lies on a ring: as far out from the ring's fitted line as from its line
@@ -405,20 +455,36 @@ class Fitting:
         middle = self.middle(axis)
         return below if abs(middle - below) < abs(above - middle) else above
 
-    def key(self, point, offset):
-        """The keys of a point of the picture, scaled; they are placed on the grid of `offset` at first."""
+    def key(self, point, offset, radius=0):
+        """The keys of a point of the picture, scaled; they are placed on the grid of `offset` at first. `radius` is
+        that of a circle about the point."""
         keys = tuple((axis, offset, point[axis] * self.scale) for axis in (0, 1))
         for key in keys:
             self.places.setdefault(key, self.snap(key[2], key[0], key[1]))
         if self.shapes:
             self.shapes[-1].update(keys)
+        if self.outlines:
+            self.outlines[-1][0].update(keys)
+            self.outlines[-1][1].add((keys[0][2], keys[1][2], radius))
         return keys
+
+    def key_on(self, axis, value, offset):
+        """The key of a coordinate on one axis only, scaled, as `key` makes them."""
+        key = (axis, offset, value)
+        self.places.setdefault(key, self.snap(value, axis, offset))
+        if self.shapes:
+            self.shapes[-1].add(key)
+        if self.outlines:
+            self.outlines[-1][0].add(key)
+        return key
 
     def keep_symmetry(self):
         """Where the picture has a coordinate halfway between two others on one grid, within one shape, as in a plus or
         an arrow's head, or across its shapes, as the dots of a division sign about its line, the fitting has those two
         as far from its place on either side: the distance is the nearest that their grids allow, half a pixel going
-        down, so that a shape never grows by it. Narrow spans go first, and what is placed so stays."""
+        down, so that a shape never grows by it. Narrow spans go first, and what is placed so stays. Within one
+        outline the three count only where it is its own mirror image about the middle one: in a handset's, a point
+        only happens to lie halfway between two others, and the three stay where they are."""
         found = set()
         for keys in self.shapes + [set().union(*self.shapes)]:
             for axis in (0, 1):
@@ -431,11 +497,20 @@ class Fitting:
                                 found.add((high - low, line[low], middles[(low + high) / 2], line[high]))
         kept = set()
         for span, low, middle, high in sorted(found):
-            if not kept & {low, high}:
+            if kept & {low, high}:
+                continue
+            kept |= {low, middle, high}
+            if self.mirrored((low, middle, high)):
                 part = (middle[1] - low[1]) % 1
                 distance = math.ceil(span / 2 - HALF - part) + part
                 self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
-                kept |= {low, middle, high}
+                self.even |= {low, middle, high}
+
+    def mirrored(self, keys):
+        """Whether each outline that has all three coordinates is its own mirror image about the middle one."""
+        middle = keys[1]
+        return all(points == {(2 * middle[2] - x, y, r) if middle[0] == 0 else (x, 2 * middle[2] - y, r)
+                              for x, y, r in points} for holds, points in self.outlines if holds.issuperset(keys))
 
     def keep_sizes(self):
         """A filled shape whose size has half a pixel may have one edge halfway between two places and the other on one.
@@ -509,6 +584,7 @@ class Fitting:
             for offset in (0, HALF):  # The order stays on each grid.
                 same = [key for key in keys if key[1] == offset]
                 rules += [(a, b, 0) for a, b in zip(same, same[1:])]
+            self.rules += rules
             if all(self.places[b] - self.places[a] >= least for a, b, least in rules) and self.inside(axis, size):
                 continue
             low, high = {key: Fraction(0) for key in keys}, {key: Fraction(size) for key in keys}
@@ -525,6 +601,128 @@ class Fitting:
                 place = min(max(self.places[key], low[key]), high[key])
                 low[key] = high[key] = self.places[key] = place
                 tighten(low, high, rules, [key])
+
+    # Keeping open what runs side by side
+
+    def keep_open(self):
+        """Strokes that run side by side, curved or slanting, with the picture clear between them keep three quarters
+        of a pixel at least between them, which shows as a clear pixel, as straight ones keep a whole one: the band of
+        a handset's handle stays open. Where the places that the other rules give leave less, the points of the two
+        strokes move by a pixel each, one at a time, that first which opens the band most and then that which stays
+        nearest to where scaling puts it, as long as every rule of keep_apart holds; it stops where no move helps.
+        Strokes that meet, as the two halves of a meridian do, are not side by side, and a coordinate that
+        keep_symmetry has placed stays."""
+        needs = self.side_by_side()
+        if not needs:
+            return
+        movers = {name: stroke.keys - self.even for name, stroke in self.strokes().items()}
+        paths = sorted({need[0][0] for need in needs} | {need[2][0] for need in needs})
+        first = dict(self.places)
+
+        def lacking():
+            fitted = self.fitted_strokes(paths)
+            return sum(max(0, need - distance_to_lines(fitted[a][index], fitted[b]))
+                       for a, index, b, need in needs)
+
+        lack = lacking()
+        while lack > 1e-9:
+            best = None
+            for key in sorted({key for a, _, b, _ in needs for key in movers[a] | movers[b]}):
+                for step in (-1, 1):
+                    place, before = self.places[key] + step, self.places[key]
+                    if abs(place - first[key]) > 1:
+                        continue
+                    self.places[key] = place
+                    if self.holds(key[0]):
+                        candidate = (lacking(), abs(place - key[2]), key, step)
+                        best = min(best or candidate, candidate)
+                    self.places[key] = before
+            if best is None or best[0] > lack - 1e-9:
+                return
+            lack, _, key, step = best
+            self.places[key] += step
+
+    def holds(self, axis):
+        """Whether every rule of keep_apart on the axis holds, and the ink stays within the picture."""
+        return all(self.places[b] - self.places[a] >= least for a, b, least in self.rules if a[0] == axis) and \
+            self.inside(axis, (self.width, self.height)[axis])
+
+    def strokes(self):
+        """The segments of the stroked paths that are no arcs, by (path, subpath, segment). The line that closes a
+        subpath is one too."""
+        found = {}
+        for number, (subpaths, planned, paint) in enumerate(self.paths):
+            half, width = Fraction(paint.pixels(self.scale), 2), paint.width * self.scale
+
+            def stroke(points, ends, keys, straight):
+                return Stroke(self.scaled_line(points), half, width, frozenset(keys),
+                              straight and ends[0] != ends[1] and steep_or_flat(*ends))
+
+            for index, ((start, segments, closed), (first, steps, _)) in enumerate(zip(subpaths, planned)):
+                traced = trace(start, segments)
+                vertices = [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+                for place, ((command, points), step) in enumerate(zip(traced, steps)):
+                    if command != "A":
+                        found[(number, index, place)] = stroke(
+                            points, vertices[place:place + 2], [key for point in [vertices[place], *step[1]]
+                                                                for key in point], command == "L")
+                if closed and traced and vertices[-1] != vertices[0]:
+                    found[(number, index, len(steps))] = stroke([traced[-1][1][-1], tuple(map(float, start))],
+                                                                [vertices[-1], vertices[0]],
+                                                                vertices[-1] + vertices[0], True)
+        return found
+
+    def scaled_line(self, points):
+        return along([(x * float(self.scale), y * float(self.scale)) for x, y in points])
+
+    def fitted_strokes(self, paths):
+        """The segments of those stroked paths as lines through points in the target's pixels, as strokes() has them."""
+        found = {}
+        for number in paths:
+            _, planned, paint = self.paths[number]
+            for index, (points, out, closed) in enumerate(lay_out_path(self, planned, paint)):
+                segments = [(command, *[tuple(values[i:i + 2]) for i in range(0, len(values), 2)], tuple(end))
+                            if command != "A" else (command, *values, tuple(end))
+                            for (command, *values), end in zip(out, points[1:])]
+                for place, (command, line) in enumerate(trace(points[0], segments)):
+                    found[(number, index, place)] = along(line)
+                if closed:
+                    found[(number, index, len(out))] = along([tuple(map(float, points[-1])),
+                                                              tuple(map(float, points[0]))])
+        return found
+
+    def side_by_side(self):
+        """Where strokes run side by side: (stroke a, a point of its line, stroke b, how far apart their middles must
+        be), for each point of a that is near b and faces it, the line between them across both to within 30 degrees,
+        and the picture clear somewhere on it. Strokes whose ink meets, as the back and the front of an open folder do
+        at its foot, are not side by side."""
+        strokes, needs = self.strokes(), []
+        for (a, one), (b, other) in permutations(sorted(strokes.items()), 2):
+            need = float(one.half + other.half) + 0.75  # Their points are taken along lines; this shows as a pixel.
+            line, far = one.line, need + 1
+            if (one.boxed and other.boxed) or apart_by_more(line, other.line, far):
+                continue  # keep_apart keeps straight strokes along x or y apart.
+            meet, box = None, [(min(point[axis] for point in other.line), max(point[axis] for point in other.line))
+                               for axis in (0, 1)]
+            for index in range(1, len(line) - 1):
+                if any(line[index][axis] < low - far or line[index][axis] > high + far
+                       for axis, (low, high) in enumerate(box)):
+                    continue
+                point, (near, along_b) = line[index], nearest(line[index], other.line)
+                across = (near[0] - point[0], near[1] - point[1])
+                span = math.hypot(*across)
+                along_a = (line[index + 1][0] - line[index - 1][0], line[index + 1][1] - line[index - 1][1])
+                if not 0 < span < far or min(math.dist(near, end) for end in (other.line[0], other.line[-1])) < 1e-9 \
+                        or any(abs(across[0] * way[0] + across[1] * way[1]) > span * math.hypot(*way) / 2
+                               for way in (along_a, along_b)):
+                    continue  # Far, past the end of b, or not across both.
+                if meet is None:
+                    touch = float(one.width + other.width) / 2
+                    meet = min(distance_to_lines(each, other.line) for each in line) <= touch
+                if not meet and any(not self.ink.covers((point[0] + across[0] * step / 6,
+                                                         point[1] + across[1] * step / 6)) for step in range(1, 6)):
+                    needs.append((a, index, b, need))
+        return needs
 
     def edges(self, axis):
         """Where ink ends along the axis: the sides of the boxes, and the ink round each point of a path."""
@@ -565,16 +763,39 @@ def plan_path(fitting, subpaths, paint):
     target_half = Fraction(paint.pixels(fitting.scale), 2)
     planned = []
     for start, segments, closed in subpaths:
+        fitting.outlines.append((set(), set()))
         keys = [fitting.key(start, offset)]
         fitting.bounds += [Edge(key, sign * half, sign * target_half) for key in keys[0] for sign in (-1, 1)]
         points = [start]  # As the picture has them, for the arcs.
-        steps = []
+        steps, control, last = [], None, None
         for command, *values in segments:
+            if command in "TS":  # Its first control point, the last one mirrored, is part of its outline too.
+                here = points[-1]
+                mirrored = here if last not in ("QT" if command == "T" else "CS") else tuple(
+                    2 * here[axis] - control[axis] for axis in (0, 1))
+                fitting.outlines[-1][1].add((mirrored[0] * fitting.scale, mirrored[1] * fitting.scale, 0))
+                control = mirrored if command == "T" else values[0]
+            elif command in "QC":
+                control = values[-2]
+            last = command
             if command == "A":
                 *arc, end = values
                 steps.append(("A", arc, points[-1], end, fitting.key(end, offset)))
             else:
-                steps.append((command, [fitting.key(point, offset) for point in values]))
+                # Where a quadratic curve reaches farthest on an axis, as a meridian does, that place is fitted in
+                # that of its control point, which follows from it.
+                farthest_points = {axis: far for axis in (0, 1) if command == "Q" and (
+                    far := farthest(points[-1], *values, axis, fitting.scale))}
+                extremes = {axis: fitting.key_on(axis, far[axis] * fitting.scale, offset)
+                            for axis, far in farthest_points.items()}
+                if extremes:
+                    control_keys = tuple(extremes.get(axis) or fitting.key_on(
+                        axis, values[0][axis] * fitting.scale, offset) for axis in (0, 1))
+                    fitting.outlines[-1][1].update((point[0] * fitting.scale, point[1] * fitting.scale, 0)
+                                                   for point in [values[0], *farthest_points.values()])
+                    steps.append((command, [control_keys, fitting.key(values[1], offset)], extremes))
+                else:
+                    steps.append((command, [fitting.key(point, offset) for point in values], extremes))
                 end = values[-1]
                 # A slanting stroke is no box, but its ink round its points stays within the picture too; the
                 # control points of a curve hold it between them.
@@ -599,6 +820,25 @@ def plan_path(fitting, subpaths, paint):
     return planned
 
 
+def farthest(start, control, end, axis, scale):
+    """The point of a quadratic curve that lies farthest along the axis, where that is a pixel of the target or more
+    beyond both its ends; None where there is none, as at a rounded corner."""
+    bend = start[axis] - 2 * control[axis] + end[axis]
+    t = (start[axis] - control[axis]) / bend if bend else 0
+    if not 0 < t < 1:
+        return None
+    point = tuple((1 - t) ** 2 * a + 2 * (1 - t) * t * b + t * t * c for a, b, c in zip(start, control, end))
+    return point if min(abs(point[axis] - start[axis]), abs(point[axis] - end[axis])) * scale >= 1 else None
+
+
+def root(value):
+    """The square root, exact where it is a fraction."""
+    numerator, denominator = math.isqrt(value.numerator), math.isqrt(value.denominator)
+    if numerator * numerator == value.numerator and denominator * denominator == value.denominator:
+        return Fraction(numerator, denominator)
+    return math.sqrt(value)
+
+
 def steep_or_flat(a, b):
     """Whether a line between the points runs along x or y, or nearly, as the sides of a bin do: it is then a stroke
     along that axis for keeping strokes apart."""
@@ -606,10 +846,14 @@ def steep_or_flat(a, b):
     return 4 * dx <= dy or 4 * dy <= dx
 
 
-def write_path(fitting, planned, paint):
-    """The path in the target's pixels. A circular arc takes the radius and middle of a ring fitted as a circle is,
-    and moves its ends along the new circle, with the end of what comes before it."""
-    words = []
+def lay_out_path(fitting, planned, paint):
+    """The path in the target's pixels: each subpath as the points on which its segments begin and end, the segments
+    as their commands with their other numbers, and whether it is closed. A circular arc takes the radius and middle
+    of a ring fitted as a circle is, and moves its ends along the new circle, with the end of what comes before it.
+    A point that lies on a ring stays on it, as the end of a handle on its lens or a meridian's pole on its globe, but
+    where an arc has placed it; the ends of a stroke are always taken to the ring. A quadratic curve reaches as far as
+    its farthest point is placed, so that its stroke is sharp there."""
+    laid = []
     for start, steps, closed in planned:
         points = [list(fitting.place(start))]
         out = []
@@ -637,14 +881,30 @@ def write_path(fitting, planned, paint):
                 out.append(["A", r, r, rotation, large, sweep])
                 points.append(on_circle(scaled[1]))
             else:
-                command, keys = step
+                command, keys, _ = step
                 out.append([command, *[number for key in keys[:-1] for number in fitting.place(key)]])
                 points.append(list(fitting.place(keys[-1])))
-        if not closed and paint.stroked:
+        if paint.stroked:
             half = paint.width * fitting.scale / 2
-            ends = [start, steps[-1][-1] if steps[-1][0] == "A" else steps[-1][1][-1]] if steps else [start]
-            for index, keys in zip((0, -1), ends):
-                points[index] = fitting.attach([key[2] for key in keys], points[index], half)
+            vertices = [start] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+            for index, keys in enumerate(vertices):
+                end = not closed and index in (0, len(vertices) - 1)
+                if end or all(step[0] != "A" for step in steps[max(index - 1, 0):index + 1]):
+                    points[index] = fitting.attach([key[2] for key in keys], points[index], half)
+        for index, step in enumerate(steps):
+            for axis, key in (step[2].items() if step[0] != "A" else ()):
+                far, begin, end = fitting.places[key], points[index][axis], points[index + 1][axis]
+                if (far - begin) * (far - end) > 0:
+                    reach = root(Fraction(far - begin) * Fraction(far - end))
+                    out[index][1 + axis] = far + reach if far > begin else far - reach
+        laid.append((points, out, closed))
+    return laid
+
+
+def write_path(fitting, planned, paint):
+    """The path in the target's pixels, as `lay_out_path` places it."""
+    words = []
+    for points, out, closed in lay_out_path(fitting, planned, paint):
         words += ["M", text(points[0][0]), text(points[0][1])]
         for (command, *values), end in zip(out, points[1:]):
             words += [command, *[str(value) if command == "A" and i in (3, 4) else text(value)
@@ -682,7 +942,7 @@ def fit_circle(fitting, element, paint):
     else:
         diameter = max(1, round_half_up(2 * r))
         radius, offset = Fraction(diameter, 2), HALF if diameter % 2 else Fraction(0)
-    keys = fitting.key(centre, offset)
+    keys = fitting.key(centre, offset, r)
     add_circle_boxes(fitting, keys, r, radius, paint)
     if paint.stroked:
         fitting.rings.append((keys, r, radius, paint.width * fitting.scale / 2))
@@ -774,8 +1034,12 @@ def fit_picture(picture, width, sheet):
         for index in sorted(range(len(drawn)), key=lambda index: drawn[index][0] == "circle"):
             kind, element, paint = drawn[index]
             fitting.shapes.append(set())
+            fitting.outlines.append((set(), set()))  # A path begins one for each of its subpaths.
             if kind == "path":
-                path = plan_path(fitting, read_path(element.get("d", "")), paint)
+                subpaths = read_path(element.get("d", ""))
+                path = plan_path(fitting, subpaths, paint)
+                if paint.stroked:
+                    fitting.paths.append((subpaths, path, paint))
                 geometry = lambda path=path, paint=paint: {"d": write_path(fitting, path, paint)}  # noqa: E731
             elif kind == "circle":
                 geometry = fit_circle(fitting, element, paint)
@@ -785,6 +1049,7 @@ def fit_picture(picture, width, sheet):
         fitting.keep_symmetry()
         fitting.keep_sizes()
         fitting.keep_apart()
+        fitting.keep_open()
     except FittingError as error:
         raise FittingError(f'The picture "{picture.get("id")}" at {width} pixels: {error}') from None
 
