@@ -479,38 +479,72 @@ class Fitting:
         return key
 
     def keep_symmetry(self):
-        """Where the picture has a coordinate halfway between two others on one grid, within one shape, as in a plus or
-        an arrow's head, or across its shapes, as the dots of a division sign about its line, the fitting has those two
-        as far from its place on either side: the distance is the nearest that their grids allow, half a pixel going
-        down, so that a shape never grows by it. Narrow spans go first, and what is placed so stays. Within one
-        outline the three count only where it is its own mirror image about the middle one: in a handset's, a point
-        only happens to lie halfway between two others, and the three stay where they are."""
+        """Where the picture has two coordinates on one grid that are mirror images of each other about a third, the
+        fitting has those two as far from its place on either side: the distance is the nearest that their grids allow,
+        half a pixel going down, so that a shape never grows by it. So a plus stays in the middle of its ring, the dots
+        of a division sign as far from its line and an arrow's head even about its stem. They are mirror images where
+        every outline that has one of them is, mirrored about the third, an outline of the picture too, itself or
+        another: a coordinate that only happens to lie halfway between two others, as the walls of a bin between its
+        stripes or the keys of a keyboard about one another, is left where it is. Where two coordinates of both grids
+        have the place of the third, the one on the grid of the two is taken, so that the middle is exact. Narrow spans
+        go first, and what is placed so stays."""
         found = set()
         for keys in self.shapes + [set().union(*self.shapes)]:
             for axis in (0, 1):
-                middles = {key[2]: key for key in keys if key[0] == axis}
+                middles = {}
+                for key in keys:
+                    if key[0] == axis and (key[2] not in middles or key[1] < middles[key[2]][1]):
+                        middles[key[2]] = key
                 for offset in (0, HALF):
                     line = {key[2]: key for key in keys if key[:2] == (axis, offset)}
                     for low in line:
                         for high in line:
                             if low < high and (low + high) / 2 in middles:
-                                found.add((high - low, line[low], middles[(low + high) / 2], line[high]))
+                                middle = line.get((low + high) / 2, middles[(low + high) / 2])
+                                found.add((high - low, line[low], middle, line[high]))
         kept = set()
         for span, low, middle, high in sorted(found):
-            if kept & {low, high}:
+            if kept & {low, high} or not self.mirrored(low, middle, high):
                 continue
             kept |= {low, middle, high}
-            if self.mirrored((low, middle, high)):
-                part = (middle[1] - low[1]) % 1
-                distance = math.ceil(span / 2 - HALF - part) + part
-                self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
-                self.even |= {low, middle, high}
+            part = (middle[1] - low[1]) % 1
+            distance = math.ceil(span / 2 - HALF - part) + part
+            self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
+            self.even |= {low, middle, high}
 
-    def mirrored(self, keys):
-        """Whether each outline that has all three coordinates is its own mirror image about the middle one."""
-        middle = keys[1]
-        return all(points == {(2 * middle[2] - x, y, r) if middle[0] == 0 else (x, 2 * middle[2] - y, r)
-                              for x, y, r in points} for holds, points in self.outlines if holds.issuperset(keys))
+    def mirrored(self, low, middle, high):
+        """Whether the two coordinates are mirror images of each other about the middle one: each outline that has
+        either, mirrored about it, is an outline of the picture."""
+        axis, centre = middle[0], middle[2]
+        drawn = {frozenset(points) for _, points in self.outlines if points}
+        for holds, points in self.outlines:
+            if low in holds or high in holds:
+                image = frozenset((2 * centre - x, y, r) if axis == 0 else (x, 2 * centre - y, r) for x, y, r in points)
+                if image not in drawn:
+                    return False
+        return True
+
+    def keep_slopes(self):
+        """A straight stroke that runs at 45 degrees, as a side of a chevron, goes as far across as down, so that its
+        pixels step evenly: where their places make one of the two longer, an end moves in on that axis, the one of
+        the two that stays nearer to where scaling puts it, unless keep_symmetry has placed both."""
+        for _, planned, _ in self.paths:
+            for first, steps, closed in planned:
+                vertices = [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+                lines = [(vertices[i], vertices[i + 1]) for i, step in enumerate(steps) if step[0] == "L"]
+                for a, b in lines + ([(vertices[-1], vertices[0])] if closed else []):
+                    scaled = [b[axis][2] - a[axis][2] for axis in (0, 1)]
+                    fitted = [self.places[b[axis]] - self.places[a[axis]] for axis in (0, 1)]
+                    if not scaled[0] or abs(scaled[0]) != abs(scaled[1]) or abs(fitted[0]) == abs(fitted[1]):
+                        continue
+                    axis = 0 if abs(fitted[0]) > abs(fitted[1]) else 1
+                    step = abs(fitted[axis]) - abs(fitted[1 - axis])
+                    sign = 1 if fitted[axis] > 0 else -1
+                    moves = [(key, self.places[key] + direction * sign * step)
+                             for key, direction in ((a[axis], 1), (b[axis], -1)) if key not in self.even]
+                    if moves:
+                        key, place = min(moves, key=lambda move: (abs(move[1] - move[0][2]), move[0]))
+                        self.places[key] = place
 
     def keep_sizes(self):
         """A filled shape whose size has half a pixel may have one edge halfway between two places and the other on one.
@@ -933,14 +967,19 @@ def ring_radius(radius, paint, scale, grid=None):
 
 def fit_circle(fitting, element, paint):
     """A stroked circle runs through the grid at its top, bottom, left and right; a filled one takes a whole diameter,
-    its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there."""
+    its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there. Either keeps its
+    middle on the grid of a stroke through it, so that the pupil of an eye stays in the middle of its outline: a
+    filled one takes a pixel less where its diameter does not give that grid, or a pixel more where it would vanish."""
     centre = tuple(number_of(element, name) for name in ("cx", "cy"))
     r = number_of(element, "r") * fitting.scale
+    through = [fitting.through(axis, value * fitting.scale) for axis, value in enumerate(centre)]
+    wanted = next((key[1] for key in through if key), None)
     if paint.stroked:
-        through = [fitting.through(axis, value * fitting.scale) for axis, value in enumerate(centre)]
-        radius, offset = ring_radius(r, paint, fitting.scale, next((key[1] for key in through if key), None))
+        radius, offset = ring_radius(r, paint, fitting.scale, wanted)
     else:
         diameter = max(1, round_half_up(2 * r))
+        if wanted is not None and diameter % 2 != (wanted == HALF):
+            diameter = diameter - 1 if diameter > 1 else 2
         radius, offset = Fraction(diameter, 2), HALF if diameter % 2 else Fraction(0)
     keys = fitting.key(centre, offset, r)
     add_circle_boxes(fitting, keys, r, radius, paint)
@@ -1047,6 +1086,7 @@ def fit_picture(picture, width, sheet):
                 geometry = fit_rect(fitting, element, paint)
             drawn[index] = (kind, geometry, paint)
         fitting.keep_symmetry()
+        fitting.keep_slopes()
         fitting.keep_sizes()
         fitting.keep_apart()
         fitting.keep_open()
