@@ -950,19 +950,29 @@ def write_path(fitting, planned, paint):
 
 def ring_radius(radius, paint, scale, grid=None):
     """A stroked circle's radius, and the grid of its middle. Its outer size is the scaled one taken to the nearest
-    pixel, but leaves a clear pixel at least at its middle; the middles of its stroke at the top, bottom, left and
-    right lie on the stroke's grid, so its middle does too when the radius is whole, and lies half a pixel off
-    otherwise. With `grid`, the grid that its middle must have, as that of a stroke through it, the outer size is a
-    pixel less where the rounded one does not give it, so that the ring never grows past its picture's scale, or a
-    pixel more where that would leave no clear pixel at its middle."""
-    pixels = paint.pixels(scale)
-    least = 2 * (pixels // 2 + 1 + pixels % 2) + pixels
-    scaled = 2 * Fraction(radius) + paint.width * scale
-    outer = max(round_half_up(scaled), least)
-    if grid is not None and (paint.offset(scale) + Fraction(outer - pixels, 2)) % 1 != grid:
-        outer = outer - 1 if outer - 1 >= least else outer + 1
+    pixel, but leaves at least one pixel clear inside it: a ring whose middle lies on a pixel's middle needs less room
+    for that than one whose middle lies on a pixel's corner, where four pixels share the hole, so a ring of an even
+    stroke, whose middle lies on a corner where its radius is whole, takes the next size where it would close. The
+    middles of its stroke at the top, bottom, left and right lie on the stroke's grid, so its middle does too when the
+    radius is whole, and lies half a pixel off otherwise. With `grid`, the grid that its middle must have, as that of a
+    stroke through it, the outer size is a pixel less where the rounded one does not give it, so that the ring never
+    grows past its picture's scale, or more where that would leave no pixel clear."""
+    pixels, offset = paint.pixels(scale), paint.offset(scale)
+
+    def clears(outer):
+        inside = Fraction(outer - pixels, 2) - Fraction(pixels, 2)  # The radius of the hole.
+        on_middle = (offset + Fraction(outer - pixels, 2)) % 1 == HALF
+        return inside > 0 and 2 * inside * inside >= (1 if on_middle else 4)  # A pixel's corners lie inside it.
+
+    outer = max(round_half_up(2 * Fraction(radius) + paint.width * scale), pixels + 1)
+    while not clears(outer):
+        outer += 1
+    if grid is not None and (offset + Fraction(outer - pixels, 2)) % 1 != grid:
+        outer = outer - 1 if clears(outer - 1) else outer + 1
+        while not clears(outer):
+            outer += 2
     radius = Fraction(outer - pixels, 2)
-    return radius, (paint.offset(scale) + radius) % 1
+    return radius, (offset + radius) % 1
 
 
 def fit_circle(fitting, element, paint):
