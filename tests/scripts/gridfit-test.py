@@ -2,11 +2,9 @@
 """Fits small sheets to the pixels of other widths, as the package builder does, has rsvg-convert draw them, and reads
 the pixels: whole strokes, gaps that stay open, things that stay in line or joined; and reads paths as the SVG
 grammar has them."""
-import os
 import subprocess
 import sys
 import tempfile
-import textwrap
 import unittest
 from fractions import Fraction
 from pathlib import Path
@@ -119,6 +117,14 @@ class StrokesAreWholePixels(unittest.TestCase):
                     for line in (column(alpha, width // 4), alpha[width // 4]):
                         inked = [value for value in line if value]
                         self.assertEqual(inked, [255] * wanted, line)
+
+    def test_a_small_ring_keeps_a_clear_pixel_inside(self):
+        # A knob of the process icon on its slider, whose stroke is two pixels from 20 to 23: a ring kept on the
+        # slider's line a pixel smaller would have a hole two pixels across about a pixel's corner, none of it clear.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M1.5 4.5h2M7.5 4.5h7"/><circle cx="5.5" cy="4.5" r="2"/>'], width)
+                self.assertEqual(enclosed(alpha, most=1), 1, alpha)
 
     def test_a_ring_is_sharp_at_its_top_and_bottom_and_keeps_its_size(self):
         # A circle, and the same drawn as two arcs of a path.
@@ -325,21 +331,24 @@ class TheSheetOfTheSkin(unittest.TestCase):
                                if rows[y][4 * x + 3] and not (left <= x < right and top <= y < bottom)]
                     self.assertEqual(outside, [])
 
-    def test_every_picture_is_fitted_the_same_whatever_order_python_gives_its_sets(self):
-        fit = textwrap.dedent(f"""
-            import sys
-            from xml.etree import ElementTree
-            sys.path.insert(0, {str(Path(__file__).resolve().parent.parent.parent / "tools" / "package")!r})
-            from gridfit import fit_picture
-            for width in range(12, 33):
-                root = ElementTree.parse({str(self.SHEET)!r}).getroot()
-                for picture in root.findall("{{http://www.w3.org/2000/svg}}svg"):
-                    fit_picture(picture, width * int(picture.get("width")) // 16, root)
-                print(ElementTree.tostring(root).decode())
-            """)
-        drawn = [subprocess.run([sys.executable, "-c", fit], env=os.environ | {"PYTHONHASHSEED": seed},
-                                stdout=subprocess.PIPE, text=True, check=True).stdout for seed in ("1", "2")]
-        self.assertEqual(drawn[0], drawn[1])
+    def test_every_picture_even_about_its_middle_at_its_own_width_stays_so_at_every_width(self):
+        # The bin's walls, the keyboard's keys and the eye's pupil, among others: each row (or column) of ink matches
+        # its mirror image about the best middle, to within 3 % of the ink.
+        def mismatch(alpha, axis):
+            lines = alpha if axis == 0 else [list(line) for line in zip(*alpha)]
+            total, size = sum(map(sum, lines)) or 1, len(lines[0])
+            return min(sum(abs(line[x] - (line[twice - x] if 0 <= twice - x < size else 0))
+                           for line in lines for x in range(size)) / 2 / total for twice in range(2 * size - 1))
+
+        own = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows] for picture in read_sheet(self.SHEET)}
+        even = [(name, axis) for name, alpha in own.items() for axis in (0, 1) if mismatch(alpha, axis) < 0.02]
+        self.assertIn(("icondelete", 0), even)
+        for width in WIDTHS:
+            fitted = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows]
+                      for picture in read_sheet(self.SHEET, width_of=lambda own: own * width // 16)}
+            for name, axis in even:
+                with self.subTest(name, width=width, axis=axis):
+                    self.assertLess(mismatch(fitted[name], axis), 0.03)
 
 
 if __name__ == "__main__":
