@@ -22,14 +22,14 @@ STYLE = """<style>
 </style>"""
 
 
-def draw(pictures, width, rule="", attributes='width="16" height="16"'):
+def draw(pictures, width, rule="", attributes='width="16" height="16"', defs=""):
     """The alpha of each pixel of each picture of 16 pixels, drawn `width` pixels wide: rows from the top. `rule` goes
-    into the sheet's style."""
+    into the sheet's style, `defs` before the pictures."""
     with tempfile.TemporaryDirectory() as folder:
         sheet = Path(folder) / "sheet.svg"
         drawn = "".join(f'<svg id="p{index}" {attributes}>{picture}</svg>' for index, picture in enumerate(pictures))
         style = STYLE.replace("</style>", f"{rule}</style>")
-        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{style}{drawn}</svg>')
+        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{style}{defs}{drawn}</svg>')
         return [[[pixel[3] for pixel in row] for row in picture.rows]
                 for picture in read_sheet(sheet, width_of=lambda own: width)]
 
@@ -281,7 +281,7 @@ class Paths(unittest.TestCase):
 
     def test_what_the_fitting_does_not_know_stops_the_build(self):
         # Properties it would drop, as attributes or in the style, and numbers with units, which it cannot read.
-        for picture, rule in (('<ellipse cx="8" cy="8" rx="4" ry="2"/>', ""),
+        for picture, rule, *defs in (('<ellipse cx="8" cy="8" rx="4" ry="2"/>', ""),
                               ('<path transform="scale(2)" d="M1 1h2"/>', ""), ('<path d="M1 1x2"/>', ""),
                               ('<path opacity="0.5" d="M1 1h2"/>', ""), ('<path fill-rule="evenodd" d="M1 1h2"/>', ""),
                               ('<path stroke-dasharray="1" d="M1 1h2"/>', ""),
@@ -290,9 +290,13 @@ class Paths(unittest.TestCase):
                               ('<path class="d" d="M1 1h2"/>', ".d { display: none }"),
                               ('<path stroke-width="1.2px" d="M1 1h2"/>', ""),
                               ('<path class="w" d="M1 1h2"/>', ".w { stroke-width: 2px }"),
-                              ('<rect width="4px" height="4"/>', "")):
+                              ('<rect width="4px" height="4"/>', ""),
+                              ('<path class="i" d="M1 1h2"/>', ".i { stroke: red !important }"),
+                              ('<path d="M1 1h2"/>', "@media print { svg { stroke: red } }"),
+                              ('<path d="M1 1h2"/>', "stray"),
+                              ('<use href="#loop"/>', "", '<defs><g id="loop"><use href="#loop"/></g></defs>')):
             with self.subTest(picture=picture, rule=rule), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
-                draw([picture], 12, rule)
+                draw([picture], 12, rule, defs="".join(defs))
 
     def test_a_picture_of_another_size_or_viewbox_stops_the_build(self):
         for attributes in ('width="16px" height="16"', 'width="16" height="16" viewBox="0 0 32 32"'):

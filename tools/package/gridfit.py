@@ -12,8 +12,10 @@ coordinate halfway between two others on one grid, within a shape or across shap
 far from it, to the pixel, but not where it only happens to lie halfway in an outline that is no mirror image about
 it; the ink of every path stays within the picture.
 
-Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. The work is
-done with exact fractions, so the same picture always gives the same text.
+Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. Places on
+the grid are exact fractions; arcs, the ends of strokes on rings and the test of where there is ink are worked out in
+floats, which give the same result on every run. Nothing depends on the order of a set or dict whose hashes change from
+run to run, so the same picture always gives the same text.
 
 What a sheet may use: <path> with every command, <circle>, <rect>, <g> and <use> of its <defs>; fill, stroke,
 stroke-width, stroke-linecap, stroke-linejoin and color, as attributes or in the sheet's <style>, whose rules are the
@@ -75,13 +77,17 @@ def number_of(element, name, default="0"):
 
 def read_rules(style_text):
     """The rules of a <style>, as (selector, {property: value}) in their order."""
-    rules = []
-    for selectors, body in re.findall(r"([^{}]+)\{([^{}]*)\}", re.sub(r"/\*.*?\*/", "", style_text, flags=re.S)):
+    rules, plain = [], re.sub(r"/\*.*?\*/", "", style_text, flags=re.S)
+    if stray := re.sub(r"[^{}]+\{[^{}]*\}", "", plain).strip():
+        raise FittingError(f'The style has "{stray[:40]}" outside a rule, which the fitting does not know.')
+    for selectors, body in re.findall(r"([^{}]+)\{([^{}]*)\}", plain):
         declarations = {}
         for declaration in filter(str.strip, body.split(";")):
             name, _, value = declaration.partition(":")
             if name.strip() not in PROPERTIES:
                 raise FittingError(f'The style has the property "{name.strip()}", which the fitting does not know.')
+            if "!" in value:
+                raise FittingError(f'The style gives "{name.strip()}" a priority, which the fitting does not know.')
             declarations[name.strip()] = value.strip()
         for selector in selectors.split(","):
             selector = selector.strip()
@@ -438,9 +444,9 @@ class Fitting:
     def through(self, axis, value):
         """The key of a point of another shape, or of this one, at the scaled `value` on the axis, that a circle or an
         arc with its middle there must share, so that a stem or a plus stays on its ring's middle; None if there is
-        none. Of several, the one on the grid of the half-pixel, then the lowest."""
+        none. Of the two that there can be, one on each grid, the one on the grid of the half-pixel."""
         found = [key for key in self.places if key[0] == axis and abs(float(key[2]) - float(value)) < 1e-9]
-        return max(found, key=lambda key: (key[1], -key[2]), default=None)
+        return max(found, key=lambda key: key[1], default=None)
 
     def middle(self, axis):
         return Fraction((self.width, self.height)[axis], 2)
@@ -1037,22 +1043,25 @@ def fit_rect(fitting, element, paint):
     return written
 
 
-def shapes(element, properties, rules, defs):
-    """The shapes drawn by the element, with the properties of each, <use> and <g> taken apart."""
+def shapes(element, properties, rules, defs, using=()):
+    """The shapes drawn by the element, with the properties of each, <use> and <g> taken apart. `using` holds the
+    references that the element lies within, so that one that draws itself stops the build."""
     for child in element:
         kind = local(child.tag)
         if kind in ("title", "desc"):
             continue
         own = cascade(child, properties, rules)
-        if kind == "g":
-            yield from shapes(child, own, rules, defs)
-        elif kind == "use":
+        if kind == "use":
             reference = (child.get("href") or child.get(f"{{{XLINK}}}href") or "").removeprefix("#")
             if reference not in defs or child.get("x", "0") != "0" or child.get("y", "0") != "0":
                 raise FittingError(f'A <use> of "{reference}" is not of a <defs> element, or has a place of its own.')
+            if reference in using:
+                raise FittingError(f'A <use> of "{reference}" lies within what it draws.')
             holder = ElementTree.Element("g")
             holder.append(defs[reference])
-            yield from shapes(holder, own, rules, defs)
+            yield from shapes(holder, own, rules, defs, using + (reference,))
+        elif kind == "g":
+            yield from shapes(child, own, rules, defs, using)
         elif kind in ("path", "circle", "rect"):
             yield kind, child, Paint.of(own)
         else:
@@ -1071,8 +1080,8 @@ def fit_picture(picture, width, sheet):
     """Replaces the picture's drawing by one fitted to `width` pixels, in those pixels, and gives the new height."""
     try:
         own_width, own_height = size_of(picture)
-        if picture.get("viewBox") is not None and picture.get("viewBox").split() != ["0", "0", *map(str, size_of(
-                picture))]:
+        if picture.get("viewBox") is not None and picture.get("viewBox").split() != ["0", "0", str(own_width),
+                                                                                     str(own_height)]:
             raise FittingError(f'Its viewBox "{picture.get("viewBox")}" is not of its own size.')
         fitting = Fitting(width, own_height * width // own_width, Fraction(width, own_width))
         rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
