@@ -245,6 +245,20 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                     pairs = [(ink[low], ink[middle - low]) for low in range(len(ink)) if 0 <= middle - low < len(ink)]
                     self.assertTrue(all(abs(a - b) < 0.3 for a, b in pairs), [round(value, 1) for value in ink])
 
+    def test_a_dot_under_a_stroke_keeps_two_pixels_at_least(self):
+        # The help icon's: kept on its stem's grid at the smallest widths, a dot of two pixels would take one, grey.
+        question = ('<path class="b" d="M5 5.5a3 3 0 1 1 4.6 2.5Q8 9 8 10.2"/>'
+                    '<circle class="f" cx="8" cy="13.2" r="1.05"/>')
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw([question], width)
+                inked = [y for y, row in enumerate(alpha) if runs(row)]
+                top = inked[-1]  # The dot is the last of the runs of inked rows.
+                while top - 1 in inked:
+                    top -= 1
+                spans = [last - first + 1 for row in alpha[top:inked[-1] + 1] for first, last in runs(row)]
+                self.assertGreaterEqual(max(spans), 2)
+
     def test_a_plus_keeps_its_arms_as_long_on_either_side(self):
         # The zoom icon's, whose middle does not lie on the picture's.
         for width in WIDTHS:

@@ -985,7 +985,7 @@ def fit_circle(fitting, element, paint):
     """A stroked circle runs through the grid at its top, bottom, left and right; a filled one takes a whole diameter,
     its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there. Either keeps its
     middle on the grid of a stroke through it, so that the pupil of an eye stays in the middle of its outline: a
-    filled one takes a pixel less where its diameter does not give that grid, or a pixel more where it would vanish."""
+    filled one takes a pixel less where its diameter does not give that grid, but never fewer than two."""
     centre = tuple(number_of(element, name) for name in ("cx", "cy"))
     r = number_of(element, "r") * fitting.scale
     through = [fitting.through(axis, value * fitting.scale) for axis, value in enumerate(centre)]
@@ -995,7 +995,8 @@ def fit_circle(fitting, element, paint):
     else:
         diameter = max(1, round_half_up(2 * r))
         if wanted is not None and diameter % 2 != (wanted == HALF):
-            diameter = diameter - 1 if diameter > 1 else 2
+            # A dot of two pixels keeps them, half a pixel off that grid: one of a single pixel shows grey.
+            diameter = diameter - 1 if diameter > 2 else 2
         radius, offset = Fraction(diameter, 2), HALF if diameter % 2 else Fraction(0)
     keys = fitting.key(centre, offset, r)
     add_circle_boxes(fitting, keys, r, radius, paint)
