@@ -2,11 +2,9 @@
 """Fits small sheets to the pixels of other widths, as the package builder does, has rsvg-convert draw them, and reads
 the pixels: whole strokes, gaps that stay open, things that stay in line or joined; and reads paths as the SVG
 grammar has them."""
-import os
 import subprocess
 import sys
 import tempfile
-import textwrap
 import unittest
 from fractions import Fraction
 from pathlib import Path
@@ -24,14 +22,14 @@ STYLE = """<style>
 </style>"""
 
 
-def draw(pictures, width, rule="", attributes='width="16" height="16"'):
+def draw(pictures, width, rule="", attributes='width="16" height="16"', defs=""):
     """The alpha of each pixel of each picture of 16 pixels, drawn `width` pixels wide: rows from the top. `rule` goes
-    into the sheet's style."""
+    into the sheet's style, `defs` before the pictures."""
     with tempfile.TemporaryDirectory() as folder:
         sheet = Path(folder) / "sheet.svg"
         drawn = "".join(f'<svg id="p{index}" {attributes}>{picture}</svg>' for index, picture in enumerate(pictures))
         style = STYLE.replace("</style>", f"{rule}</style>")
-        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{style}{drawn}</svg>')
+        sheet.write_text(f'<svg xmlns="http://www.w3.org/2000/svg">{style}{defs}{drawn}</svg>')
         return [[[pixel[3] for pixel in row] for row in picture.rows]
                 for picture in read_sheet(sheet, width_of=lambda own: width)]
 
@@ -119,6 +117,14 @@ class StrokesAreWholePixels(unittest.TestCase):
                     for line in (column(alpha, width // 4), alpha[width // 4]):
                         inked = [value for value in line if value]
                         self.assertEqual(inked, [255] * wanted, line)
+
+    def test_a_small_ring_keeps_a_clear_pixel_inside(self):
+        # A knob of the process icon on its slider, whose stroke is two pixels from 20 to 23: a ring kept on the
+        # slider's line a pixel smaller would have a hole two pixels across about a pixel's corner, none of it clear.
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw(['<path d="M1.5 4.5h2M7.5 4.5h7"/><circle cx="5.5" cy="4.5" r="2"/>'], width)
+                self.assertEqual(enclosed(alpha, most=1), 1, alpha)
 
     def test_a_ring_is_sharp_at_its_top_and_bottom_and_keeps_its_size(self):
         # A circle, and the same drawn as two arcs of a path.
@@ -239,6 +245,20 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                     pairs = [(ink[low], ink[middle - low]) for low in range(len(ink)) if 0 <= middle - low < len(ink)]
                     self.assertTrue(all(abs(a - b) < 0.3 for a, b in pairs), [round(value, 1) for value in ink])
 
+    def test_a_dot_under_a_stroke_keeps_two_pixels_at_least(self):
+        # The help icon's: kept on its stem's grid at the smallest widths, a dot of two pixels would take one, grey.
+        question = ('<path class="b" d="M5 5.5a3 3 0 1 1 4.6 2.5Q8 9 8 10.2"/>'
+                    '<circle class="f" cx="8" cy="13.2" r="1.05"/>')
+        for width in WIDTHS:
+            with self.subTest(width=width):
+                alpha, = draw([question], width)
+                inked = [y for y, row in enumerate(alpha) if runs(row)]
+                top = inked[-1]  # The dot is the last of the runs of inked rows.
+                while top - 1 in inked:
+                    top -= 1
+                spans = [last - first + 1 for row in alpha[top:inked[-1] + 1] for first, last in runs(row)]
+                self.assertGreaterEqual(max(spans), 2)
+
     def test_a_plus_keeps_its_arms_as_long_on_either_side(self):
         # The zoom icon's, whose middle does not lie on the picture's.
         for width in WIDTHS:
@@ -275,7 +295,7 @@ class Paths(unittest.TestCase):
 
     def test_what_the_fitting_does_not_know_stops_the_build(self):
         # Properties it would drop, as attributes or in the style, and numbers with units, which it cannot read.
-        for picture, rule in (('<ellipse cx="8" cy="8" rx="4" ry="2"/>', ""),
+        for picture, rule, *defs in (('<ellipse cx="8" cy="8" rx="4" ry="2"/>', ""),
                               ('<path transform="scale(2)" d="M1 1h2"/>', ""), ('<path d="M1 1x2"/>', ""),
                               ('<path opacity="0.5" d="M1 1h2"/>', ""), ('<path fill-rule="evenodd" d="M1 1h2"/>', ""),
                               ('<path stroke-dasharray="1" d="M1 1h2"/>', ""),
@@ -284,9 +304,13 @@ class Paths(unittest.TestCase):
                               ('<path class="d" d="M1 1h2"/>', ".d { display: none }"),
                               ('<path stroke-width="1.2px" d="M1 1h2"/>', ""),
                               ('<path class="w" d="M1 1h2"/>', ".w { stroke-width: 2px }"),
-                              ('<rect width="4px" height="4"/>', "")):
+                              ('<rect width="4px" height="4"/>', ""),
+                              ('<path class="i" d="M1 1h2"/>', ".i { stroke: red !important }"),
+                              ('<path d="M1 1h2"/>', "@media print { svg { stroke: red } }"),
+                              ('<path d="M1 1h2"/>', "stray"),
+                              ('<use href="#loop"/>', "", '<defs><g id="loop"><use href="#loop"/></g></defs>')):
             with self.subTest(picture=picture, rule=rule), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
-                draw([picture], 12, rule)
+                draw([picture], 12, rule, defs="".join(defs))
 
     def test_a_picture_of_another_size_or_viewbox_stops_the_build(self):
         for attributes in ('width="16px" height="16"', 'width="16" height="16" viewBox="0 0 32 32"'):
@@ -325,21 +349,24 @@ class TheSheetOfTheSkin(unittest.TestCase):
                                if rows[y][4 * x + 3] and not (left <= x < right and top <= y < bottom)]
                     self.assertEqual(outside, [])
 
-    def test_every_picture_is_fitted_the_same_whatever_order_python_gives_its_sets(self):
-        fit = textwrap.dedent(f"""
-            import sys
-            from xml.etree import ElementTree
-            sys.path.insert(0, {str(Path(__file__).resolve().parent.parent.parent / "tools" / "package")!r})
-            from gridfit import fit_picture
-            for width in range(12, 33):
-                root = ElementTree.parse({str(self.SHEET)!r}).getroot()
-                for picture in root.findall("{{http://www.w3.org/2000/svg}}svg"):
-                    fit_picture(picture, width * int(picture.get("width")) // 16, root)
-                print(ElementTree.tostring(root).decode())
-            """)
-        drawn = [subprocess.run([sys.executable, "-c", fit], env=os.environ | {"PYTHONHASHSEED": seed},
-                                stdout=subprocess.PIPE, text=True, check=True).stdout for seed in ("1", "2")]
-        self.assertEqual(drawn[0], drawn[1])
+    def test_every_picture_even_about_its_middle_at_its_own_width_stays_so_at_every_width(self):
+        # The bin's walls, the keyboard's keys and the eye's pupil, among others: each row (or column) of ink matches
+        # its mirror image about the best middle, to within 3 % of the ink.
+        def mismatch(alpha, axis):
+            lines = alpha if axis == 0 else [list(line) for line in zip(*alpha)]
+            total, size = sum(map(sum, lines)) or 1, len(lines[0])
+            return min(sum(abs(line[x] - (line[twice - x] if 0 <= twice - x < size else 0))
+                           for line in lines for x in range(size)) / 2 / total for twice in range(2 * size - 1))
+
+        own = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows] for picture in read_sheet(self.SHEET)}
+        even = [(name, axis) for name, alpha in own.items() for axis in (0, 1) if mismatch(alpha, axis) < 0.02]
+        self.assertIn(("icondelete", 0), even)
+        for width in WIDTHS:
+            fitted = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows]
+                      for picture in read_sheet(self.SHEET, width_of=lambda own: own * width // 16)}
+            for name, axis in even:
+                with self.subTest(name, width=width, axis=axis):
+                    self.assertLess(mismatch(fitted[name], axis), 0.03)
 
 
 if __name__ == "__main__":

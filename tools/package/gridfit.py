@@ -12,8 +12,10 @@ coordinate halfway between two others on one grid, within a shape or across shap
 far from it, to the pixel, but not where it only happens to lie halfway in an outline that is no mirror image about
 it; the ink of every path stays within the picture.
 
-Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. The work is
-done with exact fractions, so the same picture always gives the same text.
+Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. Places on
+the grid are exact fractions; arcs, the ends of strokes on rings and the test of where there is ink are worked out in
+floats, which give the same result on every run. Nothing depends on the order of a set or dict whose hashes change from
+run to run, so the same picture always gives the same text.
 
 What a sheet may use: <path> with every command, <circle>, <rect>, <g> and <use> of its <defs>; fill, stroke,
 stroke-width, stroke-linecap, stroke-linejoin and color, as attributes or in the sheet's <style>, whose rules are the
@@ -75,13 +77,17 @@ def number_of(element, name, default="0"):
 
 def read_rules(style_text):
     """The rules of a <style>, as (selector, {property: value}) in their order."""
-    rules = []
-    for selectors, body in re.findall(r"([^{}]+)\{([^{}]*)\}", re.sub(r"/\*.*?\*/", "", style_text, flags=re.S)):
+    rules, plain = [], re.sub(r"/\*.*?\*/", "", style_text, flags=re.S)
+    if stray := re.sub(r"[^{}]+\{[^{}]*\}", "", plain).strip():
+        raise FittingError(f'The style has "{stray[:40]}" outside a rule, which the fitting does not know.')
+    for selectors, body in re.findall(r"([^{}]+)\{([^{}]*)\}", plain):
         declarations = {}
         for declaration in filter(str.strip, body.split(";")):
             name, _, value = declaration.partition(":")
             if name.strip() not in PROPERTIES:
                 raise FittingError(f'The style has the property "{name.strip()}", which the fitting does not know.')
+            if "!" in value:
+                raise FittingError(f'The style gives "{name.strip()}" a priority, which the fitting does not know.')
             declarations[name.strip()] = value.strip()
         for selector in selectors.split(","):
             selector = selector.strip()
@@ -438,9 +444,9 @@ class Fitting:
     def through(self, axis, value):
         """The key of a point of another shape, or of this one, at the scaled `value` on the axis, that a circle or an
         arc with its middle there must share, so that a stem or a plus stays on its ring's middle; None if there is
-        none. Of several, the one on the grid of the half-pixel, then the lowest."""
+        none. Of the two that there can be, one on each grid, the one on the grid of the half-pixel."""
         found = [key for key in self.places if key[0] == axis and abs(float(key[2]) - float(value)) < 1e-9]
-        return max(found, key=lambda key: (key[1], -key[2]), default=None)
+        return max(found, key=lambda key: key[1], default=None)
 
     def middle(self, axis):
         return Fraction((self.width, self.height)[axis], 2)
@@ -479,38 +485,72 @@ class Fitting:
         return key
 
     def keep_symmetry(self):
-        """Where the picture has a coordinate halfway between two others on one grid, within one shape, as in a plus or
-        an arrow's head, or across its shapes, as the dots of a division sign about its line, the fitting has those two
-        as far from its place on either side: the distance is the nearest that their grids allow, half a pixel going
-        down, so that a shape never grows by it. Narrow spans go first, and what is placed so stays. Within one
-        outline the three count only where it is its own mirror image about the middle one: in a handset's, a point
-        only happens to lie halfway between two others, and the three stay where they are."""
+        """Where the picture has two coordinates on one grid that are mirror images of each other about a third, the
+        fitting has those two as far from its place on either side: the distance is the nearest that their grids allow,
+        half a pixel going down, so that a shape never grows by it. So a plus stays in the middle of its ring, the dots
+        of a division sign as far from its line and an arrow's head even about its stem. They are mirror images where
+        every outline that has one of them is, mirrored about the third, an outline of the picture too, itself or
+        another: a coordinate that only happens to lie halfway between two others, as the walls of a bin between its
+        stripes or the keys of a keyboard about one another, is left where it is. Where two coordinates of both grids
+        have the place of the third, the one on the grid of the two is taken, so that the middle is exact. Narrow spans
+        go first, and what is placed so stays."""
         found = set()
         for keys in self.shapes + [set().union(*self.shapes)]:
             for axis in (0, 1):
-                middles = {key[2]: key for key in keys if key[0] == axis}
+                middles = {}
+                for key in keys:
+                    if key[0] == axis and (key[2] not in middles or key[1] < middles[key[2]][1]):
+                        middles[key[2]] = key
                 for offset in (0, HALF):
                     line = {key[2]: key for key in keys if key[:2] == (axis, offset)}
                     for low in line:
                         for high in line:
                             if low < high and (low + high) / 2 in middles:
-                                found.add((high - low, line[low], middles[(low + high) / 2], line[high]))
+                                middle = line.get((low + high) / 2, middles[(low + high) / 2])
+                                found.add((high - low, line[low], middle, line[high]))
         kept = set()
         for span, low, middle, high in sorted(found):
-            if kept & {low, high}:
+            if kept & {low, high} or not self.mirrored(low, middle, high):
                 continue
             kept |= {low, middle, high}
-            if self.mirrored((low, middle, high)):
-                part = (middle[1] - low[1]) % 1
-                distance = math.ceil(span / 2 - HALF - part) + part
-                self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
-                self.even |= {low, middle, high}
+            part = (middle[1] - low[1]) % 1
+            distance = math.ceil(span / 2 - HALF - part) + part
+            self.places[low], self.places[high] = self.places[middle] - distance, self.places[middle] + distance
+            self.even |= {low, middle, high}
 
-    def mirrored(self, keys):
-        """Whether each outline that has all three coordinates is its own mirror image about the middle one."""
-        middle = keys[1]
-        return all(points == {(2 * middle[2] - x, y, r) if middle[0] == 0 else (x, 2 * middle[2] - y, r)
-                              for x, y, r in points} for holds, points in self.outlines if holds.issuperset(keys))
+    def mirrored(self, low, middle, high):
+        """Whether the two coordinates are mirror images of each other about the middle one: each outline that has
+        either, mirrored about it, is an outline of the picture."""
+        axis, centre = middle[0], middle[2]
+        drawn = {frozenset(points) for _, points in self.outlines if points}
+        for holds, points in self.outlines:
+            if low in holds or high in holds:
+                image = frozenset((2 * centre - x, y, r) if axis == 0 else (x, 2 * centre - y, r) for x, y, r in points)
+                if image not in drawn:
+                    return False
+        return True
+
+    def keep_slopes(self):
+        """A straight stroke that runs at 45 degrees, as a side of a chevron, goes as far across as down, so that its
+        pixels step evenly: where their places make one of the two longer, an end moves in on that axis, the one of
+        the two that stays nearer to where scaling puts it, unless keep_symmetry has placed both."""
+        for _, planned, _ in self.paths:
+            for first, steps, closed in planned:
+                vertices = [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+                lines = [(vertices[i], vertices[i + 1]) for i, step in enumerate(steps) if step[0] == "L"]
+                for a, b in lines + ([(vertices[-1], vertices[0])] if closed else []):
+                    scaled = [b[axis][2] - a[axis][2] for axis in (0, 1)]
+                    fitted = [self.places[b[axis]] - self.places[a[axis]] for axis in (0, 1)]
+                    if not scaled[0] or abs(scaled[0]) != abs(scaled[1]) or abs(fitted[0]) == abs(fitted[1]):
+                        continue
+                    axis = 0 if abs(fitted[0]) > abs(fitted[1]) else 1
+                    step = abs(fitted[axis]) - abs(fitted[1 - axis])
+                    sign = 1 if fitted[axis] > 0 else -1
+                    moves = [(key, self.places[key] + direction * sign * step)
+                             for key, direction in ((a[axis], 1), (b[axis], -1)) if key not in self.even]
+                    if moves:
+                        key, place = min(moves, key=lambda move: (abs(move[1] - move[0][2]), move[0]))
+                        self.places[key] = place
 
     def keep_sizes(self):
         """A filled shape whose size has half a pixel may have one edge halfway between two places and the other on one.
@@ -916,31 +956,47 @@ def write_path(fitting, planned, paint):
 
 def ring_radius(radius, paint, scale, grid=None):
     """A stroked circle's radius, and the grid of its middle. Its outer size is the scaled one taken to the nearest
-    pixel, but leaves a clear pixel at least at its middle; the middles of its stroke at the top, bottom, left and
-    right lie on the stroke's grid, so its middle does too when the radius is whole, and lies half a pixel off
-    otherwise. With `grid`, the grid that its middle must have, as that of a stroke through it, the outer size is a
-    pixel less where the rounded one does not give it, so that the ring never grows past its picture's scale, or a
-    pixel more where that would leave no clear pixel at its middle."""
-    pixels = paint.pixels(scale)
-    least = 2 * (pixels // 2 + 1 + pixels % 2) + pixels
-    scaled = 2 * Fraction(radius) + paint.width * scale
-    outer = max(round_half_up(scaled), least)
-    if grid is not None and (paint.offset(scale) + Fraction(outer - pixels, 2)) % 1 != grid:
-        outer = outer - 1 if outer - 1 >= least else outer + 1
+    pixel, but leaves at least one pixel clear inside it: a ring whose middle lies on a pixel's middle needs less room
+    for that than one whose middle lies on a pixel's corner, where four pixels share the hole, so a ring of an even
+    stroke, whose middle lies on a corner where its radius is whole, takes the next size where it would close. The
+    middles of its stroke at the top, bottom, left and right lie on the stroke's grid, so its middle does too when the
+    radius is whole, and lies half a pixel off otherwise. With `grid`, the grid that its middle must have, as that of a
+    stroke through it, the outer size is a pixel less where the rounded one does not give it, so that the ring never
+    grows past its picture's scale, or more where that would leave no pixel clear."""
+    pixels, offset = paint.pixels(scale), paint.offset(scale)
+
+    def clears(outer):
+        inside = Fraction(outer - pixels, 2) - Fraction(pixels, 2)  # The radius of the hole.
+        on_middle = (offset + Fraction(outer - pixels, 2)) % 1 == HALF
+        return inside > 0 and 2 * inside * inside >= (1 if on_middle else 4)  # A pixel's corners lie inside it.
+
+    outer = max(round_half_up(2 * Fraction(radius) + paint.width * scale), pixels + 1)
+    while not clears(outer):
+        outer += 1
+    if grid is not None and (offset + Fraction(outer - pixels, 2)) % 1 != grid:
+        outer = outer - 1 if clears(outer - 1) else outer + 1
+        while not clears(outer):
+            outer += 2
     radius = Fraction(outer - pixels, 2)
-    return radius, (paint.offset(scale) + radius) % 1
+    return radius, (offset + radius) % 1
 
 
 def fit_circle(fitting, element, paint):
     """A stroked circle runs through the grid at its top, bottom, left and right; a filled one takes a whole diameter,
-    its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there."""
+    its middle on a pixel's middle when that is odd, so that its edges reach pixel edges there. Either keeps its
+    middle on the grid of a stroke through it, so that the pupil of an eye stays in the middle of its outline: a
+    filled one takes a pixel less where its diameter does not give that grid, but never fewer than two."""
     centre = tuple(number_of(element, name) for name in ("cx", "cy"))
     r = number_of(element, "r") * fitting.scale
+    through = [fitting.through(axis, value * fitting.scale) for axis, value in enumerate(centre)]
+    wanted = next((key[1] for key in through if key), None)
     if paint.stroked:
-        through = [fitting.through(axis, value * fitting.scale) for axis, value in enumerate(centre)]
-        radius, offset = ring_radius(r, paint, fitting.scale, next((key[1] for key in through if key), None))
+        radius, offset = ring_radius(r, paint, fitting.scale, wanted)
     else:
         diameter = max(1, round_half_up(2 * r))
+        if wanted is not None and diameter % 2 != (wanted == HALF):
+            # A dot of two pixels keeps them, half a pixel off that grid: one of a single pixel shows grey.
+            diameter = diameter - 1 if diameter > 2 else 2
         radius, offset = Fraction(diameter, 2), HALF if diameter % 2 else Fraction(0)
     keys = fitting.key(centre, offset, r)
     add_circle_boxes(fitting, keys, r, radius, paint)
@@ -988,22 +1044,25 @@ def fit_rect(fitting, element, paint):
     return written
 
 
-def shapes(element, properties, rules, defs):
-    """The shapes drawn by the element, with the properties of each, <use> and <g> taken apart."""
+def shapes(element, properties, rules, defs, using=()):
+    """The shapes drawn by the element, with the properties of each, <use> and <g> taken apart. `using` holds the
+    references that the element lies within, so that one that draws itself stops the build."""
     for child in element:
         kind = local(child.tag)
         if kind in ("title", "desc"):
             continue
         own = cascade(child, properties, rules)
-        if kind == "g":
-            yield from shapes(child, own, rules, defs)
-        elif kind == "use":
+        if kind == "use":
             reference = (child.get("href") or child.get(f"{{{XLINK}}}href") or "").removeprefix("#")
             if reference not in defs or child.get("x", "0") != "0" or child.get("y", "0") != "0":
                 raise FittingError(f'A <use> of "{reference}" is not of a <defs> element, or has a place of its own.')
+            if reference in using:
+                raise FittingError(f'A <use> of "{reference}" lies within what it draws.')
             holder = ElementTree.Element("g")
             holder.append(defs[reference])
-            yield from shapes(holder, own, rules, defs)
+            yield from shapes(holder, own, rules, defs, using + (reference,))
+        elif kind == "g":
+            yield from shapes(child, own, rules, defs, using)
         elif kind in ("path", "circle", "rect"):
             yield kind, child, Paint.of(own)
         else:
@@ -1022,8 +1081,8 @@ def fit_picture(picture, width, sheet):
     """Replaces the picture's drawing by one fitted to `width` pixels, in those pixels, and gives the new height."""
     try:
         own_width, own_height = size_of(picture)
-        if picture.get("viewBox") is not None and picture.get("viewBox").split() != ["0", "0", *map(str, size_of(
-                picture))]:
+        if picture.get("viewBox") is not None and picture.get("viewBox").split() != ["0", "0", str(own_width),
+                                                                                     str(own_height)]:
             raise FittingError(f'Its viewBox "{picture.get("viewBox")}" is not of its own size.')
         fitting = Fitting(width, own_height * width // own_width, Fraction(width, own_width))
         rules = [rule for style in sheet.iter(f"{{{SVG}}}style") for rule in read_rules(style.text or "")]
@@ -1047,6 +1106,7 @@ def fit_picture(picture, width, sheet):
                 geometry = fit_rect(fitting, element, paint)
             drawn[index] = (kind, geometry, paint)
         fitting.keep_symmetry()
+        fitting.keep_slopes()
         fitting.keep_sizes()
         fitting.keep_apart()
         fitting.keep_open()

@@ -11,6 +11,7 @@ from itertools import groupby
 from xml.etree import ElementTree
 
 from gridfit import SVG, FittingError, fit_picture, size_of
+
 COLUMNS = 12
 GAP = 8
 
