@@ -349,6 +349,35 @@ class TheSheetOfTheSkin(unittest.TestCase):
                                if rows[y][4 * x + 3] and not (left <= x < right and top <= y < bottom)]
                     self.assertEqual(outside, [])
 
+    def test_a_straight_stroke_at_45_degrees_stays_at_45_degrees(self):
+        # The chevrons, the arrows' heads and the crosses, whose pixels step evenly only so; those of the pencils and
+        # the handset have ends that other rules hold.
+        pictures = ("iconleft", "iconright", "iconup", "icondown", "iconcollapse", "iconarrow", "iconmoveup",
+                    "iconmovedown", "iconbackspace", "iconmul", "iconclose")
+
+        def lines(element):
+            found = []
+            for path in element.iter(f"{{{SVG}}}path"):
+                for start, steps, closed in read_path(path.get("d")):
+                    ends = [start] + [step[-1] for step in steps]
+                    found += [(ends[i], ends[i + 1]) for i, step in enumerate(steps) if step[0] == "L"]
+                    if closed:
+                        found.append((ends[-1], start))
+            return found
+
+        own = {e.get("id"): lines(e) for e in ElementTree.parse(self.SHEET).getroot() if e.get("id") in pictures}
+        self.assertEqual(sorted(own), sorted(pictures))
+        for width in WIDTHS:
+            root = ElementTree.parse(self.SHEET).getroot()
+            fitted = {element.get("id"): lines(element)
+                      for element, *_ in lay_out(root, lambda own: own * width // 16) if element.get("id") in own}
+            for name, drawn in own.items():
+                with self.subTest(name, width=width):
+                    self.assertEqual(len(fitted[name]), len(drawn))
+                    steps = [(d[0] - c[0], d[1] - c[1]) for (a, b), (c, d) in zip(drawn, fitted[name])
+                             if abs(b[0] - a[0]) == abs(b[1] - a[1]) != 0]
+                    self.assertEqual([(x, y) for x, y in steps if abs(x) != abs(y)], [])
+
     def test_every_picture_even_about_its_middle_at_its_own_width_stays_so_at_every_width(self):
         # The bin's walls, the keyboard's keys and the eye's pupil, among others: each row (or column) of ink matches
         # its mirror image about the best middle, to within 3 % of the ink.

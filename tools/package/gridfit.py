@@ -533,7 +533,9 @@ class Fitting:
     def keep_slopes(self):
         """A straight stroke that runs at 45 degrees, as a side of a chevron, goes as far across as down, so that its
         pixels step evenly: where their places make one of the two longer, an end moves in on that axis, the one of
-        the two that stays nearer to where scaling puts it, unless keep_symmetry has placed both."""
+        the two that stays nearer to where scaling puts it; where keep_symmetry has placed both, an end moves out on
+        the other axis, if the ink stays within the picture. Where both axes are placed so, the stroke stays as it
+        is."""
         for _, planned, _ in self.paths:
             for first, steps, closed in planned:
                 vertices = [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
@@ -548,9 +550,16 @@ class Fitting:
                     sign = 1 if fitted[axis] > 0 else -1
                     moves = [(key, self.places[key] + direction * sign * step)
                              for key, direction in ((a[axis], 1), (b[axis], -1)) if key not in self.even]
-                    if moves:
-                        key, place = min(moves, key=lambda move: (abs(move[1] - move[0][2]), move[0]))
-                        self.places[key] = place
+                    grows = not moves
+                    if grows:
+                        other, sign = 1 - axis, 1 if fitted[1 - axis] > 0 else -1
+                        moves = [(key, self.places[key] - direction * sign * step)
+                                 for key, direction in ((a[other], 1), (b[other], -1)) if key not in self.even]
+                    for key, place in sorted(moves, key=lambda move: (abs(move[1] - move[0][2]), move[0])):
+                        was, self.places[key] = self.places[key], place
+                        if not grows or self.inside(key[0], (self.width, self.height)[key[0]]):
+                            break
+                        self.places[key] = was
 
     def keep_sizes(self):
         """A filled shape whose size has half a pixel may have one edge halfway between two places and the other on one.
