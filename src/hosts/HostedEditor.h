@@ -25,6 +25,8 @@ public:
     bool Open(void* hostWindow);
     void Close();
     void Idle();
+    /// As EditorOwner::ShowError; nothing for a plug-in that can have no editor.
+    void ShowError(const YString& message);
 
     // These make no editor, and fail without one.
 
