@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "audio/plugin/YAudioPluginAdapter.h"
+#include "base/core/YString.h"
 
 namespace ondrima {
 

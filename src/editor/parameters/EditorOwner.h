@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/plugin/YAudioPluginAdapter.h"
+#include "base/core/YString.h"
 
 namespace ondrima {
 
