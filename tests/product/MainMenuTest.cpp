@@ -134,8 +134,9 @@ TEST_F(MainMenuTest, DefaultsThatWouldNotBeLoadedAgainAreRefusedInWordsAndTheOld
         YString box;
         ThenReadBox(*this, box);
         Choose(SetDefaultSettings);
-        EXPECT_EQ(box, u"Error: The settings would be too large to be loaded again, so they were not made the defaults. "
-                       u"Use fewer points in the curve.");
+        EXPECT_EQ(box,
+                  u"Error: The settings would be too large to be loaded again, so they were not made the defaults. "
+                  u"Use fewer points in the curve.");
     }
     HostedInstance next(port);
     EXPECT_EQ(next.Value(Equalizer::Gain), 6);

@@ -80,9 +80,8 @@ TEST_F(Configuration, AChangeThatWouldNotReadBackIsRefusedInWordsAndTheFileKeeps
     const std::string old = "<Configuration Surround=\"3\"/>";
     data.Write(u"Tavrinko/YPluginConfiguration.xml", old);
     const ScopedXmlCostLimit limit(XmlKind::Document, 4096);
-    EXPECT_YEXCEPTION(ChangePluginConfiguration([](YXmlItem& settings) {
-                          settings.SetAttribute(u"Large", std::u16string(2000, u'x'));
-                      }),
+    EXPECT_YEXCEPTION(ChangePluginConfiguration(
+                          [](YXmlItem& settings) { settings.SetAttribute(u"Large", std::u16string(2000, u'x')); }),
                       u"The configuration file would grow too large to be read again, so the change was not saved.");
     EXPECT_EQ(data.Read(u"Tavrinko/YPluginConfiguration.xml"), old);
 

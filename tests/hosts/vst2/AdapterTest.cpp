@@ -61,8 +61,9 @@ TEST_F(Vst2Adapter, AStateTooLargeToReadBackIsToldOnceByTheNextTurnOfTheWatch) {
     YString box;
     ThenReadBox(port, box);
     adapter.Watch();
-    EXPECT_EQ(box, u"Error: The settings of this instance would be too large to be loaded again, so they were not saved "
-                   u"with the project. Use fewer points in the curve, then save the project again.");
+    EXPECT_EQ(box,
+              u"Error: The settings of this instance would be too large to be loaded again, so they were not saved "
+              u"with the project. Use fewer points in the curve, then save the project again.");
     adapter.Watch();  // Another box would find no step of the test.
     EXPECT_FALSE(port.HasSteps());
 
