@@ -48,7 +48,8 @@ public:
 
     /// One turn of the watch: carries out what the audio thread has asked for, tells the user of a state that the host
     /// could not be given, and tells the host of a latency that the processing has taken since it was told last.
-    /// User-interface thread, outside our own message loops; the timer calls it, and a test whenever it likes.
+    /// User-interface thread; inside our own message loops it does nothing. The timer calls it, and a test whenever it
+    /// likes.
     void Watch();
 
 protected:
