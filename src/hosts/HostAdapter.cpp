@@ -37,7 +37,16 @@ void HostAdapter::Watch() {
     // A dialog of ours may hold the plug-in's locks, while the host may answer by waiting for the audio thread.
     if (IsCalledFromOurLoop()) return;
     Guarded("HostAdapter::CarryOutRequests", [&] { plugin->CarryOutRequests(); });
+    Guarded("HostAdapter::TellOfRefusedState", [&] { TellOfRefusedState(); });
     Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
+}
+
+void HostAdapter::TellOfRefusedState() {
+    if (!stateRefused.exchange(false)) return;
+    editor.ShowError(Translate(u"The settings of this instance would be too large to be loaded again, so they were not "
+                               u"saved with the project. Use fewer points in the curve, then save the project again."));
+    // The host may have asked again while the box showed, and the user has just been told of that too.
+    stateRefused = false;
 }
 
 void HostAdapter::End(HostAdapter* adapter) {
@@ -59,7 +68,12 @@ std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {
     YXmlItem settings("settings");
     if (!plugin->Store(YXmlStore::Saving(settings))) throw YException("The state could not be stored.");
     YMemoryStream block;
-    SaveXmlToZLib(settings, block, XmlKind::Document);  // A state that would not read back is no save.
+    try {
+        SaveXmlToZLib(settings, block, XmlKind::Document);  // A state that would not read back is no save.
+    } catch (const XmlTooLargeToWrite&) {
+        stateRefused = true;
+        throw;
+    }
     return {block.Bytes().begin(), block.Bytes().end()};
 }
 

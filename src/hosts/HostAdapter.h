@@ -46,6 +46,12 @@ public:
     /// The message waits for the end of the next block.
     void GenerateMIDIEvent(int offset, const MIDIMessage& message) override;
 
+    /// One turn of the watch: carries out what the audio thread has asked for, tells the user of a state that the host
+    /// could not be given, and tells the host of a latency that the processing has taken since it was told last.
+    /// User-interface thread; inside our own message loops it does nothing. The timer calls it, and a test whenever it
+    /// likes.
+    void Watch();
+
 protected:
     struct OutgoingMIDI {
         int offset;
@@ -61,7 +67,9 @@ protected:
     /// VST 3 handler of a host that released us without terminating us.
     bool HasEnded() const { return ending; }
 
-    /// The state as a zlib stream of XML. Throws if the plug-in cannot give it.
+    /// The state as a zlib stream of XML. Throws if the plug-in cannot give it, and notes a state too large to be read
+    /// back for the next turn of the watch to tell the user: any thread, since hosts ask for it on their audio thread
+    /// too, and a box would hold up the host's call.
     std::vector<std::uint8_t> WriteStateBlock();
     /// Takes plain XML too. A block that cannot be read changes nothing, and gives false or throws.
     bool ReadStateBlock(std::span<const std::uint8_t> block);
@@ -100,9 +108,8 @@ protected:
 
 private:
     void MakeRoomForMIDI(int frames);
-    /// Carries out what the audio thread has asked for, and tells the host of a latency that the processing has taken
-    /// since it was told last. User-interface thread.
-    void Watch();
+    /// Once for all the refusals that come until the user has closed the box.
+    void TellOfRefusedState();
 
     ModuleUse module;  // Before the plug-in, which needs it to the last.
 
@@ -118,6 +125,7 @@ private:
     std::size_t outgoingMIDIRoom = 0;
     std::unique_ptr<platform::ThreadTimer> watch;
     std::atomic<bool> ending = false;
+    std::atomic<bool> stateRefused = false;  ///< Since the user was told last.
 };
 
 /// Some hosts announce a rate of 0 before they know the real one.

@@ -57,6 +57,10 @@ void HostedEditor::Idle() {
     GlobalEventProcessor().ExecutePendingEvents();
 }
 
+void HostedEditor::ShowError(const YString& message) {
+    if (owner) owner->ShowError(message);
+}
+
 std::optional<EditorSize> HostedEditor::GetMinimumSize() const {
     const YEditor* const editor = FindReadyEditor();
     if (!editor) return std::nullopt;

@@ -3,6 +3,7 @@
 #include <optional>
 
 #include "audio/plugin/YAudioPluginAdapter.h"
+#include "base/core/YString.h"
 
 namespace ondrima {
 
@@ -25,6 +26,8 @@ public:
     bool Open(void* hostWindow);
     void Close();
     void Idle();
+    /// As EditorOwner::ShowError; nothing for a plug-in that can have no editor.
+    void ShowError(const YString& message);
 
     // These make no editor, and fail without one.
 

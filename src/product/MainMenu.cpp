@@ -129,7 +129,7 @@ void MainMenu::OpenSettings(YControl& editor) {
 }
 
 void MainMenu::SetDefaultSettings(YControl& editor) {
-    if (!SetDefaultSettingsToCurrent(plugin)) throw YException(Translate(u"Could not store the default settings."));
+    SetDefaultSettingsToCurrent(plugin);
     InformationBox(Translate(u"The default settings have been set."), &editor);
 }
 

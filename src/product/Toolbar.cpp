@@ -7,7 +7,7 @@
 #include "gui/controls/YButton.h"
 #include "gui/controls/YSelector.h"
 #include "gui/controls/YWindows.h"
-#include "gui/dialogs/MessageBoxes.h"
+#include "gui/dialogs/ShowingFailure.h"
 #include "gui/window/Clipboard.h"
 #include "product/ABCDEditor.h"
 #include "product/OutputGainRun.h"
@@ -125,14 +125,12 @@ void Toolbar::OnCopySettings() {
     Guarded("OnCopySettings", [&] {
         YXmlItem settings(kSettingsFormat);
         if (!plugin.StoreSettings(YXmlStore::Saving(settings))) return;
-        try {
+        ShowingFailure(*this, [&] {
             // Paste reads it with the budget of a document, and would refuse it without a word.
-            CheckXmlReadsBack(settings, XmlKind::Document);
-        } catch (const XmlTooLargeToWrite&) {
-            ErrorBox(Translate(u"The settings are too large to be pasted again, so they were not copied."), this);
-            return;
-        }
-        SystemClipboard().SaveXmlToClipboard(kSettingsFormat, settings);
+            RefusingWith(u"The settings are too large to be pasted again, so they were not copied.",
+                         [&] { CheckXmlReadsBack(settings, XmlKind::Document); });
+            SystemClipboard().SaveXmlToClipboard(kSettingsFormat, settings);
+        });
     });
 }
 

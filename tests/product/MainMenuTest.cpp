@@ -5,6 +5,7 @@
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
 #include "base/streams/YHexaStream.h"
+#include "base/text/XmlBudget.h"
 #include "editor/colour/YColorEditor.h"
 #include "editor/presets/ShowPresetWindow.h"
 #include "gui/controls/YButton.h"
@@ -121,6 +122,24 @@ TEST_F(MainMenuTest, StoresDefaultsForNewInstances) {
     next.OpenEditor();
     EXPECT_EQ(next.Value(Equalizer::Gain), 6);
     EXPECT_EQ(next.Editor().GetSize(), (YSize{1000, 800}));
+}
+
+TEST_F(MainMenuTest, DefaultsThatWouldNotBeLoadedAgainAreRefusedInWordsAndTheOldOnesStay) {
+    Value(Equalizer::Gain) = 6;
+    ThenDismissBox();
+    Choose(SetDefaultSettings);
+    Value(Equalizer::Gain) = 2;
+    {
+        const ScopedXmlCostLimit limit(XmlKind::Document, 4096);
+        YString box;
+        ThenReadBox(*this, box);
+        Choose(SetDefaultSettings);
+        EXPECT_EQ(box,
+                  u"Error: The settings would be too large to be loaded again, so they were not made the defaults. "
+                  u"Use fewer points in the curve.");
+    }
+    HostedInstance next(port);
+    EXPECT_EQ(next.Value(Equalizer::Gain), 6);
 }
 
 TEST_F(MainMenuTest, KeepsTheStyleUntilItIsReset) {

@@ -104,6 +104,11 @@ std::size_t ItemsFor(std::size_t pointCount) {
     return 2 * pointCount + 1;
 }
 
+/// Whether a build of so many points fits into room of that many items without allocating.
+bool HoldsItems(std::size_t capacity, std::size_t pointCount) {
+    return ItemsFor(pointCount) <= capacity;
+}
+
 }  // namespace
 
 void YEnvelopeComputer::Reserve(std::size_t pointCount) {
@@ -115,11 +120,11 @@ YEnvelopeComputer::Room::Room(std::size_t pointCount) {
 }
 
 bool YEnvelopeComputer::Room::Fits(std::size_t pointCount) const {
-    return ItemsFor(pointCount) <= items.capacity();
+    return HoldsItems(items.capacity(), pointCount);
 }
 
 bool YEnvelopeComputer::HasRoomFor(std::size_t pointCount) const {
-    return ItemsFor(pointCount) <= items.capacity();
+    return HoldsItems(items.capacity(), pointCount);
 }
 
 void YEnvelopeComputer::TakeRoom(Room& room) {

@@ -103,15 +103,16 @@ void ResetDefaultEditorSize(const YAudioPlugin& plugin) {
     ChangeGlobalConfiguration([&](YXmlItem& settings) { settings.RemoveAttribute(DefaultSizeKey(plugin)); });
 }
 
-bool SetDefaultSettingsToCurrent(YAudioPlugin& plugin) {
-    return Guarded("YAudioPlugin::SetDefaultSettingsToCurrent", false, [&] {
-        YXmlItem state(u"Settings");
-        if (!plugin.Store(YXmlStore::Saving(state))) return false;
-        ChangeGlobalConfiguration([&](YXmlItem& settings) {
-            StoreXmlAsCompressedHex(settings.ObtainSubItem(kDefaultSettings), state, true);
-        });
-        return true;
-    });
+void SetDefaultSettingsToCurrent(YAudioPlugin& plugin) {
+    YXmlItem state(u"Settings");
+    if (!plugin.Store(YXmlStore::Saving(state))) throw YException(Translate(u"Could not store the default settings."));
+    RefusingWith(u"The settings would be too large to be loaded again, so they were not made the defaults. Use fewer "
+                 u"points in the curve.",
+                 [&] {
+                     ChangeGlobalConfiguration([&](YXmlItem& settings) {
+                         StoreXmlAsCompressedHex(settings.ObtainSubItem(kDefaultSettings), state, true);
+                     });
+                 });
 }
 
 bool LoadDefaultSettings(YAudioPlugin& plugin) {

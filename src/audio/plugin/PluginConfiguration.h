@@ -39,9 +39,10 @@ void SetDefaultEditorSize(const YAudioPlugin& plugin, EditorSize size);
 void SaveEditorSizeAsDefault(YAudioPlugin& plugin);
 void ResetDefaultEditorSize(const YAudioPlugin& plugin);
 
-/// The state with which new instances start. Neither throws. False if it could not be stored.
-bool SetDefaultSettingsToCurrent(YAudioPlugin& plugin);
-/// False if there is none that can be read.
+/// The state with which new instances start. Throws a YException that tells the user why, if it could not be stored,
+/// and leaves the file as it was.
+void SetDefaultSettingsToCurrent(YAudioPlugin& plugin);
+/// False if there is none that can be read. Never throws.
 bool LoadDefaultSettings(YAudioPlugin& plugin);
 
 }  // namespace ondrima

@@ -84,6 +84,7 @@ void EffectAdapter::LoadEffect(const YString& name, YPluginInterfaceFunction eff
 
     // One lock for both, so that nothing in the effect changes during a block.
     effect->SetSynchronizer(processingLock);
+    effect->SetStateLock(stateLock);
     effect->GetInfo().context = &context;
     followHostTransport = effect->GetInfo().wantsTransport;
 }

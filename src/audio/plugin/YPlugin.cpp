@@ -74,6 +74,7 @@ void YPlugin::CommitParameterValues() {
 }
 
 bool YPlugin::SaveState(YXmlItem& element) {
+    const YLocker saving(stateLock);
     MakeRoomForCopies();
     {
         const YLocker locker(synchronizer);

@@ -34,6 +34,9 @@ public:
     /// loads it puts its processing lock in its place.
     YSynchronizer& GetSynchronizer() const { return *synchronizer; }
     void SetSynchronizer(YSynchronizer& lock) { synchronizer = &lock; }
+    /// Keeps saves apart, which share the room of their copies. It is the effect's own lock until the plug-in that
+    /// loads it, and holds its state lock round its own saves of the effect, puts that in its place.
+    void SetStateLock(YSynchronizer& lock) { stateLock = &lock; }
 
     virtual YPlugin* SetHost(void* hostObject, YHostCallbackFunction callback);
     /// The host's answer, or -1 while there is no host. Any thread.
@@ -56,7 +59,7 @@ public:
 
     /// The command's save, in the three steps of every save, so that it is a snapshot: MakeRoomForCopies without the
     /// synchronizer, then CopyState with it held, which only copies plain values into that room, then WriteCopies
-    /// without it, which writes the element from them. One save at a time.
+    /// without it, which writes the element from them. All three under the state lock, as every save.
     bool SaveState(YXmlItem& element);
     virtual bool LoadState(YXmlItem& element);
     virtual void MakeRoomForCopies();
@@ -98,8 +101,9 @@ private:
     std::span<YParameterInfo> ParameterGroup(int first) const;
 
     FunctionCallback host;
-    YLock ownLock;
+    YLock ownLock, ownStateLock;
     YSynchronizer* synchronizer = &ownLock;
+    YSynchronizer* stateLock = &ownStateLock;
     std::unique_ptr<YObject> editorPart;
     std::vector<ParameterValueCopy> valueCopies;  ///< Of a save, by record
 };

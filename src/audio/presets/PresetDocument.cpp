@@ -97,13 +97,9 @@ YXmlItem OpenPresetsFile(const YString& path, const YString& rootName) {
 }
 
 void WritePresetsFile(const YXmlItem& document, const YString& path, const std::function<void()>& beforeWriting) {
-    try {
-        CheckXmlReadsBack(document, XmlKind::PresetsFile);
-    } catch (const XmlTooLargeToWrite&) {
-        throw PresetsFileTooLarge(
-            Translate(u"The presets file would grow too large to be read again, so the change was not saved. Delete "
-                      u"some presets to make room."));
-    }
+    RefusingWith<PresetsFileTooLarge>(u"The presets file would grow too large to be read again, so the change was not "
+                                      u"saved. Delete some presets to make room.",
+                                      [&] { CheckXmlReadsBack(document, XmlKind::PresetsFile); });
     if (beforeWriting) beforeWriting();
     YFile::CreatePath(ExtractFileDirectory(path));
     SaveXmlFile(document, path);

@@ -74,11 +74,9 @@ namespace {
 
 /// A preset is loaded from its compressed form, with the budget of a document: one past it throws `refusal`.
 void RequireLoadable(const YXmlItem& preset, const char16_t* refusal) {
-    try {
+    RefusingWith(refusal, [&] {
         CheckXmlReadsBack(preset, XmlKind::Document, XmlForm::Compact, YZLibStream::kMaxInflatedSize);
-    } catch (const XmlTooLargeToWrite&) {
-        throw YException(Translate(refusal));
-    }
+    });
 }
 
 /// Where an owner that keeps it among its settings keeps the index of its current preset.

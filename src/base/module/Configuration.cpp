@@ -49,7 +49,9 @@ YXmlItem ReadEdited(const YString& path, const ConfigurationEdit& edit) {
 
 void Save(YXmlItem& settings, const YString& path) {
     settings.SetName(kRootName);
-    SaveXmlFile(settings, path, XmlForm::Indented, u"utf-8");
+    // Read takes a file past the budget for a malformed one, which the next change would overwrite with all it holds.
+    RefusingWith(u"The configuration file would grow too large to be read again, so the change was not saved.",
+                 [&] { SaveXmlFile(settings, path, XmlKind::Document); });
 }
 
 }  // namespace

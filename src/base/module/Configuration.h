@@ -4,8 +4,8 @@
 // edits the element and saves it; of two writers the last wins.
 //
 // A missing or malformed file loads as an element "Configuration" without settings. A save that fails throws, and
-// leaves the old file whole. A change also throws if there is a file that cannot be read, whose settings it would
-// lose.
+// leaves the old file whole; so does one of a file that would be too large to be read again, with words for the user.
+// A change also throws if there is a file that cannot be read, whose settings it would lose.
 
 #include <atomic>
 #include <functional>

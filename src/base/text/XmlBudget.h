@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <span>
+#include <utility>
 
 #include "base/core/YException.h"
 
@@ -64,6 +65,17 @@ public:
 /// "The document would be too large to be read back, so it was not saved."
 [[noreturn]] void ThrowTooLargeToWrite();
 
+/// Runs `write`, and puts its refusal of a document that would not read back into the user's words: a `Refusal` with
+/// `message`, translated, which says what was not saved and what to do.
+template <class Refusal = YException, class Write>
+void RefusingWith(const char16_t* message, Write&& write) {
+    try {
+        std::forward<Write>(write)();
+    } catch (const XmlTooLargeToWrite&) {
+        throw Refusal(Translate(message));
+    }
+}
+
 /// What a document of the kind may cost: MaxXmlCost, unless a ScopedXmlCostLimit has made it smaller.
 std::int64_t XmlCostLimit(XmlKind kind);
 /// The bytes that go with it, as MaxXmlBytes.
@@ -104,7 +116,7 @@ public:
     /// far past the budget is refused before any of it is built.
     void CountBytes(std::span<const std::uint8_t> bytes);
 
-    /// Refuses a document of more than MaxXmlBytes before it is read.
+    /// Refuses a document of more than XmlBytesLimit before it is read.
     static void CheckSize(std::int64_t bytes, XmlKind kind = XmlKind::Document) {
         if (bytes > XmlBytesLimit(kind)) ThrowOverBudget();
     }

@@ -8,6 +8,7 @@
 #include "base/module/YModule.h"
 #include "editor/parameters/YEditor.h"
 #include "gui/controls/YWindows.h"
+#include "gui/dialogs/MessageBoxes.h"
 
 namespace ondrima {
 
@@ -43,6 +44,11 @@ bool EditorOwner::CreateEditor() {
         if (!updateThread) updateThread = std::make_unique<AutomationUpdateRequestThread>(plugin);
         return true;
     });
+}
+
+void EditorOwner::ShowError(const YString& message) {
+    if (!YWindows::Find() && !InitializeYWindows()) return;
+    ErrorBox(message, plugin.IsEditorOpen() ? editor.get() : nullptr);
 }
 
 // Resizing calls the host, which may answer by asking for the state or setting up the processing. The plug-in's locks

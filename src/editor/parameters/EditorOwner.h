@@ -3,6 +3,7 @@
 #include <memory>
 
 #include "audio/plugin/YAudioPluginAdapter.h"
+#include "base/core/YString.h"
 
 namespace ondrima {
 
@@ -29,6 +30,9 @@ public:
     void DestroyEditor();
     /// False, with nothing changed, if the host refuses.
     bool ResizeEditor(EditorSize size);
+    /// An error box over the editor while the host shows it, else one of its own. The window registry is made if the
+    /// process has none yet; without one, nothing is shown.
+    void ShowError(const YString& message);
 
 protected:
     explicit EditorOwner(YAudioPlugin& owner);

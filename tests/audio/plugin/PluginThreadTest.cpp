@@ -1,5 +1,8 @@
+#include <atomic>
+#include <chrono>
 #include <functional>
 #include <thread>
+#include <utility>
 
 #include "FakePlugin.h"
 #include "audio/plugin/YADSR.h"
@@ -97,6 +100,33 @@ TEST_F(PluginThreads, ASaveKeepsNoBlockOutWhileItWritesWhereALoadDoes) {
     const YXmlItem state = plugin.Save();
     EXPECT_TRUE(plugin.Load(state));
     EXPECT_EQ(played, (std::vector{true, false}));
+}
+
+// The effect's own save, which its numbered command reaches, copies into the room of the plug-in's saves, so it waits
+// for one in progress.
+TEST_F(PluginThreads, TheEffectsOwnSaveWaitsForAPluginsSaveInProgress) {
+    struct SavingAmidWrite : FakeEffect {
+        void WriteCopies(YXmlItem& element) override {
+            if (amidWrite) std::exchange(amidWrite, nullptr)();
+            FakeEffect::WriteCopies(element);
+        }
+        std::function<void()> amidWrite;
+    };
+    FakePlugin<SavingAmidWrite> plugin;
+    std::atomic<bool> effectSaved = false;
+    std::thread effectSave;
+    plugin.Fake().amidWrite = [&] {
+        effectSave = std::thread([&] {
+            YXmlItem state(u"e");
+            plugin.Fake().SaveState(state);
+            effectSaved = true;
+        });
+        std::this_thread::sleep_for(std::chrono::milliseconds(50));
+        EXPECT_FALSE(effectSaved);
+    };
+    plugin.Save();
+    effectSave.join();
+    EXPECT_TRUE(effectSaved);
 }
 
 }  // namespace

@@ -74,5 +74,20 @@ TEST_F(Configuration, AFailedSaveThrowsAndLeavesTheOldFile) {
     EXPECT_EQ(data.Read(u"Tavrinko/YPluginConfiguration.xml"), old);
 }
 
+// Read would take a file past its budget for a malformed one, and the next change would write it anew without the
+// settings that it held.
+TEST_F(Configuration, AChangeThatWouldNotReadBackIsRefusedInWordsAndTheFileKeepsItsSettings) {
+    const std::string old = "<Configuration Surround=\"3\"/>";
+    data.Write(u"Tavrinko/YPluginConfiguration.xml", old);
+    const ScopedXmlCostLimit limit(XmlKind::Document, 4096);
+    EXPECT_YEXCEPTION(ChangePluginConfiguration(
+                          [](YXmlItem& settings) { settings.SetAttribute(u"Large", std::u16string(2000, u'x')); }),
+                      u"The configuration file would grow too large to be read again, so the change was not saved.");
+    EXPECT_EQ(data.Read(u"Tavrinko/YPluginConfiguration.xml"), old);
+
+    ChangePluginConfiguration([](YXmlItem& settings) { settings.SetAttribute(u"TabletMode", u"1"); });
+    EXPECT_EQ(LoadPluginConfiguration().GetAttributeDefault(u"Surround"), u"3");
+}
+
 }  // namespace
 }  // namespace ondrima

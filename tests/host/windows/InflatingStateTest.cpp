@@ -6,6 +6,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <functional>
@@ -17,6 +18,7 @@
 #include "base/streams/YZLibStream.h"
 #include "base/text/XmlBudget.h"
 #include "host/HostTest.h"
+#include "host/windows/Desk.h"
 #include "host/windows/PresetsFile.h"
 #include "support/common/Bytes.h"
 #include "support/common/XmlText.h"
@@ -178,6 +180,30 @@ TEST_P(InflatingState, AsLargeAsARealOneStillLoads) {
     const YXmlItem state = StateOf(*other);
     EXPECT_EQ(ToXmlText(state), ToXmlText(StateOf(*plugin)));
     EXPECT_EQ(state.GetRequiredSubItem("Preset7").GetRequiredSubItem("graph").GetSubItemCount(), kPoints);
+}
+
+// A curve of far more points than a pen leaves, whose short form reads within the budget of a document, but not the
+// form that the product writes. The host may ask for the state on any thread, so its call returns at once, without a
+// state, and the user hears of it once, from the instance's timer, when this thread next runs its messages.
+TEST_P(InflatingState, ThatWouldNotLoadAgainIsRefusedAtOnceAndTheUserIsToldOnce) {
+    std::string curve = "<graph>";
+    for (int point = 0; point < 280'000; ++point) {
+        char text[32];
+        std::snprintf(text, sizeof text, R"(<Point x="%.7f"/>)", 1.4 + point * 2e-6);
+        curve += text;
+    }
+    curve += "</graph>";
+    Load(R"(parametergain="1")", curve);
+    EXPECT_ANY_THROW(plugin->SaveState());
+    EXPECT_ANY_THROW(plugin->SaveState());
+    EXPECT_FALSE(FindPluginWindow(L"Error")) << "Nothing shows before this thread runs its messages.";
+    AsTheUser([] {
+        WaitForWindow(L"Error");
+        DismissPopups();
+        WaitForWindowToClose(L"Error");
+        Pause(300);  // Ten turns of the timer.
+        EXPECT_FALSE(FindPluginWindow(L"Error")) << "The user was told twice.";
+    });
 }
 
 /// A preset trigger's step, which the instance's timer carries out on this thread.

@@ -10,6 +10,8 @@
 #include "base/text/XmlBudget.h"
 #include "hosts/vst2/Vst2Adapter.h"
 #include "support/common/AllocationCounter.h"
+#include "support/editor/OffScreenEditor.h"
+#include "support/gui/BoxReading.h"
 
 namespace ondrima::Vst2 {
 namespace {
@@ -37,6 +39,38 @@ TEST_F(Vst2Adapter, AStateTooLargeToReadBackGivesNoChunkAndKeepsTheLastOne) {
     EXPECT_EQ(effect->dispatcher(effect, effGetChunk, 0, 0, &refused, 0), 0);
     EXPECT_EQ(refused, nullptr);
     EXPECT_EQ(std::vector<std::uint8_t>(bytes, bytes + size), last);
+}
+
+// A host may ask for its state on any thread, its audio thread too, where a box would hold its call up: the next turn
+// of the watch tells the user, once for every refusal until the box is closed.
+TEST_F(Vst2Adapter, AStateTooLargeToReadBackIsToldOnceByTheNextTurnOfTheWatch) {
+    Open([](AEffect*, int opcode, int, std::int64_t, void*, float) {
+        return std::int64_t{opcode == audioMasterVersion ? kVstVersion : 0};
+    });
+    auto& adapter = *static_cast<YAudioPluginVSTAdapter*>(effect->object);
+    OffScreenPort& port = InstallOffScreenWindows();
+    const auto refuse = [&] {
+        const ScopedXmlCostLimit limit(XmlKind::Document, 4096);
+        void* refused = nullptr;
+        EXPECT_EQ(effect->dispatcher(effect, effGetChunk, 0, 0, &refused, 0), 0);  // A box here would fail the test.
+    };
+    refuse();
+    refuse();
+
+    port.Then(refuse);  // As a host saves again while the box shows.
+    YString box;
+    ThenReadBox(port, box);
+    adapter.Watch();
+    EXPECT_EQ(box,
+              u"Error: The settings of this instance would be too large to be loaded again, so they were not saved "
+              u"with the project. Use fewer points in the curve, then save the project again.");
+    adapter.Watch();  // Another box would find no step of the test.
+    EXPECT_FALSE(port.HasSteps());
+
+    refuse();
+    ThenReadBox(port, box);
+    adapter.Watch();
+    EXPECT_TRUE(box.StartsWith(u"Error: The settings of this instance")) << "A later save is told again.";
 }
 
 TEST_F(Vst2Adapter, IgnoresOnlyTheEchoOfWhatItSends) {

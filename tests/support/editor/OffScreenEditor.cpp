@@ -5,6 +5,7 @@
 #include "gui/controls/YButton.h"
 #include "gui/controls/YCaptionButton.h"
 #include "gui/controls/YStyle.h"
+#include "gui/controls/YWindows.h"
 #include "gui/styles/YBaseStyle.h"
 #include "product/Product.h"
 #include "product/ProductStyle.h"
@@ -85,6 +86,13 @@ YBaseStyle& OffScreenEditor::ResizeStyle(int percentX, int percentY) {
     registry.RefreshStyleWindows(&style);
     Settle();
     return style;
+}
+
+OffScreenPort& InstallOffScreenWindows() {
+    auto port = std::make_unique<OffScreenPort>();
+    OffScreenPort& screen = *port;
+    YWindows::CreateGlobal(static_cast<YWindowsModule&>(YModule::Instance()), LoadUserStyle(), std::move(port));
+    return screen;
 }
 
 }  // namespace ondrima

@@ -15,6 +15,10 @@ namespace ondrima {
 
 class YBaseStyle;
 
+/// A window registry in the product's style, on an off-screen port, for the module that the instances of the host
+/// adapters have made. The module deletes it with the last of them.
+OffScreenPort& InstallOffScreenWindows();
+
 /// One instance of the product, set up for stereo at kSampleRate in a fake host. It has no editor until OpenEditor.
 class HostedInstance {
 public:

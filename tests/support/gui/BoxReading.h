@@ -5,15 +5,20 @@
 
 namespace ondrima {
 
-/// A step for the next message box: notes "title: message" in `seen`, and ends the box with `answer`.
-inline void ThenReadBox(OffScreenGui& gui, YString& seen, YModalValue answer = YModalValue::Cancel) {
+/// A step for the next message box of the process's window registry, on `port`: notes "title: message" in `seen`, and
+/// ends the box with `answer`.
+inline void ThenReadBox(OffScreenPort& port, YString& seen, YModalValue answer = YModalValue::Cancel) {
     seen.Clear();
-    gui.Then([&gui, &seen, answer] {
-        YControl& box = gui.FrontWindow();
+    port.Then([&port, &seen, answer] {
+        YControl& box = FrontWindowOf(port, YWindows::Instance().GetWindowSystem());
         if (const auto* message = TryFindControl<YStatic>(box, u"Info"))
             seen = box.GetCaption() + u": " + message->GetContent()->GetText();
         box.EndModal(answer);
     });
+}
+
+inline void ThenReadBox(OffScreenGui& gui, YString& seen, YModalValue answer = YModalValue::Cancel) {
+    ThenReadBox(gui.port, seen, answer);
 }
 
 }  // namespace ondrima

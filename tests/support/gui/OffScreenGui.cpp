@@ -46,11 +46,15 @@ void OffScreenGui::ShowWindow(YControl& window) {
     Settle();
 }
 
-YControl& OffScreenGui::FrontWindow() {
+YControl& FrontWindowOf(OffScreenPort& port, YWindowSystem& windowSystem) {
     for (const WindowHandle handle : port.VisibleWindows())
         for (YControl* window : windowSystem.GetWindows())
             if (windowSystem.GetNativeHandle(*window) == handle) return *window;
     throw YException("No window is visible.");
+}
+
+YControl& OffScreenGui::FrontWindow() {
+    return FrontWindowOf(port, windowSystem);
 }
 
 YPoint OffScreenGui::OnScreen(const YControl& control, std::optional<YPoint> point) {

@@ -29,6 +29,9 @@ Control& FindControl(YControl& root, const YString& id) {
     return *found;
 }
 
+/// The visible window in front on the port, of those of the window system; throws if there is none.
+YControl& FrontWindowOf(OffScreenPort& port, YWindowSystem& windowSystem);
+
 /// While it lives, there is a module with temporary data folders, and a window registry on the off-screen port. No
 /// thread runs: Settle does their work, so that nothing happens behind a test's back. Windows must go before it does.
 ///
