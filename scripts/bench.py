@@ -29,6 +29,8 @@ LIMITS = [
     ("Opening the first editor", "FirstOpening", "real_time", "ms", 300),
     ("Memory of an instance, Extreme", "Plugin/Steady/4", "heapMB", "MB", 16),
     ("Memory, Extreme, analyzer listening", "Plugin/SteadyAnalyzing/4", "heapMB", "MB", 16),
+    # A fifth of a block of 512 samples at 48 kHz.
+    ("First take after a load, room full", "FirstTakeAfterALoad", "real_time", "us", 2000),
 ]
 
 # What is reported, its benchmark, the field and its unit: figures with no aim, which the tests check.

@@ -5,6 +5,7 @@
 namespace ondrima {
 
 HeldChanges::HeldChanges() {
+    taking.reserve(HeldMessages::kRoom);
     MakeRoom(0);
 }
 
@@ -13,10 +14,19 @@ HeldChanges::~HeldChanges() = default;
 void HeldChanges::MakeRoom(int count) {
     count = std::max(count, 0);
     Room* const current = room.load(std::memory_order_relaxed);
-    if (current && current->size >= count) return Drop();
+    if (current && current->size >= count) return DropAll(*current);
     rooms.push_back(std::make_unique<Room>(count));
-    taking.reserve(2 * static_cast<std::size_t>(count));
-    room.store(rooms.back().get(), std::memory_order_release);
+    taking.reserve(2 * static_cast<std::size_t>(count) + HeldMessages::kRoom);
+    room.store(rooms.back().get(), std::memory_order_seq_cst);
+    // One who notes into the old room after this sees that it is no longer in use, and takes its change back.
+    if (current) DropAll(*current);
+}
+
+void HeldChanges::DropAll(Room& old) {
+    for (int index = 0; index < old.size; ++index)
+        for (Held* const slot : {&old.entries[index].foreign, &old.entries[index].own})
+            if (const std::uint64_t word = slot->word.load(std::memory_order_acquire); word != 0 && slot->Claim(word))
+                Uncount();
 }
 
 HeldChanges::Entry* HeldChanges::EntryOf(int index) const {
@@ -25,11 +35,23 @@ HeldChanges::Entry* HeldChanges::EntryOf(int index) const {
 }
 
 bool HeldChanges::Note(int index, double value, bool byTaker) {
-    Room& current = *room.load(std::memory_order_acquire);
+    Room& current = *room.load(std::memory_order_seq_cst);
     if (index < 0 || index >= current.size) return false;
-    Held& held = byTaker ? current.entries[index].own : current.entries[index].foreign;
-    if (held.Hold(value, [&] { return Arrive(); })) current.held.fetch_add(1, std::memory_order_acq_rel);
+    Held& slot = byTaker ? current.entries[index].own : current.entries[index].foreign;
+    Count();
+    std::uint64_t arrival = 0;
+    if (!slot.Hold(value, [&] { return arrival = Arrive(); })) Uncount();
+    // The parameters were renumbered meanwhile, and what is left in the old room is for no one.
+    if (room.load(std::memory_order_seq_cst) != &current && slot.Claim(arrival)) Uncount();
     return true;
+}
+
+void HeldChanges::Note(ControllerDecoder& decoder, const ControllerMessage& message) {
+    messages.Note(decoder, message, *this);
+}
+
+void HeldChanges::Note(ControllerDecoder& decoder, const NoteMessage& message) {
+    messages.Note(decoder, message, *this);
 }
 
 std::optional<double> HeldChanges::Find(int index) const {
@@ -50,49 +72,87 @@ void HeldChanges::Drop(Mark upTo) {
         // The later one last, so that its value stays known. A change that another thread notes again meanwhile came
         // after the mark, and stays.
         for (const bool ofTaker : {foreign > own, foreign <= own}) {
-            Held& held = ofTaker ? entry.own : entry.foreign;
+            Held& slot = ofTaker ? entry.own : entry.foreign;
             const std::uint64_t arrival = ofTaker ? own : foreign;
             if (arrival == 0 || (!ofTaker && arrival > upTo)) continue;
-            entry.known.store(held.value.load(std::memory_order_acquire), std::memory_order_release);
-            if (held.Claim(arrival)) current.held.fetch_sub(1, std::memory_order_acq_rel);
+            entry.known.store(slot.value.load(std::memory_order_acquire), std::memory_order_release);
+            if (slot.Claim(arrival)) Uncount();
         }
     }
+    messages.ForEachHeld([&](int place, std::uint64_t arrival) {
+        if (arrival <= upTo) messages.Release(place, arrival, *this);
+    });
 }
 
-bool HeldChanges::ListHeld(Mark upTo) {
-    const Room& current = *room.load(std::memory_order_relaxed);
+bool HeldChanges::ListHeld(const Room& current, Mark bound) {
     taking.clear();
     for (int index = 0; index < current.size; ++index) {
         const Entry& entry = current.entries[index];
         const std::uint64_t foreign = entry.foreign.word.load(std::memory_order_acquire);
-        if (foreign != 0 && foreign <= upTo) taking.emplace_back(foreign, 2 * index);
+        if (foreign != 0 && foreign <= bound) taking.emplace_back(foreign, 2 * index);
         const std::uint64_t own = entry.own.word.load(std::memory_order_acquire);
         if (own != 0) taking.emplace_back(own, 2 * index + 1);
     }
+    messages.ForEachHeld([&](int place, std::uint64_t arrival) {
+        if (arrival <= bound) taking.emplace_back(arrival, -1 - place);
+    });
     std::ranges::sort(taking);
     return !taking.empty();
 }
 
-HeldChanges::Mark HeldChanges::MakeMark() {
-    constexpr std::uint64_t kMaking = (std::uint64_t{1} << kMarkingBits) - 1;
-    // In the making before the arrivals are read; every change of theirs is an exchange, so one who arrives after the
-    // read also sees that a mark is in the making, or the mark itself.
-    marks.fetch_add(1, std::memory_order_acq_rel);
-    const Mark mark = arrivals.fetch_add(0, std::memory_order_acq_rel);
-    std::uint64_t seen = marks.load(std::memory_order_acquire);
-    std::uint64_t next = 0;
-    do {
-        // Two made side by side leave the later of the two, whichever ends first.
-        const Mark latest = std::max(seen >> kMarkingBits, mark);
-        next = (latest << kMarkingBits) | ((seen & kMaking) - 1);
-    } while (!marks.compare_exchange_weak(seen, next, std::memory_order_acq_rel, std::memory_order_acquire));
-    return mark;
+// Every step here and in BeginMark is sequentially consistent: a taker that has listed an arrival before it reads the
+// marks, and finds a place free, reads it before that place is taken, and so before the mark is made of the arrivals,
+// which then include the one listed.
+HeldChanges::Mark HeldChanges::Bound() const {
+    if (!AnyMarkUnderWay()) return kEveryChange;
+    Mark bound = kEveryChange;
+    for (const std::atomic<std::uint64_t>& place : marks) {
+        const std::uint64_t word = place.load(std::memory_order_seq_cst);
+        if (word == kBeingMade) return 0;
+        if (word != 0) bound = std::min(bound, word - 1);
+    }
+    return bound;
 }
 
-HeldChanges::Mark HeldChanges::LastMark() const {
-    constexpr std::uint64_t kMaking = (std::uint64_t{1} << kMarkingBits) - 1;
-    const std::uint64_t word = marks.load(std::memory_order_acquire);
-    return (word & kMaking) != 0 ? kEveryChange : word >> kMarkingBits;
+bool HeldChanges::MarkBetween(std::uint64_t earlier, std::uint64_t later) const {
+    if (!AnyMarkUnderWay()) return false;
+    return std::ranges::any_of(marks, [&](const std::atomic<std::uint64_t>& place) {
+        const std::uint64_t word = place.load(std::memory_order_seq_cst);
+        return word == kBeingMade || (word != 0 && earlier <= word - 1 && word - 1 < later);
+    });
+}
+
+int HeldChanges::BeginMark() {
+    underWay.fetch_add(1, std::memory_order_seq_cst);
+    for (;;) {
+        for (int place = 0; place < kMarkPlaces; ++place) {
+            std::uint64_t free = 0;
+            if (!marks[place].compare_exchange_strong(free, kBeingMade, std::memory_order_seq_cst)) continue;
+            markThreads[place].store(platform::CurrentThreadId(), std::memory_order_relaxed);
+            marks[place].store(arrivals.load(std::memory_order_seq_cst) + 1, std::memory_order_seq_cst);
+            return place;
+        }
+        platform::YieldThread();
+    }
+}
+
+void HeldChanges::EndMark(int place) {
+    markThreads[place].store(0, std::memory_order_relaxed);
+    marks[place].store(0, std::memory_order_seq_cst);
+    underWay.fetch_sub(1, std::memory_order_seq_cst);
+}
+
+HeldChanges::Mark HeldChanges::MarkAt(int place) const {
+    return marks[place].load(std::memory_order_seq_cst) - 1;
+}
+
+std::optional<int> HeldChanges::LatestMarkOfThisThread() const {
+    std::optional<int> latest;
+    for (int place = 0; place < kMarkPlaces; ++place)
+        if (markThreads[place].load(std::memory_order_relaxed) == platform::CurrentThreadId() &&
+            (!latest || MarkAt(place) > MarkAt(*latest)))
+            latest = place;
+    return latest;
 }
 
 void HeldChanges::Know(int index, double value) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <atomic>
 #include <cstddef>
 #include <cstdint>
@@ -9,16 +10,23 @@
 #include <utility>
 #include <vector>
 
+#include "audio/plugin/HeldMessages.h"
 #include "audio/plugin/HeldSlot.h"
+#include "base/platform/SystemThread.h"
 
 namespace ondrima {
 
-/// Parameter changes that could not reach the plug-in at once, by parameter index: of each the last value, in the
-/// order of its last arrival. Beside them it keeps the last value known of every parameter, for a read that cannot
-/// wait for the adapter.
+/// What could not reach the plug-in at once: parameter changes, by index, of each the last value, and MIDI messages
+/// for the controllers (HeldMessages). Beside them it keeps the last value known of every parameter, for a read that
+/// cannot wait for the adapter.
 ///
-/// Noting, finding and the values known take no lock and no memory, on any thread. Taking and dropping are for one
-/// thread at a time, the one that holds the plug-in's processing lock.
+/// The rule, which lives here alone: every change and every held message takes an arrival number as it is noted, and
+/// counts as held before anyone can see it. A replacement of the whole state takes its own mark (the arrivals so far)
+/// as it begins: its first take applies what arrived up to its mark, its drop forgets what is left up to it. Any other
+/// take claims an arrival only if no replacement still under way has an older mark, read at each claim.
+///
+/// Noting, finding, the values known and the marks take no lock and no memory, on any thread. Taking and dropping are
+/// for one thread at a time, the one that holds the plug-in's processing lock.
 class HeldChanges {
 public:
     HeldChanges();
@@ -26,45 +34,54 @@ public:
     HeldChanges(const HeldChanges&) = delete;
     HeldChanges& operator=(const HeldChanges&) = delete;
 
-    /// Room for the indexes from 0 to `count` - 1, with nothing held. Under the processing lock; a thread that is
+    /// Room for the indexes from 0 to `count` - 1, with no change held. Under the processing lock; a thread that is
     /// noting meanwhile notes into room that is kept until the end, where nothing takes it.
     void MakeRoom(int count);
 
     /// False, with nothing noted, for an index beyond the room. The taker marks what it notes itself while it takes
-    /// (`byTaker`), as a handler of a change that it applies does: a take up to a mark takes and drops that too. Each
+    /// (`byTaker`), as a handler of a change that it applies does: its take takes that too, and a drop drops it. Each
     /// index holds one change of the taker's beside one from another thread, so that neither overwrites the other.
     bool Note(int index, double value, bool byTaker = false);
-    /// May say so a moment before a change that another thread is noting shows.
-    bool IsEmpty() const { return room.load(std::memory_order_acquire)->held.load(std::memory_order_acquire) <= 0; }
+    /// A message beyond the channels, keys or sources of MIDI is ignored. The decoder is the same for every message.
+    void Note(ControllerDecoder& decoder, const ControllerMessage& message);
+    void Note(ControllerDecoder& decoder, const NoteMessage& message);
+    /// False from the moment that a change or a message is being noted.
+    bool IsEmpty() const { return held.load(std::memory_order_seq_cst) <= 0; }
     /// The later of the changes held for the index.
     std::optional<double> Find(int index) const;
-
-    /// The arrivals so far, which part what came before from what comes after. Held changes and whatever else is held
-    /// beside them count their arrivals in one order, so that the mark parts them all.
-    using Mark = std::uint64_t;
-    static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
-    /// A mark that those who note see: whoever arrives after it and then asks for the last mark is given this one or a
-    /// later one, or kEveryChange while one is being made, so that what it notes never joins what came before it.
-    Mark MakeMark();
-    /// The latest mark made so far, 0 before the first, or kEveryChange while one is being made. Ask after arriving.
-    Mark LastMark() const;
-    /// The number of a new arrival, after the mark that was made before.
-    Mark Arrive() { return arrivals.fetch_add(1, std::memory_order_acq_rel) + 1; }
-
-    /// Calls `apply(index, value)` for each held change up to the mark, and each of the taker's own, oldest first.
-    /// What `apply` or another thread notes meanwhile is taken after them in the same way, for a few rounds; a change
-    /// noted again before its turn comes in its new place. A value is known before its change is no longer held, so
-    /// that a read never goes back to the one before. Takes no memory.
-    template <class Apply>
-    void Take(Apply apply, Mark upTo = kEveryChange);
-    /// Forgets every held change up to the mark, and the taker's own; their values stay known until another is.
-    void Drop(Mark upTo = kEveryChange);
 
     void Know(int index, double value);
     /// 0 for an index beyond the room.
     double Known(int index) const;
 
+    /// The arrivals so far: whatever arrived up to it came before.
+    using Mark = std::uint64_t;
+    static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
+
+    /// A replacement's place among the marks under way, from its beginning to its end. Never on the audio thread: while
+    /// every place is taken, it waits for one.
+    int BeginMark();
+    void EndMark(int place);
+    Mark MarkAt(int place) const;
+    /// The place of the latest mark that this thread began and has not ended.
+    std::optional<int> LatestMarkOfThisThread() const;
+    bool AnyMarkUnderWay() const { return underWay.load(std::memory_order_seq_cst) > 0; }
+
+    /// Takes what is held, oldest first, in one pass over the changes and the messages merged by arrival: up to
+    /// `upTo` for a replacement's first take, else as the marks under way allow at each claim; the taker's own
+    /// changes at any arrival. `apply(index, value)` applies a change and `decode(decoder, message)` a message. What
+    /// they or other threads note meanwhile is taken in the same way in the next round, for a few rounds; a change or
+    /// a message noted again before its turn comes in its new place. A value is known before its change is no longer
+    /// held, so that a read never goes back to the one before. Takes no memory.
+    template <class Apply, class Decode>
+    void Take(Apply apply, Decode decode, std::optional<Mark> upTo = std::nullopt);
+    /// Forgets every held change and message up to the mark, and the taker's own changes; the values of the changes
+    /// stay known until others are.
+    void Drop(Mark upTo = kEveryChange);
+
 private:
+    friend class HeldMessages;
+
     /// One held change: its value, and as its word its arrival.
     using Held = HeldSlot;
     struct Entry {
@@ -76,43 +93,68 @@ private:
         explicit Room(int count) : size(count), entries(std::make_unique<Entry[]>(count)) {}
         const int size;
         const std::unique_ptr<Entry[]> entries;
-        std::atomic<int> held = 0;  ///< Counted by whoever starts or ends a hold
     };
-    /// A listed change: its arrival, and its index twice over, plus 1 for the taker's own.
+    /// A listed change or message: its arrival, and for a change its index twice over, plus 1 for the taker's own, or
+    /// for a message -1 - its place.
     using Listed = std::pair<std::uint64_t, int>;
 
     Entry* EntryOf(int index) const;
-    static Held& HeldOf(Entry& entry, int listed) { return listed % 2 ? entry.own : entry.foreign; }
-    /// Lists what is held up to the mark, and the taker's own, by arrival, oldest first. False if nothing is.
-    bool ListHeld(Mark upTo);
+    /// Lists what is held up to the bound, and the taker's own changes, by arrival, oldest first. False if nothing is.
+    bool ListHeld(const Room& current, Mark bound);
+    /// The arrivals that a take other than a replacement's first may claim now: up to the oldest mark under way, and
+    /// none while a mark is being made.
+    Mark Bound() const;
+    /// Whether a mark under way parts an arrival from a later one, or one is being made.
+    bool MarkBetween(std::uint64_t earlier, std::uint64_t later) const;
+    /// For what is about to be held, before anyone can see it; Uncount when that replaced something held or nothing
+    /// came of it, and when it is claimed.
+    void Count() { held.fetch_add(1, std::memory_order_seq_cst); }
+    void Uncount() { held.fetch_sub(1, std::memory_order_seq_cst); }
+    std::uint64_t Arrive() { return arrivals.fetch_add(1, std::memory_order_seq_cst) + 1; }
+    /// Forgets the changes held in room that is no longer in use.
+    void DropAll(Room& old);
 
     std::atomic<Room*> room;
     std::vector<std::unique_ptr<Room>> rooms;  ///< The current one last.
+    HeldMessages messages;
     std::atomic<std::uint64_t> arrivals = 0;
-    /// The latest mark made, in the high bits, and the marks being made, in the low ones: in one word, so that whoever
-    /// sees none being made sees the last one.
-    std::atomic<std::uint64_t> marks = 0;
-    static constexpr int kMarkingBits = 8;
-    std::vector<Listed> taking;  ///< With room for two of every index
+    std::atomic<int> held = 0;   ///< Changes and messages
+    std::vector<Listed> taking;  ///< With room for two of every index and every message
+
+    /// The marks under way, each as the mark plus 1 in a place of its own; 0 for a free place.
+    static constexpr int kMarkPlaces = 16;
+    static constexpr std::uint64_t kBeingMade = std::numeric_limits<std::uint64_t>::max();
+    std::array<std::atomic<std::uint64_t>, kMarkPlaces> marks{};
+    std::array<std::atomic<platform::ThreadId>, kMarkPlaces> markThreads{};
+    std::atomic<int> underWay = 0;  ///< Raised before a place is taken, lowered after it is free
 };
 
-template <class Apply>
-void HeldChanges::Take(Apply apply, Mark upTo) {
+template <class Apply, class Decode>
+void HeldChanges::Take(Apply apply, Decode decode, std::optional<Mark> upTo) {
     // Changes that apply one another could otherwise keep the taker for ever.
     constexpr int kMostRounds = 4;
-    for (int round = 0; round < kMostRounds && !IsEmpty() && ListHeld(upTo); ++round) {
-        Room* const current = room.load(std::memory_order_relaxed);
-        for (std::size_t place = 0; place < taking.size(); ++place) {
+    const auto bound = [&] { return upTo ? *upTo : Bound(); };
+    for (int round = 0; round < kMostRounds && !IsEmpty(); ++round) {
+        Room* const current = room.load(std::memory_order_acquire);
+        if (!ListHeld(*current, bound())) return;
+        for (const auto& [arrival, listed] : taking) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
-            const auto [arrival, listed] = taking[place];
+            const bool own = listed >= 0 && listed % 2 != 0;
+            if (!own && arrival > bound()) continue;
+            if (listed < 0) {
+                // One noted again since comes in its new place.
+                if (const std::optional<HeldMessages::Message> message = messages.Claim(-1 - listed, arrival, *this))
+                    decode(*messages.Decoder(), *message);
+                continue;
+            }
             Entry& entry = current->entries[listed / 2];
-            Held& held = HeldOf(entry, listed);
-            const double value = held.value.load(std::memory_order_acquire);
+            Held& slot = own ? entry.own : entry.foreign;
+            const double value = slot.value.load(std::memory_order_acquire);
             // A change noted again meanwhile keeps its entry held, and a read answers that.
             entry.known.store(value, std::memory_order_release);
-            if (!held.Claim(arrival)) continue;
-            current->held.fetch_sub(1, std::memory_order_acq_rel);
+            if (!slot.Claim(arrival)) continue;
+            Uncount();
             apply(listed / 2, value);
         }
     }

@@ -4,15 +4,13 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
-#include <span>
-#include <utility>
 #include <variant>
-#include <vector>
 
-#include "audio/plugin/HeldChanges.h"
 #include "audio/plugin/HeldSlot.h"
 
 namespace ondrima {
+
+class HeldChanges;
 
 /// A message that moves MIDI controllers, as their assignments decode it: a control change, pressure, a bend or a
 /// note's velocity.
@@ -63,10 +61,10 @@ protected:
 /// - Of each channel, the last bend that came while keys were held, which the note controllers that follow the pitch
 ///   decode with the last note that the presses decoded before it have left.
 ///
-/// A press never joins presses from the other side of a mark, since a replacement's first take decodes those from
-/// before it with the assignments that it replaces; so each key has two records of presses. Only a press that finds
-/// both from before the last mark joins the later of them, which takes a press at once after one that came while the
-/// mark was being made, or presses from before two marks that nothing took in between.
+/// A replacement's first take decodes the presses from before its mark with the assignments that it replaces, so
+/// each key has two records of presses. A press joins the later record only if no mark under way lies between them
+/// (or is being made); otherwise it takes a free record, and if both hold presses, it joins the later anyway, whose
+/// presses then count as if they had all come with it, after that mark. Each record is taken at its own arrival.
 ///
 /// The records keep less than the order of the messages where another source (the host, a controller or another note
 /// controller) sets a switch's target between two presses of its keys on one side of a mark, or where a bend comes
@@ -75,38 +73,20 @@ protected:
 /// that order would take a record for each run of a key's presses between two other arrivals, of which a load may
 /// see any number.
 ///
-/// Any thread notes one without a lock, a wait or memory; the holder of the processing lock takes them.
+/// Any thread notes one without a lock, a wait or memory; the holder of the processing lock takes them. HeldChanges,
+/// which owns these records, numbers and counts them and says which marks are under way.
 class HeldMessages {
 public:
     HeldMessages();
-
-    /// Numbered among the arrivals of the held changes. The decoder is the same for every message. A message beyond
-    /// the channels, keys or sources of MIDI is ignored.
-    void Note(ControllerDecoder& decoder, const ControllerMessage& message, HeldChanges& arrivals);
-    void Note(ControllerDecoder& decoder, const NoteMessage& message, HeldChanges& arrivals);
-    /// May say so a moment before a message that another thread is noting shows.
-    bool IsEmpty() const {
-        return heldControllers.load(std::memory_order_acquire) <= 0 && heldNotes.load(std::memory_order_acquire) <= 0;
-    }
-
-    /// A held message, by its arrival and its place.
-    using Listed = std::pair<std::uint64_t, int>;
-    /// Those up to the mark, oldest first, until the next call. Takes no memory.
-    std::span<const Listed> List(HeldChanges::Mark upTo);
     using Message = std::variant<ControllerMessage, NoteMessage>;
-    /// The message if it was still held as listed, and is no longer; nothing if it has been noted again since.
-    std::optional<Message> Claim(const Listed& listed);
-    ControllerDecoder* Decoder() const { return decoder.load(std::memory_order_acquire); }
-    /// The arrival of the oldest held, or kEveryChange if none is.
-    HeldChanges::Mark Oldest() const;
-    /// Forgets every held message up to the mark.
-    void Drop(HeldChanges::Mark upTo);
 
 private:
+    friend class HeldChanges;
+
     static constexpr int kChannels = 16;
     static constexpr int kKeys = 128;
     static constexpr int kSourcesPerChannel = 132;  ///< 128 controllers, pressure, the bend and two velocities
-    static constexpr int kPressRecords = 2;         ///< Of each key: one each side of a mark
+    static constexpr int kPressRecords = 2;
 
     // The places, by kind.
     static constexpr int kFirstController = 0;
@@ -122,21 +102,29 @@ private:
     static constexpr std::uint64_t kOnePress = 1, kEvenPresses = 2, kOddPresses = 3, kNoteOn = 1;
     static std::uint64_t ArrivalOf(std::uint64_t word) { return word >> kLowBits; }
     static int TallyOf(std::uint64_t word) { return static_cast<int>(word & ((1U << kLowBits) - 1)); }
-    std::atomic<int>& HeldOf(int place) { return place < kFirstPress ? heldControllers : heldNotes; }
-    /// Calls `visit(place, word)` for each place that holds a message, looking only among the kinds that hold any.
+
+    void Note(ControllerDecoder& decoder, const ControllerMessage& message, HeldChanges& owner);
+    void Note(ControllerDecoder& decoder, const NoteMessage& message, HeldChanges& owner);
+    /// Calls `visit(place, arrival)` for each place that holds a message.
     template <class Visit>
-    void ForEachHeld(Visit visit) const;
+    void ForEachHeld(Visit visit) const {
+        for (int place = 0; place < kRoom; ++place)
+            if (const std::uint64_t word = entries[place].word.load(std::memory_order_acquire); word != 0)
+                visit(place, ArrivalOf(word));
+    }
+    /// The message if it was still held at the arrival, and is no longer; nothing if it has been noted again since.
+    std::optional<Message> Claim(int place, std::uint64_t arrival, HeldChanges& owner);
+    /// Forgets the message if it is still held at the arrival.
+    void Release(int place, std::uint64_t arrival, HeldChanges& owner) { Claim(place, arrival, owner); }
+    ControllerDecoder* Decoder() const { return decoder.load(std::memory_order_acquire); }
 
     /// Holds the last at the place, replacing what was held there.
-    void NoteLast(int place, double value, bool noteOn, HeldChanges& arrivals);
-    void NotePress(int channel, int key, double bend, HeldChanges& arrivals);
+    void NoteLast(int place, double value, bool noteOn, HeldChanges& owner);
+    void NotePress(int channel, int key, double bend, HeldChanges& owner);
     Message MessageAt(int place, const Entry& entry, std::uint64_t word) const;
-    bool Release(int place, std::uint64_t word);
 
     std::unique_ptr<Entry[]> entries;
-    std::atomic<int> heldControllers = 0, heldNotes = 0;
     std::atomic<ControllerDecoder*> decoder = nullptr;
-    std::vector<Listed> listed;  ///< With room for every place
 };
 
 }  // namespace ondrima

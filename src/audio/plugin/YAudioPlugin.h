@@ -38,9 +38,12 @@ namespace ondrima {
 /// dropped instead. Other replacements hold it alone while they set the parameters, as a step of a blend of stored
 /// settings does, and a block waits for that.
 ///
-/// A parameter change reaches the plug-in at once only when nothing is held and the processing lock can be had without
-/// waiting. Otherwise it is held (`HeldChanges`), and the next block, the next change that gets the lock, a save and a
-/// replacement of the whole state take what is held, oldest first. A read never waits either.
+/// A parameter change or a MIDI message for the controllers reaches the plug-in at once only when nothing is held, no
+/// replacement of the whole state is under way and the processing lock can be had without waiting. Otherwise it is
+/// held (`HeldChanges`): each takes an arrival number as it is noted. A replacement takes its own mark, the arrivals so
+/// far, as it begins (at the hand-over for a host's state); its first take applies what arrived up to its mark, and
+/// it forgets what is left up to it. Any other take (the next block, the next change that gets the lock, a save) claims
+/// an arrival only if no replacement still under way has an older mark. A read never waits either.
 class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the state lock and the plug-in lock round work that changes the state or may set the processing up. The
@@ -75,11 +78,11 @@ public:
     };
 
     /// Holds the processing lock round work that replaces the whole state, or all the parameters, at once: a load,
-    /// random settings, a slot switch, a blend of stored settings. The outermost one marks what has arrived as it
-    /// begins (or as a ReplacementAhead began), takes that as if it had come just before, and drops whatever that take
-    /// leaves; every change from another thread that comes after the mark, also while that take runs, stays held until
-    /// it ends, after which the next block takes those. Changes made by the work itself apply at once. Never on
-    /// the audio thread.
+    /// random settings, a slot switch, a blend of stored settings. The outermost one on its thread takes its mark as it
+    /// begins, or the mark of the hand-over that this thread began before it (ReplacementAhead); it applies what
+    /// arrived up to that mark as if just before, and forgets what that leaves. What arrives after the mark stays held
+    /// until it ends, after which the next block takes it. Changes made by the work itself apply at once. Never on the
+    /// audio thread.
     class Replacement {
     public:
         explicit Replacement(YAudioPlugin& owner);
@@ -91,11 +94,12 @@ public:
     private:
         YAudioPlugin* plugin;  ///< Null once released.
         YLocker processing;
+        int markPlace = -1;  ///< Its own mark's, unless it took a hand-over's
     };
 
-    /// A replacement that is to follow, while what it brings is read without a lock, as a host's state is parsed: from
-    /// here on, a change from another thread is held until the replacement has ended, and blocks take only what came
-    /// before. Never on the audio thread.
+    /// The hand-over of a replacement that is to follow on this thread, while what it brings is read without a lock, as
+    /// a host's state is parsed: it takes the replacement's mark now, so that a change that arrives from here on
+    /// applies after the replacement. Never on the audio thread.
     class ReplacementAhead {
     public:
         explicit ReplacementAhead(YAudioPlugin& owner);
@@ -105,6 +109,7 @@ public:
 
     private:
         YAudioPlugin& plugin;
+        int markPlace;
     };
 
     /// All four locks, round a replacement of the state.
@@ -333,8 +338,8 @@ protected:
 
     void ActualiseAfterLoading();
     void ClearAutomationAdapters();
-    /// Applies the held parameter changes, oldest first, unless a replacement runs: they then wait for its end. Under
-    /// the processing lock.
+    /// Applies the held parameter changes and decodes the held messages, oldest first, as far as no replacement under
+    /// way has an older mark; none while a replacement runs on this thread. Under the processing lock.
     void TakeHeldChanges();
     /// Notes the value that the adapter has, for the reads that cannot wait, and gives it. Under the processing lock,
     /// whose holder alone makes values known: this way, or as it takes or drops a held change, whose value it makes
@@ -383,8 +388,8 @@ private:
     // Under the processing lock.
     /// Sets the adapter, and notes the value that it then has.
     void ApplyParameter(int index, double value, bool quiet);
-    /// Those that came up to the mark, and those that the take makes itself.
-    void TakeHeldChanges(HeldChanges::Mark upTo);
+    /// Those that came up to the mark, or as the marks under way allow, and those that the take makes itself.
+    void TakeHeldChanges(std::optional<HeldChanges::Mark> upTo);
     /// Notes every parameter's value, for the reads that cannot wait.
     void KnowEveryValue();
     template <class Message>
@@ -414,39 +419,24 @@ private:
 
     AutomationAdapters adapters;  ///< By first index
     std::atomic<int> valueCount = 0;
-    /// By index, with room for every value. Taken and dropped under the processing lock.
+    /// Changes by index, with room for every value, and the controllers' and note controllers' messages that could not
+    /// be decoded at once, by arrival. Taken and dropped under the processing lock.
     mutable HeldChanges heldChanges;
-    /// Controllers' and note controllers' messages that could not be decoded at once, numbered among the held changes
-    /// and taken with them.
-    HeldMessages heldMessages;
-    /// The replacements that have begun before their locks, in the low bits, and above them the arrivals before the
-    /// first of them: in one word, so that whoever sees a replacement ahead sees its mark.
-    std::atomic<std::uint64_t> ahead = 0;
-    static constexpr int kAheadCountBits = 8;
-    /// The mark of the replacements that have begun before their locks; nothing if none has.
-    std::optional<HeldChanges::Mark> AheadMark() const {
-        const std::uint64_t word = ahead.load(std::memory_order_acquire);
-        if ((word & ((1U << kAheadCountBits) - 1)) == 0) return std::nullopt;
-        return word >> kAheadCountBits;
-    }
     // Guarded by the processing lock.
-    int replacements = 0;     ///< Of the thread that holds the lock
-    bool takingHeld = false;  ///< A change made meanwhile, as by a controller that drives its target, is held too.
-    /// A held message's own changes apply at once, before the held changes that came after it, and its reads answer
-    /// what the parameters have, not those changes.
-    bool decodingHeld = false;
+    int replacements = 0;  ///< Of the thread that holds the lock
+    /// While the held ones are taken, a change made meanwhile, as by a controller that drives its target, is held too;
+    /// while a held message is decoded, its own changes apply at once, before the held changes that came after it, and
+    /// its reads answer what the parameters have, not those changes.
+    enum class Taking { Nothing, Held, Message };
+    Taking taking = Taking::Nothing;
     // As they are read; a checked build checks the lock wherever they are touched.
     int Replacements() const {
         ONDRIMA_EXPECT(processingLock.IsHeldHere());
         return replacements;
     }
-    bool IsTakingHeld() const {
+    Taking WhatIsTaken() const {
         ONDRIMA_EXPECT(processingLock.IsHeldHere());
-        return takingHeld;
-    }
-    bool IsDecodingHeld() const {
-        ONDRIMA_EXPECT(processingLock.IsHeldHere());
-        return decodingHeld;
+        return taking;
     }
 
     std::atomic<PluginEditor*> editor = nullptr;

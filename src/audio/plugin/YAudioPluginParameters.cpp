@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cmath>
 #include <optional>
-#include <span>
 #include <utility>
 #include <variant>
 
@@ -84,14 +83,14 @@ void YAudioPlugin::SetBypass(bool on) {
 
 void YAudioPlugin::Change(int index, double value, bool quiet) {
     const YTryLocker processing(processingLock);
-    if (processing && IsDecodingHeld()) return ApplyParameter(index, value, quiet);
-    if (!processing || IsTakingHeld() || (Replacements() == 0 && AheadMark())) {
+    if (processing && WhatIsTaken() == Taking::Message) return ApplyParameter(index, value, quiet);
+    if (!processing || WhatIsTaken() == Taking::Held) {
         // Under the lock, this is the thread that takes.
-        heldChanges.Note(index, value, processing && IsTakingHeld());
+        heldChanges.Note(index, value, static_cast<bool>(processing));
         return;
     }
     // A replacement in progress on this thread applies its own changes, and leaves the held ones for after it.
-    if (Replacements() == 0 && (!heldChanges.IsEmpty() || !heldMessages.IsEmpty())) {
+    if (Replacements() == 0 && (!heldChanges.IsEmpty() || heldChanges.AnyMarkUnderWay())) {
         heldChanges.Note(index, value);  // After those that came first.
         return TakeHeldChanges();
     }
@@ -102,14 +101,14 @@ template <class Message>
 void YAudioPlugin::DecodeOrHold(ControllerDecoder& decoder, const Message& message) {
     {
         const YTryLocker processing(processingLock);
-        if (processing && !IsTakingHeld() && Replacements() == 0 && !AheadMark()) {
-            if (heldMessages.IsEmpty()) return decoder.Decode(message);
+        if (processing && WhatIsTaken() == Taking::Nothing && Replacements() == 0) {
+            if (heldChanges.IsEmpty() && !heldChanges.AnyMarkUnderWay()) return decoder.Decode(message);
             // After those that came first.
-            heldMessages.Note(decoder, message, heldChanges);
+            heldChanges.Note(decoder, message);
             return TakeHeldChanges();
         }
     }
-    heldMessages.Note(decoder, message, heldChanges);
+    heldChanges.Note(decoder, message);
 }
 
 void YAudioPlugin::DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) {
@@ -138,7 +137,7 @@ bool YAudioPlugin::IsBypassed() const {
 std::optional<double> YAudioPlugin::HeldOrKnown(int index, const YTryLocker& processing) const {
     // Work that replaces the state reads back what it has set itself, not what is held to apply after it; so does a
     // held message, as a switch that a note turns over, which is decoded before the changes that came after it.
-    if (!processing || (Replacements() == 0 && !IsDecodingHeld()))
+    if (!processing || (Replacements() == 0 && WhatIsTaken() != Taking::Message))
         if (const std::optional<double> held = heldChanges.Find(index)) return held;
     if (!processing) return heldChanges.Known(index);
     return std::nullopt;
@@ -171,35 +170,23 @@ void YAudioPlugin::ApplyParameter(int index, double value, bool quiet) {
 }
 
 void YAudioPlugin::TakeHeldChanges() {
-    if (IsTakingHeld() || Replacements() > 0) return;
-    // What came after a replacement began waits for its end.
-    TakeHeldChanges(AheadMark().value_or(HeldChanges::kEveryChange));
+    if (WhatIsTaken() != Taking::Nothing || Replacements() > 0) return;
+    TakeHeldChanges(std::nullopt);
 }
 
-void YAudioPlugin::TakeHeldChanges(HeldChanges::Mark upTo) {
+void YAudioPlugin::TakeHeldChanges(std::optional<HeldChanges::Mark> upTo) {
     ONDRIMA_EXPECT(processingLock.IsHeldHere());
-    takingHeld = true;
-    const auto apply = [&](int index, double value) { ApplyParameter(index, value, false); };
-    // Each held MIDI message after the changes that came before it, with the assignments as they are now; what it
-    // sets applies at once, before the changes that came after it. Those that another thread notes meanwhile come in
-    // the next round, as the changes do.
-    constexpr int kMostRounds = 4;
-    for (int round = 0; round < kMostRounds && !heldMessages.IsEmpty(); ++round) {
-        const std::span<const HeldMessages::Listed> listed = heldMessages.List(upTo);
-        if (listed.empty()) break;
-        for (const HeldMessages::Listed& each : listed) {
-            heldChanges.Take(apply, each.first - 1);
-            // One noted again since comes in its new place.
-            if (const std::optional<HeldMessages::Message> message = heldMessages.Claim(each)) {
-                decodingHeld = true;
-                std::visit([&](const auto& held) { heldMessages.Decoder()->Decode(held); }, *message);
-                decodingHeld = false;
-            }
-        }
-    }
-    // A message still held waits for the changes that came after it.
-    heldChanges.Take(apply, std::min(upTo, heldMessages.Oldest() - 1));
-    takingHeld = false;
+    taking = Taking::Held;
+    // Each held MIDI message in its place among the changes, with the assignments as they are now; what it sets
+    // applies at once, before the changes that came after it.
+    heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); },
+                     [&](ControllerDecoder& decoder, const HeldMessages::Message& message) {
+                         taking = Taking::Message;
+                         std::visit([&](const auto& held) { decoder.Decode(held); }, message);
+                         taking = Taking::Held;
+                     },
+                     upTo);
+    taking = Taking::Nothing;
 }
 
 void YAudioPlugin::KnowEveryValue() {
@@ -208,42 +195,35 @@ void YAudioPlugin::KnowEveryValue() {
 
 YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
     ONDRIMA_EXPECT(plugin->processingLock.IsHeldHere());
-    if (plugin->replacements == 0) {
-        // What came before the replacement applies as if just before it; what comes from another thread while it
-        // takes and works is held for after it, and so is marked off as the lock is had.
-        const std::optional<HeldChanges::Mark> ahead = plugin->AheadMark();
-        const HeldChanges::Mark arrived = ahead ? *ahead : plugin->heldChanges.MakeMark();
-        if (!plugin->takingHeld) plugin->TakeHeldChanges(arrived);
-        // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
-        // came before the replacement, which overwrites it: after it, it would apply over the new state.
-        plugin->heldChanges.Drop(arrived);
-        plugin->heldMessages.Drop(arrived);
-    }
-    ++plugin->replacements;
+    if (plugin->replacements++ > 0) return;
+    HeldChanges& held = plugin->heldChanges;
+    // What came before the replacement applies as if just before it; what comes from another thread while it takes
+    // and works is held for after it.
+    const std::optional<int> handedOver = held.LatestMarkOfThisThread();
+    if (!handedOver) markPlace = held.BeginMark();
+    const HeldChanges::Mark mark = held.MarkAt(handedOver.value_or(markPlace));
+    if (plugin->taking == Taking::Nothing) plugin->TakeHeldChanges(mark);
+    // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
+    // came before the replacement, which overwrites it: after it, it would apply over the new state.
+    held.Drop(mark);
 }
 
-YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner) : plugin(owner) {
-    // The first that begins sets the mark with its count, in one step; one that begins beside it shares it.
-    constexpr std::uint64_t kCounts = (1U << kAheadCountBits) - 1;
-    const HeldChanges::Mark mark = plugin.heldChanges.MakeMark();
-    std::uint64_t seen = plugin.ahead.load(std::memory_order_acquire);
-    std::uint64_t next = 0;
-    do {
-        ONDRIMA_EXPECT((seen & kCounts) < kCounts);
-        next = (seen & kCounts) != 0 ? seen + 1 : (mark << kAheadCountBits) | 1;
-    } while (!plugin.ahead.compare_exchange_weak(seen, next, std::memory_order_acq_rel, std::memory_order_acquire));
-}
+YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner)
+    : plugin(owner), markPlace(owner.heldChanges.BeginMark()) {}
 
 YAudioPlugin::ReplacementAhead::~ReplacementAhead() {
-    plugin.ahead.fetch_sub(1, std::memory_order_acq_rel);
+    plugin.heldChanges.EndMark(markPlace);
 }
 
 void YAudioPlugin::Replacement::Release() {
     YAudioPlugin* const held = std::exchange(plugin, nullptr);
     if (!held) return;
-    // What the work has set, which the reads that cannot wait answer until the next change.
     ONDRIMA_EXPECT(held->processingLock.IsHeldHere());
-    if (--held->replacements == 0) held->KnowEveryValue();
+    if (--held->replacements == 0) {
+        // What the work has set, which the reads that cannot wait answer until the next change.
+        held->KnowEveryValue();
+        if (markPlace >= 0) held->heldChanges.EndMark(markPlace);
+    }
     processing.Release();
 }
 

@@ -9,7 +9,8 @@
 namespace ondrima {
 
 /// A YLock that knows which thread holds it, for the checks of a checked build (ONDRIMA_EXPECT) that what it guards
-/// is touched under it. Re-entrant and free of allocation; a time-out of 0 only tries.
+/// is touched under it. Its contract is YLock's: re-entrant and free of allocation; a time-out of 0 only tries, and any
+/// other time-out waits without limit.
 class YOwnedLock final : public YSynchronizer {
 public:
     LockResult Lock(int timeout = kNoTimeout) override {

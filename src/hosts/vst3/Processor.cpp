@@ -73,11 +73,11 @@ Result YAudioPluginVST3Adapter::process(ProcessData* data) {
 }
 
 // Of each parameter only the last value counts; the plug-in ramps to it. A change that cannot reach the plug-in at
-// once, as while a state load holds it, the plug-in holds for a later block; the controllers' messages are decoded at
-// once, and only the changes that they make are held. While the processing lock can be had, the block's changes reach
-// the plug-in under it together, so that a save has all of them or none. While another thread holds it, each is held
-// as it comes: a save that begins while they are being noted has those noted before it, and the rest follow with the
-// next block.
+// once, as while a state load holds it, the plug-in holds for a later block, and so too the controllers' messages that
+// the proxies bring, which it decodes in their place among the changes. While the processing lock can be had, the
+// block's changes reach the plug-in under it together, so that a save has all of them or none. While another thread
+// holds it, each is held as it comes: a save that begins while they are being noted has those noted before it, and the
+// rest follow with the next block.
 void YAudioPluginVST3Adapter::ApplyParameterChanges(IParameterChanges& changes) {
     const YTryLocker together(plugin->processingLock);
     for (int number = 0; number < changes.getParameterCount(); ++number) {

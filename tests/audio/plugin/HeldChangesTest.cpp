@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <tuple>
 #include <utility>
 #include <variant>
@@ -15,9 +16,11 @@ namespace {
 
 using Taken = std::vector<std::pair<int, double>>;
 
+const auto kNoMessages = [](ControllerDecoder&, const HeldMessages::Message&) { ADD_FAILURE() << "A message"; };
+
 Taken TakeAll(HeldChanges& held) {
     Taken taken;
-    held.Take([&](int index, double value) { taken.emplace_back(index, value); });
+    held.Take([&](int index, double value) { taken.emplace_back(index, value); }, kNoMessages);
     return taken;
 }
 
@@ -42,13 +45,15 @@ TEST(HeldChanges, TakeWhatIsNotedWhileTheyApplyAfterThem) {
     held.Note(2, 0.2);
     held.Note(3, 0.3);
     Taken taken;
-    held.Take([&](int index, double value) {
-        taken.emplace_back(index, value);
-        if (index == 1 && value == 0.1) {
-            held.Note(3, 0.6);  // Before its turn: it comes in its new place.
-            held.Note(1, 0.4);
-        }
-    });
+    held.Take(
+        [&](int index, double value) {
+            taken.emplace_back(index, value);
+            if (index == 1 && value == 0.1) {
+                held.Note(3, 0.6);  // Before its turn: it comes in its new place.
+                held.Note(1, 0.4);
+            }
+        },
+        kNoMessages);
     EXPECT_EQ(taken, (Taken{{1, 0.1}, {2, 0.2}, {3, 0.6}, {1, 0.4}}));
     EXPECT_TRUE(held.IsEmpty());
 }
@@ -61,7 +66,8 @@ TEST(HeldChanges, KeepAChangeAfterTheMarkBesideOneThatTheTakerMakesItself) {
         HeldChanges held;
         held.MakeRoom(8);
         held.Note(1, 0.1);
-        const HeldChanges::Mark mark = held.MakeMark();
+        const int place = held.BeginMark();
+        const HeldChanges::Mark mark = held.MarkAt(place);
         Taken taken;
         const auto apply = [&](int index, double value) {
             taken.emplace_back(index, value);
@@ -78,11 +84,13 @@ TEST(HeldChanges, KeepAChangeAfterTheMarkBesideOneThatTheTakerMakesItself) {
             held.Note(2, 0.3, true);
             held.Drop(mark);
         } else {
-            held.Take(apply, mark);
+            held.Take(apply, kNoMessages, mark);
             EXPECT_EQ(taken, (Taken{{1, 0.1}, {2, 0.3}}));
         }
         EXPECT_FALSE(held.IsEmpty());
         EXPECT_EQ(held.Find(2), 0.7);
+        EXPECT_EQ(TakeAll(held), Taken{}) << "Another take waits for the mark's end";
+        held.EndMark(place);
         EXPECT_EQ(TakeAll(held), (Taken{{2, 0.7}}));
         EXPECT_TRUE(held.IsEmpty()) << "Each hold is counted once";
     }
@@ -98,7 +106,7 @@ TEST(HeldChanges, KnowTheValueOfAChangeThatIsTakenOrDropped) {
     EXPECT_EQ(held.Find(2), std::nullopt);
     EXPECT_EQ(held.Known(2), 0.5);
     held.Note(3, 0.25);
-    held.Take([&](int, double) { EXPECT_EQ(held.Known(3), 0.25) << "Known before it applies"; });
+    held.Take([&](int, double) { EXPECT_EQ(held.Known(3), 0.25) << "Known before it applies"; }, kNoMessages);
 }
 
 TEST(HeldChanges, ForgetWhatIsDroppedOrRenumberedAndRefuseIndexesBeyondTheRoom) {
@@ -135,24 +143,24 @@ HeldController FieldsOf(const ControllerMessage& message) {
 }
 
 template <class Message>
-auto ClaimAll(HeldMessages& held, HeldChanges::Mark upTo = HeldChanges::kEveryChange) {
+auto ClaimAll(HeldChanges& held, std::optional<HeldChanges::Mark> upTo = std::nullopt) {
     std::vector<decltype(FieldsOf(Message()))> claimed;
-    for (const HeldMessages::Listed& listed : held.List(upTo))
-        if (const std::optional<HeldMessages::Message> message = held.Claim(listed))
-            claimed.push_back(FieldsOf(std::get<Message>(*message)));
+    held.Take([](int, double) {},
+              [&](ControllerDecoder&, const HeldMessages::Message& message) {
+                  claimed.push_back(FieldsOf(std::get<Message>(message)));
+              },
+              upTo);
     return claimed;
 }
 
 // What a controller sets depends only on its source's last position; one that hears only note-ons hears the last
 // note-on's velocity, though a note-off came after it.
 TEST(HeldMessages, KeepOfEachSourceItsLastPositionAndOfTheVelocitiesTheLastNoteOnsApart) {
-    HeldChanges arrivals;
-    HeldMessages held;
+    HeldChanges held;
     NoDecoder decoder;
     const auto move = [&](int channel, int source, double position, bool noteOn = false) {
         held.Note(decoder,
-                  ControllerMessage{.channel = channel, .source = source, .position = position, .noteOn = noteOn},
-                  arrivals);
+                  ControllerMessage{.channel = channel, .source = source, .position = position, .noteOn = noteOn});
     };
     move(1, 7, 0.1);
     move(1, kVelocitySource, 0.5, true);
@@ -173,11 +181,10 @@ TEST(HeldMessages, KeepOfEachSourceItsLastPositionAndOfTheVelocitiesTheLastNoteO
 // last bend.
 TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedOnceAnEvenOrAnOddNumberOfTimes) {
     using enum NoteMessage::Kind;
-    HeldChanges arrivals;
-    HeldMessages held;
+    HeldChanges held;
     NoDecoder decoder;
     const auto note = [&](NoteMessage::Kind kind, int channel, int key, double bend = 0) {
-        held.Note(decoder, NoteMessage{.kind = kind, .channel = channel, .key = key, .bend = bend}, arrivals);
+        held.Note(decoder, NoteMessage{.kind = kind, .channel = channel, .key = key, .bend = bend});
     };
     note(Press, 1, 60, 0.1);
     note(Press, 1, 62);
@@ -202,25 +209,30 @@ TEST(HeldMessages, KeepOfEachKeyItsLastReleaseAndWhetherItWasPressedOnceAnEvenOr
 }
 
 // A replacement's first take decodes what came before its mark with the assignments from before it, and what comes
-// after waits for its end: presses of one key on the two sides are never taken for one.
+// after waits for its end: presses of one key on the two sides are never taken for one. With both records taken by
+// marks under way, a press joins the later.
 TEST(HeldMessages, HoldAKeysPressesOnTheTwoSidesOfAMarkApart) {
     using enum NoteMessage::Kind;
     for (const bool dropped : {false, true}) {
         SCOPED_TRACE(dropped);
-        HeldChanges arrivals;
-        HeldMessages held;
+        HeldChanges held;
         NoDecoder decoder;
-        const auto press = [&] { held.Note(decoder, NoteMessage{.kind = Press, .channel = 1, .key = 60}, arrivals); };
+        const auto press = [&] { held.Note(decoder, NoteMessage{.kind = Press, .channel = 1, .key = 60}); };
         press();
-        const HeldChanges::Mark mark = arrivals.MakeMark();
-        EXPECT_EQ(arrivals.LastMark(), mark);
+        const int first = held.BeginMark();
         press();
         press();
+        const int second = held.BeginMark();
+        press();
+        const HeldChanges::Mark mark = held.MarkAt(first);
         if (dropped)
             held.Drop(mark);
         else
             EXPECT_EQ(ClaimAll<NoteMessage>(held, mark), (std::vector<HeldNote>{{Press, 1, 60, 0, 1}}));
-        EXPECT_EQ(ClaimAll<NoteMessage>(held), (std::vector<HeldNote>{{Press, 1, 60, 0, 2}}));
+        EXPECT_EQ(ClaimAll<NoteMessage>(held), std::vector<HeldNote>{}) << "Another take waits for the marks' end";
+        held.EndMark(first);
+        held.EndMark(second);
+        EXPECT_EQ(ClaimAll<NoteMessage>(held), (std::vector<HeldNote>{{Press, 1, 60, 0, 3}}));
         EXPECT_TRUE(held.IsEmpty()) << "Each hold is counted once";
     }
 }

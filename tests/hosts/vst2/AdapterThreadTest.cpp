@@ -117,5 +117,13 @@ TEST_F(Vst2HeldChanges, ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder) 
     cases.ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder();
 }
 
+TEST_F(Vst2HeldChanges, AChangeAfterAHandOverWhileABlockTakesSurvivesTheState) {
+    cases.AChangeAfterAHandOverWhileABlockTakesSurvivesTheState();
+}
+
+TEST_F(Vst2HeldChanges, AChangeBetweenTwoHandOversDoesNotSurviveTheSecond) {
+    cases.AChangeBetweenTwoHandOversDoesNotSurviveTheSecond();
+}
+
 }  // namespace
 }  // namespace ondrima::Vst2

@@ -325,6 +325,14 @@ TEST_F(Vst3HeldChanges, ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder) 
     cases.ANoteAndAChangeOfItsTargetAroundALoadApplyInTheirOrder();
 }
 
+TEST_F(Vst3HeldChanges, AChangeAfterAHandOverWhileABlockTakesSurvivesTheState) {
+    cases.AChangeAfterAHandOverWhileABlockTakesSurvivesTheState();
+}
+
+TEST_F(Vst3HeldChanges, AChangeBetweenTwoHandOversDoesNotSurviveTheSecond) {
+    cases.AChangeBetweenTwoHandOversDoesNotSurviveTheSecond();
+}
+
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.
 TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     const YXmlItem state = cases.Save();

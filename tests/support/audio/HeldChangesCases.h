@@ -15,6 +15,7 @@
 #include <span>
 #include <sstream>
 #include <string>
+#include <thread>
 #include <utility>
 #include <vector>
 
@@ -373,6 +374,67 @@ public:
                 host.setParameter(gain, gainBefore);
                 host.playBlock();
             });
+        }
+    }
+
+    /// A block that is taking what was held as a host hands its state over leaves a change that comes after the
+    /// hand-over, from another thread, for after the state, though the block's take goes on meanwhile.
+    void AChangeAfterAHandOverWhileABlockTakesSurvivesTheState() {
+        const double gainBefore = plugin.GetParameter(gain);
+        const YXmlItem state = Save();
+        WhileHeld([&] {
+            host.setParameter(point, 0.375);
+            host.playBlock();
+        });
+        std::promise<void> taking, handedOver;
+        YEventTarget listener;
+        bool paused = false;
+        Shape().OnChange.Connect(&listener, [&] {
+            if (std::exchange(paused, true)) return;
+            taking.set_value();
+            handedOver.get_future().wait();
+        });
+        std::future<void> block = std::async(std::launch::async, host.playBlock);
+        taking.get_future().wait();
+        std::optional<YAudioPlugin::ReplacementAhead> parsing(plugin);
+        std::thread([&] { plugin.SetParameter(gain, 0.875, false); }).join();  // As an editor does
+        handedOver.set_value();
+        block.get();
+        EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "The block took a change that came after the hand-over";
+        Load(state);
+        parsing.reset();
+        OnAudioThread(host.playBlock);
+        EXPECT_NEAR(Applied(gain), 0.875, 1e-9) << "The change was lost";
+    }
+
+    /// Each replacement parts what came before it from what comes after by its own beginning: a change that comes
+    /// after another thread began to read a state, and before a load, a slot switch or a host's state of this thread
+    /// began, is replaced by it, and does not apply over it.
+    void AChangeBetweenTwoHandOversDoesNotSurviveTheSecond() {
+        const double gainBefore = plugin.GetParameter(gain);
+        const std::vector<std::uint8_t> state = host.saveState();
+        const YXmlItem settings = Save();
+        for (const Replacing replacing : {Replacing::State, Replacing::Settings, Replacing::Preset}) {
+            SCOPED_TRACE(static_cast<int>(replacing));
+            std::promise<void> begun, refused;
+            std::thread other([&] {
+                const YAudioPlugin::ReplacementAhead parsing(plugin);
+                begun.set_value();
+                refused.get_future().wait();
+            });
+            begun.get_future().wait();
+            OnAudioThread([&] {
+                host.setParameter(gain, 0.875);
+                host.playBlock();
+            });
+            if (replacing == Replacing::State)
+                host.loadState(state);
+            else
+                Replace(replacing, settings);
+            refused.set_value();
+            other.join();
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "A change from before the load applied over it";
         }
     }
 

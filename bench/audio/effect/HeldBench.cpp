@@ -1,0 +1,70 @@
+// The first block after a load takes what came while the state was replaced: at most a change of every parameter and
+// every MIDI message that the held room keeps apart. This is that block's take, with the room full, before any
+// processing; the messages go to a decoder that does nothing, so that only the taking is measured.
+
+#include <benchmark/benchmark.h>
+
+#include <memory>
+#include <optional>
+
+#include "audio/effect/EqualizerInterface.h"
+#include "audio/plugin/YAudioEffectPluginToAudioPluginAdapter.h"
+#include "audio/plugin/YController.h"
+
+namespace ondrima {
+namespace {
+
+constexpr int kChannels = 16, kKeys = 128;
+
+struct IgnoringDecoder final : ControllerDecoder {
+    void Decode(const ControllerMessage&) override {}
+    void Decode(const NoteMessage&) override {}
+};
+
+/// Every source and key on every channel, a key's presses on both sides of a second hand-over, its release and every
+/// channel's bend, and then every parameter.
+void HoldEverything(YAudioPlugin& plugin, ControllerDecoder& decoder, int round) {
+    const double value = round % 2 ? 0.25 : 0.75;
+    std::optional<YAudioPlugin::ReplacementAhead> first(plugin), second;
+    for (int channel = 1; channel <= kChannels; ++channel) {
+        for (int source = 0; source <= kNoteOnVelocitySource; ++source)
+            plugin.DecodeController(decoder, {.channel = channel, .source = source, .position = value});
+        plugin.DecodeNote(decoder, {.kind = NoteMessage::Kind::Bend, .channel = channel, .bend = value});
+        for (int key = 0; key < kKeys; ++key) {
+            plugin.DecodeNote(decoder, {.kind = NoteMessage::Kind::Release, .channel = channel, .key = key});
+            plugin.DecodeNote(decoder, {.kind = NoteMessage::Kind::Press, .channel = channel, .key = key});
+        }
+    }
+    second.emplace(plugin);
+    for (int channel = 1; channel <= kChannels; ++channel)
+        for (int key = 0; key < kKeys; ++key)
+            plugin.DecodeNote(decoder, {.kind = NoteMessage::Kind::Press, .channel = channel, .key = key});
+    // Last, so that they stay held while the messages are taken.
+    for (int index = 0; index < plugin.GetParameterCount(); ++index) plugin.SetParameter(index, value, false);
+    plugin.SetBypass(round % 2 != 0);
+}
+
+void FirstTakeAfterALoad(benchmark::State& state) {
+    const auto plugin = std::make_unique<YAudioEffectPluginToAudioPluginAdapter>();
+    plugin->Initialize(u"Bench", u"Tavrinko", YGraphicalEqualizerAudioEffectPluginInterface, {});
+    plugin->SetSampleRate(48000);
+    plugin->SetChannelCounts(2, 2);
+    plugin->InitProcessing();
+    IgnoringDecoder decoder;
+    const InputChannelTable inputs{};
+    const ChannelTable outputs{};
+    int round = 0;
+    for (auto _ : state) {
+        state.PauseTiming();
+        HoldEverything(*plugin, decoder, ++round);
+        state.ResumeTiming();
+        // A block of no samples takes what is held and stops there.
+        plugin->Process(inputs, outputs, 0, true);
+    }
+    state.counters["parameters"] = plugin->GetParameterCount();
+}
+
+BENCHMARK(FirstTakeAfterALoad)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
+}  // namespace ondrima
