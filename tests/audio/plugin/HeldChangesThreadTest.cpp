@@ -33,7 +33,8 @@ TEST(HeldChanges, AChangeThatShowsIsCountedAndADropForgetsIt) {
         while (!held.Find(index)) {
         }
         if (held.IsEmpty()) ++uncounted;
-        // Each trial begins with nothing held. A drop looks at every held message too, and so drops only now and then.
+        // Each trial begins with nothing held: room of the same size forgets the changes, and now and then a drop,
+        // which looks at every held message too.
         if (trial % kTrialsPerDrop == 0) {
             held.Drop();
             if (held.Find(index)) ++kept;
