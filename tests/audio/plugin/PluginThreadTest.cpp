@@ -76,6 +76,41 @@ TEST_F(PluginThreads, AudioAutomationStateAndEditorRunAtOnce) {
     for (std::thread* thread : {&audio, &automation, &editor}) thread->join();
 }
 
+// A reader that has seen another thread's change held and then makes a newer one, which applies at once, keeps it: the
+// next block applies nothing older over it. The reader holds the processing, as a set-up does, so that the other
+// thread's changes are held, and looks at the first moment each shows: the bypass, which the plug-in keeps itself, is
+// read without asking the effect, so the reader looks often. Were the older one still held after the newer applied, a
+// read would answer it, and the trials end there.
+TEST_F(PluginThreads, AChangeAppliedAtOnceIsNeverOverwrittenByAnOlderHeldOne) {
+    constexpr int kTrials = 8000;
+    FakePlugin<> plugin;
+    plugin.Fake().recording = false;
+    std::atomic<int> watched = -1;
+    std::atomic<bool> stopped = false;
+    std::thread other([&] {
+        for (int trial = 0; trial < kTrials; ++trial) {
+            while (watched.load() < trial)
+                if (stopped) return;
+            plugin.SetBypass(true);
+        }
+    });
+    int trial = 0;
+    {
+        const YAudioPlugin::SetupLocker setup(plugin);
+        for (bool olderHeld = false; trial < kTrials && !olderHeld; ++trial) {
+            watched.store(trial);
+            while (!plugin.IsBypassed()) {
+            }
+            plugin.SetBypass(false);
+            olderHeld = plugin.IsBypassed();
+        }
+        stopped = true;
+    }
+    other.join();
+    plugin.Tick();
+    EXPECT_FALSE(plugin.IsBypassed()) << "after " << trial << " trials";
+}
+
 // Hosts save for autosave and undo while they play, and a block that waited for a whole save would be cut: a save
 // keeps blocks out only while it copies the settings, and writes them beside blocks.
 TEST_F(PluginThreads, ASaveKeepsNoBlockOutWhileItWritesWhereALoadDoes) {
