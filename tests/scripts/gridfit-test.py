@@ -308,7 +308,12 @@ class Paths(unittest.TestCase):
                               ('<path class="i" d="M1 1h2"/>', ".i { stroke: red !important }"),
                               ('<path d="M1 1h2"/>', "@media print { svg { stroke: red } }"),
                               ('<path d="M1 1h2"/>', "stray"),
-                              ('<use href="#loop"/>', "", '<defs><g id="loop"><use href="#loop"/></g></defs>')):
+                              ('<use href="#loop"/>', "", '<defs><g id="loop"><use href="#loop"/></g></defs>'),
+                              # Paint servers, whose drawing the fitting would leave where it moves the shape.
+                              ('<path fill="url(#g)" d="M1 1h2v2z"/>', "",
+                               '<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x2="16"/></defs>'),
+                              ('<path class="p" d="M1 1h2"/>', ".p { stroke: url(#p) }",
+                               '<defs><pattern id="p" width="2" height="2"/></defs>')):
             with self.subTest(picture=picture, rule=rule), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
                 draw([picture], 12, rule, defs="".join(defs))
 

@@ -19,7 +19,8 @@ run to run, so the same picture always gives the same text.
 
 What a sheet may use: <path> with every command, <circle>, <rect>, <g> and <use> of its <defs>; fill, stroke,
 stroke-width, stroke-linecap, stroke-linejoin and color, as attributes or in the sheet's <style>, whose rules are the
-element name svg or a single class; numbers without units; a picture without a viewBox, or with one of its own size.
+element name svg or a single class, and whose fill and stroke are colours, not gradients or patterns; numbers without
+units; a picture without a viewBox, or with one of its own size.
 Anything else, an attribute or a property of the style that is not among these, stops the build with a FittingError,
 rather than being drawn wrong.
 """
@@ -127,7 +128,11 @@ class Paint:
     @staticmethod
     def of(properties):
         def colour(name):
-            return properties["color"] if properties[name] == "currentColor" else properties[name]
+            value = properties["color"] if properties[name] == "currentColor" else properties[name]
+            # A gradient or a pattern lies in the picture's own pixels, which the fitting moves under it.
+            if "url(" in value:
+                raise FittingError(f'The {name} "{value}" is a paint server, which the fitting does not know.')
+            return value
 
         width = properties["stroke-width"].strip()
         if not re.fullmatch(NUMBER, width):
