@@ -204,6 +204,21 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
 
                 self.assertGreaterEqual(first_ink(1), first_ink(-1))
 
+    def test_a_stroke_goes_on_past_one_that_ends_on_it(self):
+        # The paste icon's board ends on the sides of its clip a pixel below its top, and the bin's walls on its lid a
+        # pixel in from its ends. Where the two come together the joint turns into a corner, and the clip into a notch
+        # in the board: so the stroke's ink reaches beyond the other's row, along either axis.
+        for width in WIDTHS:
+            for top in (1.5, 2.5, 3.5, 4):
+                for axis, picture in ((0, f'<path d="M7.5 {top}v6"/><path d="M7.5 {top + 1}h-5"/>'),
+                                      (1, f'<path d="M{top} 7.5h6"/><path d="M{top + 1} 7.5v-5"/>')):
+                    with self.subTest(width=width, top=top, axis=axis):
+                        alpha, = draw([picture], width)
+                        lines = alpha if axis == 0 else [list(line) for line in zip(*alpha)]
+                        joint = max(range(width), key=lambda y: sum(lines[y]))
+                        stroke = max(range(width), key=lambda x: sum(column(lines, x)))
+                        self.assertLess(runs(column(lines, stroke))[0][0], joint)
+
     def test_small_filled_squares_of_a_pixel_and_a_half_take_two(self):
         # The keys of the keyboard's icon at 24, and the same key a pixel down; each edge that falls between two
         # pixels goes outwards, none towards the middle, where one key would shrink to a pixel and its mirror grow.

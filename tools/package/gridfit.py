@@ -1,16 +1,17 @@
 """Fits a picture of a sheet to the pixels of the width at which it is drawn, as a font's hints fit its outlines.
 
 A picture is drawn on the pixel grid of its own size. Scaled to another width, its strokes would come out a fraction
-of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its points
-lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole pixels;
-filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel, with the
-middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it; a
-quadratic curve that bulges, as a meridian does, has its farthest point on the grid. Strokes and shapes that are apart
-stay a pixel apart at least, curved or slanting strokes that run side by side three quarters of one, a filled shape
-keeps a pixel of width and height, and a point of a path that lies on a ring stays on it. Where the picture has a
-coordinate halfway between two others on one grid, within a shape or across shapes, the fitting has those two equally
-far from it, to the pixel, but not where it only happens to lie halfway in an outline that is no mirror image about
-it; the ink of every path stays within the picture.
+of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its
+points lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole
+pixels; filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel,
+with the middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it;
+a quadratic curve that bulges, as a meridian does, has its farthest point on the grid. Strokes and shapes that are
+apart stay a pixel apart at least, curved or slanting strokes that run side by side three quarters of one, a filled
+shape keeps a pixel of width and height, a point of a path that lies on a ring stays on it, and one that lies on a
+straight stroke between its ends stays a pixel from either end. Where the picture has a coordinate halfway between two
+others on one grid, within a shape or across shapes, the fitting has those two equally far from it, to the pixel, but
+not where it only happens to lie halfway in an outline that is no mirror image about it; the ink of every path stays
+within the picture.
 
 Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. Places on
 the grid are exact fractions; arcs, the ends of strokes on rings and the test of where there is ink are worked out in
@@ -618,6 +619,31 @@ class Fitting:
                     wanted.append((low.key, high.key, 1 + low.target_beyond - high.target_beyond))
         return wanted
 
+    def joints(self):
+        """What must hold where a point of a stroked path lies on a straight stroke along x or y between its ends, as
+        the board of the paste icon meets the sides of its clip: that point stays a pixel from either end, or half of
+        one where it lies on the other grid, so that the stroke goes on past it and the joint keeps its shape."""
+        vertices, lines = set(), []
+        for _, planned, _ in self.paths:
+            for first, steps, closed in planned:
+                ends = [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+                vertices.update(ends)
+                lines += [(ends[i], ends[i + 1]) for i, step in enumerate(steps) if step[0] == "L"]
+                if closed:
+                    lines.append((ends[-1], ends[0]))
+        wanted = []
+        for a, b in lines:
+            for axis in (0, 1):
+                if a[1 - axis] != b[1 - axis] or a[axis] == b[axis]:
+                    continue  # Not along this axis.
+                low, high = sorted((a[axis], b[axis]), key=lambda key: key[2])
+                for point in sorted(vertices):
+                    if point[1 - axis][2] == a[1 - axis][2] and low[2] < point[axis][2] < high[2]:
+                        key = point[axis]
+                        wanted += [(low, key, 1 if low[1] == key[1] else HALF),
+                                   (key, high, 1 if high[1] == key[1] else HALF)]
+        return wanted
+
     def clear(self, axis, start, end, across):
         """Whether the picture has no ink somewhere on the way from `start` to `end` along the axis, at `across` on the
         other, so that the two strokes there are apart, not joined by another."""
@@ -631,7 +657,7 @@ class Fitting:
         """Places the coordinates of each axis on their grids as near as they can be to where scaling puts them, such
         that every gap holds, nothing passes another and the ink stays within the picture. Those nearest the middle
         go first, so that what must move moves outwards where there is room."""
-        wanted = self.gaps()
+        wanted = self.gaps() + self.joints()
         for axis, size in enumerate((self.width, self.height)):
             keys = sorted((key for key in self.places if key[0] == axis), key=lambda key: (key[2], key[1]))
             rules = [rule for rule in wanted if rule[0][0] == axis]
