@@ -274,6 +274,18 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                 spans = [last - first + 1 for row in alpha[top:inked[-1] + 1] for first, last in runs(row)]
                 self.assertGreaterEqual(max(spans), 2)
 
+    def test_a_cross_of_one_pixel_strokes_crosses_in_one_pixel(self):
+        # The crosses of the close, Cancel and multiplication icons, and of the deleted page. Even about a pixel's edge,
+        # a cross of strokes a pixel wide has a blot of four where they cross: no row may hold two whole pixels there.
+        for weight, cross in (("", "M3.5 3.5l9 9m0-9-9 9"), (' class="b"', "M4 4l8 8m0-8-8 8"),
+                              ("", "M4.5 4.5l7 7m0-7-7 7"), ("", "M6 8l4 4m0-4-4 4")):
+            for width in WIDTHS:
+                if int(Fraction(16 if weight else 12, 10) * width / 16 + Fraction(1, 2)) != 1:
+                    continue
+                with self.subTest(cross, width=width):
+                    alpha, = draw([f'<path{weight} d="{cross}"/>'], width)
+                    self.assertEqual({last - first for row in alpha for first, last in runs(row, 200)}, {0})
+
     def test_a_plus_keeps_its_arms_as_long_on_either_side(self):
         # The zoom icon's, whose middle does not lie on the picture's.
         for width in WIDTHS:
