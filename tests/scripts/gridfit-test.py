@@ -204,6 +204,21 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
 
                 self.assertGreaterEqual(first_ink(1), first_ink(-1))
 
+    def test_a_stroke_goes_on_past_one_that_ends_on_it(self):
+        # The paste icon's board ends on the sides of its clip a pixel below its top, and the bin's walls on its lid a
+        # pixel in from its ends. Where the two come together the joint turns into a corner, and the clip into a notch
+        # in the board: so the stroke's ink reaches beyond the other's row, along either axis.
+        for width in WIDTHS:
+            for top in (1.5, 2.5, 3.5, 4):
+                for axis, picture in ((0, f'<path d="M7.5 {top}v6"/><path d="M7.5 {top + 1}h-5"/>'),
+                                      (1, f'<path d="M{top} 7.5h6"/><path d="M{top + 1} 7.5v-5"/>')):
+                    with self.subTest(width=width, top=top, axis=axis):
+                        alpha, = draw([picture], width)
+                        lines = alpha if axis == 0 else [list(line) for line in zip(*alpha)]
+                        joint = max(range(width), key=lambda y: sum(lines[y]))
+                        stroke = max(range(width), key=lambda x: sum(column(lines, x)))
+                        self.assertLess(runs(column(lines, stroke))[0][0], joint)
+
     def test_small_filled_squares_of_a_pixel_and_a_half_take_two(self):
         # The keys of the keyboard's icon at 24, and the same key a pixel down; each edge that falls between two
         # pixels goes outwards, none towards the middle, where one key would shrink to a pixel and its mirror grow.
@@ -259,6 +274,18 @@ class WhatIsTogetherStaysTogether(unittest.TestCase):
                 spans = [last - first + 1 for row in alpha[top:inked[-1] + 1] for first, last in runs(row)]
                 self.assertGreaterEqual(max(spans), 2)
 
+    def test_a_cross_of_one_pixel_strokes_crosses_in_one_pixel(self):
+        # The crosses of the close, Cancel and multiplication icons, and of the deleted page. Even about a pixel's edge,
+        # a cross of strokes a pixel wide has a blot of four where they cross: no row may hold two whole pixels there.
+        for weight, cross in (("", "M3.5 3.5l9 9m0-9-9 9"), (' class="b"', "M4 4l8 8m0-8-8 8"),
+                              ("", "M4.5 4.5l7 7m0-7-7 7"), ("", "M6 8l4 4m0-4-4 4")):
+            for width in WIDTHS:
+                if int(Fraction(16 if weight else 12, 10) * width / 16 + Fraction(1, 2)) != 1:
+                    continue
+                with self.subTest(cross, width=width):
+                    alpha, = draw([f'<path{weight} d="{cross}"/>'], width)
+                    self.assertEqual({last - first for row in alpha for first, last in runs(row, 200)}, {0})
+
     def test_a_plus_keeps_its_arms_as_long_on_either_side(self):
         # The zoom icon's, whose middle does not lie on the picture's.
         for width in WIDTHS:
@@ -308,7 +335,12 @@ class Paths(unittest.TestCase):
                               ('<path class="i" d="M1 1h2"/>', ".i { stroke: red !important }"),
                               ('<path d="M1 1h2"/>', "@media print { svg { stroke: red } }"),
                               ('<path d="M1 1h2"/>', "stray"),
-                              ('<use href="#loop"/>', "", '<defs><g id="loop"><use href="#loop"/></g></defs>')):
+                              ('<use href="#loop"/>', "", '<defs><g id="loop"><use href="#loop"/></g></defs>'),
+                              # Paint servers, whose drawing the fitting would leave where it moves the shape.
+                              ('<path fill="url(#g)" d="M1 1h2v2z"/>', "",
+                               '<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x2="16"/></defs>'),
+                              ('<path class="p" d="M1 1h2"/>', ".p { stroke: url(#p) }",
+                               '<defs><pattern id="p" width="2" height="2"/></defs>')):
             with self.subTest(picture=picture, rule=rule), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
                 draw([picture], 12, rule, defs="".join(defs))
 

@@ -1,16 +1,17 @@
 """Fits a picture of a sheet to the pixels of the width at which it is drawn, as a font's hints fit its outlines.
 
 A picture is drawn on the pixel grid of its own size. Scaled to another width, its strokes would come out a fraction
-of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its points
-lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole pixels;
-filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel, with the
-middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it; a
-quadratic curve that bulges, as a meridian does, has its farthest point on the grid. Strokes and shapes that are apart
-stay a pixel apart at least, curved or slanting strokes that run side by side three quarters of one, a filled shape
-keeps a pixel of width and height, and a point of a path that lies on a ring stays on it. Where the picture has a
-coordinate halfway between two others on one grid, within a shape or across shapes, the fitting has those two equally
-far from it, to the pixel, but not where it only happens to lie halfway in an outline that is no mirror image about
-it; the ink of every path stays within the picture.
+of a pixel wide and between pixels, faint and soft. Fitted, each stroke is a whole number of pixels wide and its
+points lie on the middles of pixels (odd widths) or on their edges (even ones), so that straight strokes cover whole
+pixels; filled shapes end on pixel edges; a circle or a round arc takes its scaled outer size to the nearest pixel,
+with the middles of its stroke on the grid at its top, bottom, left and right, and its middle on a stroke through it;
+a quadratic curve that bulges, as a meridian does, has its farthest point on the grid; two strokes at 45 degrees that
+cross do so on the grid of their width. Strokes and shapes that are apart stay a pixel apart at least, curved or
+slanting strokes that run side by side three quarters of one, a filled shape keeps a pixel of width and height, a
+point of a path that lies on a ring stays on it, and one that lies on a straight stroke between its ends stays a pixel
+from either end. Where the picture has a coordinate halfway between two others on one grid, within a shape or across
+shapes, the fitting has those two equally far from it, to the pixel, but not where it only happens to lie halfway in
+an outline that is no mirror image about it; the ink of every path stays within the picture.
 
 Wherever the picture has the same x (or y), the fitting has the same, so what is lined up stays lined up. Places on
 the grid are exact fractions; arcs, the ends of strokes on rings and the test of where there is ink are worked out in
@@ -19,7 +20,8 @@ run to run, so the same picture always gives the same text.
 
 What a sheet may use: <path> with every command, <circle>, <rect>, <g> and <use> of its <defs>; fill, stroke,
 stroke-width, stroke-linecap, stroke-linejoin and color, as attributes or in the sheet's <style>, whose rules are the
-element name svg or a single class; numbers without units; a picture without a viewBox, or with one of its own size.
+element name svg or a single class, and whose fill and stroke are colours, not gradients or patterns; numbers without
+units; a picture without a viewBox, or with one of its own size.
 Anything else, an attribute or a property of the style that is not among these, stops the build with a FittingError,
 rather than being drawn wrong.
 """
@@ -127,7 +129,11 @@ class Paint:
     @staticmethod
     def of(properties):
         def colour(name):
-            return properties["color"] if properties[name] == "currentColor" else properties[name]
+            value = properties["color"] if properties[name] == "currentColor" else properties[name]
+            # A gradient or a pattern lies in the picture's own pixels, which the fitting moves under it.
+            if "url(" in value:
+                raise FittingError(f'The {name} "{value}" is a paint server, which the fitting does not know.')
+            return value
 
         width = properties["stroke-width"].strip()
         if not re.fullmatch(NUMBER, width):
@@ -530,36 +536,90 @@ class Fitting:
                     return False
         return True
 
+    def straight_lines(self):
+        """The straight strokes of the stroked paths, the line that closes a subpath among them: (start's keys, end's
+        keys, paint)."""
+        found = []
+        for _, planned, paint in self.paths:
+            for first, steps, closed in planned:
+                vertices = vertices_of(first, steps)
+                found += [(vertices[i], vertices[i + 1], paint) for i, step in enumerate(steps) if step[0] == "L"]
+                if closed:
+                    found.append((vertices[-1], vertices[0], paint))
+        return found
+
     def keep_slopes(self):
         """A straight stroke that runs at 45 degrees, as a side of a chevron, goes as far across as down, so that its
         pixels step evenly: where their places make one of the two longer, an end moves in on that axis, the one of
         the two that stays nearer to where scaling puts it; where keep_symmetry has placed both, an end moves out on
         the other axis, if the ink stays within the picture. Where both axes are placed so, the stroke stays as it
         is."""
-        for _, planned, _ in self.paths:
-            for first, steps, closed in planned:
-                vertices = [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
-                lines = [(vertices[i], vertices[i + 1]) for i, step in enumerate(steps) if step[0] == "L"]
-                for a, b in lines + ([(vertices[-1], vertices[0])] if closed else []):
-                    scaled = [b[axis][2] - a[axis][2] for axis in (0, 1)]
-                    fitted = [self.places[b[axis]] - self.places[a[axis]] for axis in (0, 1)]
-                    if not scaled[0] or abs(scaled[0]) != abs(scaled[1]) or abs(fitted[0]) == abs(fitted[1]):
-                        continue
-                    axis = 0 if abs(fitted[0]) > abs(fitted[1]) else 1
-                    step = abs(fitted[axis]) - abs(fitted[1 - axis])
-                    sign = 1 if fitted[axis] > 0 else -1
-                    moves = [(key, self.places[key] + direction * sign * step)
-                             for key, direction in ((a[axis], 1), (b[axis], -1)) if key not in self.even]
-                    grows = not moves
-                    if grows:
-                        other, sign = 1 - axis, 1 if fitted[1 - axis] > 0 else -1
-                        moves = [(key, self.places[key] - direction * sign * step)
-                                 for key, direction in ((a[other], 1), (b[other], -1)) if key not in self.even]
-                    for key, place in sorted(moves, key=lambda move: (abs(move[1] - move[0][2]), move[0])):
-                        was, self.places[key] = self.places[key], place
-                        if not grows or self.inside(key[0], (self.width, self.height)[key[0]]):
-                            break
-                        self.places[key] = was
+        for a, b, _ in self.straight_lines():
+            scaled = [b[axis][2] - a[axis][2] for axis in (0, 1)]
+            fitted = [self.places[b[axis]] - self.places[a[axis]] for axis in (0, 1)]
+            if not scaled[0] or abs(scaled[0]) != abs(scaled[1]) or abs(fitted[0]) == abs(fitted[1]):
+                continue
+            axis = 0 if abs(fitted[0]) > abs(fitted[1]) else 1
+            step = abs(fitted[axis]) - abs(fitted[1 - axis])
+            sign = 1 if fitted[axis] > 0 else -1
+            moves = [(key, self.places[key] + direction * sign * step)
+                     for key, direction in ((a[axis], 1), (b[axis], -1)) if key not in self.even]
+            grows = not moves
+            if grows:
+                other, sign = 1 - axis, 1 if fitted[1 - axis] > 0 else -1
+                moves = [(key, self.places[key] - direction * sign * step)
+                         for key, direction in ((a[other], 1), (b[other], -1)) if key not in self.even]
+            for key, place in sorted(moves, key=lambda move: (abs(move[1] - move[0][2]), move[0])):
+                was, self.places[key] = self.places[key], place
+                if not grows or self.inside(key[0], (self.width, self.height)[key[0]]):
+                    break
+                self.places[key] = was
+
+    def keep_crossings(self):
+        """Two strokes at 45 degrees of one width that cross, as the arms of a cross, cross on the grid of their width,
+        so that where they cross is as wide as an arm: at the middle of a pixel for an odd width, where a cross of one
+        even about a pixel's edge would have a blot of four. Where they would cross off it, an end of one moves a
+        pixel along its stroke, and what shares its places with it, the one move of those that keep every stroke at
+        45 degrees and every rule of keep_apart that stays nearest to where scaling puts them: a cross so goes half a
+        pixel off the middle of its picture. A coordinate that keep_symmetry has placed stays."""
+        diagonals = [line for line in self.straight_lines()
+                     if line[0][0][2] != line[1][0][2] and abs(line[1][0][2] - line[0][0][2]) == abs(
+                         line[1][1][2] - line[0][1][2])]
+
+        def rising(line):
+            """+1 or -1 for a line at 45 degrees in the target, 0 for one that is not."""
+            (a, b, _) = line
+            dx, dy = (self.places[b[axis]] - self.places[a[axis]] for axis in (0, 1))
+            return dy / dx if dx and abs(dx) == abs(dy) else 0
+
+        def on_grid(one, other, offset):
+            """Whether the two lines at 45 degrees cross on the grid of `offset`: they cross at x = (u - v) / 2 and
+            y = (u + v) / 2, where u is y + x along the falling one and v is y - x along the rising one."""
+            (a, _, _), (c, _, _) = sorted((one, other), key=rising)
+            u, v = self.places[a[1]] + self.places[a[0]], self.places[c[1]] - self.places[c[0]]
+            return all((value / 2 - offset) % 1 == 0 for value in (u - v, u + v))
+
+        for one, other in combinations(diagonals, 2):
+            (a, b, paint), (c, d, other_paint) = one, other
+            if paint.pixels(self.scale) != other_paint.pixels(self.scale) or not crosses(a, b, c, d) or \
+                    rising(one) * rising(other) != -1:
+                continue
+            offset = paint.offset(self.scale)
+            if on_grid(one, other, offset):
+                continue
+            best = None
+            for p, q in ((a, b), (b, a), (c, d), (d, c)):
+                for step in (1, -1) if not set(p) & self.even else ():  # Out and in.
+                    move = sorted((key, self.places[key] + (step if key[2] > q[axis][2] else -step))
+                                  for axis, key in enumerate(p))
+                    before = {key: self.places[key] for key, _ in move}
+                    self.places.update(move)
+                    if all(rising(line) for line in diagonals if not before.keys().isdisjoint(line[0] + line[1])) and \
+                            self.holds(0) and self.holds(1) and on_grid(one, other, offset):
+                        best = min(best or (math.inf,), (sum(abs(place - key[2]) for key, place in move), move))
+                    self.places.update(before)
+            if best:
+                self.places.update(best[1])
 
     def keep_sizes(self):
         """A filled shape whose size has half a pixel may have one edge halfway between two places and the other on one.
@@ -613,6 +673,25 @@ class Fitting:
                     wanted.append((low.key, high.key, 1 + low.target_beyond - high.target_beyond))
         return wanted
 
+    def joints(self):
+        """What must hold where a point of a stroked path lies on a straight stroke along x or y between its ends, as
+        the board of the paste icon meets the sides of its clip: that point stays a pixel from either end, or half of
+        one where it lies on the other grid, so that the stroke goes on past it and the joint keeps its shape."""
+        vertices = {point for _, planned, _ in self.paths for first, steps, _ in planned
+                    for point in vertices_of(first, steps)}
+        wanted = []
+        for a, b, _ in self.straight_lines():
+            for axis in (0, 1):
+                if a[1 - axis] != b[1 - axis] or a[axis] == b[axis]:
+                    continue  # Not along this axis.
+                low, high = sorted((a[axis], b[axis]), key=lambda key: key[2])
+                for point in sorted(vertices):
+                    if point[1 - axis][2] == a[1 - axis][2] and low[2] < point[axis][2] < high[2]:
+                        key = point[axis]
+                        wanted += [(low, key, 1 if low[1] == key[1] else HALF),
+                                   (key, high, 1 if high[1] == key[1] else HALF)]
+        return wanted
+
     def clear(self, axis, start, end, across):
         """Whether the picture has no ink somewhere on the way from `start` to `end` along the axis, at `across` on the
         other, so that the two strokes there are apart, not joined by another."""
@@ -626,7 +705,7 @@ class Fitting:
         """Places the coordinates of each axis on their grids as near as they can be to where scaling puts them, such
         that every gap holds, nothing passes another and the ink stays within the picture. Those nearest the middle
         go first, so that what must move moves outwards where there is room."""
-        wanted = self.gaps()
+        wanted = self.gaps() + self.joints()
         for axis, size in enumerate((self.width, self.height)):
             keys = sorted((key for key in self.places if key[0] == axis), key=lambda key: (key[2], key[1]))
             rules = [rule for rule in wanted if rule[0][0] == axis]
@@ -709,7 +788,7 @@ class Fitting:
 
             for index, ((start, segments, closed), (first, steps, _)) in enumerate(zip(subpaths, planned)):
                 traced = trace(start, segments)
-                vertices = [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+                vertices = vertices_of(first, steps)
                 for place, ((command, points), step) in enumerate(zip(traced, steps)):
                     if command != "A":
                         found[(number, index, place)] = stroke(
@@ -780,6 +859,23 @@ class Fitting:
 
     def inside(self, axis, size):
         return all(0 <= self.places[edge.key] + edge.target_beyond <= size for edge in self.edges(axis))
+
+
+def vertices_of(first, steps):
+    """The keys of the points of a planned subpath on which its segments begin and end."""
+    return [first] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+
+
+def crosses(a, b, c, d):
+    """Whether the line from a to b and that from c to d, keys of points as the picture has them, cross between their
+    ends."""
+    (ax, ay), (bx, by), (cx, cy), (dx, dy) = ((point[0][2], point[1][2]) for point in (a, b, c, d))
+    across = (bx - ax) * (dy - cy) - (by - ay) * (dx - cx)
+    if across == 0:
+        return False
+    t = ((cx - ax) * (dy - cy) - (cy - ay) * (dx - cx)) / across
+    u = ((cx - ax) * (by - ay) - (cy - ay) * (bx - ax)) / across
+    return 0 < t < 1 and 0 < u < 1
 
 
 def on_grid(value, offset, rounding):
@@ -935,7 +1031,7 @@ def lay_out_path(fitting, planned, paint):
                 points.append(list(fitting.place(keys[-1])))
         if paint.stroked:
             half = paint.width * fitting.scale / 2
-            vertices = [start] + [step[-1] if step[0] == "A" else step[1][-1] for step in steps]
+            vertices = vertices_of(start, steps)
             for index, keys in enumerate(vertices):
                 end = not closed and index in (0, len(vertices) - 1)
                 if end or all(step[0] != "A" for step in steps[max(index - 1, 0):index + 1]):
@@ -1118,6 +1214,7 @@ def fit_picture(picture, width, sheet):
         fitting.keep_slopes()
         fitting.keep_sizes()
         fitting.keep_apart()
+        fitting.keep_crossings()
         fitting.keep_open()
     except FittingError as error:
         raise FittingError(f'The picture "{picture.get("id")}" at {width} pixels: {error}') from None

@@ -1,3 +1,5 @@
+#include <set>
+
 #include "base/text/YXmlItem.h"
 #include "editor/colour/YColorEditor.h"
 #include "editor/colour/YColorEditorField.h"
@@ -118,6 +120,34 @@ TEST_F(ColorEditor, TravelsThroughTheClipboardAndPresets) {
     Settle();
     EXPECT_EQ(linked, color);
     EXPECT_EQ(notifications, 2);
+}
+
+using ColorEditorAtEverySize = GuiTestWith<YTexturedStyle>;
+
+TEST_F(ColorEditorAtEverySize, KeepsItsValueBarsNoShorterThanAtSize1) {
+    // A slider's bar is what the box of its value leaves of it. The box grows with the text, and the field stays.
+    const auto barsAt = [&](double size) {
+        SetStyleSize(size);
+        YColorEditor editor(nullptr, u"Editor");
+        editor.CreateOkCancelButtons();
+        editor.SetControlType(YControlType::Window);
+        ShowWindow(editor);
+        std::set<int> bars;
+        for (const char16_t* name : {u"Red", u"Green", u"Blue", u"Alpha", u"Hue", u"Saturation", u"Value"}) {
+            const auto& slider = FindControl<YTracker>(editor, name);
+            bars.insert(style.GetTrackerValueButtonRect(slider).left - 1);
+        }
+        EXPECT_EQ(FindControl(editor, u"field").GetSize().width, 312) << size;
+        return bars;
+    };
+    const std::set<int> atSize1 = barsAt(1);
+    ASSERT_EQ(atSize1.size(), 1u) << "The sliders share a column.";
+    for (const double size : {0.8, 0.9, 1.1, 1.3, 1.6, 2.0}) {
+        const int bar = *barsAt(size).begin();
+        EXPECT_GE(bar, *atSize1.begin()) << size;
+        // The frame round a slider keeps its width at every size, so its bar grows a little less than the text.
+        EXPECT_GE(bar, 0.9 * *atSize1.begin() * std::max(size, 1.0)) << size;
+    }
 }
 
 class ColorButtons : public GuiTestWith<YTexturedStyle> {

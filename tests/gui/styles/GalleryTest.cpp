@@ -189,17 +189,9 @@ void AddTexts(YControl& group) {
                                      u"<cblue>blue</cblue>.<hline><li>A point</li><li>Another</li>"));
 }
 
-void SetStyleSize(YTexturedStyle& style, YWindows& registry, double size) {
-    YXmlItem settings;
-    settings.SetAttributeDouble("ResizeX", size);
-    settings.SetAttributeDouble("ResizeY", size);
-    style.LoadSettings(settings);
-    style.LoadDefinition(registry);
-}
-
 class GalleryTest : public GuiTestWith<YTexturedStyle>, public testing::WithParamInterface<double> {
 protected:
-    GalleryTest() { SetStyleSize(style, registry, GetParam()); }
+    GalleryTest() { SetStyleSize(GetParam()); }
 
     void TakePicture(YControl& window, const YString& name) {
         Screenshot(window, Format("gallery-{0}-{1}", name, SaturatingInt(GetParam() * 100)));
@@ -350,7 +342,7 @@ using KnobAtEverySize = GuiTestWith<YTexturedStyle>;
 TEST_F(KnobAtEverySize, ShowsTheScaleOfItsDialAsAtTheStylesOwnSize) {
     // From the least size that the style's settings offer to the largest.
     for (const double size : {0.8, 0.9, 1.0, 1.1, 1.2, 1.3, 1.4, 1.5, 1.6, 1.7, 1.8, 1.9, 2.0}) {
-        SetStyleSize(style, registry, size);
+        SetStyleSize(size);
         YWindow window(u"knob");
         auto& knob = window.AddLayout<YLayoutTop>().Add<YKnob>(u"knob", Percents(0.5));
         ShowWindow(window);

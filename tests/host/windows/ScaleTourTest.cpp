@@ -188,16 +188,18 @@ void AwaitFront(const wchar_t* title) {
     Pause(300);
 }
 
+/// Whether the pixel is of the orange of a tracker's filled part.
+bool IsTrackerFill(YColor pixel) {
+    return pixel.r > 200 && pixel.b < 160 && pixel.g > 140 && pixel.g < 215;
+}
+
 /// Within the value of each tracker of the style's size, from the top, found by their bars: they alone start at the
 /// left with a filled part.
 std::vector<YPoint> FindSizeValues(const wchar_t* title) {
     const YRect window = OnTheScreen(*FindPluginWindow(title));
     const YBitmap picture = SettledScreenshot(window);
     constexpr int kInBar = 45;
-    const auto orange = [&](int y) {
-        const YColor pixel = picture.ColorAt(kInBar, y);
-        return pixel.r > 200 && pixel.b < 160 && pixel.g > 140 && pixel.g < 215;
-    };
+    const auto orange = [&](int y) { return IsTrackerFill(picture.ColorAt(kInBar, y)); };
     std::vector<YPoint> bars;
     for (int y = CaptionHeight(picture) + 10; y < picture.GetHeight(); ++y) {
         if (!orange(y)) continue;
@@ -634,6 +636,26 @@ void ExpectPrefilteringMarkersWhole(const YRect& place, int percent, const std::
     }
 }
 
+/// The colour window's value bars, of its sliders, are 83 pixels long at size 1, and no shorter at any other size,
+/// beside the colour field of 256, which stays; the boxes of their values grow with the text, and so do the bars. The
+/// analyzer's colour is opaque and saturated, so that the bars of Alpha and Saturation are full, and the longest run of
+/// their orange right of the field is one of them.
+void ExpectColourBarsGrowWithTheText(const YBitmap& picture, int percent) {
+    constexpr int kRightOfField = 8 + 312;
+    int bar = 0;
+    for (int y = CaptionHeight(picture); y < picture.GetHeight(); ++y)
+        for (int x = kRightOfField, run = 0; x < picture.GetWidth(); ++x) {
+            run = IsTrackerFill(picture.ColorAt(x, y)) ? run + 1 : 0;
+            bar = std::max(bar, run);
+        }
+    std::printf("At %d %%, the colour window is %d pixels wide, and its value bars %d long\n", percent,
+                picture.GetWidth(), bar);
+    constexpr int kBarAtSize1 = 83;
+    EXPECT_GE(bar, kBarAtSize1);
+    // The frame round a slider keeps its width at every size, so its bar grows a little less than the text.
+    EXPECT_GE(bar, 0.9 * kBarAtSize1 * percent / 100);
+}
+
 TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
     const int percent = GetParam();
     const std::string named = std::to_string(percent);
@@ -693,7 +715,7 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         const std::vector<YRect> bars = FindShapes(settings, blue, 4, 0.9, 1.0);
         ASSERT_FALSE(bars.empty());
         ClickAt(FindPluginWindow(L"Analyzer settings")->TopLeft() + bars.front().Center());
-        lookAt(L"Select a color", "color", "the colour window");
+        ExpectColourBarsGrowWithTheText(lookAt(L"Select a color", "color", "the colour window"), percent);
         AwaitFront(L"Analyzer settings");
 
         // The power icon of the switch that enables the analyzer, at the top. Its outline is 12 x 14 at size 1, from

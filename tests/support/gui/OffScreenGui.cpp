@@ -2,6 +2,7 @@
 
 #include "base/streams/SaveFile.h"
 #include "base/streams/YFile.h"
+#include "base/text/YXmlItem.h"
 #include "gui/controls/YStyle.h"
 #include "gui/graphics/ImageFiles.h"
 #include "support/common/Locations.h"
@@ -127,6 +128,15 @@ void OffScreenGui::HitKey(YKey key, YModifiers held) {
 void OffScreenGui::Type(std::u16string_view text) {
     port.Type(text);
     Settle();
+}
+
+void OffScreenGui::SetStyleSize(double size) {
+    YXmlItem settings;
+    settings.SetAttributeDouble("ResizeX", size);
+    settings.SetAttributeDouble("ResizeY", size);
+    YStyle& style = registry.GetDefaultStyle();
+    style.LoadSettings(settings);
+    style.LoadDefinition(registry);
 }
 
 YColor OffScreenGui::PixelAt(const YControl& control, YPoint point) {

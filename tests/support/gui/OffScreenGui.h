@@ -78,6 +78,9 @@ public:
     /// `between` is called before each, and may delete controls. The same seed gives the same events.
     void FeedRandomEvents(std::uint32_t seed, int count, const std::function<void()>& between = {});
 
+    /// Sets the default style's size on both axes, as its settings window does.
+    void SetStyleSize(double size);
+
     /// What the screen shows at that point of the control, once all is settled.
     YColor PixelAt(const YControl& control, YPoint point);
     /// Writes the window as "screenshots/<name>.png" beside the test program, and gives that path.
