@@ -8,22 +8,38 @@ source "$(dirname "$0")/common.sh"
 name=$1
 shift
 
-# Written by bash, not awk: Debian's awk, mawk, reads a pipe in whole blocks, so its lines would come in bursts.
+# Written by bash, not awk: Debian's awk, mawk, reads a pipe in whole blocks, so its lines would come in bursts. A case
+# that runs for long says so every 20 s, so that a run of such cases side by side is never long quiet.
 say_progress() {
-    local line outcome centiseconds
-    while IFS= read -r line; do
-        line=${line%$'\r'} # Windows ends its lines so.
-        if [[ $line =~ ^\[----------\]\ [0-9]+\ tests?\ from\ ([^ ]+)$ ]]; then
-            printf '            %s %s ...\n' "$name" "${BASH_REMATCH[1]}"
+    local line='' piece running='' started said=$SECONDS outcome centiseconds
+    while :; do
+        if [[ -n $running ]] && ((SECONDS - said >= 20)); then
+            printf '            %s %s: running for %d sec\n' "$name" "$running" $((SECONDS - started))
+            said=$SECONDS
+        fi
+        if IFS= read -r -t 5 piece; then
+            line+=${piece%$'\r'} # Windows ends its lines so.
+        else
+            (($? > 128)) || break # the end of the output
+            line+=$piece          # what came of a line before the wait ended
             continue
         fi
+        if [[ $line =~ ^\[\ RUN\ +\]\ ([^ ]+)$ ]]; then
+            running=${BASH_REMATCH[1]} started=$SECONDS
+        elif [[ $line =~ ^\[----------\]\ [0-9]+\ tests?\ from\ ([^ ]+)$ ]]; then
+            printf '            %s %s ...\n' "$name" "${BASH_REMATCH[1]}"
+            said=$SECONDS
         # A case that failed names its parameter before its time.
-        [[ $line =~ ^\[\ *(OK|FAILED)\ *\]\ ([^ ,]+)(,\ .*)?\ \(([0-9]+)\ ms\)$ ]] || continue
-        outcome=passed
-        [[ ${BASH_REMATCH[1]} == OK ]] || outcome=failed
-        centiseconds=$(((BASH_REMATCH[4] + 5) / 10))
-        printf '            %s %s %s: %d.%02d sec\n' "$name" "${BASH_REMATCH[2]}" $outcome $((centiseconds / 100)) \
-            $((centiseconds % 100))
+        elif [[ $line =~ ^\[\ *(OK|FAILED)\ *\]\ ([^ ,]+)(,\ .*)?\ \(([0-9]+)\ ms\)$ ]]; then
+            running=''
+            outcome=passed
+            [[ ${BASH_REMATCH[1]} == OK ]] || outcome=failed
+            centiseconds=$(((BASH_REMATCH[4] + 5) / 10))
+            printf '            %s %s %s: %d.%02d sec\n' "$name" "${BASH_REMATCH[2]}" $outcome $((centiseconds / 100)) \
+                $((centiseconds % 100))
+            said=$SECONDS
+        fi
+        line=''
     done
 }
 # A filter that matches nothing fails, so that a part of the tests cannot be lost to a change of names.
