@@ -36,7 +36,7 @@ test-style: setup
 test-native: setup
 	@echo "Building and running the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer"
 	$(call build,native)
-	@$(call ctest,native)
+	@ONDRIMA_PROGRESS_FD=3 $(call ctest,native) 3>&1
 
 test-threads: setup
 	@echo "Building and running the threaded tests under ThreadSanitizer"
@@ -50,8 +50,8 @@ test-fuzz: setup
 	@scripts/fuzz.sh $(TEST_FUZZ_SECONDS)
 
 test-windows: plugin
-	@echo "Building the Windows tests, then running them under Wine: several minutes, with a line as each program, and"\
-		"each suite of the host tests, starts and ends"
+	@echo "Building the Windows tests, then running them under Wine: a few minutes, with a line as each program starts"\
+		"and ends, and as each case of the host tests ends"
 	$(call build,windows)
 	@scripts/with-display.sh sh -c 'ONDRIMA_PROGRESS_FD=3 exec $(call ctest,windows) 3>&1'
 

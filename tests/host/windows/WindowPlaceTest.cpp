@@ -146,8 +146,15 @@ std::ostream& operator<<(std::ostream& stream, const Place& place) {
                   << place.bounds.Height() << " at " << place.bounds.left << ", " << place.bounds.top;
 }
 
-class WindowPlace : public testing::Test {
+/// Each scale is set in a fresh installation, whose style has the size 1, in the editor that the case looks at.
+class WindowPlace : public testing::TestWithParam<int> {
 protected:
+    void SetUp() override {
+        const YPoint settings = FindCaptionButtons(editor).settings;
+        AsTheUser([&] { SetScale(100, scale, settings); });
+        AwaitMessagesHandled();
+    }
+
     /// Notes where the front window of that title lies, once it has settled.
     YRect Note(int scale, const std::string& name, std::optional<std::wstring_view> title) {
         const YRect bounds = AwaitSteadyWindow(title);
@@ -210,90 +217,81 @@ protected:
         ClickAt(ok);
         WaitForWindowToClose(kStyleTitle);
     }
+
+    const int scale = GetParam();
+    const Installation installation;
+    const std::unique_ptr<HostedPlugin> plugin = installation.Create(Interface::Vst3);
+    const EditorWindow editor{*plugin, {20, 20}};
 };
 
-TEST_F(WindowPlace, EveryWindowOfTheEditorOpensWithinTheScreenAtEveryScale) {
-    const Installation installation;
-    const auto plugin = installation.Create(Interface::Vst3);
-    const EditorWindow editor(*plugin, {20, 20});
-    int scale = 100;
-    for (const int next : {100, 130, 160, 200, 80}) {
-        const YPoint before = FindCaptionButtons(editor).settings;
-        AsTheUser([&] { SetScale(scale, next, before); });
-        scale = next;
-        AwaitMessagesHandled();
+INSTANTIATE_TEST_SUITE_P(, WindowPlace, testing::Values(80, 100, 130, 160, 200),
+                         [](const auto& test) { return std::to_string(test.param); });
 
-        // Each opens for the first time at this scale, and so in the middle of the screen if it fits.
-        ForgetWindowPlaces();
-        const YPoint settings = FindCaptionButtons(editor).settings;
-        AsTheUser([&] {
-            for (const auto& [item, title] : {std::pair{0, L"Settings"}, {1, L"MIDI settings"}, {2, kStyleTitle}}) {
-                Choose(scale, settings, item);
-                Note(scale, std::string(title, title + std::wcslen(title)), title);
-                CloseFront(title);
-            }
-        });
-        const YPoint analyzerSettings = FindGraphButtons(editor).at(5).Center();
-        AsTheUser([&] {
-            ClickAt(analyzerSettings);
-            Note(scale, "Analyzer settings", L"Analyzer settings");
-            CloseFront(L"Analyzer settings");
-        });
-    }
+TEST_P(WindowPlace, EveryWindowOfTheEditorOpensWithinTheScreen) {
+    // Each opens for the first time at this scale, and so in the middle of the screen if it fits.
+    ForgetWindowPlaces();
+    const YPoint settings = FindCaptionButtons(editor).settings;
+    AsTheUser([&] {
+        for (const auto& [item, title] : {std::pair{0, L"Settings"}, {1, L"MIDI settings"}, {2, kStyleTitle}}) {
+            Choose(scale, settings, item);
+            Note(scale, std::string(title, title + std::wcslen(title)), title);
+            CloseFront(title);
+        }
+    });
+    const YPoint analyzerSettings = FindGraphButtons(editor).at(5).Center();
+    AsTheUser([&] {
+        ClickAt(analyzerSettings);
+        Note(scale, "Analyzer settings", L"Analyzer settings");
+        CloseFront(L"Analyzer settings");
+    });
 }
 
 // At these sizes the analyzer's settings and the MIDI settings are taller than this screen, and at 200 % Style too, so
 // that their OK and Cancel lie below it: Return and Escape reach them still. Of the three only Style undoes on Cancel
 // what was changed in it; the others change the settings as the user goes. Settings has no such buttons, and closes on
 // Escape.
-TEST_F(WindowPlace, ReturnIsOkAndEscapeIsCancelOnThisScreenAtTheLargeSizes) {
-    const Installation installation;
-    const auto plugin = installation.Create(Interface::Vst3);
-    const EditorWindow editor(*plugin, {20, 20});
-    int scale = 100;
-    for (const int next : {160, 200}) {
-        const YPoint before = FindCaptionButtons(editor).settings;
-        AsTheUser([&] { SetScale(scale, next, before); });
-        scale = next;
-        AwaitMessagesHandled();
-        const YPoint settings = FindCaptionButtons(editor).settings;
-        const YPoint analyzerSettings = FindGraphButtons(editor).at(5).Center();
-        AsTheUser([&] {
-            const std::vector<std::pair<std::function<void()>, const wchar_t*>> windows{
-                {[&] { ClickAt(analyzerSettings); }, L"Analyzer settings"},
-                {[&] { Choose(scale, settings, 1); }, L"MIDI settings"},
-                {[&] { Choose(scale, settings, 2); }, kStyleTitle},
-            };
-            for (const YKey key : {YKey::Enter, YKey::Escape})
-                for (const auto& [open, title] : windows) {
-                    SCOPED_TRACE(testing::Message() << scale << " %, key " << static_cast<int>(key));
-                    open();
-                    Note(scale, std::string(title, title + std::wcslen(title)), title);
-                    PressKey(key);
-                    WaitForWindowToClose(title);
-                }
-            Choose(scale, settings, 0);
-            Note(scale, "Settings", L"Settings");
-            PressKey(YKey::Escape);
-            WaitForWindowToClose(L"Settings");
+class WindowPlaceAtLargeSizes : public WindowPlace {};
+INSTANTIATE_TEST_SUITE_P(, WindowPlaceAtLargeSizes, testing::Values(160, 200),
+                         [](const auto& test) { return std::to_string(test.param); });
 
-            // Style shows a change of its size at once, as its own height, and remembers it only after OK.
-            for (const YKey key : {YKey::Escape, YKey::Enter}) {
-                SCOPED_TRACE(testing::Message() << scale << " %, Style, key " << static_cast<int>(key));
-                Choose(scale, settings, 2);
-                const YRect unchanged = Note(scale, "Style configuration", kStyleTitle);
-                EnterPercent(scale, FindSizeTrackers(unchanged)[1], scale - 20);
-                const YRect changed = AwaitSteadyWindow(kStyleTitle);
-                EXPECT_LT(changed.Height(), unchanged.Height());
+TEST_P(WindowPlaceAtLargeSizes, ReturnIsOkAndEscapeIsCancelOnThisScreen) {
+    const YPoint settings = FindCaptionButtons(editor).settings;
+    const YPoint analyzerSettings = FindGraphButtons(editor).at(5).Center();
+    AsTheUser([&] {
+        const std::vector<std::pair<std::function<void()>, const wchar_t*>> windows{
+            {[&] { ClickAt(analyzerSettings); }, L"Analyzer settings"},
+            {[&] { Choose(scale, settings, 1); }, L"MIDI settings"},
+            {[&] { Choose(scale, settings, 2); }, kStyleTitle},
+        };
+        for (const YKey key : {YKey::Enter, YKey::Escape})
+            for (const auto& [open, title] : windows) {
+                SCOPED_TRACE(testing::Message() << scale << " %, key " << static_cast<int>(key));
+                open();
+                Note(scale, std::string(title, title + std::wcslen(title)), title);
                 PressKey(key);
-                WaitForWindowToClose(kStyleTitle);
-                Choose(scale, settings, 2);
-                const YRect reopened = Note(scale, "Style configuration, reopened", kStyleTitle);
-                EXPECT_EQ(reopened.Height(), (key == YKey::Escape ? unchanged : changed).Height());
-                CloseFront(kStyleTitle);
+                WaitForWindowToClose(title);
             }
-        });
-    }
+        Choose(scale, settings, 0);
+        Note(scale, "Settings", L"Settings");
+        PressKey(YKey::Escape);
+        WaitForWindowToClose(L"Settings");
+
+        // Style shows a change of its size at once, as its own height, and remembers it only after OK.
+        for (const YKey key : {YKey::Escape, YKey::Enter}) {
+            SCOPED_TRACE(testing::Message() << scale << " %, Style, key " << static_cast<int>(key));
+            Choose(scale, settings, 2);
+            const YRect unchanged = Note(scale, "Style configuration", kStyleTitle);
+            EnterPercent(scale, FindSizeTrackers(unchanged)[1], scale - 20);
+            const YRect changed = AwaitSteadyWindow(kStyleTitle);
+            EXPECT_LT(changed.Height(), unchanged.Height());
+            PressKey(key);
+            WaitForWindowToClose(kStyleTitle);
+            Choose(scale, settings, 2);
+            const YRect reopened = Note(scale, "Style configuration, reopened", kStyleTitle);
+            EXPECT_EQ(reopened.Height(), (key == YKey::Escape ? unchanged : changed).Height());
+            CloseFront(kStyleTitle);
+        }
+    });
 }
 
 }  // namespace
