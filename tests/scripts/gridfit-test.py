@@ -2,12 +2,14 @@
 """Fits small sheets to the pixels of other widths, as the package builder does, has rsvg-convert draw them, and reads
 the pixels: whole strokes, gaps that stay open, things that stay in line or joined; and reads paths as the SVG
 grammar has them."""
+import os
 import subprocess
 import sys
 import tempfile
 import unittest
 from fractions import Fraction
 from pathlib import Path
+from concurrent.futures import ProcessPoolExecutor
 from xml.etree import ElementTree
 
 sys.dont_write_bytecode = True
@@ -353,56 +355,89 @@ class Paths(unittest.TestCase):
                          draw(['<path d="M1 1h2"/>'], 12))
 
 
-class TheSheetOfTheSkin(unittest.TestCase):
-    SHEET = Path(__file__).resolve().parent.parent.parent / "resources" / "skin" / "icons.svg"
+SHEET = Path(__file__).resolve().parent.parent.parent / "resources" / "skin" / "icons.svg"
+MARGIN = 4  # Round each picture, less than half the gap between the pictures of a sheet.
+AT_45_DEGREES = ("iconleft", "iconright", "iconup", "icondown", "iconcollapse", "iconarrow", "iconmoveup",
+                 "iconmovedown", "iconbackspace", "iconmul", "iconclose")
 
+
+def at_every_width(measure, *arguments):
+    """{width: measure(width, *arguments)} for every width, each fitted and drawn in a process of its own, since
+    fitting the whole sheet at every width takes a minute in one."""
+    with ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
+        return dict(zip(WIDTHS, pool.map(measure, WIDTHS, *([argument] * len(WIDTHS) for argument in arguments))))
+
+
+def ink_outside(width):
+    """Of each picture of the sheet fitted to the width, the pixels of ink in the margin round it."""
+    root = ElementTree.parse(SHEET).getroot()
+    placed = lay_out(root, lambda own: own * width // 16)
+    for element, left, top, right, bottom in placed:
+        wide, high = right - left + 2 * MARGIN, bottom - top + 2 * MARGIN
+        element.attrib.update(x=str(left - MARGIN), y=str(top - MARGIN), width=str(wide), height=str(high),
+                              viewBox=f"{-MARGIN} {-MARGIN} {wide} {high}")
+    ElementTree.register_namespace("", SVG)
+    rows = decode_png(subprocess.run(["rsvg-convert"], input=ElementTree.tostring(root), stdout=subprocess.PIPE,
+                                     check=True).stdout)
+    return {element.get("id"): [(x - left, y - top) for y in range(top - MARGIN, bottom + MARGIN)
+                                for x in range(left - MARGIN, right + MARGIN)
+                                if rows[y][4 * x + 3] and not (left <= x < right and top <= y < bottom)]
+            for element, left, top, right, bottom in placed}
+
+
+def straight_lines(element):
+    """The straight strokes of a picture's paths, as their two ends."""
+    found = []
+    for path in element.iter(f"{{{SVG}}}path"):
+        for start, steps, closed in read_path(path.get("d")):
+            ends = [start] + [step[-1] for step in steps]
+            found += [(ends[i], ends[i + 1]) for i, step in enumerate(steps) if step[0] == "L"]
+            if closed:
+                found.append((ends[-1], start))
+    return found
+
+
+def fitted_lines(width):
+    root = ElementTree.parse(SHEET).getroot()
+    return {element.get("id"): straight_lines(element)
+            for element, *_ in lay_out(root, lambda own: own * width // 16) if element.get("id") in AT_45_DEGREES}
+
+
+def mismatch(alpha, axis):
+    """How far the rows (axis 0) or columns of ink are from their mirror images about the best middle, as a share of
+    the ink."""
+    lines = alpha if axis == 0 else [list(line) for line in zip(*alpha)]
+    total, size = sum(map(sum, lines)) or 1, len(lines[0])
+    return min(sum(abs(line[x] - (line[twice - x] if 0 <= twice - x < size else 0))
+                   for line in lines for x in range(size)) / 2 / total for twice in range(2 * size - 1))
+
+
+def mismatches(width, even):
+    fitted = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows]
+              for picture in read_sheet(SHEET, width_of=lambda own: own * width // 16)}
+    return {(name, axis): mismatch(fitted[name], axis) for name, axis in even}
+
+
+class TheSheetOfTheSkin(unittest.TestCase):
     def test_a_picture_at_its_own_width_is_drawn_as_it_is(self):
-        self.assertEqual([picture.rows for picture in read_sheet(self.SHEET)],
-                         [picture.rows for picture in read_sheet(self.SHEET, width_of=lambda own: own)])
+        self.assertEqual([picture.rows for picture in read_sheet(SHEET)],
+                         [picture.rows for picture in read_sheet(SHEET, width_of=lambda own: own)])
 
     def test_every_picture_keeps_its_ink_within_itself_at_every_width(self):
         # Each picture is drawn with a margin round it, which must stay clear: a slanting stroke near an edge, as the
         # pencil of saveas, is no box of straight strokes but must not be cut off either.
-        margin = 4  # Less than half the gap between the pictures of a sheet.
-        for width in WIDTHS:
-            root = ElementTree.parse(self.SHEET).getroot()
-            placed = lay_out(root, lambda own: own * width // 16)
-            for element, left, top, right, bottom in placed:
-                wide, high = right - left + 2 * margin, bottom - top + 2 * margin
-                element.attrib.update(x=str(left - margin), y=str(top - margin), width=str(wide), height=str(high),
-                                      viewBox=f"{-margin} {-margin} {wide} {high}")
-            ElementTree.register_namespace("", SVG)
-            rows = decode_png(subprocess.run(["rsvg-convert"], input=ElementTree.tostring(root), stdout=subprocess.PIPE,
-                                             check=True).stdout)
-            for element, left, top, right, bottom in placed:
-                with self.subTest(width=width, picture=element.get("id")):
-                    outside = [(x - left, y - top) for y in range(top - margin, bottom + margin)
-                               for x in range(left - margin, right + margin)
-                               if rows[y][4 * x + 3] and not (left <= x < right and top <= y < bottom)]
-                    self.assertEqual(outside, [])
+        for width, outside in at_every_width(ink_outside).items():
+            for name, pixels in outside.items():
+                with self.subTest(width=width, picture=name):
+                    self.assertEqual(pixels, [])
 
     def test_a_straight_stroke_at_45_degrees_stays_at_45_degrees(self):
         # The chevrons, the arrows' heads and the crosses, whose pixels step evenly only so; those of the pencils and
         # the handset have ends that other rules hold.
-        pictures = ("iconleft", "iconright", "iconup", "icondown", "iconcollapse", "iconarrow", "iconmoveup",
-                    "iconmovedown", "iconbackspace", "iconmul", "iconclose")
-
-        def lines(element):
-            found = []
-            for path in element.iter(f"{{{SVG}}}path"):
-                for start, steps, closed in read_path(path.get("d")):
-                    ends = [start] + [step[-1] for step in steps]
-                    found += [(ends[i], ends[i + 1]) for i, step in enumerate(steps) if step[0] == "L"]
-                    if closed:
-                        found.append((ends[-1], start))
-            return found
-
-        own = {e.get("id"): lines(e) for e in ElementTree.parse(self.SHEET).getroot() if e.get("id") in pictures}
-        self.assertEqual(sorted(own), sorted(pictures))
-        for width in WIDTHS:
-            root = ElementTree.parse(self.SHEET).getroot()
-            fitted = {element.get("id"): lines(element)
-                      for element, *_ in lay_out(root, lambda own: own * width // 16) if element.get("id") in own}
+        own = {e.get("id"): straight_lines(e) for e in ElementTree.parse(SHEET).getroot()
+               if e.get("id") in AT_45_DEGREES}
+        self.assertEqual(sorted(own), sorted(AT_45_DEGREES))
+        for width, fitted in at_every_width(fitted_lines).items():
             for name, drawn in own.items():
                 with self.subTest(name, width=width):
                     self.assertEqual(len(fitted[name]), len(drawn))
@@ -413,22 +448,14 @@ class TheSheetOfTheSkin(unittest.TestCase):
     def test_every_picture_even_about_its_middle_at_its_own_width_stays_so_at_every_width(self):
         # The bin's walls, the keyboard's keys and the eye's pupil, among others: each row (or column) of ink matches
         # its mirror image about the best middle, to within 3 % of the ink.
-        def mismatch(alpha, axis):
-            lines = alpha if axis == 0 else [list(line) for line in zip(*alpha)]
-            total, size = sum(map(sum, lines)) or 1, len(lines[0])
-            return min(sum(abs(line[x] - (line[twice - x] if 0 <= twice - x < size else 0))
-                           for line in lines for x in range(size)) / 2 / total for twice in range(2 * size - 1))
-
-        own = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows] for picture in read_sheet(self.SHEET)}
+        own = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows] for picture in read_sheet(SHEET)}
         even = [(name, axis) for name, alpha in own.items() for axis in (0, 1) if mismatch(alpha, axis) < 0.02]
         self.assertIn(("icondelete", 0), even)
-        for width in WIDTHS:
-            fitted = {picture.id: [[pixel[3] for pixel in row] for row in picture.rows]
-                      for picture in read_sheet(self.SHEET, width_of=lambda own: own * width // 16)}
-            for name, axis in even:
+        for width, found in at_every_width(mismatches, even).items():
+            for (name, axis), share in found.items():
                 with self.subTest(name, width=width, axis=axis):
-                    self.assertLess(mismatch(fitted[name], axis), 0.03)
+                    self.assertLess(share, 0.03)
 
 
 if __name__ == "__main__":
-    unittest.main()
+    unittest.main(verbosity=2)  # A line as each test ends.
