@@ -48,10 +48,11 @@ protected:
     ~ControllerDecoder() = default;
 };
 
-/// MIDI messages that could not be decoded at once, because the processing lock was busy or a replacement of the
-/// whole state was under way, to be decoded later, after a replacement with the assignments that it brought, in room
-/// made with the plug-in that no number of messages fills. Each record has the place of its last arrival among the
-/// held parameter changes, and decoded in that order they leave what the messages would have:
+/// MIDI messages that could not be decoded at once, because another thread held the processing lock or a replacement
+/// of the whole state was under way. They are decoded later, those after a replacement with the assignments that it
+/// brought, and kept meanwhile in room made with the plug-in that no number of messages fills. Each record has the
+/// place of its last arrival among the held parameter changes, and decoded in that order they leave what the messages
+/// would have:
 ///
 /// - What a controller's message sets depends only on its source's position, so of each source on each channel only
 ///   the last is held. Of the velocities, the last note-on's and the last note-off's are held apart, since the
@@ -86,9 +87,9 @@ private:
 
     static constexpr int kChannels = 16;
     static constexpr int kKeys = 128;
-    /// 128 controllers, pressure and the bend, and then the velocity of the last note-off and of the last note-on: a
-    /// velocity's place, and not a flag in its word, says whether a note-on brought it, so that it cannot be paired
-    /// with another message's velocity.
+    /// 128 controllers, pressure and the bend, and then the velocity of the last note-off and of the last note-on. A
+    /// velocity's place, and not a flag beside its arrival, says whether a note-on brought it: a claim may take a later
+    /// velocity under an earlier word (HeldSlot), but never a note-off's as a note-on's.
     static constexpr int kSourcesPerChannel = 132;
     static constexpr int kPressRecords = 2;
 

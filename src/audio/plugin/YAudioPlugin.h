@@ -241,7 +241,9 @@ public:
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.
     void SetParameter(int index, double value, bool quiet) override;
-    /// Ignores a difference that a host's single precision could have made. Audio thread too, as SetParameter.
+    /// Ignores a difference that a host's single precision could have made, unless the value that the change will meet
+    /// is not known: while another thread holds the processing lock or a replacement is under way. Audio thread too, as
+    /// SetParameter.
     void SetParameterIfChanged(int index, double value, bool quiet) override;
     /// The change held for it if there is one, else the adapter's value, or while the processing lock is taken the
     /// last value known. Inside a replacement, on its own thread, the adapter's value: what the work has set, not what
