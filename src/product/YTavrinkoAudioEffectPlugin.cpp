@@ -59,11 +59,7 @@ bool YTavrinkoAudioEffectPlugin::Store(YXmlStore store) {
     return Guarded("Store", false, [&] {
         // A save holds the state lock, and keeps blocks out only while it copies the settings. A load begins, for the
         // requests, as it has its locks, before the slots are copied.
-        std::optional<ReplacementLocker> loading;
-        if (store.IsLoading()) {
-            loading.emplace(*this);
-            BeginStateLoad();
-        }
+        const StateLoadLocker loading(*this, store);
         const YLocker state(stateLock);
         StoreGainCompensation(store);
         slots.Store(store);

@@ -29,13 +29,15 @@ private:
 bool EffectAdapter::Store(YXmlStore store) {
     return Guarded("YAudioEffectPluginToAudioPluginAdapter::Store", false, [&] {
         // A save holds the state lock, and keeps blocks out only while it copies the settings.
-        std::optional<StateLocker> loading;
-        if (store.IsLoading()) {
-            loading.emplace(*this);
-            BeginStateLoad();
-        }
+        const StateLoadLocker loading(*this, store);
         return StoreInstance(store);
     });
+}
+
+EffectAdapter::StateLoadLocker::StateLoadLocker(EffectAdapter& plugin, const YXmlStore& store) {
+    if (!store.IsLoading()) return;
+    locker.emplace(plugin);
+    plugin.BeginStateLoad();
 }
 
 bool EffectAdapter::StoreInstance(YXmlStore store) {

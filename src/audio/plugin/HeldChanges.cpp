@@ -80,7 +80,7 @@ void HeldChanges::Drop(Mark upTo) {
         }
     }
     messages.ForEachHeld([&](int place, std::uint64_t arrival) {
-        if (arrival <= upTo) messages.Release(place, arrival, *this);
+        if (arrival <= upTo) messages.Claim(place, arrival, *this);
     });
 }
 

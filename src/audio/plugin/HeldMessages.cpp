@@ -9,21 +9,18 @@ static_assert(kNoteOnVelocitySource == kVelocitySource + 1, "The two velocities 
 
 HeldMessages::HeldMessages() : entries(std::make_unique<Entry[]>(kRoom)) {}
 
-void HeldMessages::NoteLast(int place, double value, bool noteOn, HeldChanges& owner) {
+void HeldMessages::NoteLast(int place, double value, HeldChanges& owner) {
     owner.Count();
-    if (!entries[place].Hold(value, [&] { return (owner.Arrive() << kLowBits) | (noteOn ? kNoteOn : 0); }))
-        owner.Uncount();
+    if (!entries[place].Hold(value, [&] { return owner.Arrive() << kLowBits; })) owner.Uncount();
 }
 
 void HeldMessages::Note(ControllerDecoder& from, const ControllerMessage& message, HeldChanges& owner) {
     const int channel = message.channel - 1;
-    if (channel < 0 || channel >= kChannels || message.source < 0 || message.source > kNoteOnVelocitySource) return;
+    if (channel < 0 || channel >= kChannels || message.source < 0 || message.source > kVelocitySource) return;
     decoder.store(&from, std::memory_order_release);
-    const int first = kFirstController + channel * kSourcesPerChannel;
-    // A note-on also drives what hears only note-ons; the last note, noted after it, drives both again.
-    if (message.source == kVelocitySource && message.noteOn)
-        NoteLast(first + kNoteOnVelocitySource, message.position, true, owner);
-    NoteLast(first + message.source, message.position, message.noteOn, owner);
+    const bool noteOn = message.source == kVelocitySource && message.noteOn;
+    NoteLast(kFirstController + channel * kSourcesPerChannel + (noteOn ? kNoteOnVelocitySource : message.source),
+             message.position, owner);
 }
 
 void HeldMessages::Note(ControllerDecoder& from, const NoteMessage& message, HeldChanges& owner) {
@@ -33,9 +30,8 @@ void HeldMessages::Note(ControllerDecoder& from, const NoteMessage& message, Hel
     decoder.store(&from, std::memory_order_release);
     switch (message.kind) {
         case NoteMessage::Kind::Press: return NotePress(channel, message.key, message.bend, owner);
-        case NoteMessage::Kind::Release:
-            return NoteLast(kFirstRelease + channel * kKeys + message.key, 0, false, owner);
-        case NoteMessage::Kind::Bend: return NoteLast(kFirstBend + channel, message.bend, false, owner);
+        case NoteMessage::Kind::Release: return NoteLast(kFirstRelease + channel * kKeys + message.key, 0, owner);
+        case NoteMessage::Kind::Bend: return NoteLast(kFirstBend + channel, message.bend, owner);
     }
 }
 
@@ -66,11 +62,13 @@ void HeldMessages::NotePress(int channel, int key, double bend, HeldChanges& own
 
 HeldMessages::Message HeldMessages::MessageAt(int place, const Entry& entry, std::uint64_t word) const {
     const double value = entry.value.load(std::memory_order_acquire);
-    if (place < kFirstPress)
+    if (place < kFirstPress) {
+        const bool noteOn = place % kSourcesPerChannel == kNoteOnVelocitySource;
         return ControllerMessage{.channel = place / kSourcesPerChannel + 1,
-                                 .source = place % kSourcesPerChannel,
+                                 .source = noteOn ? kVelocitySource : place % kSourcesPerChannel,
                                  .position = value,
-                                 .noteOn = (word & kNoteOn) != 0};
+                                 .noteOn = noteOn};
+    }
     if (place >= kFirstBend)
         return NoteMessage{.kind = NoteMessage::Kind::Bend, .channel = place - kFirstBend + 1, .bend = value};
     const bool press = place < kFirstRelease;

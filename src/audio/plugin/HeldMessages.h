@@ -16,8 +16,7 @@ class HeldChanges;
 /// note's velocity.
 struct ControllerMessage {
     int channel = 0;  ///< From 1.
-    /// As a controller's. kVelocitySource for a note, which kNoteOnVelocitySource hears if it is on;
-    /// kNoteOnVelocitySource for a note-on that only those hear.
+    /// As a controller's, and kVelocitySource for a note, which kNoteOnVelocitySource hears too if it is on.
     int source = 0;
     double position = 0;  ///< From -1 to 1.
     bool noteOn = false;
@@ -49,12 +48,15 @@ protected:
     ~ControllerDecoder() = default;
 };
 
-/// MIDI messages that came while the whole state was replaced, to be decoded after it with the assignments that it
-/// brought, in room made with the plug-in that no number of messages fills. Each record has the place of its last
-/// arrival among the held parameter changes, and decoded in that order they leave what the messages would have:
+/// MIDI messages that could not be decoded at once, because another thread held the processing lock or a replacement
+/// of the whole state was under way. They are decoded later, those after a replacement with the assignments that it
+/// brought, and kept meanwhile in room made with the plug-in that no number of messages fills. Each record has the
+/// place of its last arrival among the held parameter changes, and decoded in that order they leave what the messages
+/// would have:
 ///
 /// - What a controller's message sets depends only on its source's position, so of each source on each channel only
-///   the last is held. The last note-on's velocity is held apart from that of the last note, which may be a note-off.
+///   the last is held. Of the velocities, the last note-on's and the last note-off's are held apart, since the
+///   controllers that hear only note-ons keep the one and the others hear whichever came last.
 /// - Of each key on each channel, its last release, which the on/off note controllers follow, and its presses with
 ///   the bend that the last met: the pitch and the on/off follow the last press, and a switch only whether there were
 ///   one, an even number or an odd number beyond one (NoteMessage::presses).
@@ -85,7 +87,10 @@ private:
 
     static constexpr int kChannels = 16;
     static constexpr int kKeys = 128;
-    static constexpr int kSourcesPerChannel = 132;  ///< 128 controllers, pressure, the bend and two velocities
+    /// 128 controllers, pressure and the bend, and then the velocity of the last note-off and of the last note-on. A
+    /// velocity's place, and not a flag beside its arrival, says whether a note-on brought it: a claim may take a later
+    /// velocity under an earlier word (HeldSlot), but never a note-off's as a note-on's.
+    static constexpr int kSourcesPerChannel = 132;
     static constexpr int kPressRecords = 2;
 
     // The places, by kind.
@@ -96,10 +101,12 @@ private:
     static constexpr int kRoom = kFirstBend + kChannels;
 
     /// A record's word: the arrival, shifted, and below it for presses how many there were, as NoteMessage::presses
-    /// counts them, or for a controller's message whether a note-on brought it. Its value is the position or the bend.
+    /// counts them. Its value is the position or the bend. A press noted meanwhile may lend its bend to the presses
+    /// claimed before it, which then give its pitch early, and it comes again in its place; it counts itself anew, so
+    /// a tally is never torn.
     using Entry = HeldSlot;
     static constexpr int kLowBits = 2;
-    static constexpr std::uint64_t kOnePress = 1, kEvenPresses = 2, kOddPresses = 3, kNoteOn = 1;
+    static constexpr std::uint64_t kOnePress = 1, kEvenPresses = 2, kOddPresses = 3;
     static std::uint64_t ArrivalOf(std::uint64_t word) { return word >> kLowBits; }
     static int TallyOf(std::uint64_t word) { return static_cast<int>(word & ((1U << kLowBits) - 1)); }
 
@@ -114,12 +121,10 @@ private:
     }
     /// The message if it was still held at the arrival, and is no longer; nothing if it has been noted again since.
     std::optional<Message> Claim(int place, std::uint64_t arrival, HeldChanges& owner);
-    /// Forgets the message if it is still held at the arrival.
-    void Release(int place, std::uint64_t arrival, HeldChanges& owner) { Claim(place, arrival, owner); }
     ControllerDecoder* Decoder() const { return decoder.load(std::memory_order_acquire); }
 
     /// Holds the last at the place, replacing what was held there.
-    void NoteLast(int place, double value, bool noteOn, HeldChanges& owner);
+    void NoteLast(int place, double value, HeldChanges& owner);
     void NotePress(int channel, int key, double bend, HeldChanges& owner);
     Message MessageAt(int place, const Entry& entry, std::uint64_t word) const;
 

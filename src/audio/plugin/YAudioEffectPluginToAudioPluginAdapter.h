@@ -118,10 +118,17 @@ protected:
     /// Loads the preset that many steps on, unless a state load has begun since the step was asked for.
     void StepPresets(const PendingRequest& step);
 
-    // A derived class that stores more takes the locks and marks the load itself, first, and then has the rest stored.
-    /// As a state load begins, under the state lock and the plug-in lock.
-    void BeginStateLoad();
-    /// What Store does once it holds the locks and has marked a load.
+    /// For a load, holds its locks and begins its replacement before anything of the state is read, so that what was
+    /// held before the load applies first and the state overrides it; then marks the load. Nothing for a save. A
+    /// derived class that stores more takes it first, and then has the rest stored.
+    class StateLoadLocker {
+    public:
+        StateLoadLocker(YAudioEffectPluginToAudioPluginAdapter& plugin, const YXmlStore& store);
+
+    private:
+        std::optional<ReplacementLocker> locker;
+    };
+    /// What Store does once it holds a StateLoadLocker.
     bool StoreInstance(YXmlStore store);
 
 private:
@@ -132,6 +139,8 @@ private:
     };
 
     static PresetTrigger MakePresetTrigger(const YString& name, int step);
+    /// As a state load begins, once the held changes from before it have applied.
+    void BeginStateLoad();
     /// A save also copies the bypass, in the hold in which it copies the parameters.
     bool StoreSettings(YXmlStore store, bool* copiedBypass);
 

@@ -81,8 +81,8 @@ public:
     /// random settings, a slot switch, a blend of stored settings. The outermost one on its thread takes its mark as it
     /// begins, or the mark of the hand-over that this thread began before it (ReplacementAhead); it applies what
     /// arrived up to that mark as if just before, and forgets what that leaves. What arrives after the mark stays held
-    /// until it ends, after which the next block takes it. Changes made by the work itself apply at once. Never on the
-    /// audio thread.
+    /// until that mark has ended (a hand-over's, with the hand-over) and every older one under way, after which the
+    /// next block takes it. Changes made by the work itself apply at once. Never on the audio thread.
     class Replacement {
     public:
         explicit Replacement(YAudioPlugin& owner);
@@ -229,7 +229,7 @@ public:
 
     int GetParameterCount() const override { return valueCount; }
     int GetValueCount() const override { return valueCount; }
-    /// At once while the processing lock can be had without waiting, nothing replaces the state and no message is held;
+    /// At once while the processing lock can be had without waiting, nothing replaces the state and nothing is held;
     /// else held, the last of each source on each channel, and decoded in its place among the held changes, with the
     /// assignments as they are then: after a replacement, those that it brought.
     void DecodeController(ControllerDecoder& decoder, const ControllerMessage& message) override;
@@ -241,7 +241,9 @@ public:
     /// Limits the value to 0..1, and ignores NaN. Audio thread too: it never waits and takes no memory. A change that
     /// cannot apply at once is held, and then applies as not quiet.
     void SetParameter(int index, double value, bool quiet) override;
-    /// Ignores a difference that a host's single precision could have made. Audio thread too, as SetParameter.
+    /// Ignores a difference that a host's single precision could have made, unless the value that the change will meet
+    /// is not known: while another thread holds the processing lock or a replacement is under way. Audio thread too, as
+    /// SetParameter.
     void SetParameterIfChanged(int index, double value, bool quiet) override;
     /// The change held for it if there is one, else the adapter's value, or while the processing lock is taken the
     /// last value known. Inside a replacement, on its own thread, the adapter's value: what the work has set, not what
@@ -394,6 +396,9 @@ private:
     void KnowEveryValue();
     template <class Message>
     void DecodeOrHold(ControllerDecoder& decoder, const Message& message);
+    /// Takes what is held after noting one more behind it, unless a mark is under way: then nothing noted since it
+    /// can be claimed, and the next block takes what came before it.
+    void TakeHeldUnlessMarked();
 
     std::atomic<double> hostSampleRate = 44100;
     std::atomic<int> hostMaxFrames = 0;

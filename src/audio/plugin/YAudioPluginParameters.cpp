@@ -92,9 +92,15 @@ void YAudioPlugin::Change(int index, double value, bool quiet) {
     // A replacement in progress on this thread applies its own changes, and leaves the held ones for after it.
     if (Replacements() == 0 && (!heldChanges.IsEmpty() || heldChanges.AnyMarkUnderWay())) {
         heldChanges.Note(index, value);  // After those that came first.
-        return TakeHeldChanges();
+        return TakeHeldUnlessMarked();
     }
     ApplyParameter(index, value, quiet);
+}
+
+void YAudioPlugin::TakeHeldUnlessMarked() {
+    // It would look over all that is held, on the audio thread too, to claim at most what came before the oldest
+    // mark, and the next block's take claims that in one pass.
+    if (!heldChanges.AnyMarkUnderWay()) TakeHeldChanges();
 }
 
 template <class Message>
@@ -105,7 +111,7 @@ void YAudioPlugin::DecodeOrHold(ControllerDecoder& decoder, const Message& messa
             if (heldChanges.IsEmpty() && !heldChanges.AnyMarkUnderWay()) return decoder.Decode(message);
             // After those that came first.
             heldChanges.Note(decoder, message);
-            return TakeHeldChanges();
+            return TakeHeldUnlessMarked();
         }
     }
     heldChanges.Note(decoder, message);
@@ -120,9 +126,11 @@ void YAudioPlugin::DecodeNote(ControllerDecoder& decoder, const NoteMessage& mes
 }
 
 void YAudioPlugin::SetParameterIfChanged(int index, double value, bool quiet) {
-    // While another thread holds the processing, as a load does, the value that the change will meet is not known.
+    // While another thread holds the processing, as a load does, or a replacement is under way, as while a host's
+    // state is parsed, the value that the change will meet is not known.
     const YTryLocker processing(processingLock);
-    if (!processing || std::abs(std::clamp(value, 0.0, 1.0) - GetParameter(index)) > kSinglePrecisionError)
+    if (!processing || heldChanges.AnyMarkUnderWay() ||
+        std::abs(std::clamp(value, 0.0, 1.0) - GetParameter(index)) > kSinglePrecisionError)
         SetParameter(index, value, quiet);
 }
 

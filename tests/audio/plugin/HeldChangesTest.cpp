@@ -106,7 +106,9 @@ TEST(HeldChanges, KnowTheValueOfAChangeThatIsTakenOrDropped) {
     EXPECT_EQ(held.Find(2), std::nullopt);
     EXPECT_EQ(held.Known(2), 0.5);
     held.Note(3, 0.25);
-    held.Take([&](int, double) { EXPECT_EQ(held.Known(3), 0.25) << "Known before it applies"; }, kNoMessages);
+    std::vector<double> knownAsApplied;
+    held.Take([&](int index, double) { knownAsApplied.push_back(held.Known(index)); }, kNoMessages);
+    EXPECT_EQ(knownAsApplied, std::vector{0.25}) << "Known before it applies";
 }
 
 TEST(HeldChanges, ForgetWhatIsDroppedOrRenumberedAndRefuseIndexesBeyondTheRoom) {
@@ -154,7 +156,7 @@ auto ClaimAll(HeldChanges& held, std::optional<HeldChanges::Mark> upTo = std::nu
 }
 
 // What a controller sets depends only on its source's last position; one that hears only note-ons hears the last
-// note-on's velocity, though a note-off came after it.
+// note-on's velocity, though a note-off came after it, and the others the note-off's after it.
 TEST(HeldMessages, KeepOfEachSourceItsLastPositionAndOfTheVelocitiesTheLastNoteOnsApart) {
     HeldChanges held;
     NoDecoder decoder;
@@ -167,12 +169,16 @@ TEST(HeldMessages, KeepOfEachSourceItsLastPositionAndOfTheVelocitiesTheLastNoteO
     move(1, 7, 0.2);
     move(1, kVelocitySource, -1);
     move(16, 7, 0.3);
-    for (const auto& [channel, source] : {std::pair{0, 7}, {17, 7}, {1, -1}, {1, kNoteOnVelocitySource + 1}})
+    move(2, kVelocitySource, -0.5);
+    move(2, kVelocitySource, 0.25, true);
+    for (const auto& [channel, source] : {std::pair{0, 7}, {17, 7}, {1, -1}, {1, kNoteOnVelocitySource}})
         move(channel, source, 0);
-    EXPECT_EQ(ClaimAll<ControllerMessage>(held), (std::vector<HeldController>{{1, kNoteOnVelocitySource, 0.5, true},
+    EXPECT_EQ(ClaimAll<ControllerMessage>(held), (std::vector<HeldController>{{1, kVelocitySource, 0.5, true},
                                                                               {1, 7, 0.2, false},
                                                                               {1, kVelocitySource, -1, false},
-                                                                              {16, 7, 0.3, false}}));
+                                                                              {16, 7, 0.3, false},
+                                                                              {2, kVelocitySource, -0.5, false},
+                                                                              {2, kVelocitySource, 0.25, true}}));
     EXPECT_TRUE(held.IsEmpty());
 }
 

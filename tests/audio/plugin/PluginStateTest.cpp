@@ -240,6 +240,32 @@ TEST_F(PluginState, AStateLoadDropsThePresetStepsAskedBeforeItAndKeepsThoseAsked
     EXPECT_EQ(Level(plugin), 0.3) << "asked after it";
 }
 
+// A change held while a block had the processing came before the load: it applies before the state is read, which then
+// has the last word on the bypass, and a trigger's rise in it steps no preset after the load.
+TEST_F(PluginState, ALoadOverridesTheBypassAndTheTriggersHeldBeforeIt) {
+    for (const bool bypass : {true, false}) {
+        SCOPED_TRACE(bypass ? "The bypass" : "A trigger");
+        FakePlugin plugin;
+        WritePresets(plugin);
+        const YXmlItem restored = plugin.Save();
+        {
+            const YLocker block(plugin.processingLock);
+            std::thread([&] {
+                if (bypass)
+                    plugin.SetBypass(true);
+                else
+                    plugin.SetParameter(plugin.GetParameterCount() - 1, 1, false);
+            }).join();
+        }
+        EXPECT_TRUE(plugin.Load(restored));
+        EXPECT_FALSE(plugin.bypass);
+        plugin.Tick();
+        plugin.CarryOutRequests();
+        EXPECT_EQ(Level(plugin), 0.5);
+        EXPECT_TRUE(plugin.host.automation.empty()) << "A preset was stepped to";
+    }
+}
+
 // The host may answer a new latency by waiting for a thread that waits for the state lock, and by loading a state
 // there, whose values are not its to hear as automation.
 TEST_F(PluginState, APresetStepTellsTheHostOfItsLatencyWithNoLockHeldAndOfItsValuesUnlessAStateCameMeanwhile) {

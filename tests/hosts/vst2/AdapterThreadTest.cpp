@@ -85,6 +85,10 @@ TEST_F(Vst2HeldChanges, AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRe
     cases.AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal();
 }
 
+TEST_F(Vst2HeldChanges, AChangeToTheValueBeforeALoadSentWhileAStateIsParsedSurvivesIt) {
+    cases.AChangeToTheValueBeforeALoadSentWhileAStateIsParsedSurvivesIt();
+}
+
 TEST_F(Vst2HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState) {
     cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
 }

@@ -293,6 +293,10 @@ TEST_F(Vst3HeldChanges, AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRe
     cases.AChangeWhileAStateIsParsedComesAfterTheStateOrAfterItsRefusal();
 }
 
+TEST_F(Vst3HeldChanges, AChangeToTheValueBeforeALoadSentWhileAStateIsParsedSurvivesIt) {
+    cases.AChangeToTheValueBeforeALoadSentWhileAStateIsParsedSurvivesIt();
+}
+
 TEST_F(Vst3HeldChanges, ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState) {
     cases.ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState();
 }

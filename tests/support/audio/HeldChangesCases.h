@@ -334,6 +334,32 @@ public:
         }
     }
 
+    /// A change that the host sends while its state is parsed comes after the state, even one to the value that the
+    /// parameter has before the state: the state brings another.
+    void AChangeToTheValueBeforeALoadSentWhileAStateIsParsedSurvivesIt() {
+        const double gainBefore = plugin.GetParameter(gain);
+        OnAudioThread([&] {
+            host.setParameter(gain, 0.875);
+            host.playBlock();
+        });
+        const YXmlItem state = Save();
+        OnAudioThread([&] {
+            host.setParameter(gain, gainBefore);
+            host.playBlock();
+        });
+        ASSERT_NE(Applied(gain), 0.875);
+        {
+            const YAudioPlugin::ReplacementAhead parsing(plugin);
+            OnAudioThread([&] {
+                host.setParameter(gain, gainBefore);
+                host.playBlock();
+            });
+            Load(state);
+        }
+        OnAudioThread(host.playBlock);
+        EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "The host's change was lost";
+    }
+
     /// A save while a state is parsed has what came before the hand-over, not what came after, which applies after
     /// the state; so does a preset that loads meanwhile, which replaces what came before.
     void ASaveOrAPresetWhileAStateIsParsedLeavesWhatCameAfterItForAfterTheState() {
