@@ -197,7 +197,7 @@ bool IsTrackerFill(YColor pixel) {
 /// starts with its filled part, runs on in the one grey of its track, and ends a few pixels left of the box, whose
 /// outline is darker than the ground and whose inside is light. A tracker is counted once, by its longest row.
 std::vector<int> FindValueBars(const YBitmap& picture) {
-    const auto near = [](YColor a, YColor b) {
+    const auto alike = [](YColor a, YColor b) {
         return std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4;
     };
     const auto grey = [](YColor pixel) {
@@ -214,7 +214,7 @@ std::vector<int> FindValueBars(const YBitmap& picture) {
             const int left = x;
             while (x < width && IsTrackerFill(picture.ColorAt(x, y))) ++x;
             if (x < width && grey(picture.ColorAt(x, y)))
-                for (const YColor track = picture.ColorAt(x, y); x < width && near(picture.ColorAt(x, y), track);) ++x;
+                for (const YColor track = picture.ColorAt(x, y); x < width && alike(picture.ColorAt(x, y), track);) ++x;
             if (x + 10 >= width || x - left < 15) continue;
             const int ground = picture.ColorAt(x, y).g;
             bool box = false;
