@@ -139,7 +139,8 @@ TEST_F(StyleGeometry, ATrackersValueButtonShortensItsTrackIfThereIsRoomForIt) {
 }
 
 // The skin's least tracker is 180 pixels wide at every size, and the box of its value 96 at size 1, grown with the
-// text: at size 1 the bar left of the box is 83. A tracker of the least width had a bar of 55 at 1.3 and none at 2.
+// text: at size 1 the bar left of the box is 83. At the least width a tracker would have a bar of 55 at 1.3, and at 2
+// no room for its box.
 TEST_F(StyleGeometry, ATrackersBarBesideItsValueIsAtLeastAsLongAsAtSize1AndGrowsWithTheText) {
     constexpr int kLeastTracker = 180, kBarAtSize1 = 83;
     for (const double size : {0.8, 1.0, 1.3, 1.6, 2.0}) {
