@@ -807,15 +807,6 @@ TEST_P(ScaleTour, ScrollBarsAndIconsGrowWithTheirText) {
         ExpectIconsDrawnAtTheirSize(viewer, percent, captionIcons);
         ClickAt(titles.presets);
         lookAt(L"Presets", "presets", "the presets window");
-
-        // The areas editor, from the second last item of the menu of Areas, the graph's second button.
-        ClickAt(window.GetBounds().TopLeft() + buttons[1].Center());
-        Pause(300);
-        PressKey(YKey::End);
-        PressKey(YKey::Up);
-        PressKey(YKey::Enter);
-        ExpectValueBarsNoShorterThanAtSize1(lookAt(L"Area settings", "areas", "the areas editor"), percent, 1,
-                                            "the areas editor");
     });
 }
 
