@@ -22,11 +22,6 @@ namespace {
 
 constexpr char16_t kClipboardFormat[] = u"TavrinkoColor";
 
-/// The room inside a slider's frame, in design pixels, which the style scales: at size 1 a bar of 83 beside the box of
-/// the value. The style's own least slider is as wide at size 1 but keeps that width at every size, while the box
-/// grows with the text, so that without this floor the bars would shrink as the window's text grows.
-constexpr int kSliderRoom = 172;
-
 /// As 0xRRGGBB, in two rows.
 constexpr std::uint32_t kSwatches[] = {0x808080, 0xFF0000, 0xFFFF00, 0x00FF00, 0x00FFFF, 0x0000FF, 0xFF00FF, 0xFFFFFF,
                                        0x000000, 0x800000, 0x808000, 0x008000, 0x008080, 0x000080, 0x800080, 0x404040};
@@ -109,7 +104,6 @@ YTracker& YColorEditor::AddSlider(YLayoutGrid& grid, const YString& name, std::u
     value->defaultValue = 128;
 
     auto& slider = grid.Add<YTracker>(name, std::move(value));
-    slider.layoutHints.minClientSize.width = kSliderRoom;
     slider.layoutHints.ratio.y = 0;
     slider.flags.useParentHelp = true;
     return *sliders.emplace_back(&slider);

@@ -1,5 +1,7 @@
 #include "gui/inputs/YTracker.h"
 
+#include <algorithm>
+
 #include "gui/controls/UsageHelp.h"
 #include "gui/controls/YStyle.h"
 #include "gui/inputs/ValueGestures.h"
@@ -33,6 +35,12 @@ YTracker::YTracker(YControl* parent, const YString& id, YValuePointer value, YVa
     SetControlType(YControlType::Tracker);
     layoutHints.ratio.y = 0;
     SetDefaultSize();
+}
+
+YSize YTracker::GetContentSize() {
+    YSize size = DraggedValueControl::GetContentSize();
+    if (showsValueButton) size.width = std::max(size.width, ScaleX(GetStyle().GetMinimalContentSize(*this).width));
+    return size;
 }
 
 bool YTracker::AsksForTextEntry(YPoint local, YModifiers held) const {

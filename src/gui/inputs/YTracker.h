@@ -13,6 +13,9 @@ public:
     bool showsValueButton = true;
 
     YGrowDirections GetGrowDirections() override { return {.width = true}; }
+    /// With the value's box, room for the style's least tracker grown with the style's size, as the box grows: the
+    /// style's least width is the same at every size, and would leave a shorter bar beside a larger box.
+    YSize GetContentSize() override;
     void GetUsageHelp(YXmlItem& element) const override;
     bool ProcessEvent(YSystemEvent& event) override;
     YMouseCursor GetMouseCursor(YPoint local) override;

@@ -1,6 +1,8 @@
 #include "StyleFixture.h"
 #include "base/values/DisplayKinds.h"
+#include "base/values/YValueNumber.h"
 #include "gui/controls/YButton.h"
+#include "gui/controls/YLayoutSide.h"
 #include "gui/controls/YPanel.h"
 #include "gui/controls/YWindow.h"
 #include "gui/graphics/TextLayout.h"
@@ -134,6 +136,34 @@ TEST_F(StyleGeometry, ATrackersValueButtonShortensItsTrackIfThereIsRoomForIt) {
     EXPECT_DOUBLE_EQ(style.GetTrackerPosition(tracker, 46), 1);
     tracker.StoreSize({10, 20});
     EXPECT_EQ(style.GetTrackerPosition(tracker, 7), 0) << "There is no track.";
+}
+
+// The skin's least tracker is 180 pixels wide at every size, and the box of its value 96 at size 1, grown with the
+// text: at size 1 the bar left of the box is 83. At the least width a tracker would have a bar of 55 at 1.3, and at 2
+// no room for its box.
+TEST_F(StyleGeometry, ATrackersBarBesideItsValueIsAtLeastAsLongAsAtSize1AndGrowsWithTheText) {
+    constexpr int kLeastTracker = 180, kBarAtSize1 = 83;
+    for (const double size : {0.8, 1.0, 1.3, 1.6, 2.0}) {
+        SCOPED_TRACE(size);
+        SetStyleSize(size);
+        double value = 128;
+        YWindow window(u"Window");
+        window.SetCaptionType(YCaptionType::None);
+        auto& column = window.AddLayout<YLayoutTop>();
+        auto& tracker = column.Add<YTracker>(u"Tracker", std::make_unique<YValueNumber<double>>(&value, 0, 255));
+        auto& bare = column.Add<YTracker>(u"Bare");
+        bare.showsValueButton = false;
+        ShowWindow(window);
+
+        const YRect box = style.GetTrackerValueButtonRect(tracker);
+        ASSERT_FALSE(box.IsEmpty());
+        EXPECT_EQ(box.Width(), static_cast<int>(96 * size));
+        const int bar = box.left - 1;
+        EXPECT_GE(bar, kBarAtSize1);
+        // The frame round the tracker keeps its width at every size, so the bar grows a little less than the text.
+        EXPECT_GE(bar, 0.9 * kBarAtSize1 * std::max(size, 1.0));
+        EXPECT_EQ(bare.GetMinimumSize().width, kLeastTracker) << "Without a box, the whole least width is the bar.";
+    }
 }
 
 TEST_F(StyleColors, FollowTheStateAndTheInversionOfTheNearestTypeThatDecides) {

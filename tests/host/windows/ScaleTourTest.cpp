@@ -1,6 +1,6 @@
 // The editor, the analyzer's settings and the MIDI settings at each size of the style, set as a user sets it: in
-// Settings, Style. The test reads the knobs and the check marks, of boxes and of rows, from the screen. The pictures
-// are for the eye, in "screenshots" beside the program.
+// Settings, Style. The test reads the knobs, the check marks, of boxes and of rows, and the bars of the trackers
+// from the screen. The pictures are for the eye, in "screenshots" beside the program.
 
 #include <windows.h>
 
@@ -193,6 +193,68 @@ bool IsTrackerFill(YColor pixel) {
     return pixel.r > 200 && pixel.b < 160 && pixel.g > 140 && pixel.g < 215;
 }
 
+/// The lengths of the bars of the trackers that show a filled part beside the box of their value, from the top. A bar
+/// starts with its filled part, runs on in the one grey of its track, and ends a few pixels left of the box, whose
+/// outline is darker than the ground and whose inside is light. A tracker is counted once, by its longest row.
+std::vector<int> FindValueBars(const YBitmap& picture) {
+    const auto alike = [](YColor a, YColor b) {
+        return std::abs(a.r - b.r) <= 4 && std::abs(a.g - b.g) <= 4 && std::abs(a.b - b.b) <= 4;
+    };
+    const auto grey = [](YColor pixel) {
+        return std::max({pixel.r, pixel.g, pixel.b}) - std::min({pixel.r, pixel.g, pixel.b}) < 12 && pixel.g < 235;
+    };
+    struct Bar {
+        int right, bottom, length;
+    };
+    std::vector<Bar> bars;
+    const int width = picture.GetWidth();
+    for (int y = CaptionHeight(picture); y < picture.GetHeight(); ++y)
+        for (int x = 1; x < width; ++x) {
+            if (!IsTrackerFill(picture.ColorAt(x, y)) || IsTrackerFill(picture.ColorAt(x - 1, y))) continue;
+            const int left = x;
+            while (x < width && IsTrackerFill(picture.ColorAt(x, y))) ++x;
+            if (x < width && grey(picture.ColorAt(x, y)))
+                for (const YColor track = picture.ColorAt(x, y); x < width && alike(picture.ColorAt(x, y), track);) ++x;
+            if (x + 10 >= width || x - left < 15) continue;
+            const int ground = picture.ColorAt(x, y).g;
+            bool box = false;
+            for (int at = x; at < x + 8 && !box; ++at)
+                box = ground - picture.ColorAt(at, y).g >= 25 &&
+                      std::max(picture.ColorAt(at + 1, y).g, picture.ColorAt(at + 2, y).g) >= 240;
+            if (!box) continue;
+            const int right = x - 1;
+            const auto same = std::find_if(bars.begin(), bars.end(), [&](const Bar& bar) {
+                return std::abs(bar.right - right) <= 2 && y - bar.bottom <= 1;
+            });
+            if (same == bars.end()) {
+                bars.push_back({right, y, right - left + 1});
+            } else {
+                same->bottom = y;
+                same->length = std::max(same->length, right - left + 1);
+            }
+        }
+    std::vector<int> lengths;
+    for (const Bar& bar : bars) lengths.push_back(bar.length);
+    return lengths;
+}
+
+/// The skin's least tracker leaves a bar of 83 pixels beside the box of its value at size 1. At every other size each
+/// bar is at least as long, and grows with the text as the box does, but for the frame round the tracker, which keeps
+/// its width.
+void ExpectValueBarsNoShorterThanAtSize1(const YBitmap& picture, int percent, std::size_t least, const char* where) {
+    const std::vector<int> bars = FindValueBars(picture);
+    std::string lengths;
+    for (const int bar : bars) lengths += " " + std::to_string(bar);
+    std::printf("At %d %%, the value bars of %s are%s long\n", percent, where, lengths.c_str());
+    SCOPED_TRACE(where);
+    EXPECT_GE(bars.size(), least);
+    constexpr int kLeastBarAtSize1 = 83;
+    for (const int bar : bars) {
+        EXPECT_GE(bar, kLeastBarAtSize1);
+        EXPECT_GE(bar, 0.9 * kLeastBarAtSize1 * std::max(percent, 100) / 100);
+    }
+}
+
 /// Within the value of each tracker of the style's size, from the top, found by their bars: they alone start at the
 /// left with a filled part.
 std::vector<YPoint> FindSizeValues(const wchar_t* title) {
@@ -289,6 +351,7 @@ void SetScale(const EditorWindow& window, int percent) {
         const YBitmap picture = SettledScreenshot(OnTheScreen(style));
         Keep(picture, "scale-" + std::to_string(percent) + "-style");
         ExpectCaptionTextClearOfIcons(picture, percent, "the Style window");
+        ExpectValueBarsNoShorterThanAtSize1(picture, percent, 1, "the Style window");
         // OK is the left one of the two buttons along the bottom.
         ClickAt({style.left + style.Width() / 4, style.bottom - 8 - 10 * percent / 100});
         WaitForWindowToClose(L"Style configuration");
@@ -345,6 +408,7 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
         // Of a window larger than the screen, the screen may not show the caption.
         if (whole) ExpectCaptionTextClearOfIcons(settings, percent, "the analyzer's settings");
         ExpectRoundKnobs(settings, percent, whole ? 11 : 1, "in the analyzer's settings");
+        ExpectValueBarsNoShorterThanAtSize1(settings, percent, whole ? 1 : 0, "the analyzer's settings");
 
         // The mark of a box is 14 pixels at the style's size 1, beside text that is 12 pixels high, and grows with
         // the text to the pixel.
@@ -368,6 +432,7 @@ TEST_P(ScaleTour, KnobsStayRoundAndCheckMarksGrowWithTheirTextInBoxesAndRows) {
         const YBitmap midi = PictureOfWindow(L"MIDI settings").first;
         Keep(midi, "scale-" + named + "-midi");
         ExpectCaptionTextClearOfIcons(midi, percent, "the MIDI settings");
+        ExpectValueBarsNoShorterThanAtSize1(midi, percent, 3, "the MIDI settings");
         const std::vector<YRect> empty = FindEmptyMarks(midi);
         EXPECT_GE(empty.size(), 4u);
         for (const YRect& mark : empty) EXPECT_NEAR(mark.Height(), wanted, 1) << "at " << mark.left << ", " << mark.top;
