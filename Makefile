@@ -1,6 +1,8 @@
 # Every target first installs what it lacks. The build itself is CMake's; see CMakePresets.json.
 
 JOBS ?= $(shell nproc)
+# The Windows tests mostly wait for Wine, so twice as many run at once.
+WINDOWS_TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
 FUZZ_SECONDS ?= 120
 # How long `make test` runs each fuzzer on its corpus.
 TEST_FUZZ_SECONDS ?= 5
@@ -9,9 +11,9 @@ STATE ?= resources/examples/state.xml
 OUT ?= build/output.wav
 SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-# $(call build,preset[,target])
+# $(call build,preset[,target]) and $(call ctest,preset[,jobs])
 build = @{ test -f build/$1/build.ninja || cmake --preset $1; } && cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
-ctest = ctest --test-dir build/$1 -j $(JOBS) --output-on-failure --no-tests=error
+ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-tests=error
 
 .PHONY: plugin run test test-style test-native test-threads test-fuzz test-windows endurance bench fuzz format setup cross clean
 .NOTPARALLEL:
@@ -53,7 +55,7 @@ test-windows: plugin
 	@echo "Building the Windows tests, then running them under Wine: a few minutes, with a line as each program starts"\
 		"and ends, and as each case of the host tests ends"
 	$(call build,windows)
-	@scripts/with-display.sh sh -c 'ONDRIMA_PROGRESS_FD=3 exec $(call ctest,windows) 3>&1'
+	@scripts/with-display.sh sh -c 'ONDRIMA_PROGRESS_FD=3 exec $(call ctest,windows,$(WINDOWS_TEST_JOBS)) 3>&1'
 
 endurance: plugin
 	$(call build,windows,host_tests)

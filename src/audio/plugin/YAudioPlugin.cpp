@@ -28,9 +28,12 @@ void YAudioPlugin::SendAutomation(int index, double value) {
 }
 
 void YAudioPlugin::SendAllAutomation() {
-    // It follows a load, whose end made every value known; the host alone is told, so that no block waits meanwhile.
+    // It follows a replacement, whose end made every value known. They are read as a read without the processing lock
+    // reads them, since GetParameter would take the lock wherever it is free, and a block that began meanwhile would
+    // wait for it.
     if (!hostAdapter) return;
-    for (int index = 0; index < GetParameterCount(); ++index) hostAdapter->SendAutomation(index, GetParameter(index));
+    for (int index = 0; index < GetParameterCount(); ++index)
+        hostAdapter->SendAutomation(index, heldChanges.Find(index).value_or(heldChanges.Known(index)));
 }
 
 bool YAudioPlugin::Store(YXmlStore store) {

@@ -162,7 +162,8 @@ public:
     void GenerateMIDIEvent(int sampleOffset, const MIDIMessage& message) override;
     /// Never on the audio thread: the host may take its time, or answer with a call that waits for that thread.
     void SendAutomation(int index, double value) override;
-    /// After a load: tells the host of every value, which the load's end made known, without the processing lock.
+    /// After a load or another replacement: tells the host of every value, which its end made known, without the
+    /// processing lock.
     void SendAllAutomation();
 
     // ---- Settings. Any thread, the audio thread too. All but the bypass wait for the next InitProcessing.
