@@ -30,10 +30,9 @@ say_progress() {
             printf '            %s %s ...\n' "$name" "${BASH_REMATCH[1]}"
             said=$SECONDS
         # A case that failed names its parameter before its time.
-        elif [[ $line =~ ^\[\ *(OK|FAILED)\ *\]\ ([^ ,]+)(,\ .*)?\ \(([0-9]+)\ ms\)$ ]]; then
+        elif [[ $line =~ ^\[\ *(OK|FAILED|SKIPPED)\ *\]\ ([^ ,]+)(,\ .*)?\ \(([0-9]+)\ ms\)$ ]]; then
             running=''
-            outcome=passed
-            [[ ${BASH_REMATCH[1]} == OK ]] || outcome=failed
+            case ${BASH_REMATCH[1]} in OK) outcome=passed ;; FAILED) outcome=failed ;; *) outcome=skipped ;; esac
             centiseconds=$(((BASH_REMATCH[4] + 5) / 10))
             printf '            %s %s %s: %d.%02d sec\n' "$name" "${BASH_REMATCH[2]}" $outcome $((centiseconds / 100)) \
                 $((centiseconds % 100))

@@ -43,8 +43,9 @@ void HostAdapter::Watch() {
 
 void HostAdapter::TellOfRefusedState() {
     if (!stateRefused.exchange(false)) return;
-    editor.ShowError(Translate(u"The settings of this instance would be too large to be loaded again, so they were not "
-                               u"saved with the project. Use fewer points in the curve, then save the project again."));
+    editor.ShowError(Translate(u"The settings of this instance would be too large to be loaded again, so the host was "
+                               u"not given them, and a project saved now does not keep them. Use fewer points in the "
+                               u"curves, then save the project again."));
     // The host may have asked again while the box showed, and the user has just been told of that too.
     stateRefused = false;
 }

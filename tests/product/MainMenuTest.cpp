@@ -136,7 +136,7 @@ TEST_F(MainMenuTest, DefaultsThatWouldNotBeLoadedAgainAreRefusedInWordsAndTheOld
         Choose(SetDefaultSettings);
         EXPECT_EQ(box,
                   u"Error: The settings would be too large to be loaded again, so they were not made the defaults. "
-                  u"Use fewer points in the curve.");
+                  u"Use fewer points in the curves.");
     }
     HostedInstance next(port);
     EXPECT_EQ(next.Value(Equalizer::Gain), 6);

@@ -129,9 +129,10 @@ class Paint:
     @staticmethod
     def of(properties):
         def colour(name):
-            value = properties["color"] if properties[name] == "currentColor" else properties[name]
+            # CSS reads its keywords and functions in any case.
+            value = properties["color"] if properties[name].strip().lower() == "currentcolor" else properties[name]
             # A gradient or a pattern lies in the picture's own pixels, which the fitting moves under it.
-            if "url(" in value:
+            if "url(" in value.lower():
                 raise FittingError(f'The {name} "{value}" is a paint server, which the fitting does not know.')
             return value
 

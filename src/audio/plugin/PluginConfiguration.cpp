@@ -107,7 +107,7 @@ void SetDefaultSettingsToCurrent(YAudioPlugin& plugin) {
     YXmlItem state(u"Settings");
     if (!plugin.Store(YXmlStore::Saving(state))) throw YException(Translate(u"Could not store the default settings."));
     RefusingWith(u"The settings would be too large to be loaded again, so they were not made the defaults. Use fewer "
-                 u"points in the curve.",
+                 u"points in the curves.",
                  [&] {
                      ChangeGlobalConfiguration([&](YXmlItem& settings) {
                          StoreXmlAsCompressedHex(settings.ObtainSubItem(kDefaultSettings), state, true);

@@ -104,6 +104,7 @@ YTracker& YColorEditor::AddSlider(YLayoutGrid& grid, const YString& name, std::u
     value->defaultValue = 128;
 
     auto& slider = grid.Add<YTracker>(name, std::move(value));
+    slider.layoutHints.minClientSize.width = 64;
     slider.layoutHints.ratio.y = 0;
     slider.flags.useParentHelp = true;
     return *sliders.emplace_back(&slider);

@@ -43,8 +43,9 @@ TEST(Vst3State, TooLargeToReadBackIsToldOnceByTheNextTurnOfTheWatch) {
     ThenReadBox(port, box);
     adapter->Watch();
     EXPECT_EQ(box,
-              u"Error: The settings of this instance would be too large to be loaded again, so they were not saved "
-              u"with the project. Use fewer points in the curve, then save the project again.");
+              u"Error: The settings of this instance would be too large to be loaded again, so the host was not given "
+              u"them, and a project saved now does not keep them. Use fewer points in the curves, then save the project "
+              u"again.");
     adapter->Watch();  // Another box would find no step of the test.
     EXPECT_FALSE(port.HasSteps());
     adapter->release();
