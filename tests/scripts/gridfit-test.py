@@ -342,6 +342,8 @@ class Paths(unittest.TestCase):
                               ('<path fill="url(#g)" d="M1 1h2v2z"/>', "",
                                '<defs><linearGradient id="g" gradientUnits="userSpaceOnUse" x2="16"/></defs>'),
                               ('<path class="p" d="M1 1h2"/>', ".p { stroke: url(#p) }",
+                               '<defs><pattern id="p" width="2" height="2"/></defs>'),
+                              ('<path color="URL(#p)" stroke="currentcolor" d="M1 1h2"/>', "",
                                '<defs><pattern id="p" width="2" height="2"/></defs>')):
             with self.subTest(picture=picture, rule=rule), self.assertRaisesRegex(FittingError, '"p0" at 12 pixels'):
                 draw([picture], 12, rule, defs="".join(defs))
