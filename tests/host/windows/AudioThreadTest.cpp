@@ -600,10 +600,10 @@ TEST_P(AudioThreadCalls, TheEditorAndItsWindowsAreToldOfWhatPlaysWithoutAllocati
          [&] {
              const host::EditorWindow window(*plugin);
              const YPoint settingsButton = FindCaptionButtons(window).settings;
+             const YPoint midiItem = settingsButton + YPoint{60, 62};
              AsTheUser([&] {
-                 ClickAt(settingsButton);
-                 WaitUntil([] { return FindPluginWindow().has_value(); }, "No menu came up.");
-                 ClickAt(settingsButton + YPoint{60, 62});  // "MIDI settings"
+                 ClickAndWatch(settingsButton, Around(midiItem));  // The menu comes up over the editor.
+                 ClickAt(midiItem);
                  const YPoint settings = WaitForWindow(L"MIDI settings");
                  playOn(50);
                  // The channel and controller that the first controller learns show under its "Learn".
