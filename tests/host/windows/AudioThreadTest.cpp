@@ -135,7 +135,16 @@ protected:
     /// Runs `job` on the audio thread while this one runs its messages.
     void OnAudioThread(std::function<void()> job) {
         audio.Start(std::move(job));
-        ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
+        ASSERT_TRUE(AwaitAudioThread());
+    }
+
+    /// Runs the messages until the audio thread's job has ended, and tells whether it did within the outer limit. The
+    /// job refers to its caller's frame, so the caller goes on only once it has ended, however long that takes.
+    bool AwaitAudioThread() {
+        const auto ended = [&](const Waited&) { return !audio.IsBusy(); };
+        const bool inTime = RunMessages(ended).done;
+        while (audio.IsBusy()) RunMessages(ended);
+        return inTime;
     }
 
     enum class Heard { Sound, Silence, KeptOut };
@@ -187,7 +196,7 @@ protected:
         RunMessages([&](const Waited&) { return requested.load(); });
         const Waited waited = RunMessages(done, blockEnd);
         enough = true;
-        RunMessages([&](const Waited&) { return !audio.IsBusy(); });
+        AwaitAudioThread();
         return {calls, waited};
     }
 
@@ -234,9 +243,16 @@ protected:
                 }
             });
         });
-        if (path.meanwhile) path.meanwhile();
+        // The blocks write to this frame, so they end before it goes, however `meanwhile` ends.
+        try {
+            if (path.meanwhile) path.meanwhile();
+        } catch (...) {
+            userDone = true;
+            AwaitAudioThread();
+            throw;
+        }
         userDone = true;
-        ASSERT_TRUE(RunMessages([&](const Waited&) { return !audio.IsBusy(); }).done);
+        ASSERT_TRUE(AwaitAudioThread());
         std::cout << InterfaceName() << ", " << path.name << ": " << calls << " on the audio thread, the longest block "
                   << std::chrono::duration<double, std::milli>(longest).count() << " ms\n";
         const auto milliseconds = [](Clock::duration time) {
@@ -584,10 +600,10 @@ TEST_P(AudioThreadCalls, TheEditorAndItsWindowsAreToldOfWhatPlaysWithoutAllocati
          [&] {
              const host::EditorWindow window(*plugin);
              const YPoint settingsButton = FindCaptionButtons(window).settings;
+             const YPoint midiItem = settingsButton + YPoint{60, 62};
              AsTheUser([&] {
-                 ClickAt(settingsButton);
-                 WaitUntil([] { return FindPluginWindow().has_value(); }, "No menu came up.");
-                 ClickAt(settingsButton + YPoint{60, 62});  // "MIDI settings"
+                 ClickAndWatch(settingsButton, Around(midiItem));  // The menu comes up over the editor.
+                 ClickAt(midiItem);
                  const YPoint settings = WaitForWindow(L"MIDI settings");
                  playOn(50);
                  // The channel and controller that the first controller learns show under its "Learn".

@@ -135,6 +135,20 @@ void ClickAt(YPoint onScreen) {
     SetButton(false);
 }
 
+void ClickAndWatch(YPoint onScreen, const YRect& watched) {
+    MovePointer(onScreen);
+    Pause(kPointerRest);
+    const YBitmap before = host::TakeScreenshot(watched);
+    SetButton(true);
+    Pause(50);
+    SetButton(false);
+    WaitUntil([&] { return Changed(watched, before); }, "The click did nothing.");
+}
+
+YRect Around(YPoint onScreen) {
+    return YRect::FromSize(onScreen, {1, 1}).Grown(8, 8);
+}
+
 bool Changed(const YRect& area, const YBitmap& before) {
     return !std::ranges::equal(host::TakeScreenshot(area).Pixels(), before.Pixels());
 }

@@ -36,6 +36,11 @@ void WaitUntil(const std::function<bool()>& done, const char* failure);
 /// Moves there, rests, presses and releases. The input queue keeps the order of the clicks, so one that only changes
 /// the window that the next goes to needs no wait.
 void ClickAt(YPoint onScreen);
+/// As ClickAt, and then waits until the screen shows `watched` otherwise: a menu that the click opens is up over what
+/// lay there only once it has painted, and so has handled the click.
+void ClickAndWatch(YPoint onScreen, const YRect& watched);
+/// A few pixels each way from the point.
+YRect Around(YPoint onScreen);
 /// Whether the screen shows `area` otherwise now. A window paints only once it has handled every input and posted
 /// message that came before, so what made a change has then been handled too.
 bool Changed(const YRect& area, const YBitmap& before);

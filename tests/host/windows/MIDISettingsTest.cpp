@@ -20,20 +20,6 @@ namespace {
 using host::EditorWindow;
 using host::PumpMessages;
 
-YRect Around(YPoint onScreen) {
-    return YRect::FromSize(onScreen, {1, 1}).Grown(8, 8);
-}
-
-void ClickAndWatch(YPoint onScreen, const YRect& watched) {
-    MovePointer(onScreen);
-    Pause(kPointerRest);
-    const YBitmap before = host::TakeScreenshot(watched);
-    SetButton(true);
-    Pause(50);
-    SetButton(false);
-    WaitUntil([&] { return Changed(watched, before); }, "The click did nothing.");
-}
-
 class MIDISettings : public HostTest {
 protected:
     /// From the third channel.

@@ -4,6 +4,7 @@
 
 #include <windows.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cwchar>
 #include <filesystem>
@@ -146,12 +147,27 @@ std::ostream& operator<<(std::ostream& stream, const Place& place) {
                   << place.bounds.Height() << " at " << place.bounds.left << ", " << place.bounds.top;
 }
 
-/// Each scale is set in a fresh installation, whose style has the size 1, in the editor that the case looks at.
+/// The scales in the order that a walk through them takes, from 100 %, the size 1 of a fresh installation's style.
+using Walk = std::vector<int>;
+const Walk kEveryScale{100, 130, 160, 200, 80}, kLargeSizes{160, 200};
+
+/// A case is made at each scale of its walk, in a fresh installation, which it reaches as a user on the walk would: the
+/// scale before its own is set first, without the checks that the case makes there, so that every change of the walk,
+/// from the default scale and from the others, is tried.
 class WindowPlace : public testing::TestWithParam<int> {
 protected:
+    explicit WindowPlace(const Walk& walk = kEveryScale) : walk(walk) {}
+
     void SetUp() override {
+        const auto at = std::ranges::find(walk, scale);
+        const int before = at == walk.begin() ? 100 : at[-1];
+        if (before != 100) ChangeScale(100, before);
+        ChangeScale(before, scale);
+    }
+
+    void ChangeScale(int from, int to) {
         const YPoint settings = FindCaptionButtons(editor).settings;
-        AsTheUser([&] { SetScale(100, scale, settings); });
+        AsTheUser([&] { SetScale(from, to, settings); });
         AwaitMessagesHandled();
     }
 
@@ -218,14 +234,18 @@ protected:
         WaitForWindowToClose(kStyleTitle);
     }
 
+    const Walk& walk;
     const int scale = GetParam();
     const Installation installation;
     const std::unique_ptr<HostedPlugin> plugin = installation.Create(Interface::Vst3);
     const EditorWindow editor{*plugin, {20, 20}};
 };
 
-INSTANTIATE_TEST_SUITE_P(, WindowPlace, testing::Values(80, 100, 130, 160, 200),
-                         [](const auto& test) { return std::to_string(test.param); });
+std::string ScaleName(const testing::TestParamInfo<int>& test) {
+    return std::to_string(test.param);
+}
+
+INSTANTIATE_TEST_SUITE_P(, WindowPlace, testing::ValuesIn(kEveryScale), ScaleName);
 
 TEST_P(WindowPlace, EveryWindowOfTheEditorOpensWithinTheScreen) {
     // Each opens for the first time at this scale, and so in the middle of the screen if it fits.
@@ -250,9 +270,11 @@ TEST_P(WindowPlace, EveryWindowOfTheEditorOpensWithinTheScreen) {
 // that their OK and Cancel lie below it: Return and Escape reach them still. Of the three only Style undoes on Cancel
 // what was changed in it; the others change the settings as the user goes. Settings has no such buttons, and closes on
 // Escape.
-class WindowPlaceAtLargeSizes : public WindowPlace {};
-INSTANTIATE_TEST_SUITE_P(, WindowPlaceAtLargeSizes, testing::Values(160, 200),
-                         [](const auto& test) { return std::to_string(test.param); });
+class WindowPlaceAtLargeSizes : public WindowPlace {
+protected:
+    WindowPlaceAtLargeSizes() : WindowPlace(kLargeSizes) {}
+};
+INSTANTIATE_TEST_SUITE_P(, WindowPlaceAtLargeSizes, testing::ValuesIn(kLargeSizes), ScaleName);
 
 TEST_P(WindowPlaceAtLargeSizes, ReturnIsOkAndEscapeIsCancelOnThisScreen) {
     const YPoint settings = FindCaptionButtons(editor).settings;
