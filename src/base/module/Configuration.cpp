@@ -49,7 +49,8 @@ YXmlItem ReadEdited(const YString& path, const ConfigurationEdit& edit) {
 
 void Save(YXmlItem& settings, const YString& path) {
     settings.SetName(kRootName);
-    // Read takes a file past the budget for a malformed one, and the next change would overwrite it, losing all it held.
+    // Read would take a file past the budget for a malformed one, and the next change would then overwrite it with
+    // the defaults, losing all that it held.
     RefusingWith(u"The configuration file would grow too large to be read again, so the change was not saved.",
                  [&] { SaveXmlFile(settings, path, XmlKind::Document); });
 }

@@ -42,10 +42,10 @@ TEST(Vst3State, TooLargeToReadBackIsToldOnceByTheNextTurnOfTheWatch) {
     YString box;
     ThenReadBox(port, box);
     adapter->Watch();
-    EXPECT_EQ(box,
-              u"Error: The settings of this instance would be too large to be loaded again, so the host was not given "
-              u"them, and a project saved now does not keep them. Use fewer points in the curves, then save the project "
-              u"again.");
+    EXPECT_EQ(
+        box, u"Error: The settings of this instance would be too large to be loaded again, so the host was not given "
+             u"them, and a project saved now does not keep them. Use fewer points in the curves, then save the project "
+             u"again.");
     adapter->Watch();  // Another box would find no step of the test.
     EXPECT_FALSE(port.HasSteps());
     adapter->release();
