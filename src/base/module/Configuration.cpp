@@ -50,7 +50,7 @@ YXmlItem ReadEdited(const YString& path, const ConfigurationEdit& edit) {
 void Save(YXmlItem& settings, const YString& path) {
     settings.SetName(kRootName);
     // Read would take a file past the budget for a malformed one, and the next change would then overwrite it with
-    // the defaults, losing all that it held.
+    // that change alone, losing all that it held.
     RefusingWith(u"The configuration file would grow too large to be read again, so the change was not saved.",
                  [&] { SaveXmlFile(settings, path, XmlKind::Document); });
 }
