@@ -30,7 +30,10 @@ run: plugin
 test: test-style test-native test-threads test-fuzz test-windows
 
 test-style: setup
+	@echo "Checking the sources (includes, waits, layout) and testing the build's own scripts"
 	@scripts/check-includes.py
+	@scripts/check-waits.py
+	@tests/scripts/check-waits-test.py
 	@tests/scripts/link-guard-test.py
 	@tests/scripts/gridfit-test.py
 	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
@@ -47,7 +50,8 @@ test-threads: setup
 
 # The fuzzers are built with their own compiler, and each runs on its corpus for a few seconds.
 test-fuzz: setup
-	@echo "Building the fuzzers with clang, then running each for $(TEST_FUZZ_SECONDS) s"
+	@echo "Building the fuzzers with clang, then running them side by side, each until more than"\
+		"$(TEST_FUZZ_SECONDS) s have passed"
 	$(call build,fuzz,fuzzers)
 	@scripts/fuzz.sh $(TEST_FUZZ_SECONDS)
 

@@ -64,9 +64,6 @@ if [[ $1 == --start ]]; then
     # The services inherit the output of the program that starts them, and a reader of it would wait for their end.
     wineserver --persistent >/dev/null 2>&1 || true
     quietly "$WINEPREFIX.log" "Wine does not run. Delete $WINEPREFIX and try again." wine cmd /c exit
-    # The first program that asks for the desktop window starts the desktop's process, which would hold that program's
-    # output, and so its test's place in ctest, until the last program ends. So the desktop is started here.
-    quietly "$WINEPREFIX.log" "Wine does not show its desktop." wine rundll32 user32.dll,GetDesktopWindow
     exit 0
 fi
 exec wine "$@"

@@ -1,11 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <array>
-#include <latch>
 #include <thread>
 #include <vector>
 
 #include "base/values/YLocale.h"
+#include "support/common/StartGate.h"
 
 namespace ondrima {
 namespace {
@@ -16,11 +16,11 @@ TEST(EnumNames, AreBuiltOnceWhenManyThreadsParseFirst) {
     std::array<YLocale::Country, kThreads> found{};
     std::array<const EnumNameTable*, kThreads> tables{};
     {
-        std::latch start(kThreads);
+        StartGate start(kThreads);
         std::vector<std::jthread> threads;
         for (int index = 0; index < kThreads; ++index) {
             threads.emplace_back([&, index] {
-                start.arrive_and_wait();
+                start.ArriveAndWait();
                 found[index] = ParseCountry(u"ZIMBABWE");
                 tables[index] = &NamesOf(YLocale::Country{});
             });
