@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -23,7 +24,8 @@ namespace ondrima {
 /// The rule, which lives here alone: every change and every held message takes an arrival number as it is noted, and
 /// counts as held before anyone can see it. A replacement of the whole state takes its own mark (the arrivals so far)
 /// as it begins: its first take applies what arrived up to its mark, its drop forgets what is left up to it. Any other
-/// take claims an arrival only if no replacement still under way has an older mark, read at each claim.
+/// take claims an arrival only if no replacement still under way has an older mark, read at each claim; within one
+/// round it never claims an arrival younger than one that it has passed over.
 ///
 /// Noting, finding, the values known and the marks take no lock and no memory, on any thread. Taking and dropping are
 /// for one thread at a time, the one that holds the plug-in's processing lock.
@@ -68,11 +70,11 @@ public:
     bool AnyMarkUnderWay() const { return underWay.load(std::memory_order_seq_cst) > 0; }
 
     /// Takes what is held, oldest first, in one pass over the changes and the messages merged by arrival: up to
-    /// `upTo` for a replacement's first take, else as the marks under way allow at each claim; the taker's own
-    /// changes at any arrival. `apply(index, value)` applies a change and `decode(decoder, message)` a message. What
-    /// they or other threads note meanwhile is taken in the same way in the next round, for a few rounds; a change or
-    /// a message noted again before its turn comes in its new place. A value is known before its change is no longer
-    /// held, so that a read never goes back to the one before. Takes no memory.
+    /// `upTo` for a replacement's first take, else as the marks under way allow at each claim and at every claim
+    /// before it in the round; the taker's own changes at any arrival. `apply(index, value)` applies a change and
+    /// `decode(decoder, message)` a message. What they or other threads note meanwhile is taken in the same way in the
+    /// next round, for a few rounds; a change or a message noted again before its turn comes in its new place. A value
+    /// is known before its change is no longer held, so that a read never goes back to the one before. Takes no memory.
     template <class Apply, class Decode>
     void Take(Apply apply, Decode decode, std::optional<Mark> upTo = std::nullopt);
     /// Forgets every held change and message up to the mark, and the taker's own changes; the values of the changes
@@ -133,15 +135,21 @@ template <class Apply, class Decode>
 void HeldChanges::Take(Apply apply, Decode decode, std::optional<Mark> upTo) {
     // Changes that apply one another could otherwise keep the taker for ever.
     constexpr int kMostRounds = 4;
-    const auto bound = [&] { return upTo ? *upTo : Bound(); };
     for (int round = 0; round < kMostRounds && !IsEmpty(); ++round) {
         Room* const current = room.load(std::memory_order_acquire);
-        if (!ListHeld(*current, bound())) return;
+        Mark bound = upTo ? *upTo : Bound();
+        if (!ListHeld(*current, bound)) return;
         for (const auto& [arrival, listed] : taking) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
+            // The bound never rises within a round, so that once an arrival is passed over, nothing younger is claimed
+            // before it. A mark that another thread is making reads as 0 until it is stored; a fresh read after that
+            // would let a younger arrival go before an older one passed over, which would then apply after it. No test
+            // reaches that moment: it lies between two steps of another thread's BeginMark, and a mark that a callback
+            // below begins is whole before the callback returns.
+            if (!upTo) bound = std::min(bound, Bound());
             const bool own = listed >= 0 && listed % 2 != 0;
-            if (!own && arrival > bound()) continue;
+            if (!own && arrival > bound) continue;
             if (listed < 0) {
                 // One noted again since comes in its new place.
                 if (const std::optional<HeldMessages::Message> message = messages.Claim(-1 - listed, arrival, *this))
