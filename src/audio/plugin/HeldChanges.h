@@ -60,9 +60,18 @@ public:
     using Mark = std::uint64_t;
     static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
 
-    /// A replacement's place among the marks under way, from its beginning to its end. Never on the audio thread: while
-    /// every place is taken, it waits for one.
-    int BeginMark();
+    /// Who begins a mark.
+    enum class Marker {
+        LockHolder,  ///< A replacement that holds the processing lock
+        HandOver,    ///< The hand-over of one that is to follow (YAudioPlugin::ReplacementAhead)
+    };
+    /// The hand-overs that may be under way at once.
+    static constexpr int kHandOvers = 15;
+    /// A replacement's place among the marks under way, from its beginning to its end. The replacement that holds the
+    /// processing lock, of which there is one at a time, has a place of its own and never waits. Hand-overs share the
+    /// other places and wait while all are taken, so a hand-over begins without the plug-in's locks, for which the
+    /// loads of those under way may wait, and never on the audio thread.
+    int BeginMark(Marker marker);
     void EndMark(int place);
     Mark MarkAt(int place) const;
     /// The place of the latest mark that this thread began and has not ended.
@@ -123,8 +132,8 @@ private:
     std::atomic<int> held = 0;   ///< Changes and messages
     std::vector<Listed> taking;  ///< With room for two of every index and every message
 
-    /// The marks under way, each as the mark plus 1 in a place of its own; 0 for a free place.
-    static constexpr int kMarkPlaces = 16;
+    /// The marks under way, each as the mark plus 1 in a place of its own; 0 for a free place. The lock holder's first.
+    static constexpr int kMarkPlaces = 1 + kHandOvers;
     static constexpr std::uint64_t kBeingMade = std::numeric_limits<std::uint64_t>::max();
     std::array<std::atomic<std::uint64_t>, kMarkPlaces> marks{};
     std::array<std::atomic<platform::ThreadId>, kMarkPlaces> markThreads{};

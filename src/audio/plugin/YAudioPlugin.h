@@ -82,7 +82,8 @@ public:
     /// begins, or the mark of the hand-over that this thread began before it (ReplacementAhead); it applies what
     /// arrived up to that mark as if just before, and forgets what that leaves. What arrives after the mark stays held
     /// until that mark has ended (a hand-over's, with the hand-over) and every older one under way, after which the
-    /// next block takes it. Changes made by the work itself apply at once. Never on the audio thread.
+    /// next block takes it. Changes made by the work itself apply at once. Its own mark has a place that no hand-over
+    /// takes, so it never waits for one. Never on the audio thread.
     class Replacement {
     public:
         explicit Replacement(YAudioPlugin& owner);
@@ -99,7 +100,9 @@ public:
 
     /// The hand-over of a replacement that is to follow on this thread, while what it brings is read without a lock, as
     /// a host's state is parsed: it takes the replacement's mark now, so that a change that arrives from here on
-    /// applies after the replacement. Never on the audio thread.
+    /// applies after the replacement. While as many hand-overs are under way as may be at once, it waits for one to
+    /// end, whose load may be waiting for the plug-in's locks: so it begins holding none of them, and never on the
+    /// audio thread.
     class ReplacementAhead {
     public:
         explicit ReplacementAhead(YAudioPlugin& owner);
