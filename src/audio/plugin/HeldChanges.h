@@ -27,8 +27,9 @@ namespace ondrima {
 /// take claims an arrival only if no replacement still under way has an older mark, read at each claim; within one
 /// round it never claims an arrival younger than one that it has passed over.
 ///
-/// Noting, finding, the values known and the marks take no lock and no memory, on any thread. Taking and dropping are
-/// for one thread at a time, the one that holds the plug-in's processing lock.
+/// Noting, finding, the values known and the marks take no lock and no memory, on any thread; only a hand-over's
+/// beginning may wait, for a place among the marks (BeginMark). Taking and dropping are for one thread at a time, the
+/// one that holds the plug-in's processing lock.
 class HeldChanges {
 public:
     HeldChanges();
@@ -36,8 +37,9 @@ public:
     HeldChanges(const HeldChanges&) = delete;
     HeldChanges& operator=(const HeldChanges&) = delete;
 
-    /// Room for the indexes from 0 to `count` - 1, with no change held. Under the processing lock; a thread that is
-    /// noting meanwhile notes into room that is kept until the end, where nothing takes it.
+    /// Room for the indexes from 0 to `count` - 1, with no change held: the room in use if it is large enough, else new
+    /// room, the old kept until the end for a thread that still notes into it. Under the processing lock. A change that
+    /// another thread notes meanwhile is forgotten, or held under the new numbering as one noted just after.
     void MakeRoom(int count);
 
     /// False, with nothing noted, for an index beyond the room. The taker marks what it notes itself while it takes
@@ -78,12 +80,13 @@ public:
     std::optional<int> LatestMarkOfThisThread() const;
     bool AnyMarkUnderWay() const { return underWay.load(std::memory_order_seq_cst) > 0; }
 
-    /// Takes what is held, oldest first, in one pass over the changes and the messages merged by arrival: up to
-    /// `upTo` for a replacement's first take, else as the marks under way allow at each claim and at every claim
-    /// before it in the round; the taker's own changes at any arrival. `apply(index, value)` applies a change and
-    /// `decode(decoder, message)` a message. What they or other threads note meanwhile is taken in the same way in the
-    /// next round, for a few rounds; a change or a message noted again before its turn comes in its new place. A value
-    /// is known before its change is no longer held, so that a read never goes back to the one before. Takes no memory.
+    /// Takes what is held, oldest first, in rounds of one pass each over the changes and the messages merged by
+    /// arrival: up to `upTo` for a replacement's first take, else as the marks under way allow at each claim and at
+    /// every claim before it in the round; the taker's own changes at any arrival. `apply(index, value)` applies a
+    /// change and `decode(decoder, message)` a message. What they or other threads note meanwhile is taken in the same
+    /// way in the next round, for a few rounds; a change or a message noted again before its turn comes in its new
+    /// place. A value is known before its change is no longer held, so that a read never goes back to the one before.
+    /// Takes no memory.
     template <class Apply, class Decode>
     void Take(Apply apply, Decode decode, std::optional<Mark> upTo = std::nullopt);
     /// Forgets every held change and message up to the mark, and the taker's own changes; the values of the changes
