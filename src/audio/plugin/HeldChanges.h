@@ -21,11 +21,11 @@ namespace ondrima {
 /// for the controllers (HeldMessages). Beside them it keeps the last value known of every parameter, for a read that
 /// cannot wait for the adapter.
 ///
-/// The rule, which lives here alone: every change and every held message takes an arrival number as it is noted, and
-/// counts as held before anyone can see it. A replacement of the whole state takes its own mark (the arrivals so far)
-/// as it begins: its first take applies what arrived up to its mark, its drop forgets what is left up to it. Any other
-/// take claims an arrival only if no replacement still under way has an older mark, read at each claim; within one
-/// round it never claims an arrival younger than one that it has passed over.
+/// The rule, which lives here alone: every change and every held message takes an arrival number as it is noted. A
+/// replacement of the whole state takes its own mark (the arrivals so far) as it begins: its first take applies what
+/// arrived up to its mark, its drop forgets what is left up to it. Any other take claims an arrival only if no
+/// replacement still under way has an older mark, read at each claim; within one round it never claims an arrival
+/// younger than one that it has passed over. Each change and message counts as held before anyone can see it.
 ///
 /// Noting, finding, the values known and the marks take no lock and no memory, on any thread; only a hand-over's
 /// beginning may wait, for a place among the marks (BeginMark). Taking and dropping are for one thread at a time, the
