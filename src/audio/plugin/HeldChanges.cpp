@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "base/core/Checked.h"
+
 namespace ondrima {
 
 HeldChanges::HeldChanges() {
@@ -122,16 +124,19 @@ bool HeldChanges::MarkBetween(std::uint64_t earlier, std::uint64_t later) const 
     });
 }
 
-int HeldChanges::BeginMark() {
+int HeldChanges::BeginMark(Marker marker) {
+    const bool lockHolder = marker == Marker::LockHolder;
     underWay.fetch_add(1, std::memory_order_seq_cst);
     for (;;) {
-        for (int place = 0; place < kMarkPlaces; ++place) {
+        for (int place = lockHolder ? 0 : 1; place < (lockHolder ? 1 : kMarkPlaces); ++place) {
             std::uint64_t free = 0;
             if (!marks[place].compare_exchange_strong(free, kBeingMade, std::memory_order_seq_cst)) continue;
             markThreads[place].store(platform::CurrentThreadId(), std::memory_order_relaxed);
             marks[place].store(arrivals.load(std::memory_order_seq_cst) + 1, std::memory_order_seq_cst);
             return place;
         }
+        // The lock holder's place is free whenever it asks, since it ends its mark before it lets go of the lock.
+        ONDRIMA_EXPECT(!lockHolder);
         platform::YieldThread();
     }
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <array>
 #include <atomic>
 #include <cstddef>
@@ -20,13 +21,15 @@ namespace ondrima {
 /// for the controllers (HeldMessages). Beside them it keeps the last value known of every parameter, for a read that
 /// cannot wait for the adapter.
 ///
-/// The rule, which lives here alone: every change and every held message takes an arrival number as it is noted, and
-/// counts as held before anyone can see it. A replacement of the whole state takes its own mark (the arrivals so far)
-/// as it begins: its first take applies what arrived up to its mark, its drop forgets what is left up to it. Any other
-/// take claims an arrival only if no replacement still under way has an older mark, read at each claim.
+/// The rule, which lives here alone: every change and every held message takes an arrival number as it is noted. A
+/// replacement of the whole state takes its own mark (the arrivals so far) as it begins: its first take applies what
+/// arrived up to its mark, its drop forgets what is left up to it. Any other take claims an arrival only if no
+/// replacement still under way has an older mark, read at each claim; within one round it never claims an arrival
+/// younger than one that it has passed over. Each change and message counts as held before anyone can see it.
 ///
-/// Noting, finding, the values known and the marks take no lock and no memory, on any thread. Taking and dropping are
-/// for one thread at a time, the one that holds the plug-in's processing lock.
+/// Noting, finding, the values known and the marks take no lock and no memory, on any thread; only a hand-over's
+/// beginning may wait, for a place among the marks (BeginMark). Taking and dropping are for one thread at a time, the
+/// one that holds the plug-in's processing lock.
 class HeldChanges {
 public:
     HeldChanges();
@@ -34,8 +37,9 @@ public:
     HeldChanges(const HeldChanges&) = delete;
     HeldChanges& operator=(const HeldChanges&) = delete;
 
-    /// Room for the indexes from 0 to `count` - 1, with no change held. Under the processing lock; a thread that is
-    /// noting meanwhile notes into room that is kept until the end, where nothing takes it.
+    /// Room for the indexes from 0 to `count` - 1, with no change held: the room in use if it is large enough, else new
+    /// room, the old kept until the end for a thread that still notes into it. Under the processing lock. A change that
+    /// another thread notes meanwhile is forgotten, or held under the new numbering as one noted just after.
     void MakeRoom(int count);
 
     /// False, with nothing noted, for an index beyond the room. The taker marks what it notes itself while it takes
@@ -58,21 +62,31 @@ public:
     using Mark = std::uint64_t;
     static constexpr Mark kEveryChange = std::numeric_limits<Mark>::max();
 
-    /// A replacement's place among the marks under way, from its beginning to its end. Never on the audio thread: while
-    /// every place is taken, it waits for one.
-    int BeginMark();
+    /// Who begins a mark.
+    enum class Marker {
+        LockHolder,  ///< A replacement that holds the processing lock
+        HandOver,    ///< The hand-over of one that is to follow (YAudioPlugin::ReplacementAhead)
+    };
+    /// The hand-overs that may be under way at once.
+    static constexpr int kHandOvers = 15;
+    /// A replacement's place among the marks under way, from its beginning to its end. The replacement that holds the
+    /// processing lock, of which there is one at a time, has a place of its own and never waits. Hand-overs share the
+    /// other places and wait while all are taken, so a hand-over begins without the plug-in's locks, for which the
+    /// loads of those under way may wait, and never on the audio thread.
+    int BeginMark(Marker marker);
     void EndMark(int place);
     Mark MarkAt(int place) const;
     /// The place of the latest mark that this thread began and has not ended.
     std::optional<int> LatestMarkOfThisThread() const;
     bool AnyMarkUnderWay() const { return underWay.load(std::memory_order_seq_cst) > 0; }
 
-    /// Takes what is held, oldest first, in one pass over the changes and the messages merged by arrival: up to
-    /// `upTo` for a replacement's first take, else as the marks under way allow at each claim; the taker's own
-    /// changes at any arrival. `apply(index, value)` applies a change and `decode(decoder, message)` a message. What
-    /// they or other threads note meanwhile is taken in the same way in the next round, for a few rounds; a change or
-    /// a message noted again before its turn comes in its new place. A value is known before its change is no longer
-    /// held, so that a read never goes back to the one before. Takes no memory.
+    /// Takes what is held, oldest first, in rounds of one pass each over the changes and the messages merged by
+    /// arrival: up to `upTo` for a replacement's first take, else as the marks under way allow at each claim and at
+    /// every claim before it in the round; the taker's own changes at any arrival. `apply(index, value)` applies a
+    /// change and `decode(decoder, message)` a message. What they or other threads note meanwhile is taken in the same
+    /// way in the next round, for a few rounds; a change or a message noted again before its turn comes in its new
+    /// place. A value is known before its change is no longer held, so that a read never goes back to the one before.
+    /// Takes no memory.
     template <class Apply, class Decode>
     void Take(Apply apply, Decode decode, std::optional<Mark> upTo = std::nullopt);
     /// Forgets every held change and message up to the mark, and the taker's own changes; the values of the changes
@@ -121,8 +135,8 @@ private:
     std::atomic<int> held = 0;   ///< Changes and messages
     std::vector<Listed> taking;  ///< With room for two of every index and every message
 
-    /// The marks under way, each as the mark plus 1 in a place of its own; 0 for a free place.
-    static constexpr int kMarkPlaces = 16;
+    /// The marks under way, each as the mark plus 1 in a place of its own; 0 for a free place. The lock holder's first.
+    static constexpr int kMarkPlaces = 1 + kHandOvers;
     static constexpr std::uint64_t kBeingMade = std::numeric_limits<std::uint64_t>::max();
     std::array<std::atomic<std::uint64_t>, kMarkPlaces> marks{};
     std::array<std::atomic<platform::ThreadId>, kMarkPlaces> markThreads{};
@@ -133,15 +147,21 @@ template <class Apply, class Decode>
 void HeldChanges::Take(Apply apply, Decode decode, std::optional<Mark> upTo) {
     // Changes that apply one another could otherwise keep the taker for ever.
     constexpr int kMostRounds = 4;
-    const auto bound = [&] { return upTo ? *upTo : Bound(); };
     for (int round = 0; round < kMostRounds && !IsEmpty(); ++round) {
         Room* const current = room.load(std::memory_order_acquire);
-        if (!ListHeld(*current, bound())) return;
+        Mark bound = upTo ? *upTo : Bound();
+        if (!ListHeld(*current, bound)) return;
         for (const auto& [arrival, listed] : taking) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
+            // The bound never rises within a round, so that once an arrival is passed over, nothing younger is claimed
+            // before it. A mark that another thread is making reads as 0 until it is stored; a fresh read after that
+            // would let a younger arrival go before an older one passed over, which would then apply after it. No test
+            // reaches that moment: it lies between two steps of another thread's BeginMark, and a mark that a callback
+            // below begins is whole before the callback returns.
+            if (!upTo) bound = std::min(bound, Bound());
             const bool own = listed >= 0 && listed % 2 != 0;
-            if (!own && arrival > bound()) continue;
+            if (!own && arrival > bound) continue;
             if (listed < 0) {
                 // One noted again since comes in its new place.
                 if (const std::optional<HeldMessages::Message> message = messages.Claim(-1 - listed, arrival, *this))

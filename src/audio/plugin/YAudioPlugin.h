@@ -39,11 +39,14 @@ namespace ondrima {
 /// settings does, and a block waits for that.
 ///
 /// A parameter change or a MIDI message for the controllers reaches the plug-in at once only when nothing is held, no
-/// replacement of the whole state is under way and the processing lock can be had without waiting. Otherwise it is
-/// held (`HeldChanges`): each takes an arrival number as it is noted. A replacement takes its own mark, the arrivals so
-/// far, as it begins (at the hand-over for a host's state); its first take applies what arrived up to its mark, and
-/// it forgets what is left up to it. Any other take (the next block, the next change that gets the lock, a save) claims
-/// an arrival only if no replacement still under way has an older mark. A read never waits either.
+/// replacement of the whole state is under way and the processing lock can be had without waiting; the changes that a
+/// replacement's own work makes apply at once too. Otherwise it is held (`HeldChanges`), by a rule that lives there:
+/// every change and every held message takes an arrival number as it is noted. A replacement of the whole state takes
+/// its own mark (the arrivals so far) as it begins, a host's state at the hand-over: its first take applies what
+/// arrived up to its mark, its drop forgets what is left up to it. Any other take (the next block, the next change that
+/// gets the lock, a save) claims an arrival only if no replacement still under way has an older mark, read at each
+/// claim; within one round it never claims an arrival younger than one that it has passed over. A read never waits
+/// either.
 class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the state lock and the plug-in lock round work that changes the state or may set the processing up. The
@@ -82,7 +85,8 @@ public:
     /// begins, or the mark of the hand-over that this thread began before it (ReplacementAhead); it applies what
     /// arrived up to that mark as if just before, and forgets what that leaves. What arrives after the mark stays held
     /// until that mark has ended (a hand-over's, with the hand-over) and every older one under way, after which the
-    /// next block takes it. Changes made by the work itself apply at once. Never on the audio thread.
+    /// next block takes it. Changes made by the work itself apply at once. Its own mark has a place that no hand-over
+    /// takes, so it never waits for one. Never on the audio thread.
     class Replacement {
     public:
         explicit Replacement(YAudioPlugin& owner);
@@ -99,7 +103,9 @@ public:
 
     /// The hand-over of a replacement that is to follow on this thread, while what it brings is read without a lock, as
     /// a host's state is parsed: it takes the replacement's mark now, so that a change that arrives from here on
-    /// applies after the replacement. Never on the audio thread.
+    /// applies after the replacement. While as many hand-overs are under way as may be at once, it waits for one to
+    /// end, whose load may be waiting for the plug-in's locks: so it begins holding none of them, and never on the
+    /// audio thread.
     class ReplacementAhead {
     public:
         explicit ReplacementAhead(YAudioPlugin& owner);

@@ -208,7 +208,7 @@ YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), pr
     // What came before the replacement applies as if just before it; what comes from another thread while it takes
     // and works is held for after it.
     const std::optional<int> handedOver = held.LatestMarkOfThisThread();
-    if (!handedOver) markPlace = held.BeginMark();
+    if (!handedOver) markPlace = held.BeginMark(HeldChanges::Marker::LockHolder);
     const HeldChanges::Mark mark = held.MarkAt(handedOver.value_or(markPlace));
     if (plugin->taking == Taking::Nothing) plugin->TakeHeldChanges(mark);
     // What the take left, as changes that kept renewing one another or those of a take that this work interrupts,
@@ -216,8 +216,11 @@ YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), pr
     held.Drop(mark);
 }
 
-YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner)
-    : plugin(owner), markPlace(owner.heldChanges.BeginMark()) {}
+YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner) : plugin(owner) {
+    // It may wait for a place that only a hand-over whose load waits for this lock would free.
+    ONDRIMA_EXPECT(!plugin.processingLock.IsHeldHere());
+    markPlace = plugin.heldChanges.BeginMark(HeldChanges::Marker::HandOver);
+}
 
 YAudioPlugin::ReplacementAhead::~ReplacementAhead() {
     plugin.heldChanges.EndMark(markPlace);

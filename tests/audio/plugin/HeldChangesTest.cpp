@@ -66,7 +66,7 @@ TEST(HeldChanges, KeepAChangeAfterTheMarkBesideOneThatTheTakerMakesItself) {
         HeldChanges held;
         held.MakeRoom(8);
         held.Note(1, 0.1);
-        const int place = held.BeginMark();
+        const int place = held.BeginMark(HeldChanges::Marker::HandOver);
         const HeldChanges::Mark mark = held.MarkAt(place);
         Taken taken;
         const auto apply = [&](int index, double value) {
@@ -225,10 +225,10 @@ TEST(HeldMessages, HoldAKeysPressesOnTheTwoSidesOfAMarkApart) {
         NoDecoder decoder;
         const auto press = [&] { held.Note(decoder, NoteMessage{.kind = Press, .channel = 1, .key = 60}); };
         press();
-        const int first = held.BeginMark();
+        const int first = held.BeginMark(HeldChanges::Marker::HandOver);
         press();
         press();
-        const int second = held.BeginMark();
+        const int second = held.BeginMark(HeldChanges::Marker::HandOver);
         press();
         const HeldChanges::Mark mark = held.MarkAt(first);
         if (dropped)

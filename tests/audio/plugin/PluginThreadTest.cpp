@@ -1,8 +1,11 @@
 #include <atomic>
 #include <chrono>
+#include <condition_variable>
 #include <functional>
+#include <mutex>
 #include <thread>
 #include <utility>
+#include <vector>
 
 #include "FakePlugin.h"
 #include "audio/plugin/YADSR.h"
@@ -109,6 +112,54 @@ TEST_F(PluginThreads, AChangeAppliedAtOnceIsNeverOverwrittenByAnOlderHeldOne) {
     other.join();
     plugin.Tick();
     EXPECT_FALSE(plugin.IsBypassed()) << "after " << trial << " trials";
+}
+
+// A host hands each state over before it is parsed, and its load may then wait for the processing lock. A replacement
+// that holds that lock while as many hand-overs are under way as may be at once, and one more waits for a place, goes
+// on: it applies what came before it, and the one waiting begins once another has ended.
+TEST_F(PluginThreads, AReplacementUnderTheLockGoesOnWhileEveryHandOverPlaceIsTaken) {
+    constexpr auto kLongest = std::chrono::seconds(10);  // Only a failure waits so long
+    FakePlugin<> plugin;
+    std::mutex lock;
+    std::condition_variable changed;
+    int begun = 0, letGo = 0;
+    // The nth to begin holds its hand-over until n have been let go.
+    const auto handOver = [&] {
+        const YAudioPlugin::ReplacementAhead parsing(plugin);
+        std::unique_lock held(lock);
+        const int turn = begun++;
+        changed.notify_all();
+        if (!changed.wait_for(held, kLongest, [&] { return letGo > turn; }))
+            ADD_FAILURE() << "The replacement waited for the hand-overs";
+    };
+    const auto waitUntilBegun = [&](int count) {
+        std::unique_lock held(lock);
+        return changed.wait_for(held, kLongest, [&] { return begun >= count; });
+    };
+    const auto letGoOf = [&](int count) {
+        const std::scoped_lock held(lock);
+        letGo = count;
+        changed.notify_all();
+    };
+
+    std::vector<std::thread> threads;
+    for (int thread = 0; thread < HeldChanges::kHandOvers; ++thread) threads.emplace_back(handOver);
+    EXPECT_TRUE(waitUntilBegun(HeldChanges::kHandOvers));
+    threads.emplace_back(handOver);
+    plugin.SetBypass(true);
+    EXPECT_FALSE(plugin.bypass) << "Held behind the hand-overs";
+    {
+        const YAudioPlugin::Replacement replacing(plugin);
+        EXPECT_TRUE(plugin.bypass) << "It came before the replacement";
+    }
+    {
+        const std::scoped_lock held(lock);
+        EXPECT_EQ(begun, HeldChanges::kHandOvers) << "A hand-over took a place beyond those that they share";
+    }
+    letGoOf(1);
+    EXPECT_TRUE(waitUntilBegun(HeldChanges::kHandOvers + 1)) << "The hand-over that waited never began";
+    letGoOf(HeldChanges::kHandOvers + 1);
+    for (std::thread& thread : threads) thread.join();
 }
 
 // Hosts save for autosave and undo while they play, and a block that waited for a whole save would be cut: a save
