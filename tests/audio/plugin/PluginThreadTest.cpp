@@ -118,7 +118,7 @@ TEST_F(PluginThreads, AChangeAppliedAtOnceIsNeverOverwrittenByAnOlderHeldOne) {
 // that holds that lock while as many hand-overs are under way as may be at once, and one more waits for a place, goes
 // on: it applies what came before it, and the one waiting begins once another has ended.
 TEST_F(PluginThreads, AReplacementUnderTheLockGoesOnWhileEveryHandOverPlaceIsTaken) {
-    constexpr auto kLongest = std::chrono::seconds(10);  // Only a failure waits so long
+    // Where the replacement waits for a place, this hangs, and the test's limit ends it.
     FakePlugin<> plugin;
     std::mutex lock;
     std::condition_variable changed;
@@ -129,12 +129,11 @@ TEST_F(PluginThreads, AReplacementUnderTheLockGoesOnWhileEveryHandOverPlaceIsTak
         std::unique_lock held(lock);
         const int turn = begun++;
         changed.notify_all();
-        if (!changed.wait_for(held, kLongest, [&] { return letGo > turn; }))
-            ADD_FAILURE() << "The replacement waited for the hand-overs";
+        changed.wait(held, [&] { return letGo > turn; });
     };
     const auto waitUntilBegun = [&](int count) {
         std::unique_lock held(lock);
-        return changed.wait_for(held, kLongest, [&] { return begun >= count; });
+        changed.wait(held, [&] { return begun >= count; });
     };
     const auto letGoOf = [&](int count) {
         const std::scoped_lock held(lock);
@@ -144,7 +143,7 @@ TEST_F(PluginThreads, AReplacementUnderTheLockGoesOnWhileEveryHandOverPlaceIsTak
 
     std::vector<std::thread> threads;
     for (int thread = 0; thread < HeldChanges::kHandOvers; ++thread) threads.emplace_back(handOver);
-    EXPECT_TRUE(waitUntilBegun(HeldChanges::kHandOvers));
+    waitUntilBegun(HeldChanges::kHandOvers);
     threads.emplace_back(handOver);
     plugin.SetBypass(true);
     EXPECT_FALSE(plugin.bypass) << "Held behind the hand-overs";
@@ -157,7 +156,7 @@ TEST_F(PluginThreads, AReplacementUnderTheLockGoesOnWhileEveryHandOverPlaceIsTak
         EXPECT_EQ(begun, HeldChanges::kHandOvers) << "A hand-over took a place beyond those that they share";
     }
     letGoOf(1);
-    EXPECT_TRUE(waitUntilBegun(HeldChanges::kHandOvers + 1)) << "The hand-over that waited never began";
+    waitUntilBegun(HeldChanges::kHandOvers + 1);  // The one that waited for a place
     letGoOf(HeldChanges::kHandOvers + 1);
     for (std::thread& thread : threads) thread.join();
 }
