@@ -30,7 +30,8 @@ run: plugin
 test: test-style test-native test-threads test-fuzz test-windows
 
 test-style: setup
-	@echo "Checking the sources (includes, waits, layout) and testing the build's own scripts"
+	@echo "Checking the includes, the waits and the layout of the sources, and testing the link guard, the check of"\
+		"the waits and the fitting of the skin"
 	@scripts/check-includes.py
 	@scripts/check-waits.py
 	@tests/scripts/check-waits-test.py
