@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
 """check-waits.py [FOLDER...]: refuses the toolchain's atomic waits in the sources (src, tests, tools, bench and fuzz
 without a folder): std::latch, std::barrier, the semaphores, and the waits and notifications of std::atomic and
-std::atomic_flag. Built for Windows they lose wakeups under Wine, and a thread that waits on one may never go on. A
-mutex and a condition variable do not, and tests/support/common/StartGate.h starts threads together on them.
+std::atomic_flag; and std::stop_callback and std::condition_variable_any, whose waits with a stop token register one,
+since a stop callback that is removed while another thread runs it waits on a semaphore. Built for Windows they lose
+wakeups under Wine, and a thread that waits on one may never go on. A mutex and a condition variable do not, and
+tests/support/common/StartGate.h starts threads together on them. A std::jthread's stop token alone never waits.
 
 A member's wait is told from a condition variable's by its object: a name declared with an atomic type in any of the
 files read."""
@@ -17,7 +19,7 @@ ADVICE = "which loses wakeups under Wine; use a mutex and a condition variable"
 HEADER = re.compile(r"#\s*include\s*<(latch|barrier|semaphore)>")
 NAME = re.compile(
     r"\bstd::(latch|barrier|counting_semaphore|binary_semaphore|atomic_wait(?:_explicit)?|atomic_notify_(?:one|all)"
-    r"|atomic_flag_wait(?:_explicit)?|atomic_flag_notify_(?:one|all))\b"
+    r"|atomic_flag_wait(?:_explicit)?|atomic_flag_notify_(?:one|all)|stop_callback|condition_variable_any)\b"
 )
 # The name declared after an atomic type, whether alone, in an array or behind a reference or a pointer.
 ATOMIC = re.compile(r"\bstd::atomic(?:_\w+)?\b")

@@ -47,6 +47,8 @@ class CheckWaits(unittest.TestCase):
             "    stopping.wait(false);",
             "    std::atomic_wait(&value, 1);",
             "    std::atomic_ref<int>(value).wait(1);",
+            "    const std::stop_callback wake(stop, [&] { changed.notify_all(); });",
+            "    std::condition_variable_any changed;",
         ]
         for case in cases:
             with self.subTest(case):
@@ -57,6 +59,7 @@ class CheckWaits(unittest.TestCase):
             "    changed.wait(lock, [&] { return count > 0; });",
             "    changed.notify_all();",
             "    done.wait();",
+            "    std::jthread worker([&](std::stop_token stop) { while (!stop.stop_requested()) Work(); });",
             "    // Not std::latch, which loses wakeups.",
         ]
         self.assertEqual(refused(*cases), ([], 0))
