@@ -51,8 +51,8 @@ test-threads: setup
 
 # The fuzzers are built with their own compiler, and each runs on its corpus for a few seconds.
 test-fuzz: setup
-	@echo "Building the fuzzers with clang, then running them side by side, each until more than"\
-		"$(TEST_FUZZ_SECONDS) s have passed"
+	@echo "Building the fuzzers with clang, then running them, as many at once as there are cores, each until more"\
+		"than $(TEST_FUZZ_SECONDS) s have passed"
 	$(call build,fuzz,fuzzers)
 	@scripts/fuzz.sh $(TEST_FUZZ_SECONDS)
 

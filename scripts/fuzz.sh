@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# fuzz.sh SECONDS [NAME...]: runs the named fuzzers (all, by default) side by side, each until more than SECONDS have
-# passed, as libFuzzer counts them in whole seconds.
+# fuzz.sh SECONDS [NAME...]: runs the named fuzzers (all, by default), as many at once as there are cores, each until
+# more than SECONDS have passed, as libFuzzer counts them in whole seconds.
 source "$(dirname "$0")/common.sh"
 
 export seconds=$1

@@ -2,7 +2,8 @@
 # run-test.sh [--progress] NAME SECONDS COMMAND...: runs a GoogleTest program, or some of its cases, for ctest. Its
 # output keeps what --gtest_brief would show, and the case that was running when it failed or stopped.
 #
-# A program that runs for longer than SECONDS is ended, and the last line names it and the case that it was in.
+# A program that runs for longer than SECONDS is ended, and the last line names it and the case that it was in, or the
+# last that had begun; so does the line of a program ended by a signal.
 #
 # The program writes into a file, which this follows until the program ends: a process that the program starts and
 # leaves running, as Wine starts its desktop, keeps only that file open, and never the pipe from which ctest reads.
@@ -51,33 +52,41 @@ say_progress() {
         line=''
     done
 }
-# A filter that matches nothing fails, so that a part of the tests cannot be lost to a change of names.
+# A filter that matches nothing fails, so that a part of the tests cannot be lost to a change of names. `pending` is
+# the line of the case under way until something of it is shown, and `current` the name of that case until it ends.
 brief='
 { sub(/\r$/, "") }
 /^\[==========\] 0 tests from / { matched_none = 1 }
-/^\[ RUN      \] / { running = $0; next }
-/^\[       OK \] / { running = ""; next }
+/^\[ RUN      \] / { pending = $0; current = last = substr($0, 14); next }
+/^\[ +(OK|FAILED|SKIPPED) +\] .* \([0-9]+ ms\)$/ { current = "" }
+/^\[       OK \] / { pending = ""; next }
 /^\[(----------|==========|  PASSED  )\]/ || /^(Note: |Running main\(\) from )/ || /^$/ { next }
 {
-    if (running != "") print running
-    running = ""
+    if (pending != "") print pending
+    pending = ""
     print
 }
 END {
-    getline code <status
-    if (code == 124 || code == 137) {
-        sub(/^\[ RUN +\] /, "", running)
-        print "Failed: " name " was ended at its limit of " seconds " s" (running == "" ? "" : ", in " running ".")
-    } else if (running != "") print running
+    getline ending <status
+    split(ending, field, " ")
+    code = field[1]; took = field[2]
+    if (pending != "") print pending
+    place = current != "" ? ", in " current : last != "" ? ", after " last : ""
+    if (code == 124 || (code == 137 && took >= seconds))
+        print "Failed: " name " was ended at its limit of " seconds " s" place "."
+    else if (code > 128)
+        print "Failed: " name " was ended by signal " code - 128 " after " took " s" place "."
     if (matched_none) print "No test matched."
 }'
 
-# timeout ends the program's whole process group, and a program that does not end on its signal 10 s later. The
-# program does not keep the descriptor of the progress lines.
+# At its limit timeout ends the program, and 10 s later kills it if it has not ended. The program stays in ctest's
+# process group, so that an interruption ends it too, and a process that it started and that others share, as Wine's
+# desktop, outlives it. It does not keep the descriptor of the progress lines.
 {
     [[ ! ${ONDRIMA_PROGRESS_FD-} =~ ^[0-9]+$ ]] || eval "exec $ONDRIMA_PROGRESS_FD>&-"
-    timeout --kill-after=10 "$seconds" "$@" && code=0 || code=$?
-    echo "$code" >"$status"
+    started=$SECONDS
+    timeout --foreground --kill-after=10 "$seconds" "$@" && code=0 || code=$?
+    echo "$code $((SECONDS - started))" >"$status"
 } >"$output" 2>&1 &
 follow=(tail --follow --sleep-interval=0.2 --pid=$! --lines=+1 "$output")
 if $progress && [[ -n ${ONDRIMA_PROGRESS_FD-} ]]; then
@@ -87,6 +96,6 @@ if $progress && [[ -n ${ONDRIMA_PROGRESS_FD-} ]]; then
 else
     "${follow[@]}" | awk -v status="$status" -v name="$name" -v seconds="$seconds" "$brief"
 fi
-code=$(<"$status")
+read -r code _ <"$status"
 ((code != 0)) || ! grep -q '^\[==========\] 0 tests from ' "$output" || code=1
 exit "$code"

@@ -25,7 +25,10 @@ namespace ondrima {
 /// replacement of the whole state takes its own mark (the arrivals so far) as it begins: its first take applies what
 /// arrived up to its mark, its drop forgets what is left up to it. Any other take claims an arrival only if no
 /// replacement still under way has an older mark, read at each claim; within one round it never claims an arrival
-/// younger than one that it has passed over. Each change and message counts as held before anyone can see it.
+/// younger than one that it has passed over, but for what its own handlers note, which it claims at any arrival. Each
+/// change and message counts as held before anyone can see it. One that is being noted as a mark is made may take a
+/// number within the mark and yet show only after that replacement's first take and drop: it then applies after the
+/// replacement, as one noted just after the mark would, since the two calls overlap and neither came first.
 ///
 /// Noting, finding, the values known and the marks take no lock and no memory, on any thread; only a hand-over's
 /// beginning may wait, for a place among the marks (BeginMark). Taking and dropping are for one thread at a time, the
