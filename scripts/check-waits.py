@@ -24,8 +24,10 @@ NAME = re.compile(
 )
 ATOMIC = r"\bstd::atomic(?:_\w+)?\b"
 ALIAS = re.compile(rf"\busing\s+(\w+)\s*=\s*{ATOMIC}|\btypedef\s+{ATOMIC}\s*(?:<[^;]*>)?\s*(\w+)\s*;")
-COMMENT = re.compile(r"//[^\n]*|/\*.*?\*/", re.S)
+# A string or a character is passed over whole, so that what looks like a comment inside it is none.
+COMMENT = re.compile(r'"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'|//[^\n]*|/\*.*?\*/', re.S)
 IDENTIFIER = re.compile(r"\s*[&*]?\s*(\w+)")
+QUALIFIERS = {"const", "volatile", "static", "mutable", "inline", "constexpr"}
 
 
 def sources():
@@ -35,7 +37,7 @@ def sources():
 
 def without_comments(text):
     """The text with each comment blanked, its line feeds kept, so that offsets keep their lines."""
-    return COMMENT.sub(lambda found: re.sub(r"[^\n]", " ", found[0]), text)
+    return COMMENT.sub(lambda found: found[0] if found[0][0] in "\"'" else re.sub(r"[^\n]", " ", found[0]), text)
 
 
 def skip_balanced(text, at, opening, closing):
@@ -54,13 +56,15 @@ def declared_after(text, at):
     """The names declared after a type that ends at `at`: one, or a list of them, alone, in an array or behind a
     reference or a pointer, with or without an initialiser; past the > of a template that holds the type."""
     at = skip_balanced(text, at, "<", ">")
-    enclosing = re.match(r"[^;(){}<>]*>", text[at:])
+    enclosing = re.match(r"(?:[^;(){}<>]*>)+", text[at:])
     if enclosing:
         at += enclosing.end()
     names = []
     while found := IDENTIFIER.match(text, at):
-        names.append(found[1])
         at = found.end()
+        if found[1] in QUALIFIERS:
+            continue
+        names.append(found[1])
         while at < len(text) and text[at] in " \t\n":
             at += 1
         at = skip_balanced(text, at, "[", "]")
@@ -83,7 +87,7 @@ def atomic_names(texts):
     for text in texts:
         for found in declaration.finditer(text):
             names.update(declared_after(text, found.end()))
-    return names - {"const", "volatile", "static", "mutable"}
+    return names
 
 
 def faults(files, texts, names):

@@ -3,7 +3,8 @@
 # output keeps what --gtest_brief would show, and the case that was running when it failed or stopped.
 #
 # A program that runs for longer than SECONDS is ended, and the last line names it and the case that it was in, or the
-# last that had begun; so does the line of a program ended by a signal.
+# last that had begun; so does the line of a program that ended with a status above 128, as one ended by a signal, or
+# under Wine one that crashed, does.
 #
 # The program writes into a file, which this follows until the program ends: a process that the program starts and
 # leaves running, as Wine starts its desktop, keeps only that file open, and never the pipe from which ctest reads.
@@ -75,7 +76,7 @@ END {
     if (code == 124 || (code == 137 && took >= seconds))
         print "Failed: " name " was ended at its limit of " seconds " s" place "."
     else if (code > 128)
-        print "Failed: " name " was ended by signal " code - 128 " after " took " s" place "."
+        print "Failed: " name " ended with status " code " after " took " s" place "."
     if (matched_none) print "No test matched."
 }'
 

@@ -57,6 +57,9 @@ class CheckWaits(unittest.TestCase):
             ("    Flag going;\n    going.wait(true);", [2]),
             ("    std::atomic_ref<int> shared(value);\n    shared.wait(1);", [2]),
             ("    counters.count\n        .wait(0);", [1]),
+            ("    std::vector<std::unique_ptr<std::atomic<int>>> flags;\n    flags[0]->wait(0);", [2]),
+            ("    std::atomic<int> const fixed{1};\n    fixed.wait(1);", [2]),
+            ('    const char* glob = "/*";\n    counters.count.wait(0);', [2]),
         ]
         for source, lines in cases:
             with self.subTest(source):

@@ -4,6 +4,8 @@ import argparse
 import struct
 import sys
 import zlib
+from concurrent.futures import ProcessPoolExecutor
+from itertools import repeat
 from pathlib import Path
 from xml.etree import ElementTree
 
@@ -60,19 +62,26 @@ def other_widths(own):
     return [width for width in range(own * 3 // 4, 2 * own + 1) if width != own]
 
 
+def read_pass(skin, preview, index):
+    """The icons drawn in one run of the rasteriser: each picture at its next width, or at its own once it has them
+    all."""
+
+    def width_of(own):
+        widths = other_widths(own)
+        return widths[index] if index < len(widths) else own
+
+    return read_sheet(skin / "icons.svg", preview, width_of, f"-{index}" if preview else "")
+
+
 def read_icons(skin, preview):
     """The icons at their own size, each with the widths at which the package also has it, under its id, "@" and the
-    width."""
+    width. The passes run side by side, and come in their order."""
     icons, sized = read_sheet(skin / "icons.svg", preview), []
     passes = max(len(other_widths(len(icon.rows[0]))) for icon in icons)
-    for index in range(passes):
-        # One run of the rasteriser a pass: each picture at its next width, or at its own once it has them all.
-        def width_of(own):
-            widths = other_widths(own)
-            return widths[index] if index < len(widths) else own
-
-        suffix = f"-{index}" if preview else ""
-        for icon, picture in zip(icons, read_sheet(skin / "icons.svg", preview, width_of, suffix)):
+    with ProcessPoolExecutor() as pool:
+        drawn = list(pool.map(read_pass, repeat(skin, passes), repeat(preview, passes), range(passes)))
+    for pictures in drawn:
+        for icon, picture in zip(icons, pictures):
             width = len(picture.rows[0])
             if width == len(icon.rows[0]):
                 continue

@@ -105,12 +105,12 @@ bool HeldChanges::ListHeld(const Room& current, Mark bound) {
 // Every step here and in BeginMark is sequentially consistent: a taker that has listed an arrival before it reads the
 // marks, and finds a place free, reads it before that place is taken, and so before the mark is made of the arrivals,
 // which then include the one listed.
-HeldChanges::Mark HeldChanges::Bound() const {
+std::optional<HeldChanges::Mark> HeldChanges::Bound() const {
     if (!AnyMarkUnderWay()) return kEveryChange;
     Mark bound = kEveryChange;
     for (const std::atomic<std::uint64_t>& place : marks) {
         const std::uint64_t word = place.load(std::memory_order_seq_cst);
-        if (word == kBeingMade) return 0;
+        if (word == kBeingMade) return std::nullopt;
         if (word != 0) bound = std::min(bound, word - 1);
     }
     return bound;

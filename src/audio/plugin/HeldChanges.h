@@ -23,9 +23,9 @@ namespace ondrima {
 ///
 /// The rule, which lives here alone: every change and every held message takes an arrival number as it is noted. A
 /// replacement of the whole state takes its own mark (the arrivals so far) as it begins: its first take applies what
-/// arrived up to its mark, its drop forgets what is left up to it. Any other take claims an arrival only if no
-/// replacement still under way has an older mark, read at each claim; within one round it never claims an arrival
-/// younger than one that it has passed over, but for what its own handlers note, which it claims at any arrival. Each
+/// arrived up to its mark, its drop forgets what is left up to it and what that take set off. Any other take claims an
+/// arrival only if no replacement still under way has an older mark, read at each claim; it never claims an arrival
+/// younger than one that it has passed over, but for what its own handlers note, which comes of what it applies. Each
 /// change and message counts as held before anyone can see it. One that is being noted as a mark is made may take a
 /// number within the mark and yet show only after that replacement's first take and drop: it then applies after the
 /// replacement, as one noted just after the mark would, since the two calls overlap and neither came first.
@@ -118,9 +118,9 @@ private:
     Entry* EntryOf(int index) const;
     /// Lists what is held up to the bound, and the taker's own changes, by arrival, oldest first. False if nothing is.
     bool ListHeld(const Room& current, Mark bound);
-    /// The arrivals that a take other than a replacement's first may claim now: up to the oldest mark under way, and
-    /// none while a mark is being made.
-    Mark Bound() const;
+    /// The arrivals that a take other than a replacement's first may claim now: up to the oldest mark under way; none
+    /// while a mark is being made, when it also claims none of the taker's own changes.
+    std::optional<Mark> Bound() const;
     /// Whether a mark under way parts an arrival from a later one, or one is being made.
     bool MarkBetween(std::uint64_t earlier, std::uint64_t later) const;
     /// For what is about to be held, before anyone can see it; Uncount when that replaced something held or nothing
@@ -152,19 +152,24 @@ void HeldChanges::Take(Apply apply, Decode decode, std::optional<Mark> upTo) {
     constexpr int kMostRounds = 4;
     for (int round = 0; round < kMostRounds && !IsEmpty(); ++round) {
         Room* const current = room.load(std::memory_order_acquire);
-        Mark bound = upTo ? *upTo : Bound();
-        if (!ListHeld(*current, bound)) return;
+        std::optional<Mark> bound = upTo ? upTo : Bound();
+        if (!bound || !ListHeld(*current, *bound)) return;
         for (const auto& [arrival, listed] : taking) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
             // The bound never rises within a round, so that once an arrival is passed over, nothing younger is claimed
-            // before it. A mark that another thread is making reads as 0 until it is stored; a fresh read after that
-            // would let a younger arrival go before an older one passed over, which would then apply after it. No test
-            // reaches that moment: it lies between two steps of another thread's BeginMark, and a mark that a callback
-            // below begins is whole before the callback returns.
-            if (!upTo) bound = std::min(bound, Bound());
+            // before it: a mark that ends meanwhile would let a younger arrival go first. A mark that another thread is
+            // making is not yet known, and may hold arrivals passed over for it: so the take ends there, with the
+            // taker's own changes too, and what is left comes in its order in the next take. No test reaches that
+            // moment: it lies between two steps of another thread's BeginMark, and a mark that a callback below begins
+            // is whole before the callback returns.
+            if (!upTo) {
+                const std::optional<Mark> now = Bound();
+                if (!now) return;
+                bound = std::min(*bound, *now);
+            }
             const bool own = listed >= 0 && listed % 2 != 0;
-            if (!own && arrival > bound) continue;
+            if (!own && arrival > *bound) continue;
             if (listed < 0) {
                 // One noted again since comes in its new place.
                 if (const std::optional<HeldMessages::Message> message = messages.Claim(-1 - listed, arrival, *this))

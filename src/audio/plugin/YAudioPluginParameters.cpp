@@ -217,7 +217,8 @@ YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), pr
 }
 
 YAudioPlugin::ReplacementAhead::ReplacementAhead(YAudioPlugin& owner) : plugin(owner) {
-    // It may wait for a place that only a hand-over whose load waits for this lock would free.
+    // It may wait for a place that only a hand-over whose load waits for this lock would free. Of the plug-in's locks
+    // only this one knows its holder, so only this one is checked; the state and plug-in locks are held by no caller.
     ONDRIMA_EXPECT(!plugin.processingLock.IsHeldHere());
     markPlace = plugin.heldChanges.BeginMark(HeldChanges::Marker::HandOver);
 }
