@@ -158,8 +158,8 @@ void HeldChanges::Take(Apply apply, Decode decode, std::optional<Mark> upTo) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
             // The bound never rises within a round, so that once an arrival is passed over, nothing younger is claimed
-            // before it: a mark that ends meanwhile would let a younger arrival go first. A mark that another thread is
-            // making is not yet known, and may hold arrivals passed over for it: so the take ends there, with the
+            // before it: a mark that ends meanwhile would let a younger arrival go first. While another thread makes a
+            // mark, its value is unknown, and it may hold arrivals passed over for it: so the take ends there, with the
             // taker's own changes too, and what is left comes in its order in the next take. No test reaches that
             // moment: it lies between two steps of another thread's BeginMark, and a mark that a callback below begins
             // is whole before the callback returns.
