@@ -87,9 +87,9 @@ public:
     /// arrival: up to `upTo` for a replacement's first take, else as the marks under way allow at each claim and at
     /// every claim before it in the round; the taker's own changes at any arrival. `apply(index, value)` applies a
     /// change and `decode(decoder, message)` a message. What they or other threads note meanwhile is taken in the same
-    /// way in the next round, for a few rounds; a change or a message noted again before its turn comes in its new
-    /// place. A value is known before its change is no longer held, so that a read never goes back to the one before.
-    /// Takes no memory.
+    /// way in the next round, for a few rounds, or by a later take; a change or a message noted again before its turn
+    /// comes in its new place. While a mark is being made, the take ends. A value is known before its change is no
+    /// longer held, so that a read never goes back to the one before. Takes no memory.
     template <class Apply, class Decode>
     void Take(Apply apply, Decode decode, std::optional<Mark> upTo = std::nullopt);
     /// Forgets every held change and message up to the mark, and the taker's own changes; the values of the changes
@@ -153,16 +153,22 @@ void HeldChanges::Take(Apply apply, Decode decode, std::optional<Mark> upTo) {
     for (int round = 0; round < kMostRounds && !IsEmpty(); ++round) {
         Room* const current = room.load(std::memory_order_acquire);
         std::optional<Mark> bound = upTo ? upTo : Bound();
-        if (!bound || !ListHeld(*current, *bound)) return;
+        if (!bound) return;
+        // The listing reads the places one after another: a change noted after it has passed its place, and then a
+        // younger one at a place still to come, would be missed while the younger is listed. So a round claims only
+        // what arrived before it began, and what was noted before any of that was noted before the listing, and is
+        // listed too. No test reaches that moment either, inside the listing.
+        bound = std::min(*bound, Mark{arrivals.load(std::memory_order_seq_cst)});
+        if (!ListHeld(*current, *bound)) return;
         for (const auto& [arrival, listed] : taking) {
             // A change may renumber the parameters, and the rest would then mean others.
             if (room.load(std::memory_order_relaxed) != current) return;
             // The bound never rises within a round, so that once an arrival is passed over, nothing younger is claimed
             // before it: a mark that ends meanwhile would let a younger arrival go first. While another thread makes a
-            // mark, its value is unknown, and it may hold arrivals passed over for it: so the take ends there, with the
-            // taker's own changes too, and what is left comes in its order in the next take. No test reaches that
-            // moment: it lies between two steps of another thread's BeginMark, and a mark that a callback below begins
-            // is whole before the callback returns.
+            // mark, its value is unknown and may lie below arrivals already listed, so that neither claiming nor
+            // passing over them is safe: the take ends there, with the taker's own changes too, and what is left comes
+            // in its order in the next take. No test reaches that moment: it lies between two steps of another thread's
+            // BeginMark, and a mark that a callback below begins is whole before the callback returns.
             if (!upTo) {
                 const std::optional<Mark> now = Bound();
                 if (!now) return;
