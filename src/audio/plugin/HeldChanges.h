@@ -84,12 +84,12 @@ public:
     bool AnyMarkUnderWay() const { return underWay.load(std::memory_order_seq_cst) > 0; }
 
     /// Takes what is held, oldest first, in rounds of one pass each over the changes and the messages merged by
-    /// arrival: up to `upTo` for a replacement's first take, else as the marks under way allow at each claim and at
-    /// every claim before it in the round; the taker's own changes at any arrival. `apply(index, value)` applies a
-    /// change and `decode(decoder, message)` a message. What they or other threads note meanwhile is taken in the same
-    /// way in the next round, for a few rounds, or by a later take; a change or a message noted again before its turn
-    /// comes in its new place. While a mark is being made, the take ends. A value is known before its change is no
-    /// longer held, so that a read never goes back to the one before. Takes no memory.
+    /// arrival: up to `upTo` for a replacement's first take, else, of what arrived before the round began, as the marks
+    /// under way allow at each claim and at every claim before it in the round; the taker's own changes at any arrival.
+    /// `apply(index, value)` applies a change and `decode(decoder, message)` a message. What they or other threads note
+    /// meanwhile is taken in the same way in the next round, for a few rounds, or by a later take; a change or a
+    /// message noted again before its turn comes in its new place. While a mark is being made, the take ends. A value
+    /// is known before its change is no longer held, so that a read never goes back to the one before. Takes no memory.
     template <class Apply, class Decode>
     void Take(Apply apply, Decode decode, std::optional<Mark> upTo = std::nullopt);
     /// Forgets every held change and message up to the mark, and the taker's own changes; the values of the changes
@@ -156,8 +156,8 @@ void HeldChanges::Take(Apply apply, Decode decode, std::optional<Mark> upTo) {
         if (!bound) return;
         // The listing reads the places one after another: a change noted after it has passed its place, and then a
         // younger one at a place still to come, would be missed while the younger is listed. So a round claims only
-        // what arrived before it began, and what was noted before any of that was noted before the listing, and is
-        // listed too. No test reaches that moment either, inside the listing.
+        // what arrived before it began; whatever was noted before any of that was noted before the listing began, and
+        // so is listed too. No test reaches that moment either, inside the listing.
         bound = std::min(*bound, Mark{arrivals.load(std::memory_order_seq_cst)});
         if (!ListHeld(*current, *bound)) return;
         for (const auto& [arrival, listed] : taking) {
