@@ -23,13 +23,19 @@ for package in "${packages[@]}"; do
 done
 ((${#missing[@]})) || exit 0
 
-echo "Installing ${#missing[@]} Debian packages, which takes a few minutes: ${missing[*]}"
+echo "Installing ${#missing[@]} Debian packages and what they need, which takes a few minutes: ${missing[*]}"
 as_root=(env DEBIAN_FRONTEND=noninteractive)
 if ((EUID != 0)); then
     command -v sudo >/dev/null || fail "installing them needs root. Run scripts/setup.sh as root, or install sudo."
     as_root=(sudo "${as_root[@]}")
 fi
+install=("${as_root[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300)
+echo "Reading the lists of Debian's packages"
 # One unreachable source among several is no reason to stop: the installation tells whether it mattered.
 "${as_root[@]}" apt-get update >"$TOOLBOX/setup.log" 2>&1 || true
-quietly "$TOOLBOX/setup.log" "the packages could not be installed. Check the network and apt's sources." \
-    "${as_root[@]}" apt-get install -y --no-install-recommends -o DPkg::Lock::Timeout=300 "${missing[@]}"
+echo "Downloading the packages"
+quietly "$TOOLBOX/setup.log" "the packages could not be downloaded. Check the network and apt's sources." \
+    "${install[@]}" --download-only "${missing[@]}"
+echo "Unpacking and setting up the packages"
+quietly "$TOOLBOX/setup.log" "the packages could not be installed." "${install[@]}" "${missing[@]}"
+echo "Installed the Debian packages"
