@@ -29,15 +29,18 @@ run: plugin
 
 test: test-style test-native test-threads test-fuzz test-windows
 
-test-style: setup
-	@echo "Checking the includes, the waits and the layout of the sources, and testing the link guard, the check of"\
-		"the waits and the fitting of the skin"
+# The waits are checked in what the Windows build compiled, so this builds it, and test-windows finds it built.
+test-style: cross
+	@echo "Checking the includes and the layout of the sources, testing the link guard and the fitting of the skin,"\
+		"then building the plugin and the tests for Windows, testing the check of the waits and checking the waits"\
+		"in what was built"
 	@scripts/check-includes.py
-	@scripts/check-waits.py
-	@tests/scripts/check-waits-test.py
 	@tests/scripts/link-guard-test.py
 	@tests/scripts/gridfit-test.py
 	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
+	$(call build,windows)
+	@JOBS=$(JOBS) tests/scripts/check-waits-test.py
+	@JOBS=$(JOBS) scripts/check-waits.py
 
 test-native: setup
 	@echo "Building and running the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer"
