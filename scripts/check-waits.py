@@ -55,11 +55,12 @@ def symbols(objects):
     return {Path(path): found for path, found in names.items()}
 
 
-def sources(folder):
-    """The source that each object of a CMake build folder was compiled from, as its compile commands say."""
+def objects(folder):
+    """The objects of a build folder, each with the source that it was compiled from: those that its compile commands
+    list, so that one left behind by a source since removed is not read, or without them every object in it."""
     commands = folder / "compile_commands.json"
     if not commands.exists():
-        return {}
+        return {path: None for path in sorted(folder.rglob("*.obj"))}
     found = {}
     for entry in json.loads(commands.read_text()):
         if output := OUTPUT.search(entry["command"]):
@@ -77,13 +78,14 @@ def waits(names):
 
 faults = []
 for folder in FOLDERS:
-    folder = folder.resolve()
-    objects = sorted(folder.rglob("*.obj"))
-    if not objects:
-        sys.exit(f"{shown(folder)} holds no objects to check: build it first")
-    made_from = sources(folder)
-    for path, names in symbols(objects).items():
+    made_from = objects(folder.resolve())
+    missing = [shown(path) for path in made_from if not path.exists()]
+    if not made_from:
+        sys.exit(f"{shown(folder)} holds no objects: build it first")
+    if missing:
+        sys.exit(f"{shown(folder)} lacks {len(missing)} of the objects that it compiles, {missing[0]} first: build it")
+    for path, names in symbols(list(made_from)).items():
         if waits(names):
-            source = f"{shown(made_from[path])} ({shown(path)})" if path in made_from else shown(path)
+            source = f"{shown(made_from[path])} ({shown(path)})" if made_from[path] else shown(path)
             faults.append(f"{source}: {FAULT}")
 sys.exit("\n".join(faults) or None)

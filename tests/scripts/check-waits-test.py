@@ -4,6 +4,7 @@ on their objects: each form of a wait is refused, whatever its spelling, and wha
 import json
 import os
 import shlex
+import shutil
 import subprocess
 import tempfile
 import unittest
@@ -100,9 +101,10 @@ class CheckWaits(unittest.TestCase):
         for words, run in zip(compiles, runs):
             if run.returncode != 0:
                 raise RuntimeError(f"{shlex.join(words)} failed:\n{run.stderr}")
-        # So that the check names the source that each object was compiled from.
+        # So that the check names the source that each object was compiled from, and reads no other object.
         entries = [{"directory": str(folder), "command": shlex.join(words), "file": words[-1]} for words in compiles]
         (folder / "compile_commands.json").write_text(json.dumps(entries))
+        shutil.copy(folder / "latch.src.obj", folder / "removed.src.obj")
         run = subprocess.run([CHECK, folder], capture_output=True, text=True)
         cls.returncode = run.returncode
         cls.refused = {line.partition(": ")[0] for line in run.stderr.splitlines() if "use a mutex" in line}
@@ -120,16 +122,20 @@ class CheckWaits(unittest.TestCase):
         for name in WAITS:
             for part in ("src", "tests"):
                 with self.subTest(name, part=part):
-                    self.assertTrue(self.place(name, part) in self.refused, "passed")
+                    self.assertTrue(self.place(name, part) in self.refused, "not refused")
 
     def test_passes_conditions_threads_and_notifications(self):
         self.assertEqual(self.refused - {self.place(name, part) for name in WAITS for part in ("src", "tests")}, set())
 
-    def test_refuses_a_folder_without_objects(self):
+    def test_reads_only_the_objects_that_the_compile_commands_list_and_refuses_one_not_built(self):
+        self.assertNotIn(f"{self.where}/removed.src.obj", self.refused)
         with tempfile.TemporaryDirectory() as folder:
-            run = subprocess.run([CHECK, folder], capture_output=True, text=True)
-        self.assertEqual((run.returncode, "holds no objects" in run.stderr), (1, True))
-
+            empty = subprocess.run([CHECK, folder], capture_output=True, text=True)
+            entry = {"directory": folder, "command": "g++ -o Unbuilt.obj -c Unbuilt.cpp", "file": "Unbuilt.cpp"}
+            (Path(folder) / "compile_commands.json").write_text(json.dumps([entry]))
+            unbuilt = subprocess.run([CHECK, folder], capture_output=True, text=True)
+        self.assertEqual((empty.returncode, "holds no objects" in empty.stderr), (1, True))
+        self.assertEqual((unbuilt.returncode, "Unbuilt.obj" in unbuilt.stderr), (1, True))
 
 if __name__ == "__main__":
     unittest.main()
