@@ -16,7 +16,8 @@ source's object, inlined or as a copy of its own:
   variable's timed wait does too, so it is told by its spin instead, which only the timed waits have and which stays
   a function of its own.
 A notification alone loses no wakeup and passes: a std::jthread's stop token releases a semaphore as a stop is
-requested, but waits on it only to remove a stop callback."""
+requested, but waits on it only to remove a stop callback. The linked programs are not read: in them pthread_cond_wait
+comes with the library's condition variable too, and the libraries that they link beside these objects have no pool."""
 import json
 import os
 import re
