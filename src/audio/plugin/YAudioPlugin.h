@@ -96,6 +96,9 @@ public:
         void Release();
 
     private:
+        /// Takes the mark, applies what came before it and drops what that leaves.
+        void Begin();
+
         YAudioPlugin* plugin;  ///< Null once released.
         YLocker processing;
         int markPlace = -1;  ///< Its own mark's, unless it took a hand-over's
