@@ -78,9 +78,8 @@ std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {
     return {block.Bytes().begin(), block.Bytes().end()};
 }
 
-bool HostAdapter::ReadStateBlock(std::span<const std::uint8_t> block) {
-    // The host hands the state over now: what it sends from here on comes after the state, while it is parsed too.
-    const YAudioPlugin::ReplacementAhead loading(*plugin);
+bool HostAdapter::ReadStateBlock(const YAudioPlugin::ReplacementAhead& /*handedOver*/,
+                                 std::span<const std::uint8_t> block) {
     // A plain block of more elements or attributes than a document may hold is refused before the parser builds any.
     // A compressed one holds a byte of < or = about as often as any other, so one within the cap stays far below.
     XmlBudget().CountBytes(block);

@@ -90,6 +90,7 @@ public:
     /// meanwhile is taken in the same way in the next round, for a few rounds, or by a later take; a change or a
     /// message noted again before its turn comes in its new place. While a mark is being made, the take ends. A value
     /// is known before its change is no longer held, so that a read never goes back to the one before. Takes no memory.
+    /// A callback that throws ends the take: what it was given counts as taken, and the rest stays held as it was.
     template <class Apply, class Decode>
     void Take(Apply apply, Decode decode, std::optional<Mark> upTo = std::nullopt);
     /// Forgets every held change and message up to the mark, and the taker's own changes; the values of the changes

@@ -40,13 +40,10 @@ namespace ondrima {
 ///
 /// A parameter change or a MIDI message for the controllers reaches the plug-in at once only when nothing is held, no
 /// replacement of the whole state is under way and the processing lock can be had without waiting; the changes that a
-/// replacement's own work makes apply at once too. Otherwise it is held (`HeldChanges`), by a rule that lives there:
-/// every change and every held message takes an arrival number as it is noted. A replacement of the whole state takes
-/// its own mark (the arrivals so far) as it begins, a host's state at the hand-over: its first take applies what
-/// arrived up to its mark, its drop forgets what is left up to it and what that take set off. Any other take (the next
-/// block, the next change that gets the lock, a save) claims an arrival only if no replacement still under way has an
-/// older mark, read at each claim; it never claims an arrival younger than one that it has passed over, but for what
-/// its own handlers note, which comes of what it applies. A read never waits either.
+/// replacement's own work makes apply at once too. Otherwise it is held, and taken by the rule of arrivals and marks
+/// that `HeldChanges.h` states: here a replacement takes its mark as it begins (Replacement), a host's state as the
+/// host hands it over (ReplacementAhead), and the other takes are the next block, the next change that gets the lock,
+/// and a save. A read never waits either.
 class YAudioPlugin : public AutomationOwner {
 public:
     /// Holds the state lock and the plug-in lock round work that changes the state or may set the processing up. The
@@ -96,6 +93,9 @@ public:
         void Release();
 
     private:
+        /// Takes the mark, applies what came before it and drops what that leaves.
+        void Begin();
+
         YAudioPlugin* plugin;  ///< Null once released.
         YLocker processing;
         int markPlace = -1;  ///< Its own mark's, unless it took a hand-over's

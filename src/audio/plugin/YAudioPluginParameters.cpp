@@ -185,15 +185,21 @@ void YAudioPlugin::TakeHeldChanges() {
 void YAudioPlugin::TakeHeldChanges(std::optional<HeldChanges::Mark> upTo) {
     ONDRIMA_EXPECT(processingLock.IsHeldHere());
     taking = Taking::Held;
-    // Each held MIDI message in its place among the changes, with the assignments as they are now; what it sets
-    // applies at once, before the changes that came after it.
-    heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); },
-                     [&](ControllerDecoder& decoder, const HeldMessages::Message& message) {
-                         taking = Taking::Message;
-                         std::visit([&](const auto& held) { decoder.Decode(held); }, message);
-                         taking = Taking::Held;
-                     },
-                     upTo);
+    try {
+        // Each held MIDI message in its place among the changes, with the assignments as they are now; what it sets
+        // applies at once, before the changes that came after it.
+        heldChanges.Take([&](int index, double value) { ApplyParameter(index, value, false); },
+                         [&](ControllerDecoder& decoder, const HeldMessages::Message& message) {
+                             taking = Taking::Message;
+                             std::visit([&](const auto& held) { decoder.Decode(held); }, message);
+                             taking = Taking::Held;
+                         },
+                         upTo);
+    } catch (...) {
+        // A handler threw, and the take ends: a change made from now on is no longer this take's to take.
+        taking = Taking::Nothing;
+        throw;
+    }
     taking = Taking::Nothing;
 }
 
@@ -204,6 +210,17 @@ void YAudioPlugin::KnowEveryValue() {
 YAudioPlugin::Replacement::Replacement(YAudioPlugin& owner) : plugin(&owner), processing(owner.processingLock) {
     ONDRIMA_EXPECT(plugin->processingLock.IsHeldHere());
     if (plugin->replacements++ > 0) return;
+    // The destructor of one whose beginning throws never runs: so it ends here what it has begun, and the caller's
+    // work, whatever it was to replace, does not begin either. What the take has not reached stays held, for the next.
+    try {
+        Begin();
+    } catch (...) {
+        Release();
+        throw;
+    }
+}
+
+void YAudioPlugin::Replacement::Begin() {
     HeldChanges& held = plugin->heldChanges;
     // What came before the replacement applies as if just before it; what comes from another thread while it takes
     // and works is held for after it.

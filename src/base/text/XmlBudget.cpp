@@ -20,25 +20,42 @@ std::atomic<std::int64_t>& LimitOf(XmlKind kind) {
 }  // namespace
 
 void XmlBudget::CountBytes(std::span<const std::uint8_t> bytes) {
-    for (const std::uint8_t byte : bytes) {
-        if (++bytesSeen <= 2) {
-            if (bytesSeen == 1) {
-                firstByte = byte;
-                continue;
-            }
-            utf16 = firstByte == 0xFF && byte == 0xFE;
-            if (utf16) continue;
-            CountUnit(firstByte);
+    for (; bytesSeen < 2 && !bytes.empty(); bytes = bytes.subspan(1)) {
+        if (++bytesSeen == 1) {
+            firstByte = bytes.front();
+            continue;
         }
-        if (!utf16) {
-            CountUnit(byte);
-        } else if (pendingLow == 0) {
+        utf16 = firstByte == 0xFF && bytes.front() == 0xFE;
+        if (utf16) continue;
+        CountUnit(firstByte);
+        CountUnit(bytes.front());
+    }
+    if (!utf16) return CountNarrow(bytes);
+    for (const std::uint8_t byte : bytes) {
+        if (pendingLow == 0) {
             pendingLow = 0x100 | byte;
         } else {
             CountUnit(static_cast<char16_t>(byte << 8 | (pendingLow & 0xFF)));
             pendingLow = 0;
         }
     }
+}
+
+// As CountUnit, a byte a unit, but with one count for the piece, which keeps the loop short: the cost only grows, so a
+// document is past the budget at the end of the piece if it was anywhere within it.
+void XmlBudget::CountNarrow(std::span<const std::uint8_t> bytes) {
+    std::int64_t characters = 0, markup = 0;
+    char16_t last = previous;
+    for (const std::uint8_t byte : bytes) {
+        characters += byte < 0x80 && byte != '\r';
+        if (last == u'<' || last == u'=') [[unlikely]] {
+            if (last == u'<' && BeginsAName(byte)) markup += kXmlElementCost;
+            if (last == u'=' && byte == '"') markup += kXmlAttributeCost;
+        }
+        last = byte;
+    }
+    previous = last;
+    Count(characters * kXmlCharacterCost + markup);
 }
 
 void XmlBudget::CountUnit(char16_t unit) {

@@ -123,6 +123,8 @@ public:
 
 private:
     void CountUnit(char16_t unit);
+    /// Bytes that are not UTF-16.
+    void CountNarrow(std::span<const std::uint8_t> bytes);
     void Count(std::int64_t cost) {
         if ((spent += cost) > limit) ThrowOverBudget();
     }

@@ -238,7 +238,8 @@ std::int64_t YAudioPluginVSTAdapter::getChunk(void** data) {
 
 bool YAudioPluginVSTAdapter::setChunk(const void* data, std::int64_t size) {
     if (!data || size <= 0 || size > std::numeric_limits<int>::max()) return false;
-    return ReadStateBlock({static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size)});
+    const YAudioPlugin::ReplacementAhead handedOver(*plugin);
+    return ReadStateBlock(handedOver, {static_cast<const std::uint8_t*>(data), static_cast<std::size_t>(size)});
 }
 
 void YAudioPluginVSTAdapter::PerformProcessing(float** inputs, float** outputs, int frames) {

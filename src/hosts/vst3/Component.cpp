@@ -1,9 +1,9 @@
 // The VST 3 adapter's life, state and busses.
 
 #include <algorithm>
-#include <array>
 #include <bit>
 #include <limits>
+#include <optional>
 #include <span>
 
 #include "base/core/Guarded.h"
@@ -16,16 +16,31 @@
 namespace ondrima::Vst3 {
 namespace {
 
-/// Counted as it comes too, so that a plain block of more elements or attributes than a document may hold is refused
-/// before it has all been copied.
+/// The bytes that the stream holds from where it stands, if it answers tell and seek; it is left where it stood.
+std::optional<std::int64_t> LengthLeft(IBStream& stream) {
+    std::int64_t start = -1, end = -1;
+    if (stream.tell(&start) != kResultOk || start < 0 || stream.seek(0, kIBSeekEnd, &end) != kResultOk)
+        return std::nullopt;
+    // One that cannot go back is read from where it is, and gives less than the state, which is then refused.
+    stream.seek(start, kIBSeekSet, nullptr);
+    if (end < start) return std::nullopt;
+    return end - start;
+}
+
+/// In pieces that fit a state of megabytes, into room for the length that the stream tells, if it does. Counted as it
+/// comes too, so that a plain block of more elements or attributes than a document may hold is refused before it has
+/// all been copied.
 std::vector<std::uint8_t> ReadAll(IBStream& stream) {
+    constexpr std::int32_t kPiece = 1 << 20;
     std::vector<std::uint8_t> bytes;
+    if (const std::optional<std::int64_t> length = LengthLeft(stream))
+        bytes.reserve(static_cast<std::size_t>(std::min(*length, XmlBytesLimit(XmlKind::Document))));
     XmlBudget budget;
-    for (std::array<std::uint8_t, 1024> piece;;) {
+    for (std::vector<std::uint8_t> piece(kPiece);;) {
         std::int32_t count = 0;  // A failed read may leave it alone.
-        stream.read(piece.data(), piece.size(), &count);
+        stream.read(piece.data(), kPiece, &count);
         if (count <= 0) return bytes;
-        const auto read = std::span(piece).first(std::min<std::size_t>(count, piece.size()));
+        const auto read = std::span(piece).first(std::min(count, kPiece));
         budget.CountBytes(read);
         bytes.insert(bytes.end(), read.begin(), read.end());
     }
@@ -107,8 +122,11 @@ Result YAudioPluginVST3Adapter::disconnect(IConnectionPoint* other) {
 }
 
 Result YAudioPluginVST3Adapter::setState(IBStream* state) {
-    return Guarded("YAudioPluginVSTAdapter::setState", kResultFalse,
-                   [&] { return state && ReadStateBlock(ReadAll(*state)) ? kResultOk : kResultFalse; });
+    return Guarded("YAudioPluginVSTAdapter::setState", kResultFalse, [&] {
+        if (!state) return kResultFalse;
+        const YAudioPlugin::ReplacementAhead handedOver(*plugin);
+        return ReadStateBlock(handedOver, ReadAll(*state)) ? kResultOk : kResultFalse;
+    });
 }
 
 Result YAudioPluginVST3Adapter::getState(IBStream* state) {

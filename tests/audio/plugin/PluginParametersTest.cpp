@@ -1,3 +1,8 @@
+#include <functional>
+#include <future>
+#include <optional>
+#include <vector>
+
 #include "FakePlugin.h"
 #include "audio/plugin/PluginConfiguration.h"
 #include "audio/plugin/YADSR.h"
@@ -61,6 +66,61 @@ TEST_F(PluginParameters, TakeOnlyValuesFromZeroToOne) {
     for (const auto& [given, stored] : {std::pair(1e-8, 0.0), {NAN, 0}, {1e-6, 1e-6}}) {
         plugin.SetParameterIfChanged(0, given, false);
         EXPECT_EQ(plugin.GetParameter(0), stored) << given;
+    }
+}
+
+/// Decodes every message, or throws at each, as one whose target fails would.
+struct FailingDecoder final : ControllerDecoder {
+    void Decode(const ControllerMessage&) override {
+        if (failing) throw YException("The target failed.");
+    }
+    void Decode(const NoteMessage&) override {}
+    bool failing = true;
+};
+
+// A replacement whose first take throws has not begun, with its own mark or a host's hand-over: it ends what it began,
+// and what its take had not reached is still held, and applies at the next block. Replacements then go on as ever.
+TEST_F(PluginParameters, AReplacementWhoseFirstTakeThrowsEndsWhatItBegan) {
+    for (const bool handedOver : {false, true}) {
+        SCOPED_TRACE(handedOver ? "A host's hand-over" : "Its own mark");
+        YAudioPlugin plugin;
+        ValueRun& run = AddRun(plugin, "a", 2);
+        plugin.NumberParameters();
+        const auto onAnotherThread = [](const std::function<void()>& work) {
+            std::async(std::launch::async, work).get();
+        };
+        FailingDecoder decoder;
+        {
+            // Held behind a message for the controllers, which the take meets first.
+            const YAudioPlugin::SetupLocker setup(plugin);
+            onAnotherThread([&] {
+                plugin.DecodeController(decoder, {.channel = 1, .source = 7, .position = 1});
+                plugin.SetParameter(0, 0.25, false);
+            });
+        }
+        const InputChannelTable noInputs{};
+        const ChannelTable noOutputs{};
+        {
+            std::optional<YAudioPlugin::ReplacementAhead> parsing;
+            if (handedOver) parsing.emplace(plugin);
+            EXPECT_THROW(YAudioPlugin::Replacement{plugin}, YException);
+            EXPECT_EQ(run.values[0], 0);
+            EXPECT_EQ(plugin.GetParameter(0), 0.25) << "Dropped";
+            plugin.Process(noInputs, noOutputs, 0, true);
+            EXPECT_EQ(run.values[0], 0.25) << "Not taken by the next block";
+        }
+
+        decoder.failing = false;
+        {
+            const YAudioPlugin::Replacement replacing(plugin);
+            onAnotherThread([&] { plugin.SetParameter(1, 0.5, false); });
+            plugin.SetParameter(0, 0.75, false);
+            EXPECT_EQ(run.values, (std::vector{0.75, 0.0})) << "The work's own change applies, the other is held";
+        }
+        plugin.Process(noInputs, noOutputs, 0, true);
+        EXPECT_EQ(run.values[1], 0.5);
+        plugin.SetParameter(1, 0.125, false);
+        EXPECT_EQ(run.values[1], 0.125) << "With nothing held and no replacement, a change applies at once";
     }
 }
 

@@ -1,11 +1,17 @@
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
+#include <cstdint>
+#include <functional>
+#include <limits>
+#include <optional>
 #include <thread>
 #include <tuple>
 #include <vector>
 
 #include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
+#include "base/text/XmlBudget.h"
 #include "host/Vst3Services.h"
 #include "hosts/vst3/YAudioPluginVST3Adapter.h"
 #include "product/Product.h"
@@ -351,6 +357,104 @@ TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     cases.OnAudioThread([&] { PlayBlock(); });
     EXPECT_TRUE(adapter->Plugin().bypass);
     EXPECT_EQ(cases.Save().GetAttributeDefault(u"Bypass"), u"1");
+}
+
+/// A host's stream over a state: it may stand past bytes of the host's own, answer tell and seek or not, give at most
+/// so many bytes a read, and end before the state does. `whileRead` runs at its first read, as the host's audio thread
+/// goes on meanwhile.
+struct HostStream final : host::Lent<IBStream> {
+    Result read(void* buffer, int count, int* done) override {
+        if (reads++ == 0 && whileRead) whileRead();
+        const std::int64_t piece = std::max<std::int64_t>(std::min({std::int64_t{count}, most, end - position}), 0);
+        std::copy_n(bytes.begin() + position, piece, static_cast<std::uint8_t*>(buffer));
+        position += piece;
+        if (done) *done = static_cast<int>(piece);
+        return kResultOk;
+    }
+    Result write(const void*, int, int*) override { return kResultFalse; }
+    Result seek(std::int64_t offset, SeekMode mode, std::int64_t* result) override {
+        if (!seekable) return kNotImplemented;
+        const std::int64_t origin = mode == kIBSeekSet ? 0 : mode == kIBSeekCur ? position : std::ssize(bytes);
+        position = std::clamp<std::int64_t>(origin + offset, 0, std::ssize(bytes));
+        return tell(result);
+    }
+    Result tell(std::int64_t* result) override {
+        if (!seekable) return kNotImplemented;
+        if (result) *result = position;
+        return kResultOk;
+    }
+
+    std::vector<std::uint8_t> bytes;
+    std::int64_t position = 0, end = 0, most = std::numeric_limits<int>::max();
+    bool seekable = true;
+    std::function<void()> whileRead;
+    int reads = 0;
+};
+
+// The host hands its state over as it calls: the change and the bypass that a block brings while the stream is read
+// come after the state, and a change held from before the call does not survive it. A stream that is refused, cut or
+// too large for its budget, ends the hand-over all the same, and the block's changes apply with the next.
+TEST_F(Vst3HeldChanges, AChangeAndABypassThatABlockBringsWhileTheStreamIsReadComeAfterTheState) {
+    const int point = cases.point, gain = cases.gain;
+    const double pointBefore = adapter->getParamNormalized(point), gainBefore = adapter->getParamNormalized(gain);
+    const std::vector<std::uint8_t> state = cases.host.saveState();
+    ASSERT_GT(state.size(), 600u) << "The stream that ends early would hold it whole";
+    const std::vector<std::uint8_t> prefix(100, 'x');  // Of the host's own
+    const struct Case {
+        const char* stream;
+        bool seekable = true;
+        std::int64_t most = std::numeric_limits<int>::max(), cut = 0;
+        std::int64_t costLimit = 0;  ///< Of a document, if smaller than it is
+    } streams[] = {
+        {"that tells its length"},
+        {"that answers neither tell nor seek", false},
+        {"that gives 300 bytes a read", false, 300},
+        {"that tells its length and gives 300 bytes a read", true, 300},
+        {"that ends early", true, 100, 300},
+        {"too large for its budget", false, 300, 0, 256},
+    };
+    for (const bool pastHostBytes : {false, true}) {
+        for (const Case& each : streams) {
+            SCOPED_TRACE(testing::Message()
+                         << "A stream " << each.stream << (pastHostBytes ? ", past the host's" : ""));
+            const bool refused = each.cut > 0 || each.costLimit > 0;
+            cases.WhileHeld([&] {
+                Change(point, 0.625);  // Before the call
+                PlayBlock();
+            });
+            HostStream stream;
+            if (pastHostBytes) stream.bytes = prefix;
+            stream.position = std::ssize(stream.bytes);
+            stream.bytes.insert(stream.bytes.end(), state.begin(), state.end());
+            stream.end = each.cut > 0 ? stream.position + each.cut : std::ssize(stream.bytes);
+            stream.seekable = each.seekable;
+            stream.most = each.most;
+            stream.whileRead = [&] {
+                cases.OnAudioThread([&] {
+                    Change(gain, 0.125);
+                    Change(YAudioPluginVST3Adapter::kBypassId, 1);
+                    PlayBlock();
+                });
+            };
+            std::optional<ScopedXmlCostLimit> limit;
+            if (each.costLimit > 0) limit.emplace(XmlKind::Document, each.costLimit);
+            EXPECT_EQ(adapter->setState(&stream), refused ? kResultFalse : kResultOk);
+            limit.reset();
+            EXPECT_GT(stream.reads, 0);
+            EXPECT_NEAR(cases.Applied(point), refused ? 0.625 : pointBefore, 1e-9) << "The change from before the call";
+            cases.OnAudioThread([&] { PlayBlock(); });
+            EXPECT_NEAR(cases.Applied(gain), 0.125, 1e-9) << "The host's change was lost";
+            EXPECT_TRUE(adapter->Plugin().bypass) << "The host's bypass was lost";
+
+            cases.OnAudioThread([&] {
+                Change(point, pointBefore);
+                Change(gain, gainBefore);
+                Change(YAudioPluginVST3Adapter::kBypassId, 0);
+                PlayBlock();
+            });
+            ASSERT_FALSE(adapter->Plugin().bypass);
+        }
+    }
 }
 
 // A save comes between two blocks, and has the bypass that the host set for the next.
