@@ -31,12 +31,13 @@ test: test-style test-native test-threads test-fuzz test-windows
 
 test-style: setup
 	@echo "Checking the includes, the waits and the layout of the sources, and testing the link guard, the check of"\
-		"the waits and the fitting of the skin"
+		"the waits, the fitting of the skin and the test runner"
 	@scripts/check-includes.py
 	@scripts/check-waits.py
 	@tests/scripts/check-waits-test.py
 	@tests/scripts/link-guard-test.py
 	@tests/scripts/gridfit-test.py
+	@tests/scripts/run-test-test.py
 	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
 
 test-native: setup
