@@ -120,7 +120,7 @@ started=$(centiseconds)
 program=$!
 reader=''
 if [[ -n $progress_fd ]]; then
-    tail --follow --sleep-interval=0.2 --pid=$program --lines=+1 "$output" | say_progress >&"$progress_fd" &
+    tail --follow --sleep-interval=0.2 --pid=$program --lines=+1 "$output" | say_progress >&"$progress_fd" 2>/dev/null &
     reader=$!
 fi
 

@@ -101,15 +101,28 @@ class Runner(unittest.TestCase):
                          ["Part Suite ...", "Part Suite.First passed: 0.01 sec", "Part Suite.Second failed: 0.00 sec"])
         self.assertEqual((lines[0], code), (SECOND, 1))
 
-    def test_a_reader_of_the_progress_that_is_gone_neither_ends_the_runner_nor_fails_the_program(self):
-        for how, status in ("pass", 0), ("fail", 1):
-            with self.subTest(how):
+    def test_progress_lines_that_cannot_be_written_neither_end_the_runner_nor_fail_the_program(self):
+        def gone(read, write):
+            os.close(read)
+            return 141  # bash's printf is ended by SIGPIPE
+
+        def full(read, write):
+            self.addCleanup(os.close, read)
+            os.set_blocking(write, False)
+            try:
+                while True:
+                    os.write(write, b"x" * 4096)
+            except BlockingIOError:
+                return 1  # printf fails and says so
+
+        for reader, how, status in (gone, "pass", 0), (gone, "fail", 1), (full, "pass", 0):
+            with self.subTest(reader=reader.__name__, how=how):
                 read, write = os.pipe()
-                os.close(read)
+                stopped = reader(read, write)
                 runner = self.start(how, progress=write)
                 os.close(write)
                 lines, code = self.finish(runner)
-                self.assertEqual(lines[-2], "The progress lines stopped before the end, with status 141.")
+                self.assertEqual(lines[-2], f"The progress lines stopped before the end, with status {stopped}.")
                 self.assertRegex(lines[-1], f"^{'Passed' if status == 0 else 'Failed'}: Part ended with status "
                                  rf"{status} {TIME}, after Suite\.Second\.$")
                 self.assertEqual(code, status)
