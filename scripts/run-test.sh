@@ -110,6 +110,13 @@ if $progress && [[ ${ONDRIMA_PROGRESS_FD-} =~ ^[0-9]+$ ]] && { true >&"$ONDRIMA_
     progress_fd=$ONDRIMA_PROGRESS_FD
 fi
 
+# A signal that is caught cuts a wait short; the status comes from the next.
+interruption='' cut='' program=''
+for signal in INT TERM HUP; do
+    trap "interruption=\${interruption:-SIG$signal} cut=yes; [[ -z \$program ]] || kill -s $signal \$program 2>/dev/null" \
+        $signal
+done
+
 # The program keeps no descriptor of the progress lines, and timeout takes the place of the subshell, so that its pid
 # is the program's.
 started=$(centiseconds)
@@ -118,17 +125,13 @@ started=$(centiseconds)
     exec timeout --foreground --kill-after=$kill_after "$seconds" "$@"
 ) >"$output" 2>&1 &
 program=$!
+[[ -z $interruption ]] || kill -s "${interruption#SIG}" $program # one that came as it started
 reader=''
 if [[ -n $progress_fd ]]; then
     tail --follow --sleep-interval=0.2 --pid=$program --lines=+1 "$output" | say_progress >&"$progress_fd" 2>/dev/null &
     reader=$!
 fi
 
-# A signal that is caught cuts a wait short; the status comes from the next.
-interruption='' cut=''
-for signal in INT TERM HUP; do
-    trap "interruption=\${interruption:-SIG$signal} cut=yes; kill -s $signal $program 2>/dev/null" $signal
-done
 wait_for() {
     local status
     while :; do
