@@ -90,7 +90,9 @@ END {
     else
         how = "ended " ending
     passed = code == 0 && !matched_none
-    print (passed ? "Passed: " : "Failed: ") name " " how ", " place (matched_none ? ": no test matched" : "") "."
+    if (passed && last == "") place = ""  # a program of no cases, as a fuzzer
+    print (passed ? "Passed: " : "Failed: ") name " " how (place != "" ? ", " place : "") \
+        (matched_none ? ": no test matched" : "") "."
     exit code == 0 && matched_none
 }'
 
@@ -112,10 +114,11 @@ fi
 
 # A signal that is caught cuts a wait short; the status comes from the next.
 interruption='' cut='' program=''
-for signal in INT TERM HUP; do
-    trap "interruption=\${interruption:-SIG$signal} cut=yes; [[ -z \$program ]] || kill -s $signal \$program 2>/dev/null" \
-        $signal
-done
+caught() {
+    interruption=${interruption:-SIG$1} cut=yes
+    [[ -z $program ]] || kill -s "$1" "$program" 2>/dev/null
+}
+for signal in INT TERM HUP; do trap "caught $signal" $signal; done
 
 # The program keeps no descriptor of the progress lines, and timeout takes the place of the subshell, so that its pid
 # is the program's.

@@ -84,6 +84,15 @@ class Runner(unittest.TestCase):
                 self.assertRegex(lines[-1], "^" + last + "$")
                 self.assertEqual(code, status)
 
+    def test_a_program_of_no_cases_passes_or_fails_by_its_status(self):
+        for status, last in (0, rf"Passed: Part ended with status 0 {TIME}\."), (
+                1, rf"Failed: Part ended with status 1 {TIME}, before any case began\."):
+            with self.subTest(status=status):
+                lines, code = self.finish(self.start("", command=["sh", "-c", f"echo INFO: done; exit {status}"]))
+                self.assertEqual(lines[0], "INFO: done")
+                self.assertRegex(lines[-1], "^" + last + "$")
+                self.assertEqual(code, status)
+
     def test_a_filter_that_matches_no_test_fails(self):
         lines, code = self.finish(self.start("", command=["echo", "[==========] 0 tests from 0 test suites ran."]))
         self.assertRegex(lines[-1], rf"^Failed: Part ended with status 0 {TIME}, before any case began: no test "
