@@ -17,8 +17,10 @@
 # that runs for long, since ctest shows what a program writes only once it has ended. Those lines go to the descriptor
 # that ONDRIMA_PROGRESS_FD names, if any; should they stop, as where nobody reads them, the program runs on.
 source "$(dirname "$0")/common.sh"
-# Nothing that fails here may end this script before its last line, so it looks at each status itself.
+# Nothing that fails here may end this script before its last line, so it looks at each status itself. Bash reads the
+# braces whole before it runs them, so that a change to this file, as a checkout makes, cannot reach one that runs.
 set +e +o pipefail
+{
 
 kill_after=30
 progress=false
@@ -168,3 +170,4 @@ case $? in
         ;;
 esac
 exit "$code"
+}
