@@ -75,7 +75,7 @@ struct Resources {
 std::ostream& operator<<(std::ostream& stream, const Resources& resources);
 
 /// The process's kernel handles by their value, each as its kind and its name or the number of its thread or process,
-/// as "Event \\BaseNamedObjects\\x" or "Thread 0x2c".
+/// as "Event \BaseNamedObjects\x" or "Thread 0x2c".
 std::map<std::uintptr_t, std::string> DescribeKernelHandles();
 /// Those of `after` that `before` lacks, one a line; empty if none.
 std::string KernelHandlesGained(const std::map<std::uintptr_t, std::string>& before,
