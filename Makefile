@@ -31,12 +31,13 @@ test: test-style test-native test-threads test-fuzz test-windows
 
 # The waits are checked in what the Windows build compiled, so this builds it, and test-windows finds it built.
 test-style: cross
-	@echo "Checking the includes and the layout of the sources, testing the link guard and the fitting of the skin,"\
-		"then building the plugin and the tests for Windows, testing the check of the waits and checking the waits"\
-		"in what was built"
+	@echo "Checking the includes and the layout of the sources, testing the link guard, the fitting of the skin and"\
+		"the test runner, then building the plugin and the tests for Windows, testing the check of the waits and"\
+		"checking the waits in what was built"
 	@scripts/check-includes.py
 	@tests/scripts/link-guard-test.py
 	@tests/scripts/gridfit-test.py
+	@tests/scripts/run-test-test.py
 	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
 	$(call build,windows)
 	@JOBS=$(JOBS) tests/scripts/check-waits-test.py

@@ -11,9 +11,10 @@ set(test_limit_host_tests 180)  # natively, where it is one program
 set(test_limit_host_part_factor 4)
 
 # Every program runs through scripts/run-test.sh, which ends it at its limit of SECONDS and names the case that it was
-# in. OPTION is --progress or "". ctest's own limit is only for a fault of the script itself.
+# in. OPTION is --progress or "". ctest's own limit is only for a fault of the script itself: it comes after the 30 s
+# that the script gives a program to end once it has been told to.
 function(ondrima_add_test name seconds option)
     add_test(NAME ${name} COMMAND ${PROJECT_SOURCE_DIR}/scripts/run-test.sh ${option} ${name} ${seconds} ${ARGN})
-    math(EXPR backstop "${seconds} + 30")
+    math(EXPR backstop "${seconds} + 60")
     set_tests_properties(${name} PROPERTIES TIMEOUT ${backstop})
 endfunction()

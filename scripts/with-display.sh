@@ -9,7 +9,10 @@ size=${SCREEN:-1600x1200}
 log=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine}.xvfb.log
 exec {number}< <(exec Xvfb -displayfd 1 -screen 0 "${size}x24" -nolisten tcp -noreset 2>"$log")
 server=$!
-trap '"$ROOT/scripts/wine.sh" --stop; kill $server' EXIT
+# Wine and the display end with this script, unless it is killed: wineserver ends every process of the prefix at once
+# and is given 20 s to end itself, and the display ends in any case. The runner of the tests, which ends this script
+# at a program's limit, waits longer than that before it kills.
+trap 'timeout 20 "$ROOT/scripts/wine.sh" --stop; kill $server' EXIT
 read -r -t 60 -u "$number" display || fail "the virtual display did not start. See $log."
 export DISPLAY=:$display
 

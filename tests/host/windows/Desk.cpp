@@ -17,8 +17,9 @@
 
 // Last, because of its macros.
 #include <windows.h>
-// This needs windows.h before it.
+// These need windows.h before them.
 #include <tlhelp32.h>
+#include <winternl.h>
 
 extern "C" const void* RtlGetCurrentPeb();
 
@@ -57,11 +58,41 @@ std::map<int, int> CountGdiObjects() {
     return kinds;
 }
 
+constexpr std::uintptr_t kLastHandle = 8192;
+
+bool IsKernelHandle(std::uintptr_t handle) {
+    DWORD flags;
+    return GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags);
+}
+
 int CountKernelHandles() {
     int count = 0;
-    for (std::uintptr_t handle = 4; handle < 8192; handle += 4)
-        if (DWORD flags; GetHandleInformation(reinterpret_cast<HANDLE>(handle), &flags)) ++count;
+    for (std::uintptr_t handle = 4; handle < kLastHandle; handle += 4) count += IsKernelHandle(handle);
     return count;
+}
+
+std::string Narrow(const UNICODE_STRING& text) {
+    const int units = text.Length / sizeof(wchar_t);
+    std::string narrow(WideCharToMultiByte(CP_UTF8, 0, text.Buffer, units, nullptr, 0, nullptr, nullptr), '\0');
+    WideCharToMultiByte(CP_UTF8, 0, text.Buffer, units, narrow.data(), narrow.size(), nullptr, nullptr);
+    return narrow;
+}
+
+std::string DescribeKernelHandle(HANDLE handle) {
+    alignas(8) char buffer[4096];
+    std::string description = "?";
+    if (NtQueryObject(handle, ObjectTypeInformation, buffer, sizeof buffer, nullptr) >= 0)
+        description = Narrow(reinterpret_cast<const PUBLIC_OBJECT_TYPE_INFORMATION*>(buffer)->TypeName);
+    std::ostringstream more;
+    more << std::hex << std::showbase;
+    if (description == "Thread")
+        more << GetThreadId(handle);
+    else if (description == "Process")
+        more << GetProcessId(handle);
+    // Wine answers at once for every kind, where Windows may wait on the name of a pipe.
+    else if (NtQueryObject(handle, ObjectNameInformation, buffer, sizeof buffer, nullptr) >= 0)
+        more << Narrow(reinterpret_cast<const OBJECT_NAME_INFORMATION*>(buffer)->Name);
+    return more.str().empty() ? description : description + " " + more.str();
 }
 
 int CountThreads() {
@@ -233,6 +264,22 @@ std::string GdiObjectsBeyondTheSystemCache(const Resources& before, const Resour
         if (number > allowed) grown << std::hex << "0x" << kind << std::dec << " by " << number - allowed << " ";
     }
     return grown.str();
+}
+
+std::map<std::uintptr_t, std::string> DescribeKernelHandles() {
+    std::map<std::uintptr_t, std::string> handles;
+    for (std::uintptr_t handle = 4; handle < kLastHandle; handle += 4)
+        if (IsKernelHandle(handle)) handles[handle] = DescribeKernelHandle(reinterpret_cast<HANDLE>(handle));
+    return handles;
+}
+
+std::string KernelHandlesGained(const std::map<std::uintptr_t, std::string>& before,
+                                const std::map<std::uintptr_t, std::string>& after) {
+    std::ostringstream gained;
+    for (const auto& [handle, description] : after)
+        if (const auto found = before.find(handle); found == before.end() || found->second != description)
+            gained << std::hex << std::showbase << handle << ": " << description << "\n";
+    return gained.str();
 }
 
 std::ostream& operator<<(std::ostream& stream, const Resources& resources) {

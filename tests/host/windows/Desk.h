@@ -74,6 +74,13 @@ struct Resources {
 
 std::ostream& operator<<(std::ostream& stream, const Resources& resources);
 
+/// The process's kernel handles by their value, each as its kind and its name or the number of its thread or process,
+/// as "Event \BaseNamedObjects\x" or "Thread 0x2c".
+std::map<std::uintptr_t, std::string> DescribeKernelHandles();
+/// Those of `after` that `before` lacks, one a line; empty if none.
+std::string KernelHandlesGained(const std::map<std::uintptr_t, std::string>& before,
+                                const std::map<std::uintptr_t, std::string>& after);
+
 /// What kinds of GDI objects grew from `before` to `after` beyond what the system's cache of device contexts explains;
 /// empty if none did.
 std::string GdiObjectsBeyondTheSystemCache(const Resources& before, const Resources& after);

@@ -6,7 +6,10 @@
 #include <chrono>
 #include <functional>
 #include <iostream>
+#include <map>
 #include <random>
+#include <string>
+#include <vector>
 
 #include "base/core/YLock.h"
 #include "base/platform/SystemThread.h"
@@ -33,7 +36,8 @@ struct Dice : std::minstd_rand {
 
 // The handles are counted for the whole process, so the test's own threads and locks are the system's: those of the
 // standard library keep what they take on first use, or when two threads first meet, and would be counted as the
-// plug-in's. They are made and given back here.
+// plug-in's. They are made and given back here, and the threads take nothing of the runtime's own (see the allocation
+// counter of the tests' support).
 
 /// Runs `body` until it is asked to stop, which the end of the object does.
 class TestThread {
@@ -192,6 +196,7 @@ TEST(Endurance, SixteenInstancesStayFiniteAndGiveBackWhatTheyTook) {
     RunProject(installation, duration / 4, 1);
     HandleWhatIsLeft();
     const Resources before = Resources::InUse();
+    const std::map<std::uintptr_t, std::string> handlesBefore = DescribeKernelHandles();
     const long blocks = RunProject(installation, duration * 3 / 4, 2);
     HandleWhatIsLeft();
     const Resources after = Resources::InUse();
@@ -200,8 +205,32 @@ TEST(Endurance, SixteenInstancesStayFiniteAndGiveBackWhatTheyTook) {
     EXPECT_GT(blocks, 0);
     EXPECT_LT(after.heapBytes - before.heapBytes, 1 << 20);
     EXPECT_EQ(GdiObjectsBeyondTheSystemCache(before, after), "");
-    EXPECT_LE(after.kernelHandles, before.kernelHandles);
+    EXPECT_LE(after.kernelHandles, before.kernelHandles) << "Gained:\n"
+                                                         << KernelHandlesGained(handlesBefore, DescribeKernelHandles());
     EXPECT_LE(after.threads, before.threads);
+}
+
+// The measure above counts every handle of the process, so the tests' own threads may keep none for good. The
+// runtime's thread_local, for one, keeps the event of a lock that two threads first met in, which threads that start
+// and allocate together meet within a few hundred rounds.
+TEST(Endurance, ThreadsThatStartAndAllocateTogetherKeepNoHandle) {
+    const std::map<std::uintptr_t, std::string> before = DescribeKernelHandles();
+    for (int round = 0; round < 500; ++round) {
+        std::atomic<bool> go = false;
+        std::vector<std::unique_ptr<platform::SystemThread>> threads;
+        for (int index = 0; index < 4; ++index) {
+            threads.push_back(platform::SystemThread::Create([&] {
+                while (!go) platform::YieldThread();
+                ::operator delete(
+                    ::operator new(16));  // A call, which the compiler may not leave out as an expression.
+                return 0;
+            }));
+            threads.back()->Resume();
+        }
+        go = true;
+        for (const auto& thread : threads) thread->Wait(-1);
+    }
+    EXPECT_EQ(KernelHandlesGained(before, DescribeKernelHandles()), "");
 }
 
 }  // namespace
