@@ -33,10 +33,7 @@ namespace ondrima {
 ///
 /// Its four locks are re-entrant, and always taken in the order in which they are declared. The audio thread only
 /// tries the plug-in lock, so whoever holds that keeps blocks out without making the audio thread wait, and never takes
-/// the state lock. It waits for the processing lock only at the start of a block, which others hold briefly to copy or
-/// change what a block uses; a state load and a set-up hold it long, and hold the plug-in lock too, so the block is
-/// dropped instead. Other replacements hold it alone while they set the parameters, as a step of a blend of stored
-/// settings does, and a block waits for that.
+/// the state lock. Where a block waits, and who holds what it waits for, `docs/architecture.md` says.
 ///
 /// A parameter change or a MIDI message for the controllers reaches the plug-in at once only when nothing is held, no
 /// replacement of the whole state is under way and the processing lock can be had without waiting; the changes that a
@@ -78,12 +75,10 @@ public:
     };
 
     /// Holds the processing lock round work that replaces the whole state, or all the parameters, at once: a load,
-    /// random settings, a slot switch, a blend of stored settings. The outermost one on its thread takes its mark as it
-    /// begins, or the mark of the hand-over that this thread began before it (ReplacementAhead); it applies what
-    /// arrived up to that mark as if just before, and forgets what that leaves. What arrives after the mark stays held
-    /// until that mark has ended (a hand-over's, with the hand-over) and every older one under way, after which the
-    /// next block takes it. Changes made by the work itself apply at once. Its own mark has a place that no hand-over
-    /// takes, so it never waits for one. Never on the audio thread.
+    /// random settings, a slot switch, a blend of stored settings. The outermost one on its thread is a replacement of
+    /// the whole state as `HeldChanges.h` states the rule, with its own mark or with that of the hand-over that this
+    /// thread began before it (ReplacementAhead). Changes made by the work itself apply at once. Never on the audio
+    /// thread.
     class Replacement {
     public:
         explicit Replacement(YAudioPlugin& owner);

@@ -41,21 +41,27 @@ void XmlBudget::CountBytes(std::span<const std::uint8_t> bytes) {
     }
 }
 
-// As CountUnit, a byte a unit, but with one count for the piece, which keeps the loop short: the cost only grows, so a
-// document is past the budget at the end of the piece if it was anywhere within it.
+// As CountUnit, a byte a unit, but with one count for each slice, which keeps the loop short: the cost only grows, so
+// a document is past the budget at the end of a slice if it was anywhere within it, and a long block is refused within
+// a slice of where it went past.
 void XmlBudget::CountNarrow(std::span<const std::uint8_t> bytes) {
-    std::int64_t characters = 0, markup = 0;
-    char16_t last = previous;
-    for (const std::uint8_t byte : bytes) {
-        characters += byte < 0x80 && byte != '\r';
-        if (last == u'<' || last == u'=') [[unlikely]] {
-            if (last == u'<' && BeginsAName(byte)) markup += kXmlElementCost;
-            if (last == u'=' && byte == '"') markup += kXmlAttributeCost;
+    constexpr std::size_t kSlice = 1 << 16;
+    while (!bytes.empty()) {
+        const std::span<const std::uint8_t> slice = bytes.first(std::min(bytes.size(), kSlice));
+        bytes = bytes.subspan(slice.size());
+        std::int64_t characters = 0, markup = 0;
+        char16_t last = previous;
+        for (const std::uint8_t byte : slice) {
+            characters += byte < 0x80 && byte != '\r';
+            if (last == u'<' || last == u'=') [[unlikely]] {
+                if (last == u'<' && BeginsAName(byte)) markup += kXmlElementCost;
+                if (last == u'=' && byte == '"') markup += kXmlAttributeCost;
+            }
+            last = byte;
         }
-        last = byte;
+        previous = last;
+        Count(characters * kXmlCharacterCost + markup);
     }
-    previous = last;
-    Count(characters * kXmlCharacterCost + markup);
 }
 
 void XmlBudget::CountUnit(char16_t unit) {

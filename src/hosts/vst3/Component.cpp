@@ -16,31 +16,45 @@
 namespace ondrima::Vst3 {
 namespace {
 
-/// The bytes that the stream holds from where it stands, if it answers tell and seek; it is left where it stood.
-std::optional<std::int64_t> LengthLeft(IBStream& stream) {
-    std::int64_t start = -1, end = -1;
-    if (stream.tell(&start) != kResultOk || start < 0 || stream.seek(0, kIBSeekEnd, &end) != kResultOk)
-        return std::nullopt;
-    // One that cannot go back is read from where it is, and gives less than the state, which is then refused.
+/// What a stream that answers tell says of itself: how many bytes it holds from where it stands, if it answers seek
+/// too, and whether it stands there again.
+struct Extent {
+    std::optional<std::int64_t> left;
+    bool back = true;
+};
+
+/// Seeks back to where the stream stood even if the seek to its end failed, which may have moved it, and asks it
+/// whether it is there.
+Extent Measure(IBStream& stream) {
+    std::int64_t start = -1, end = -1, now = -1;
+    if (stream.tell(&start) != kResultOk || start < 0) return {};
+    const bool toEnd = stream.seek(0, kIBSeekEnd, &end) == kResultOk;
     stream.seek(start, kIBSeekSet, nullptr);
-    if (end < start) return std::nullopt;
-    return end - start;
+    const bool back = stream.tell(&now) == kResultOk && now == start;
+    return {toEnd && end >= start ? std::optional(end - start) : std::nullopt, back};
 }
 
-/// In pieces that fit a state of megabytes, into room for the length that the stream tells, if it does. Counted as it
-/// comes too, so that a plain block of more elements or attributes than a document may hold is refused before it has
-/// all been copied.
+/// In pieces that fit a state of megabytes. The length that the stream tells is only a hint, which may lie or be its
+/// container's: the room made for it is at most kMostRoom, and grows beyond as the bytes come. Counted as they come
+/// too, so that a plain block of more elements or attributes than a document may hold is refused before it has all
+/// been copied, and bounded by the bytes that a document may have, which ends a stream that never ends: the budget
+/// counts no byte past ASCII.
 std::vector<std::uint8_t> ReadAll(IBStream& stream) {
     constexpr std::int32_t kPiece = 1 << 20;
+    constexpr std::int64_t kMostRoom = std::int64_t{16} << 20;
+    const Extent extent = Measure(stream);
+    // One whose seek back failed, or whose tell then answers another place or nothing, is not read at all, since from
+    // there it would not give the state: the load is refused as an empty state is.
+    if (!extent.back) return {};
     std::vector<std::uint8_t> bytes;
-    if (const std::optional<std::int64_t> length = LengthLeft(stream))
-        bytes.reserve(static_cast<std::size_t>(std::min(*length, XmlBytesLimit(XmlKind::Document))));
+    if (extent.left) bytes.reserve(static_cast<std::size_t>(std::min(*extent.left, kMostRoom)));
     XmlBudget budget;
     for (std::vector<std::uint8_t> piece(kPiece);;) {
         std::int32_t count = 0;  // A failed read may leave it alone.
         stream.read(piece.data(), kPiece, &count);
         if (count <= 0) return bytes;
         const auto read = std::span(piece).first(std::min(count, kPiece));
+        XmlBudget::CheckSize(std::ssize(bytes) + std::ssize(read));
         budget.CountBytes(read);
         bytes.insert(bytes.end(), read.begin(), read.end());
     }

@@ -79,7 +79,8 @@ struct FailingDecoder final : ControllerDecoder {
 };
 
 // A replacement whose first take throws has not begun, with its own mark or a host's hand-over: it ends what it began,
-// and what its take had not reached is still held, and applies at the next block. Replacements then go on as ever.
+// and what its take had not reached is still held, and applies at the next block, as does a change sent after the
+// throw. Replacements then go on as ever.
 TEST_F(PluginParameters, AReplacementWhoseFirstTakeThrowsEndsWhatItBegan) {
     for (const bool handedOver : {false, true}) {
         SCOPED_TRACE(handedOver ? "A host's hand-over" : "Its own mark");
@@ -109,6 +110,15 @@ TEST_F(PluginParameters, AReplacementWhoseFirstTakeThrowsEndsWhatItBegan) {
             plugin.Process(noInputs, noOutputs, 0, true);
             EXPECT_EQ(run.values[0], 0.25) << "Not taken by the next block";
         }
+        {
+            // Sent after the throw while the lock is held elsewhere, so held: no mark that the throw left begun keeps
+            // it
+            const YAudioPlugin::SetupLocker setup(plugin);
+            onAnotherThread([&] { plugin.SetParameter(0, 0.375, false); });
+        }
+        EXPECT_EQ(run.values[0], 0.25);
+        plugin.Process(noInputs, noOutputs, 0, true);
+        EXPECT_EQ(run.values[0], 0.375) << "A change sent after the throw is not taken by the next block";
 
         decoder.failing = false;
         {

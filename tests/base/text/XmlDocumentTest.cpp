@@ -323,6 +323,49 @@ TEST(XmlDocument, CountsAPlainDocumentOfUtf16BeforeItIsParsedAsTheParserWould) {
     EXPECT_EQ(tree.GetSubItemCount(), 300'000);
 }
 
+// However the bytes come in pieces, the budget counts the same: a document that costs as much as the limit passes, one
+// unit less refuses it, wherever its last count falls. Whole, the long one is counted in several slices.
+TEST(XmlBudget, CountsTheSameInPiecesOfAnySize) {
+    const auto bytesOf = [](std::u16string_view units) {
+        const auto* bytes = reinterpret_cast<const std::uint8_t*>(units.data());
+        return std::vector<std::uint8_t>(bytes, bytes + 2 * units.size());
+    };
+    const auto plain = [](std::string_view text) { return std::vector<std::uint8_t>(text.begin(), text.end()); };
+    const struct {
+        const char* document;
+        std::vector<std::uint8_t> bytes;
+        std::int64_t cost;
+    } documents[] = {
+        // Ten characters of ASCII but the carriage return, the two bytes of an é not, an element and an attribute
+        {"plain UTF-8", plain("<a b=\"\xC3\xA9\"/>\r\n"), 10 * 2 + 160 + 64},
+        // Eleven units but the byte-order mark and the carriage return
+        {"UTF-16", bytesOf(u"\uFEFF<a b=\"\u00E9\"/>\r\n"), 11 * 2 + 160 + 64},
+        {"plain, beginning as the mark of UTF-16 does", plain("\xFF<a/>"), 4 * 2 + 160},
+        {"long", plain("<a>" + std::string(100'000, 'x') + "</a>"), 100'007 * 2 + 160},
+    };
+    for (const auto& each : documents) {
+        for (const std::size_t piece : {std::size_t{1}, std::size_t{2}, std::size_t{3}, each.bytes.size()}) {
+            for (const std::int64_t limit : {each.cost, each.cost - 1}) {
+                SCOPED_TRACE(testing::Message()
+                             << each.document << " in pieces of " << piece << ", a limit of " << limit);
+                const ScopedXmlCostLimit scoped(XmlKind::Document, limit);
+                XmlBudget budget;
+                const auto count = [&] {
+                    for (std::span<const std::uint8_t> left = each.bytes; !left.empty();) {
+                        budget.CountBytes(left.first(std::min(piece, left.size())));
+                        left = left.subspan(std::min(piece, left.size()));
+                    }
+                };
+                if (limit == each.cost) {
+                    EXPECT_NO_THROW(count());
+                } else {
+                    EXPECT_THROW(count(), XmlTooLarge);
+                }
+            }
+        }
+    }
+}
+
 TEST(XmlDocument, AFailedSaveLeavesTheOldFileWhole) {
     const TemporaryFolder folder;
     const YString path = folder.Write("presets.xml", Repeated("longer than the new document ", 9));

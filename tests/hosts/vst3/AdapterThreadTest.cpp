@@ -8,6 +8,7 @@
 #include <optional>
 #include <thread>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "audio/effect/YGraphicalEqualizerAudioEffectPlugin.h"
@@ -359,77 +360,108 @@ TEST_F(Vst3HeldChanges, ABypassSentDuringALoadIsKeptAfterIt) {
     EXPECT_EQ(cases.Save().GetAttributeDefault(u"Bypass"), u"1");
 }
 
-/// A host's stream over a state: it may stand past bytes of the host's own, answer tell and seek or not, give at most
-/// so many bytes a read, and end before the state does. `whileRead` runs at its first read, as the host's audio thread
-/// goes on meanwhile.
+/// A host's stream over a state: it may stand past bytes of the host's own, answer tell and seek or only some of them,
+/// claim more bytes than it has, give at most so many bytes a read, end before the state does, or never end, giving
+/// bytes past ASCII after it. `whileUsed` runs as it is first called, as the host's audio thread goes on meanwhile.
 struct HostStream final : host::Lent<IBStream> {
+    enum class Seeks { Yes, No, OnlyToTheEnd };
+
     Result read(void* buffer, int count, int* done) override {
-        if (reads++ == 0 && whileRead) whileRead();
-        const std::int64_t piece = std::max<std::int64_t>(std::min({std::int64_t{count}, most, end - position}), 0);
-        std::copy_n(bytes.begin() + position, piece, static_cast<std::uint8_t*>(buffer));
-        position += piece;
+        Use();
+        ++reads;
+        const std::int64_t left = endless ? std::numeric_limits<int>::max() : end - position;
+        const std::int64_t piece = std::max<std::int64_t>(std::min({std::int64_t{count}, most, left}), 0);
+        auto* into = static_cast<std::uint8_t*>(buffer);
+        for (std::int64_t at = 0; at < piece; ++at, ++position)
+            into[at] = position < std::ssize(bytes) ? bytes[position] : 0xE9;
         if (done) *done = static_cast<int>(piece);
         return kResultOk;
     }
     Result write(const void*, int, int*) override { return kResultFalse; }
     Result seek(std::int64_t offset, SeekMode mode, std::int64_t* result) override {
-        if (!seekable) return kNotImplemented;
-        const std::int64_t origin = mode == kIBSeekSet ? 0 : mode == kIBSeekCur ? position : std::ssize(bytes);
-        position = std::clamp<std::int64_t>(origin + offset, 0, std::ssize(bytes));
+        Use();
+        if (seeks == Seeks::No || (seeks == Seeks::OnlyToTheEnd && mode != kIBSeekEnd)) return kNotImplemented;
+        const std::int64_t length = std::ssize(bytes) + claimed;
+        const std::int64_t origin = mode == kIBSeekSet ? 0 : mode == kIBSeekCur ? position : length;
+        position = std::clamp<std::int64_t>(origin + offset, 0, length);
         return tell(result);
     }
     Result tell(std::int64_t* result) override {
-        if (!seekable) return kNotImplemented;
+        Use();
+        if (!tells) return kNotImplemented;
         if (result) *result = position;
         return kResultOk;
     }
 
     std::vector<std::uint8_t> bytes;
     std::int64_t position = 0, end = 0, most = std::numeric_limits<int>::max();
-    bool seekable = true;
-    std::function<void()> whileRead;
+    std::int64_t claimed = 0;  ///< At its end, beyond its bytes
+    bool tells = true, endless = false;
+    Seeks seeks = Seeks::Yes;
+    std::function<void()> whileUsed;
     int reads = 0;
+
+private:
+    void Use() {
+        if (whileUsed) std::exchange(whileUsed, nullptr)();
+    }
 };
 
 // The host hands its state over as it calls: the change and the bypass that a block brings while the stream is read
-// come after the state, and a change held from before the call does not survive it. A stream that is refused, cut or
-// too large for its budget, ends the hand-over all the same, and the block's changes apply with the next.
+// come after the state, and a change held from before the call does not survive it. A length that the stream tells is
+// a hint, and its seek needed only to learn it. A stream that cannot go back to where it stood, is cut, too large for
+// its budget or never ends, is refused, and ends the hand-over all the same: the block's changes apply with the next.
 TEST_F(Vst3HeldChanges, AChangeAndABypassThatABlockBringsWhileTheStreamIsReadComeAfterTheState) {
     const int point = cases.point, gain = cases.gain;
     const double pointBefore = adapter->getParamNormalized(point), gainBefore = adapter->getParamNormalized(gain);
     const std::vector<std::uint8_t> state = cases.host.saveState();
     ASSERT_GT(state.size(), 600u) << "The stream that ends early would hold it whole";
     const std::vector<std::uint8_t> prefix(100, 'x');  // Of the host's own
+    using Seeks = HostStream::Seeks;
     const struct Case {
         const char* stream;
-        bool seekable = true;
-        std::int64_t most = std::numeric_limits<int>::max(), cut = 0;
+        bool loads = true, tells = true;
+        Seeks seeks = Seeks::Yes;
+        std::int64_t most = std::numeric_limits<int>::max(), cut = 0, claimed = 0;
+        bool endless = false;
         std::int64_t costLimit = 0;  ///< Of a document, if smaller than it is
     } streams[] = {
-        {"that tells its length"},
-        {"that answers neither tell nor seek", false},
-        {"that gives 300 bytes a read", false, 300},
-        {"that tells its length and gives 300 bytes a read", true, 300},
-        {"that ends early", true, 100, 300},
-        {"too large for its budget", false, 300, 0, 256},
+        {.stream = "that tells its length"},
+        {.stream = "that answers neither tell nor seek", .tells = false, .seeks = Seeks::No},
+        {.stream = "that gives 300 bytes a read", .tells = false, .seeks = Seeks::No, .most = 300},
+        {.stream = "that tells its length and gives 300 bytes a read", .most = 300},
+        {.stream = "that claims a length far beyond its bytes", .claimed = std::int64_t{1} << 40},
+        {.stream = "that answers tell but not seek", .seeks = Seeks::No},
+        {.stream = "that cannot seek back", .loads = false, .seeks = Seeks::OnlyToTheEnd},
+        {.stream = "that ends early", .loads = false, .most = 100, .cut = 300},
+        {.stream = "too large for its budget",
+         .loads = false,
+         .tells = false,
+         .seeks = Seeks::No,
+         .most = 300,
+         .costLimit = 256},
+        {.stream = "that never ends", .loads = false, .most = 4096, .endless = true, .costLimit = 64 << 10},
     };
     for (const bool pastHostBytes : {false, true}) {
         for (const Case& each : streams) {
             SCOPED_TRACE(testing::Message()
                          << "A stream " << each.stream << (pastHostBytes ? ", past the host's" : ""));
-            const bool refused = each.cut > 0 || each.costLimit > 0;
+            const bool refused = !each.loads;
             cases.WhileHeld([&] {
                 Change(point, 0.625);  // Before the call
                 PlayBlock();
             });
             HostStream stream;
             if (pastHostBytes) stream.bytes = prefix;
-            stream.position = std::ssize(stream.bytes);
+            const std::int64_t start = stream.position = std::ssize(stream.bytes);
             stream.bytes.insert(stream.bytes.end(), state.begin(), state.end());
             stream.end = each.cut > 0 ? stream.position + each.cut : std::ssize(stream.bytes);
-            stream.seekable = each.seekable;
+            stream.tells = each.tells;
+            stream.seeks = each.seeks;
             stream.most = each.most;
-            stream.whileRead = [&] {
+            stream.claimed = each.claimed;
+            stream.endless = each.endless;
+            stream.whileUsed = [&] {
                 cases.OnAudioThread([&] {
                     Change(gain, 0.125);
                     Change(YAudioPluginVST3Adapter::kBypassId, 1);
@@ -438,9 +470,13 @@ TEST_F(Vst3HeldChanges, AChangeAndABypassThatABlockBringsWhileTheStreamIsReadCom
             };
             std::optional<ScopedXmlCostLimit> limit;
             if (each.costLimit > 0) limit.emplace(XmlKind::Document, each.costLimit);
+            const std::int64_t mostBytes = XmlBytesLimit(XmlKind::Document);
             EXPECT_EQ(adapter->setState(&stream), refused ? kResultFalse : kResultOk);
             limit.reset();
-            EXPECT_GT(stream.reads, 0);
+            EXPECT_EQ(stream.reads > 0, each.seeks != Seeks::OnlyToTheEnd) << "Read only from where it stood";
+            if (each.endless) {
+                EXPECT_LE(stream.position - start, mostBytes + each.most) << "Read past the limit";
+            }
             EXPECT_NEAR(cases.Applied(point), refused ? 0.625 : pointBefore, 1e-9) << "The change from before the call";
             cases.OnAudioThread([&] { PlayBlock(); });
             EXPECT_NEAR(cases.Applied(gain), 0.125, 1e-9) << "The host's change was lost";
