@@ -15,6 +15,16 @@ function(ondrima_sources result folder)
     endif()
     list(TRANSFORM patterns PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
     file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    # A macro, or a using of a namespace or a name outside any function (namespaces are not indented), would reach the
+    # sources after it in a unit of a unity build, so such a source is built on its own; a namespace of literals
+    # cannot change what a name means.
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} reaching REGEX "^(#[ \t]*define|using (namespace )?[A-Za-z_:]+;)")
+        list(FILTER reaching EXCLUDE REGEX "literals;$")
+        if(reaching)
+            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 
