@@ -20,13 +20,14 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 	build-tsan build-fuzz endurance bench fuzz format setup cross clean
 
 # `make test` runs its steps side by side where they fit. The four builds take turns, each with all the jobs: Windows,
-# native, ThreadSanitizer, fuzzers. A build's tests start as it ends, beside the next build, which runs niced so that
-# the tests keep their pace; the style check runs beside the first build, and the fuzzers last. Each line that a step
-# prints then begins with its name: style, windows, native, threads or fuzz. Each target alone runs as it says.
+# native, ThreadSanitizer, fuzzers. A build's tests start as it ends, beside the next build, which takes only the time
+# that the tests leave idle (SCHED_IDLE), so that they keep their pace; the style check runs beside the first build, and
+# the fuzzers last. Each line that a step prints then begins with its name: style, windows, native, threads or fuzz.
+# Each target alone runs as it says.
 ifdef STEPS_SIDE_BY_SIDE
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
-NICE := nice -n 10
+NICE := chrt --idle 0
 named = 2>&1 | sed -u 's/^/[$(STEP)] /'
 build-native: | build-windows
 build-tsan: | build-native
