@@ -55,14 +55,16 @@ test: plugin
 	@$(MAKE) --no-print-directory -j STEPS_SIDE_BY_SIDE=1 test-style test-windows test-native test-threads test-fuzz
 
 test-style: setup
-	@{ echo "Checking the includes, the waits and the layout of the sources, and testing the link guard, the check"\
-		"of the waits and the fitting of the skin" && \
+	@{ echo "Checking the includes, the waits and the layout of the sources, and testing the link guard, the checks"\
+		"of the waits and of unity builds, and the fitting of the skin" && \
 	scripts/check-includes.py && \
 	scripts/check-waits.py && \
 	echo "The check of waits: that it refuses each of the toolchain's atomic waits and passes the sound forms" && \
 	tests/scripts/check-waits-test.py -v && \
 	echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \
 	tests/scripts/link-guard-test.py -v && \
+	echo "The check of unity builds: that it refuses a source that names another's internal function, and no other" && \
+	tests/scripts/check-unity-test.py -v && \
 	echo "The fitting of the skin's pictures to the pixels of every width" && \
 	tests/scripts/gridfit-test.py && \
 	{ clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; \

@@ -17,9 +17,9 @@ ENTRY = re.compile(r"^0x[0-9a-f]+:\s+(DW_TAG_\w+)")
 ATTRIBUTE = re.compile(r'^\s+(DW_AT_\w+)\s+\((?:"(.*)"|(.*))\)$')
 # Comments, then string and character literals (raw ones included), so that only code is searched for names.
 NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
-# A name that could be looked up where a function of the namespace is seen: not a member (after . or ->), nor one in a
-# class or another namespace (after X::), but alone, after ::, or after ondrima::.
-NAME = re.compile(r"(?<![\w.>:])(?:\s*(?:ondrima)?\s*::\s*)?([A-Za-z_]\w*)|(?:\.|->)\s*[A-Za-z_]\w*|\w+\s*::\s*\w+")
+# A name that could find a function of the namespace: alone, after :: or after ondrima::, but not a member's (after .
+# or ->, which are passed over) nor one in a class or another namespace (after X::).
+NAME = re.compile(r"(?<![\w.>:])(?:(?:ondrima)?\s*::\s*)?([A-Za-z_]\w*)|(?:\.|->)\s*[A-Za-z_]\w*")
 
 
 def is_member(entry, lines):
@@ -28,15 +28,19 @@ def is_member(entry, lines):
     namespaces unindented, and one defined outside its class is named after its class and ::."""
     if entry.keys() & {"DW_AT_accessibility", "DW_AT_virtuality"}:
         return True
+    if "DW_AT_decl_line" not in entry:
+        return False
     line = lines[int(entry["DW_AT_decl_line"], 0) - 1]
-    before = line[:int(entry["DW_AT_decl_column"], 0) - 1]
+    before = line[:int(entry.get("DW_AT_decl_column", "1"), 0) - 1]
     return line[:1].isspace() or before.rstrip().endswith("::")
 
 
 def internal_functions(obj, sources):
     """(name, source) of each function of a namespace, without external linkage, that the object's debug information
-    declares in one of `sources`."""
+    declares in one of `sources`; None where it has no debug information."""
     dump = subprocess.run([DUMP, "--debug-info", str(obj)], stdout=subprocess.PIPE, text=True, check=True).stdout
+    if "DW_TAG_compile_unit" not in dump:
+        return None
     found, entry, lines = set(), None, {}
 
     def close():
@@ -71,11 +75,8 @@ def check_unit(unit):
     if obj is None:
         return []  # Not built, so nothing of it is tested.
     functions = internal_functions(obj, set(sources))
-    if not functions and sources:
-        # Every build that has units has debug information; without it nothing here could be seen.
-        probe = subprocess.run([DUMP, "--debug-info", str(obj)], stdout=subprocess.PIPE, text=True, check=True)
-        if "DW_TAG_compile_unit" not in probe.stdout:
-            return [f"{obj}: no debug information to read."]
+    if functions is None:
+        return [f"{obj}: no debug information to read."]
     faults, later = [], {source: names_in(source) for source in sources}
     for name, source in sorted(functions):
         for other in sources[sources.index(source) + 1:]:
