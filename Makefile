@@ -19,11 +19,12 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 .PHONY: plugin run test test-style test-native test-threads test-fuzz test-windows build-windows build-native \
 	build-tsan build-fuzz endurance bench fuzz format setup cross clean
 
-# `make test` runs its steps side by side where they fit. The four builds take turns, each with all the jobs: Windows,
-# native, ThreadSanitizer, fuzzers. A build's tests start as it ends, beside the next build, which takes only the time
-# that the tests leave idle (SCHED_IDLE), so that they keep their pace; the style check runs beside the first build, and
-# the fuzzers last. Each line that a step prints then begins with its name: style, windows, native, threads or fuzz.
-# Each target alone runs as it says.
+# `make test` runs builds beside tests. The four builds take turns, each with all the jobs: Windows, native,
+# ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
+# are done, beside the next build, which takes only the time that the tests leave idle (SCHED_IDLE): a test that counts
+# on its threads running together meets no more than its own kind beside it. The style check runs beside the first
+# build. Each line that a step prints then begins with its name: style, windows, native, threads or fuzz. Each target
+# alone runs as it says.
 ifdef STEPS_SIDE_BY_SIDE
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
@@ -32,7 +33,9 @@ named = 2>&1 | sed -u 's/^/[$(STEP)] /'
 build-native: | build-windows
 build-tsan: | build-native
 build-fuzz: | build-tsan
-test-fuzz: | test-native test-threads
+test-native: | test-windows
+test-threads: | test-native
+test-fuzz: | test-threads
 else
 .NOTPARALLEL:
 endif
@@ -93,7 +96,7 @@ test-fuzz: build-fuzz
 		"have passed" && scripts/fuzz.sh $(TEST_FUZZ_SECONDS); } $(named)
 
 build-windows: plugin
-	@{ echo "Building the Windows tests" && $(call build,windows); } $(named)
+	@{ echo "Building the Windows tests" && $(call build,windows) && scripts/check-unity.py build/windows; } $(named)
 
 test-windows: build-windows
 	@{ echo "Running the Windows tests under Wine: a few minutes, with a line as each program starts and ends, and"\

@@ -3,12 +3,13 @@
 does on its own. In a unit a source sees what the sources before it declare. A type or a constant of the same name
 fails the build, but a function of another source's anonymous namespace, or a static one, could silently join the
 overloads of a call. So each function of internal linkage that a unit's debug information places in one of its sources
-may not be named in a later source of the unit. The sources that bring names in for the rest of their file (a using at
-namespace level, a macro) are built on their own (cmake/Folders.cmake)."""
+may not be named in a later source of the unit. The sources that reach the rest of the unit otherwise (a using at
+namespace level, a macro, the program's own operator new) are built on their own (cmake/Folders.cmake)."""
+import os
 import re
 import subprocess
 import sys
-from concurrent.futures import ThreadPoolExecutor
+from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
 DUMP = "llvm-dwarfdump-14"
@@ -70,10 +71,10 @@ def names_in(source):
 def check_unit(unit):
     """The faults of one unit, as lines."""
     sources = INCLUDE.findall(unit.read_text())
-    obj = next((unit.with_name(unit.name + suffix) for suffix in (".o", ".obj") if unit.with_name(unit.name + suffix)
-                .exists()), None)
-    if obj is None:
-        return []  # Not built, so nothing of it is tested.
+    built = [unit.with_name(unit.name + suffix) for suffix in (".o", ".obj")]
+    obj = next((path for path in built if path.exists()), None)
+    if obj is None or len(sources) < 2:
+        return []  # Not built, so nothing of it is tested; or alone, as if compiled on its own.
     functions = internal_functions(obj, set(sources))
     if functions is None:
         return [f"{obj}: no debug information to read."]
@@ -87,7 +88,7 @@ def check_unit(unit):
 
 def main():
     units = [unit for folder in sys.argv[1:] for unit in sorted(Path(folder).glob("**/Unity/unity_*_cxx.cxx"))]
-    with ThreadPoolExecutor() as pool:
+    with ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
         faults = [fault for found in pool.map(check_unit, units) for fault in found]
     for fault in faults:
         print(fault)
