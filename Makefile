@@ -23,8 +23,8 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 # ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
 # are done, beside the next build, which takes only the time that the tests leave idle (SCHED_IDLE): a test that counts
 # on its threads running together meets no more than its own kind beside it. The style check runs beside the first
-# build. Each line that a step prints then begins with its name: style, windows, native, threads or fuzz. Each target
-# alone runs as it says.
+# build. Each line that a step prints then begins with its name: style, windows (the plug-in's too), native, threads or
+# fuzz; but not the set-up's, which may ask for sudo's password. Each target alone runs as it says.
 ifdef STEPS_SIDE_BY_SIDE
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
@@ -40,21 +40,20 @@ else
 .NOTPARALLEL:
 endif
 test-style: STEP = style
-build-windows test-windows: STEP = windows
+cross plugin build-windows test-windows: STEP = windows
 build-native test-native: STEP = native
 build-tsan test-threads: STEP = threads
 build-fuzz test-fuzz: STEP = fuzz
 
 plugin: cross
-	@$(call build,windows,plugin)
-	@scripts/distribute.sh
+	@{ $(call build,windows,plugin) && scripts/distribute.sh; } $(named)
 
 # make run [IN=file.wav] [OUT=file.wav] [STATE=file] [VST=2|3]
 run: plugin
 	@$(call build,windows,OndrimaHost)
 	@scripts/run.sh --vst "$(VST)" --state "$(STATE)" --out "$(OUT)" $(if $(IN),--in "$(IN)")
 
-test: plugin
+test:
 	@$(MAKE) --no-print-directory -j STEPS_SIDE_BY_SIDE=1 test-style test-windows test-native test-threads test-fuzz
 
 test-style: setup
@@ -124,7 +123,7 @@ setup:
 	@scripts/setup.sh
 
 cross: setup
-	@scripts/cross-dependencies.sh
+	@scripts/cross-dependencies.sh $(named)
 
 clean:
 	rm -rf dist build/native build/quick build/tsan build/windows build/bench build/fuzz
