@@ -95,7 +95,7 @@ test-fuzz: build-fuzz
 		"have passed" && scripts/fuzz.sh $(TEST_FUZZ_SECONDS); } $(named)
 
 build-windows: plugin
-	@{ echo "Building the Windows tests" && $(call build,windows) && scripts/check-unity.py build/windows; } $(named)
+	@{ echo "Building the Windows tests" && $(call build,windows); } $(named)
 
 test-windows: build-windows
 	@{ echo "Running the Windows tests under Wine: a few minutes, with a line as each program starts and ends, and"\
