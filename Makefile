@@ -11,72 +11,115 @@ STATE ?= resources/examples/state.xml
 OUT ?= build/output.wav
 SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
-# $(call build,preset[,target]) and $(call ctest,preset[,jobs])
-build = @{ test -f build/$1/build.ninja || cmake --preset $1; } && cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
+# $(call build,preset[,target]) and $(call ctest,preset[,jobs]). The resource packages draw with the build's job count.
+build = { test -f build/$1/build.ninja || cmake --preset $1; } && \
+	ONDRIMA_JOBS=$(JOBS) $(NICE) cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
 ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-tests=error
 
-.PHONY: plugin run test test-style test-native test-threads test-fuzz test-windows endurance bench fuzz format setup cross clean
+.PHONY: plugin run test test-style test-native test-threads test-fuzz test-windows build-windows build-native \
+	build-tsan build-fuzz endurance bench fuzz format setup cross clean
+
+# `make test` runs builds beside tests. The four builds take turns, each with all the jobs: Windows, native,
+# ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
+# are done, beside the next build, which takes only the time that the tests leave idle (SCHED_IDLE): a test that counts
+# on its threads running together meets no more than its own kind beside it. The style check, which reads what the
+# Windows build compiled, runs first of the tests. Each line that a step prints then begins with its name: style, windows (the plug-in's too), native, threads or
+# fuzz; but not the set-up's, which may ask for sudo's password. Each target alone runs as it says.
+ifdef STEPS_SIDE_BY_SIDE
+SHELL := bash
+.SHELLFLAGS := -o pipefail -c
+NICE := chrt --idle 0
+named = 2>&1 | sed -u 's/^/[$(STEP)] /'
+build-native: | build-windows
+build-tsan: | build-native
+build-fuzz: | build-tsan
+test-windows: | test-style
+test-native: | test-windows
+test-threads: | test-native
+test-fuzz: | test-threads
+else
 .NOTPARALLEL:
+endif
+test-style: STEP = style
+cross plugin build-windows test-windows: STEP = windows
+build-native test-native: STEP = native
+build-tsan test-threads: STEP = threads
+build-fuzz test-fuzz: STEP = fuzz
 
 plugin: cross
-	$(call build,windows,plugin)
-	@scripts/distribute.sh
+	@{ $(call build,windows,plugin) && scripts/distribute.sh; } $(named)
 
 # make run [IN=file.wav] [OUT=file.wav] [STATE=file] [VST=2|3]
 run: plugin
-	$(call build,windows,OndrimaHost)
+	@$(call build,windows,OndrimaHost)
 	@scripts/run.sh --vst "$(VST)" --state "$(STATE)" --out "$(OUT)" $(if $(IN),--in "$(IN)")
 
-test: test-style test-native test-threads test-fuzz test-windows
+test:
+	@$(MAKE) --no-print-directory -j STEPS_SIDE_BY_SIDE=1 test-style test-windows test-native test-threads test-fuzz
 
-# The waits are checked in what the Windows build compiled, so this builds it, and test-windows finds it built.
-test-style: cross
-	@echo "Checking the includes and the layout of the sources, testing the link guard, the fitting of the skin and"\
-		"the test runner, then building the plugin and the tests for Windows, testing the check of the waits and"\
-		"checking the waits in what was built"
-	@scripts/check-includes.py
-	@tests/scripts/link-guard-test.py
-	@tests/scripts/gridfit-test.py
-	@tests/scripts/run-test-test.py
-	@clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; exit 1; }
-	$(call build,windows)
-	@JOBS=$(JOBS) tests/scripts/check-waits-test.py
-	@JOBS=$(JOBS) scripts/check-waits.py
+# The waits are checked in what the Windows build compiled, so this builds it first.
+test-style: build-windows
+	@{ echo "Checking the includes and the layout of the sources, testing the link guard, the check of unity builds,"\
+		"the fitting of the skin, the test runner and the check of the waits, and checking the waits in what was"\
+		"built for Windows" && \
+	scripts/check-includes.py && \
+	echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \
+	tests/scripts/link-guard-test.py -v && \
+	echo "The check of unity builds: that it refuses a source that names another's internal function, and no other" && \
+	tests/scripts/check-unity-test.py -v && \
+	echo "The fitting of the skin's pictures to the pixels of every width" && \
+	tests/scripts/gridfit-test.py && \
+	echo "The test runner: that its last line says how a program ended, whatever ended it" && \
+	tests/scripts/run-test-test.py -v && \
+	echo "The check of waits: that it refuses each of the toolchain's atomic waits and passes the sound forms" && \
+	JOBS=$(JOBS) tests/scripts/check-waits-test.py -v && \
+	echo "The waits in what was built for Windows" && \
+	JOBS=$(JOBS) scripts/check-waits.py && \
+	{ clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; \
+		exit 1; }; }; } $(named)
 
-test-native: setup
-	@echo "Building and running the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer"
-	$(call build,native)
-	@ONDRIMA_PROGRESS_FD=3 $(call ctest,native) 3>&1
+build-native: setup
+	@{ echo "Building the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer" && \
+	$(call build,native) && scripts/check-unity.py build/native; } $(named)
 
-test-threads: setup
-	@echo "Building and running the threaded tests under ThreadSanitizer"
-	$(call build,tsan,tests)
-	@$(call ctest,tsan)
+test-native: build-native
+	@{ echo "Running the native tests" && ONDRIMA_PROGRESS_FD=3 $(call ctest,native) 3>&1; } $(named)
+
+build-tsan: setup
+	@{ echo "Building the threaded tests under ThreadSanitizer" && \
+	$(call build,tsan,tests) && scripts/check-unity.py build/tsan; } $(named)
+
+test-threads: build-tsan
+	@{ echo "Running the threaded tests under ThreadSanitizer" && $(call ctest,tsan); } $(named)
 
 # The fuzzers are built with their own compiler, and each runs on its corpus for a few seconds.
-test-fuzz: setup
-	@echo "Building the fuzzers with clang, then running them, as many at once as there are cores, each until more"\
-		"than $(TEST_FUZZ_SECONDS) s have passed"
-	$(call build,fuzz,fuzzers)
-	@scripts/fuzz.sh $(TEST_FUZZ_SECONDS)
+build-fuzz: setup
+	@{ echo "Building the fuzzers with clang" && $(call build,fuzz,fuzzers); } $(named)
 
-test-windows: plugin
-	@echo "Building the Windows tests, then running them under Wine: a few minutes, with a line as each program starts"\
-		"and ends, and as each case of the host tests ends"
-	$(call build,windows)
-	@scripts/with-display.sh sh -c 'ONDRIMA_PROGRESS_FD=3 exec $(call ctest,windows,$(WINDOWS_TEST_JOBS)) 3>&1'
+test-fuzz: build-fuzz
+	@{ echo "Running the fuzzers, as many at once as there are cores, each until more than $(TEST_FUZZ_SECONDS) s"\
+		"have passed" && scripts/fuzz.sh $(TEST_FUZZ_SECONDS); } $(named)
+
+build-windows: plugin
+	@{ echo "Building the Windows tests" && $(call build,windows); } $(named)
+
+test-windows: build-windows
+	@{ echo "Running the Windows tests under Wine: a few minutes, with a line as each program starts and ends, and"\
+		"as each case of the host tests ends" && \
+	scripts/with-display.sh sh -c 'ONDRIMA_PROGRESS_FD=3 exec $(call ctest,windows,$(WINDOWS_TEST_JOBS)) 3>&1'; \
+	} $(named)
 
 endurance: plugin
-	$(call build,windows,host_tests)
+	@$(call build,windows,host_tests)
 	@ONDRIMA_ENDURANCE_SECONDS=600 scripts/with-display.sh scripts/wine.sh build/windows/bin/host_tests.exe \
 		--gtest_filter='Endurance.*'
 
 bench: setup
-	$(call build,bench,benches)
+	@$(call build,bench,benches)
 	@scripts/bench.py build/bench/bin/*_bench
 
 fuzz: setup
-	$(call build,fuzz,fuzzers)
+	@$(call build,fuzz,fuzzers)
 	@scripts/fuzz.sh $(FUZZ_SECONDS) $(FUZZERS)
 
 format: setup
@@ -86,7 +129,7 @@ setup:
 	@scripts/setup.sh
 
 cross: setup
-	@scripts/cross-dependencies.sh
+	@scripts/cross-dependencies.sh $(named)
 
 clean:
 	rm -rf dist build/native build/quick build/tsan build/windows build/bench build/fuzz

@@ -30,6 +30,18 @@ else()
 endif()
 add_compile_options(${ONDRIMA_OPTIONS})
 
+# The native and the ThreadSanitizer builds compile a target's sources eight at a time in one unit, which reads the
+# headers that they share once (CMake's unity build). The others compile file by file: the Windows build, so that what
+# the link guard and the check of waits name is a source (its tests in units took as long on eight cores); the
+# benchmarks, so that their figures are those of the product; the quick flavour, which rebuilds one file as it is
+# edited; and the fuzzers, whose debug information is too little for scripts/check-unity.py. In a unit a source sees
+# what those before it declare, and that script refuses a unit in which that could change what a source means.
+if(ONDRIMA_FLAVOUR MATCHES "^(native|tsan)$")
+    set(CMAKE_UNITY_BUILD ON)
+endif()
+# In a unit every source is an included file, of which g++ takes a type in an anonymous namespace for a fault.
+add_compile_options("$<$<AND:$<CXX_COMPILER_ID:GNU>,$<BOOL:$<TARGET_PROPERTY:UNITY_BUILD>>>:-Wno-subobject-linkage>")
+
 find_program(CCACHE ccache)
 if(CCACHE)
     set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_INODECACHE=1

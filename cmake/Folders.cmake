@@ -15,6 +15,17 @@ function(ondrima_sources result folder)
     endif()
     list(TRANSFORM patterns PREPEND ${CMAKE_CURRENT_SOURCE_DIR}/${folder}/)
     file(GLOB sources CONFIGURE_DEPENDS ${patterns})
+    # A macro, a using of a namespace or a name outside any function (namespaces are not indented), or the program's
+    # own operator new or delete would reach the sources after it in a unit of a unity build, so such a source is
+    # built on its own; a namespace of literals cannot change what a name means.
+    set(reaching_forms "^(#[ \t]*define|using (namespace )?[A-Za-z_:]+;|void\\*? operator (new|delete))")
+    foreach(source IN LISTS sources)
+        file(STRINGS ${source} reaching REGEX "${reaching_forms}")
+        list(FILTER reaching EXCLUDE REGEX "literals;$")
+        if(reaching)
+            set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+        endif()
+    endforeach()
     set(${result} ${sources} PARENT_SCOPE)
 endfunction()
 

@@ -18,7 +18,8 @@ function(ondrima_embed_resources target source)
     set(section "$<IF:$<BOOL:${WIN32}>,.rdata,.rodata>")
     target_compile_definitions(${target} PRIVATE
         ONDRIMA_PACKAGE_FILE="${package}" ONDRIMA_CONSTANTS_SECTION="${section}")
-    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${package})
+    # Apart from any unity build, whose unit would not follow the package.
+    set_source_files_properties(${source} PROPERTIES OBJECT_DEPENDS ${package} SKIP_UNITY_BUILD_INCLUSION ON)
     # The compiler cache does not see the file, and would hand back the object made from an earlier one.
     set_target_properties(${target} PROPERTIES CXX_COMPILER_LAUNCHER "")
 endfunction()

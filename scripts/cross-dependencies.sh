@@ -94,7 +94,7 @@ build_flac() {
 build_mpg123() {
     fetch mpg123 && cd tree && echo "Configuring mpg123" >&3 &&
         ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix --prefix="$prefix" --disable-shared \
-            --enable-static --disable-components --enable-libmpg123 --with-audio=dummy --disable-maintainer-mode &&
+            --enable-static --with-audio=dummy &&
         echo "Compiling mpg123" >&3 && make -j"$(nproc)" src/libmpg123/libmpg123.la &&
         cp src/libmpg123/.libs/libmpg123.a "$prefix/lib" &&
         cp src/libmpg123/{mpg123,fmt123}.h "$prefix/include" && cp COPYING "$prefix/licences/libmpg123.txt"

@@ -4,7 +4,7 @@ source "$(dirname "$0")/common.sh"
 
 packages=(
     # Building
-    g++ make cmake ninja-build ccache mold python3 librsvg2-bin clang-format-14
+    g++ make cmake ninja-build ccache mold python3 librsvg2-bin clang-format-14 llvm-14
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev patch xz-utils bzip2 googletest
     # What the product calls or embeds
     zlib1g-dev libpng-dev libfreetype-dev libflac-dev libmpg123-dev fonts-open-sans

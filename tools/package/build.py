@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Makes the style file and the module's package from resources/. The same sources always give the same bytes."""
 import argparse
+import os
 import struct
 import sys
 import zlib
@@ -73,12 +74,12 @@ def read_pass(skin, preview, index):
     return read_sheet(skin / "icons.svg", preview, width_of, f"-{index}" if preview else "")
 
 
-def read_icons(skin, preview):
+def read_icons(skin, preview, jobs):
     """The icons at their own size, each with the widths at which the package also has it, under its id, "@" and the
-    width. The passes run side by side, and come in their order."""
+    width. The passes run side by side, `jobs` at a time, and come in their order."""
     icons, sized = read_sheet(skin / "icons.svg", preview), []
     passes = max(len(other_widths(len(icon.rows[0]))) for icon in icons)
-    with ProcessPoolExecutor() as pool:
+    with ProcessPoolExecutor(max_workers=jobs) as pool:
         drawn = list(pool.map(read_pass, repeat(skin, passes), repeat(preview, passes), range(passes)))
     for pictures in drawn:
         for icon, picture in zip(icons, pictures):
@@ -94,11 +95,11 @@ def read_icons(skin, preview):
     return icons, sized
 
 
-def build_style(skin, font_folder, font_licence, preview):
+def build_style(skin, font_folder, font_licence, preview, jobs):
     style = ElementTree.parse(skin / "style.xml").getroot()
     textures = read_sheet(skin / "textures.svg", preview)
     check_textures(style, textures)
-    icons, sized_icons = read_icons(skin, preview)
+    icons, sized_icons = read_icons(skin, preview, jobs)
 
     package = Package(style)
     package.add_pictures(textures + icons + read_sheet(skin / "cursors.svg", preview))
@@ -125,11 +126,15 @@ def main():
     parser.add_argument("--module", type=Path, required=True, help="the module's package to write")
     parser.add_argument("--preview", type=Path, help="a folder for a picture of each sheet")
     arguments = parser.parse_args()
+    # Ninja does not tell the commands that it runs its job count, so the Makefile passes it down; without it, as many
+    # as the cores that this process may use, not all of the machine's.
+    jobs = max(1, int(os.environ.get("ONDRIMA_JOBS") or len(os.sched_getaffinity(0))))
 
     for folder in filter(None, (arguments.style.parent, arguments.module.parent, arguments.preview)):
         folder.mkdir(parents=True, exist_ok=True)
     try:
-        style = build_style(arguments.resources / "skin", arguments.fonts, arguments.font_licence, arguments.preview)
+        style = build_style(arguments.resources / "skin", arguments.fonts, arguments.font_licence, arguments.preview,
+                            jobs)
     except FittingError as error:
         sys.exit(str(error))
     arguments.style.write_bytes(style)

@@ -20,7 +20,7 @@ struct Common {
     double sampleRate;
 };
 
-FieldReader ReadFields(YStream& stream, int count) {
+FieldReader ReadAiffFields(YStream& stream, int count) {
     SampleBytes bytes(count);
     stream.ReadExactly(bytes.data(), count);
     return FieldReader(std::move(bytes), FieldReader::Order::BigEndian);
@@ -39,7 +39,7 @@ double TakeExtended(FieldReader& fields) {
 Common ReadCommonChunk(YStream& stream, int size) {
     constexpr int kFieldBytes = 18;
     if (size < kFieldBytes) ThrowInvalidFile(kBadLength);
-    FieldReader fields = ReadFields(stream, kFieldBytes);
+    FieldReader fields = ReadAiffFields(stream, kFieldBytes);
     Common common{.channels = fields.Take<std::int16_t>()};
     fields.Skip(4);  // The frame count follows from the size of the sound.
     common.bitsPerSample = fields.Take<std::int16_t>();
@@ -52,7 +52,7 @@ Common ReadCommonChunk(YStream& stream, int size) {
 
 SampleBytes ReadSoundChunk(YStream& stream, int size) {
     constexpr int kFieldBytes = 8;
-    const std::int64_t offset = ReadFields(stream, kFieldBytes).Take<std::uint32_t>();
+    const std::int64_t offset = ReadAiffFields(stream, kFieldBytes).Take<std::uint32_t>();
     if (offset > size - kFieldBytes) ThrowInvalidFile(kBadLength);
     stream.Seek(offset, SeekOrigin::Current);
     return ReadOrRefuse(stream, size - kFieldBytes - offset, "Could not load AIFF samples.");
@@ -72,7 +72,7 @@ void ConvertSignedBytes(YAudioFileData& record, const SampleBytes& bytes, int ch
             record.Samples(channel)[frame] = static_cast<std::int8_t>(bytes[frame * channels + channel]) * (1.0f / 127);
 }
 
-void Fill(YAudioFileData& record, const Common& common, SampleBytes sound) {
+void FillRecord(YAudioFileData& record, const Common& common, SampleBytes sound) {
     SwapSampleBytes(sound, common.bitsPerSample / 8);
     if (common.bitsPerSample == 8)
         ConvertSignedBytes(record, sound, common.channels);
@@ -86,20 +86,20 @@ void Fill(YAudioFileData& record, const Common& common, SampleBytes sound) {
 }  // namespace
 
 void LoadAIFF(YAudioFileData& record, YStream& stream) {
-    if (ReadFields(stream, 4).TakeIdentifier() != "FORM") ThrowInvalidFile(kNotAiff);
-    FieldReader form = ReadFields(stream, 8);
+    if (ReadAiffFields(stream, 4).TakeIdentifier() != "FORM") ThrowInvalidFile(kNotAiff);
+    FieldReader form = ReadAiffFields(stream, 8);
     form.Skip(4);
     if (form.TakeIdentifier() != "AIFF") ThrowInvalidFile(kNotAiff);
 
     std::optional<Common> common;
     for (;;) {
-        FieldReader header = ReadFields(stream, 8);
+        FieldReader header = ReadAiffFields(stream, 8);
         const std::string chunk = header.TakeIdentifier();
         const auto size = header.Take<std::int32_t>();
         if (size < 0) ThrowInvalidFile(kBadLength);
         if (chunk == "SSND") {
             if (!common) ThrowInvalidFile("No format chunk found.");
-            return Fill(record, *common, ReadSoundChunk(stream, size));
+            return FillRecord(record, *common, ReadSoundChunk(stream, size));
         }
         if (chunk == "COMM")
             common = ReadCommonChunk(stream, size);

@@ -19,13 +19,13 @@ constexpr ParameterScale kTime{
 constexpr ParameterScale kPlain{ParameterScale::Same, ParameterScale::Same,
                                 [](double value) { return YString::FromDouble(value, 6); }, TextToDouble};
 
-struct Setting {
+struct AdsrSetting {
     const char16_t* name;
     double YADSR::*field;  ///< Null for the reserved one.
     const ParameterScale& scale;
 };
 
-constexpr Setting kSettings[]{
+constexpr AdsrSetting kSettings[]{
     {u"Delay", &YADSR::delay, kTime},
     {u"Attack", &YADSR::attack, kTime},
     {u"Hold", &YADSR::hold, kTime},
@@ -56,7 +56,7 @@ ParameterADSR::ParameterADSR(YCompoundParameterInfo& parameter, YPlugin& owner, 
     : ParameterSpecialBase(std::size(kSettings), parameter, owner), adsr(settings) {}
 
 void ParameterADSR::SetParameter(int index, double position, bool) {
-    const Setting& setting = kSettings[index];
+    const AdsrSetting& setting = kSettings[index];
     const YLocker locker = LockObject();
     if (!setting.field) {
         reserved = position;

@@ -60,8 +60,8 @@ bool IsWorthOffering(const YXmlItem& preset) {
 }
 
 /// Names that are missing are left out: a file saved meanwhile has not been checked.
-NameHashTable<const YXmlItem*> IndexByName(const YXmlItem& folder, const YString& element,
-                                           const YString& nameAttribute) {
+NameHashTable<const YXmlItem*> IndexChildrenByName(const YXmlItem& folder, const YString& element,
+                                                   const YString& nameAttribute) {
     NameHashTable<const YXmlItem*> index;
     for (const YXmlItem& item : folder.SubItems(element))
         if (const YString* name = item.FindAttribute(nameAttribute)) index.Add(*name, &item);
@@ -108,14 +108,14 @@ std::optional<YXmlItem> ChoosePresetsToOffer(const YXmlItem& local) {
 }
 
 void MarkOfferedPresets(YXmlItem& current, const YXmlItem& chosen) {
-    const auto presets = IndexByName(chosen, kPresetElement, kPresetNameAttribute);
+    const auto presets = IndexChildrenByName(chosen, kPresetElement, kPresetNameAttribute);
     for (YXmlItem& preset : current.SubItems(kPresetElement)) {
         const YString* name = preset.FindAttribute(kPresetNameAttribute);
         if (!name || preset.FindAttribute(kExchangeIndexAttribute)) continue;
         if (const YXmlItem* const* then = presets.Find(*name); then && !(*then)->FindAttribute(kExchangeIndexAttribute))
             preset.SetAttribute(kExchangeIndexAttribute, u"0");
     }
-    const auto folders = IndexByName(chosen, kPresetFolderElement, kPresetFolderNameAttribute);
+    const auto folders = IndexChildrenByName(chosen, kPresetFolderElement, kPresetFolderNameAttribute);
     for (YXmlItem& folder : current.SubItems(kPresetFolderElement))
         if (const YString* name = folder.FindAttribute(kPresetFolderNameAttribute))
             if (const YXmlItem* const* then = folders.Find(*name)) MarkOfferedPresets(folder, **then);

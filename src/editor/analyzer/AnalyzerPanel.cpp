@@ -37,7 +37,7 @@ YButton& AddTextButton(YLayout& row, const YString& name, const YString& help) {
     return AddPanelButton(row, name, CreateTextContent(Translate(name)), help);
 }
 
-YButton& AddIconButton(YLayout& row, const YString& id, YStdIcon icon, const YString& help) {
+YButton& AddRowIconButton(YLayout& row, const YString& id, YStdIcon icon, const YString& help) {
     YButton& button = AddPanelButton(row, id, CreateIconContent(icon), help);
     button.flags.ratioFromMinimumSize = false;
     button.layoutHints.ratio.x = 0;
@@ -103,13 +103,14 @@ void AddSignalButtons(AnalyzerSettings& settings, YLayout& row, const AnalyzerPa
 void AddIconButtons(CustomGraphEditor& editor, YLayout& row) {
     using enum YStdIcon;
     AnalyzerSettings& settings = editor.GetAnalyzer().settings;
-    Switching(settings.freeze, AddIconButton(row, u"Pause", Pause, kPauseHelp));
-    Switching(settings.normalize, AddIconButton(row, u"Normalize", Up, kNormalizeHelp))
+    Switching(settings.freeze, AddRowIconButton(row, u"Pause", Pause, kPauseHelp));
+    Switching(settings.normalize, AddRowIconButton(row, u"Normalize", Up, kNormalizeHelp))
         .OnClick.Connect(&editor, &YControl::Invalidate);  // The comparison may show while the analyzer is off.
-    OnClickDo(AddIconButton(row, u"Reset", Cancel, kResetHelp), editor, "OnReset", OnReset);
+    OnClickDo(AddRowIconButton(row, u"Reset", Cancel, kResetHelp), editor, "OnReset", OnReset);
     if (!editor.GetViewOptions().comparisonAvailable) return;
-    OnClickDo(AddIconButton(row, u"Copy", ClipboardCopy, kCopyHelp), editor, "OnCompareCopy", OnCompareCopy);
-    OnClickDo(AddIconButton(row, u"Paste", ClipboardPaste, kPasteHelp), editor, "OnComparePaste", PasteAnalyzerResults);
+    OnClickDo(AddRowIconButton(row, u"Copy", ClipboardCopy, kCopyHelp), editor, "OnCompareCopy", OnCompareCopy);
+    OnClickDo(AddRowIconButton(row, u"Paste", ClipboardPaste, kPasteHelp), editor, "OnComparePaste",
+              PasteAnalyzerResults);
 }
 
 }  // namespace

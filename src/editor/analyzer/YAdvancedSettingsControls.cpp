@@ -29,7 +29,7 @@ constexpr int kSwitchHeight = 32, kGraphSwitchHeight = 24;
 constexpr int kGap = 6;
 constexpr YSize kLeastPrefilterSize{500, 300};
 constexpr GraphRange kPrefilterLevels{-90, 20};
-constexpr int kDecibelsBetweenMarks = 10;
+constexpr int kPrefilterDecibelsBetweenMarks = 10;
 constexpr double kDefaultOpacity = 0.5;
 
 constexpr std::array<const char16_t*, kAnalyzerGraphCount> kGraphNames{u"Average", u"Average (infinite)", u"Maximum",
@@ -283,7 +283,7 @@ void YAdvancedSettings::AddPrefilterControls(YControl& page) {
     plot.AddGraph(curveEditor);
 
     ShowFrequencyAxis(plot, frequencyLabels);
-    levelLabels.BuildMarks(kPrefilterLevels.minimum, kPrefilterLevels.maximum, kDecibelsBetweenMarks, true);
+    levelLabels.BuildMarks(kPrefilterLevels.minimum, kPrefilterLevels.maximum, kPrefilterDecibelsBetweenMarks, true);
     plot.yAxis.renderer = &levelLabels;
     plot.yAxis.scale = DecibelScale();
 

@@ -37,8 +37,8 @@ void OnPresetButtonMenu(YPresetManager& manager, YControl& container) {
         ShowPresetWindow(manager, container);
 }
 
-YCaptionButton& AddButton(YControl& container, const YString& name, const YContentDataRef& content,
-                          const YString& help) {
+YCaptionButton& AddPresetButton(YControl& container, const YString& name, const YContentDataRef& content,
+                                const YString& help) {
     YCaptionButton& button = container.AddCaptionButton(name, content);
     button.help = Translate(help);
     return button;
@@ -46,13 +46,13 @@ YCaptionButton& AddButton(YControl& container, const YString& name, const YConte
 
 /// Gives the last of the two.
 YCaptionButton& AddStepButtons(YPresetManager& manager, YControl& container) {
-    AddButton(container, u"presetprevious", CreateIconContent(YStdIcon::Left),
-              u"<name><img icon=left> button</name> loads the previous preset.")
+    AddPresetButton(container, u"presetprevious", CreateIconContent(YStdIcon::Left),
+                    u"<name><img icon=left> button</name> loads the previous preset.")
         .OnClick.Connect(
             &manager, [&manager, &container] { Telling(manager, container, [&] { manager.LoadAdjacentPreset(-1); }); });
 
-    YCaptionButton& next = AddButton(container, u"presetnext", CreateIconContent(YStdIcon::Right),
-                                     u"<name><img icon=right> button</name> loads the next preset.");
+    YCaptionButton& next = AddPresetButton(container, u"presetnext", CreateIconContent(YStdIcon::Right),
+                                           u"<name><img icon=right> button</name> loads the next preset.");
     next.OnClick.Connect(
         &manager, [&manager, &container] { Telling(manager, container, [&] { manager.LoadAdjacentPreset(1); }); });
     return next;
@@ -63,7 +63,8 @@ YCaptionButton& AddStepButtons(YPresetManager& manager, YControl& container) {
 YCaptionButton& CreatePresetButtons(YPresetManager& manager, YControl& container, PresetButtonOptions options) {
     const YContentDataRef content = options.full ? CreateTextIconContent(Translate(u"Presets"), YStdIcon::Process)
                                                  : CreateIconContent(YStdIcon::Process);
-    YCaptionButton& presets = AddButton(container, u"presetbutton", content, options.asMenu ? kMenuHelp : kWindowHelp);
+    YCaptionButton& presets =
+        AddPresetButton(container, u"presetbutton", content, options.asMenu ? kMenuHelp : kWindowHelp);
     const auto handler = options.asMenu ? OnPresetButtonMenu : OnPresetButtonClick;
     presets.OnClick.Connect(&manager, [handler, &manager, &container] { handler(manager, container); });
 
@@ -73,8 +74,9 @@ YCaptionButton& CreatePresetButtons(YPresetManager& manager, YControl& container
 }
 
 void CreateRandomButton(YPresetManager& manager, YControl& container) {
-    YCaptionButton& random = AddButton(container, u"Random", CreateTextContent(Translate(u"Random")),
-                                       u"<name>Random button</name> generates random settings using existing presets.");
+    YCaptionButton& random =
+        AddPresetButton(container, u"Random", CreateTextContent(Translate(u"Random")),
+                        u"<name>Random button</name> generates random settings using existing presets.");
     random.OnClick.Connect(
         &manager, [&manager, &container] { Telling(manager, container, [&] { manager.RandomizeFromPresets(); }); });
     random.flags.gapBefore = true;

@@ -21,7 +21,7 @@ namespace {
 constexpr YSize kMinimumListSize{150, 300};
 constexpr int kColumnGap = 10;
 
-constexpr char16_t kWindowHelp[] = u"<name>Preset management window</name> lets you manage your presets.";
+constexpr char16_t kPresetWindowHelp[] = u"<name>Preset management window</name> lets you manage your presets.";
 constexpr char16_t kTreeHelp[] = u"<name>Folders tree</name> lets you organize your presets into any number of "
                                  u"folders. Use the buttons at the bottom to create, rename or delete subfolders.";
 constexpr char16_t kListHelp[] = u"<name>Presets list</name> contains all the presets in the selected folder. "
@@ -42,7 +42,7 @@ PresetWindow::PresetWindow(YPresetManager& presetManager, YControl& opener, Pres
               {.owner = &opener, .caption = Translate(u"Presets"), .appWindow = true}),
       manager(presetManager),
       library(std::move(openedLibrary)) {
-    SetHelp(Translate(kWindowHelp));
+    SetHelp(Translate(kPresetWindowHelp));
     auto& splitter = Add<YSplitter>(u"splitter");
     splitter.SetGridSize(2, 1);
     SetClientControl(&splitter);

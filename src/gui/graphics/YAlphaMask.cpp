@@ -20,7 +20,7 @@ constexpr int kMaxSectorsASide = std::numeric_limits<std::int16_t>::max();
 /// Keeps a header from claiming more memory than any real mask needs.
 constexpr int kMaxSectors = 1 << 20;
 
-YSize ReadHeader(YStream& stream) {
+YSize ReadMaskHeader(YStream& stream) {
     const YSize size{stream.ReadNumber<std::int32_t>(), stream.ReadNumber<std::int32_t>()};
     std::array<char, kUnusedHeaderBytes> unused;
     stream.ReadExactly(unused.data(), unused.size());
@@ -91,7 +91,7 @@ void YAlphaMask::ToBitmap(YBitmap& bitmap, YColor color) const {
 }
 
 void LoadAlphaMask(YAlphaMask& mask, YStream& stream) {
-    mask.Create(ReadHeader(stream));
+    mask.Create(ReadMaskHeader(stream));
     for (MaskSector& sector : mask.sectors) ReadSector(stream, sector);
     std::array<char, kTerminator.size()> terminator;
     stream.ReadExactly(terminator.data(), terminator.size());

@@ -6,17 +6,18 @@
 namespace ondrima {
 namespace {
 
-constexpr int kRate = 44100, kHop = 2048;
+constexpr int kPitchRate = 44100, kHop = 2048;
 
 std::vector<float> Tone(int count, double pitch, const std::vector<double>& harmonics = {0.5}) {
     std::vector<float> tone(count);
     for (std::size_t h = 0; h < harmonics.size(); ++h) {
-        std::ranges::transform(tone, Sine(count, (h + 1) * pitch / kRate, harmonics[h]), tone.begin(), std::plus());
+        std::ranges::transform(tone, Sine(count, (h + 1) * pitch / kPitchRate, harmonics[h]), tone.begin(),
+                               std::plus());
     }
     return tone;
 }
 
-double Detect(std::vector<float> samples, const YPitchDetectorFFT::Settings& settings = {}, double rate = kRate) {
+double Detect(std::vector<float> samples, const YPitchDetectorFFT::Settings& settings = {}, double rate = kPitchRate) {
     YPitchDetectorFFT detector(settings);
     detector.SetSampleRate(rate);
     InUnevenBlocks(samples, 9000, [&](std::span<float> block) { detector.Process(block); });
@@ -44,17 +45,17 @@ TEST(PitchDetector, GivesNoPitchAtRatesThatLeaveNoBins) {
 }
 
 TEST(PitchDetector, WaitsForACandidateToHoldAndLimitsHowFastThePitchMoves) {
-    const YPitchDetectorFFT::Settings threeFrames{.stabilisationTime = 3.0 * kHop / kRate};
+    const YPitchDetectorFFT::Settings threeFrames{.stabilisationTime = 3.0 * kHop / kPitchRate};
     EXPECT_EQ(Detect(Tone(4 * kHop, 440), threeFrames), 0);
     EXPECT_NEAR(Detect(Tone(5 * kHop, 440), threeFrames), 440, 0.05);
 
-    std::vector<float> jump = Tone(kRate, 200);
-    std::ranges::copy(Tone(kRate / 2, 1800), std::back_inserter(jump));
+    std::vector<float> jump = Tone(kPitchRate, 200);
+    std::ranges::copy(Tone(kPitchRate / 2, 1800), std::back_inserter(jump));
     EXPECT_NEAR(Detect(jump), 1800, 0.05);
     const double last = Detect(jump, {.smoothing = 0.5});
     jump.resize(jump.size() - kHop);
     const double decadesPerSecond = 20 * std::pow(0.5, 4) + 0.01;
-    EXPECT_NEAR(std::log10(last / Detect(jump, {.smoothing = 0.5})), decadesPerSecond * kHop / kRate, 1e-9);
+    EXPECT_NEAR(std::log10(last / Detect(jump, {.smoothing = 0.5})), decadesPerSecond * kHop / kPitchRate, 1e-9);
 }
 
 }  // namespace

@@ -10,7 +10,7 @@
 namespace ondrima {
 namespace {
 
-YXmlItem CompressedPreset(const YString& digits) {
+YXmlItem CompressedPresetItem(const YString& digits) {
     YXmlItem preset("preset", digits);
     preset.SetAttribute("compressed", "0");
     return preset;
@@ -53,17 +53,17 @@ TEST(PresetCompression, StopsAtTheFirstNamelessPreset) {
 
 TEST(PresetDecoding, AcceptsPlainXmlInEitherCaseAndAnOddDigit) {
     for (const char* digits : {"3C7A2F3E", "3c7a2f3e", "3C7A2F3E7"})
-        EXPECT_EQ(DecodePresetItem(CompressedPreset(digits)).GetName(), u"z") << digits;
+        EXPECT_EQ(DecodePresetItem(CompressedPresetItem(digits)).GetName(), u"z") << digits;
 }
 
 TEST(PresetDecoding, RefusesDamagedAndEmptyContent) {
-    EXPECT_YEXCEPTION(DecodePresetItem(CompressedPreset("3G")), u"Invalid character to be converted to a number.");
-    EXPECT_YEXCEPTION(DecodePresetItem(CompressedPreset("")), u"The XML does not contain any elements.");
+    EXPECT_YEXCEPTION(DecodePresetItem(CompressedPresetItem("3G")), u"Invalid character to be converted to a number.");
+    EXPECT_YEXCEPTION(DecodePresetItem(CompressedPresetItem("")), u"The XML does not contain any elements.");
 
     YXmlItem root = ParseXmlText("<r><preset name=a><Point x=1/><Point x=2/><Point x=3/></preset></r>");
     CompressPresets(root);
     const YString digits = root.GetSubItem(0).GetText();
-    EXPECT_THROW(DecodePresetItem(CompressedPreset(digits.SubString(0, digits.Length() - 30))), YException);
+    EXPECT_THROW(DecodePresetItem(CompressedPresetItem(digits.SubString(0, digits.Length() - 30))), YException);
 }
 
 TEST(PresetCaption, TellsAnEmptyNameFromNone) {

@@ -22,7 +22,7 @@ struct Tga {
     Bytes body;
 };
 
-YBitmap Load(const Tga& tga) {
+YBitmap LoadTga(const Tga& tga) {
     YMemoryStream file;
     file.WriteBytes(Bytes{2, tga.mapDepth != 0, std::uint8_t(tga.encoded ? 10 : 2), 0, 0});
     file.WriteNumber<std::uint16_t>(tga.mapLength);
@@ -63,7 +63,7 @@ TEST(TgaFile, DecodesEveryForm) {
         {{.size = {5, -1}}, {}},
     };
     for (const auto& [file, colors] : cases) {
-        const YBitmap bitmap = Load(file);
+        const YBitmap bitmap = LoadTga(file);
         EXPECT_EQ(ColorsOf(bitmap), colors);
         EXPECT_EQ(bitmap.IsPaletted(), file.mapDepth != 0);
     }
@@ -75,10 +75,10 @@ TEST(TgaFile, IsRefusedWhenBroken) {
                             {.mapLength = 257, .mapDepth = 24, .body = plenty},
                             {.mapLength = 2, .mapDepth = 16, .body = plenty},
                             {.mapLength = 2, .mapDepth = 40, .body = plenty}})
-        EXPECT_YEXCEPTION(Load(file), u"Invalid file contents. Invalid TGA header.", YErrorCode::Stream);
+        EXPECT_YEXCEPTION(LoadTga(file), u"Invalid file contents. Invalid TGA header.", YErrorCode::Stream);
     for (const Tga& file :
          {Tga{.body = {1}}, {.encoded = true, .body = {0, 1}}, {.mapLength = 1, .mapDepth = 24, .body = {1, 2, 3, 0}}})
-        EXPECT_YEXCEPTION(Load(file), u"Could not read required data from stream.", YErrorCode::Stream);
+        EXPECT_YEXCEPTION(LoadTga(file), u"Could not read required data from stream.", YErrorCode::Stream);
 
     YMemoryStream cut(plenty.data(), 17);
     YBitmap bitmap;
