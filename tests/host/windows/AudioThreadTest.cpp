@@ -384,8 +384,10 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 gainToldHere = false;
                 const std::string before = plugin->ParameterText(gain);
                 const std::optional<std::string> wanted = request.wanted(phase, presets);
+                // The gain is read once the blocks have stopped: a read holds the processing lock for its moment, and
+                // a block that began then would wait for it.
                 const auto [calls, waited] = PlayingOnFrom(request.carry, [&](const Waited& sofar) {
-                    return wanted ? plugin->ParameterText(gain) == *wanted : sofar.ticks >= kTicksOfNothing;
+                    return wanted ? gainToldHere.load() : sofar.ticks >= kTicksOfNothing;
                 });
                 EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
                 // An open editor shows the new slot, and a block may wait for the brief copy that it takes of it.
@@ -394,9 +396,9 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 }
                 std::cout << path.str() << ": " << calls << " on the audio thread; ";
                 if (wanted) {
-                    EXPECT_TRUE(waited.done) << "The gain stayed at " << plugin->ParameterText(gain);
+                    EXPECT_TRUE(waited.done) << "The host was not told of the new gain on this thread";
+                    EXPECT_EQ(plugin->ParameterText(gain), *wanted);
                     EXPECT_LE(waited.ticks, kTicksToCarryOut) << "Carried out after " << waited.time.count() << " ms";
-                    EXPECT_TRUE(gainToldHere) << "The host was not told of the new gain on this thread";
                     std::cout << "carried out after " << waited.time.count() << " ms, " << waited.ticks << " ticks\n";
                 } else {
                     EXPECT_TRUE(waited.done) << "The plug-in's timer did not tick";
