@@ -31,7 +31,6 @@ case $1 in
     hang) exec sleep 60 ;;
 esac
 """
-FIRST = "[ RUN      ] Suite.First"
 SECOND = "[ RUN      ] Suite.Second"
 TIME = r"after \d+\.\d\d s"
 

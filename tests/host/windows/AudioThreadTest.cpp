@@ -278,25 +278,13 @@ protected:
         }
     }
 
-    /// The lock that a block takes as it starts, which a save holds while it copies the state: the one that a block
-    /// waits for while saves come. The audio thread only tries the other locks of the plug-in.
+    /// The lock that a block takes as it starts, the first that it enters, which a save holds while it copies the
+    /// state: the one that a block waits for while saves come. The audio thread only tries the other locks of the
+    /// plug-in.
     const void* ProcessingLock() {
-        if (processingLock) return processingLock;
-        std::atomic<bool> saving = true;
-        std::thread saver([&] {
-            while (saving) plugin->SaveState();
-        });
-        for (int attempt = 0; attempt < 200 && !processingLock; ++attempt) {
-            OnAudioThread([&] {
-                const Calls calls = counted.During([&] {
-                    for (int block = 0; block < 20; ++block) PlayBlock();
-                });
-                if (!calls.waitedLocks.empty()) processingLock = calls.waitedLocks.begin()->first;
-            });
-        }
-        saving = false;
-        saver.join();
-        EXPECT_NE(processingLock, nullptr) << "No block waited for a save";
+        if (!processingLock)
+            OnAudioThread([&] { processingLock = counted.During([&] { PlayBlock(); }).firstEnteredLock; });
+        EXPECT_NE(processingLock, nullptr) << "A block entered no lock";
         return processingLock;
     }
 
@@ -309,8 +297,8 @@ protected:
     const int gain = plugin->FindParameter("Gain");
     const int nextPreset = plugin->FindParameter("Preset trigger - next");
     const std::thread::id userInterface = std::this_thread::get_id();
-    std::atomic<bool> gainToldHere = false;
-    const void* processingLock = nullptr;  ///< The host heard of a new gain on this thread.
+    std::atomic<bool> gainToldHere = false;  ///< The host heard of a new gain on this thread.
+    const void* processingLock = nullptr;
     host::Bytes start;
     const Signal noise = host::MakeNoise(2, kBlockFrames);
     Signal input = noise, output = noise;
@@ -384,8 +372,10 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 gainToldHere = false;
                 const std::string before = plugin->ParameterText(gain);
                 const std::optional<std::string> wanted = request.wanted(phase, presets);
+                // The gain is read once the blocks have stopped: a read holds the processing lock for its moment, and
+                // a block that began then would wait for it.
                 const auto [calls, waited] = PlayingOnFrom(request.carry, [&](const Waited& sofar) {
-                    return wanted ? plugin->ParameterText(gain) == *wanted : sofar.ticks >= kTicksOfNothing;
+                    return wanted ? gainToldHere.load() : sofar.ticks >= kTicksOfNothing;
                 });
                 EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
                 // An open editor shows the new slot, and a block may wait for the brief copy that it takes of it.
@@ -394,9 +384,9 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 }
                 std::cout << path.str() << ": " << calls << " on the audio thread; ";
                 if (wanted) {
-                    EXPECT_TRUE(waited.done) << "The gain stayed at " << plugin->ParameterText(gain);
+                    EXPECT_TRUE(waited.done) << "The host was not told of the new gain on this thread";
+                    EXPECT_EQ(plugin->ParameterText(gain), *wanted);
                     EXPECT_LE(waited.ticks, kTicksToCarryOut) << "Carried out after " << waited.time.count() << " ms";
-                    EXPECT_TRUE(gainToldHere) << "The host was not told of the new gain on this thread";
                     std::cout << "carried out after " << waited.time.count() << " ms, " << waited.ticks << " ticks\n";
                 } else {
                     EXPECT_TRUE(waited.done) << "The plug-in's timer did not tick";

@@ -40,6 +40,8 @@ std::array<const void*, 4096> waitedSections;
 /// How long each of those waits took.
 std::array<std::chrono::steady_clock::duration, 4096> waitedTimes;
 std::atomic<int> waitsNoted = 0;
+/// The first section that the watched thread entered, whether it waited or not.
+std::atomic<const void*> firstEntered = nullptr;
 std::atomic<bool> installed = false;
 
 bool IsWatched() {
@@ -201,6 +203,7 @@ const std::vector<Import>& CountedImportList() {
 }
 
 void WINAPI CountedEnterCriticalSection(CRITICAL_SECTION* section) {
+    if (const void* none = nullptr; IsWatched()) firstEntered.compare_exchange_strong(none, section);
     // Trying first leaves the count of the section's own entries as it was: only a wait is counted.
     if (IsWatched() && TryEnterCriticalSection(section)) return;
     Slot& slot = Named<"EnterCriticalSection">::slot;
@@ -344,6 +347,7 @@ Calls CountedImports::During(const std::function<void()>& work) {
     for (const Import& import : CountedImportList()) import.slot->calls = 0;
     hostCalls.clear();
     waitsNoted = 0;
+    firstEntered = nullptr;
     watchedThread = GetCurrentThreadId();
     work();
     watchedThread = 0;
@@ -363,6 +367,7 @@ Calls CountedImports::During(const std::function<void()>& work) {
         kind[import.name] = count;
     }
     calls.host = std::exchange(hostCalls, {});
+    calls.firstEnteredLock = firstEntered;
     for (int place = 0; place < std::min<int>(waitsNoted, std::ssize(waitedSections)); ++place) {
         ++calls.waitedLocks[waitedSections[place]];
         auto& longest = calls.longestWaits[waitedSections[place]];

@@ -33,6 +33,8 @@ struct Calls {
     std::map<const void*, std::chrono::microseconds> longestWaits;
     /// How often it tried a lock and found it held, as a block does that a load keeps out; in no total.
     int refusedTries = 0;
+    /// The first lock that it entered, whether it waited for it or not; tries are not entries.
+    const void* firstEnteredLock = nullptr;
 };
 
 /// The refused tries of the thread that `CountedImports::During` watches, from the start of During to now.
