@@ -31,11 +31,11 @@ endif()
 add_compile_options(${ONDRIMA_OPTIONS})
 
 # The native and the ThreadSanitizer builds compile a target's sources eight at a time in one unit, which reads the
-# headers that they share once (CMake's unity build). The others compile file by file: the Windows build, so that what
-# the link guard and the check of waits name is a source (its tests in units took as long on eight cores); the
-# benchmarks, so that their figures are those of the product; the quick flavour, which rebuilds one file as it is
-# edited; and the fuzzers, whose debug information is too little for scripts/check-unity.py. In a unit a source sees
-# what those before it declare, and that script refuses a unit in which that could change what a source means.
+# headers that they share once (CMake's unity build). The others compile file by file: the Windows build, tests and
+# all, so that what the link guard and the check of waits name is a source; the benchmarks, so that their figures are
+# those of the product; the quick flavour, which rebuilds one file as it is edited; and the fuzzers, whose debug
+# information is too little for scripts/check-unity.py. In a unit a source sees what those before it declare, and that
+# script refuses a unit in which that could change what a source means.
 if(ONDRIMA_FLAVOUR MATCHES "^(native|tsan)$")
     set(CMAKE_UNITY_BUILD ON)
 endif()
