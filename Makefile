@@ -16,15 +16,16 @@ build = { test -f build/$1/build.ninja || cmake --preset $1; } && \
 	ONDRIMA_JOBS=$(JOBS) $(NICE) cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
 ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-tests=error
 
-.PHONY: plugin run test test-style test-native test-threads test-fuzz test-windows build-windows build-native \
-	build-tsan build-fuzz endurance bench fuzz format setup cross clean
+.PHONY: plugin run test test-style check-sources check-waits test-native test-threads test-fuzz test-windows \
+	build-windows build-native build-tsan build-fuzz endurance bench fuzz format setup cross clean
 
 # `make test` runs builds beside tests. The four builds take turns, each with all the jobs: Windows, native,
 # ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
 # are done, beside the next build, which takes only the time that the tests leave idle (SCHED_IDLE): a test that counts
-# on its threads running together meets no more than its own kind beside it. The style check, which reads what the
-# Windows build compiled, runs first of the tests. Each line that a step prints then begins with its name: style, windows (the plug-in's too), native, threads or
-# fuzz; but not the set-up's, which may ask for sudo's password. Each target alone runs as it says.
+# on its threads running together meets no more than its own kind beside it. The check of the sources runs beside the
+# first build, and the check of the waits, which reads what that build compiled, before the first tests. Each line that
+# a step prints then begins with its name: style, windows (the plug-in's too), native, threads or fuzz; but not the
+# set-up's, which may ask for sudo's password. Each target alone runs as it says.
 ifdef STEPS_SIDE_BY_SIDE
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
@@ -33,14 +34,14 @@ named = 2>&1 | sed -u 's/^/[$(STEP)] /'
 build-native: | build-windows
 build-tsan: | build-native
 build-fuzz: | build-tsan
-test-windows: | test-style
+test-windows: | check-sources check-waits
 test-native: | test-windows
 test-threads: | test-native
 test-fuzz: | test-threads
 else
 .NOTPARALLEL:
 endif
-test-style: STEP = style
+test-style check-sources check-waits: STEP = style
 cross plugin build-windows test-windows: STEP = windows
 build-native test-native: STEP = native
 build-tsan test-threads: STEP = threads
@@ -57,11 +58,13 @@ run: plugin
 test:
 	@$(MAKE) --no-print-directory -j STEPS_SIDE_BY_SIDE=1 test-style test-windows test-native test-threads test-fuzz
 
-# The waits are checked in what the Windows build compiled, so this builds it first.
-test-style: build-windows
-	@{ echo "Checking the includes and the layout of the sources, testing the link guard, the check of unity builds,"\
-		"the fitting of the skin, the test runner and the check of the waits, and checking the waits in what was"\
-		"built for Windows" && \
+# The sources are checked beside the first build; the waits in what the Windows build compiled, so that part waits
+# for it, or builds it when this runs alone.
+test-style: check-sources check-waits
+
+check-sources: setup
+	@{ echo "Checking the includes and the layout of the sources, and testing the link guard, the check of unity"\
+		"builds, the fitting of the skin and the test runner" && \
 	scripts/check-includes.py && \
 	echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \
 	tests/scripts/link-guard-test.py -v && \
@@ -71,12 +74,14 @@ test-style: build-windows
 	tests/scripts/gridfit-test.py && \
 	echo "The test runner: that its last line says how a program ended, whatever ended it" && \
 	tests/scripts/run-test-test.py -v && \
-	echo "The check of waits: that it refuses each of the toolchain's atomic waits and passes the sound forms" && \
-	JOBS=$(JOBS) tests/scripts/check-waits-test.py -v && \
-	echo "The waits in what was built for Windows" && \
-	JOBS=$(JOBS) scripts/check-waits.py && \
 	{ clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; \
 		exit 1; }; }; } $(named)
+
+check-waits: build-windows
+	@{ echo "The check of waits: that it refuses each of the toolchain's atomic waits and passes the sound forms" && \
+	JOBS=$(JOBS) tests/scripts/check-waits-test.py -v && \
+	echo "Checking the waits in what was built for Windows" && \
+	JOBS=$(JOBS) scripts/check-waits.py; } $(named)
 
 build-native: setup
 	@{ echo "Building the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer" && \
