@@ -265,9 +265,7 @@ protected:
         if (longestRuns.contains(Heard::Silence))
             std::cout << "  blocks played as silence for at most " << milliseconds(longestRuns[Heard::Silence])
                       << " ms\n";
-        for (const auto& [lock, wait] : calls.longestWaits)
-            std::cout << "  the longest wait for " << (lock == processingLock ? "the processing lock " : "a lock ")
-                      << wait.count() << " us, of " << calls.waitedLocks[lock] << "\n";
+        std::cout << WaitsByLock(calls);
         EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
         // A save's copy and the editor's take the processing lock for microseconds, and the lists of what to update
         // are guarded as briefly: a block may wait for those alone.
@@ -286,6 +284,15 @@ protected:
             OnAudioThread([&] { processingLock = counted.During([&] { PlayBlock(); }).firstEnteredLock; });
         EXPECT_NE(processingLock, nullptr) << "A block entered no lock";
         return processingLock;
+    }
+
+    /// A line for each lock that the audio thread waited for, the processing lock or another, with its longest wait.
+    std::string WaitsByLock(const Calls& calls) {
+        std::ostringstream lines;
+        for (const auto& [lock, wait] : calls.longestWaits)
+            lines << "  the longest wait for " << (lock == ProcessingLock() ? "the processing lock " : "another lock ")
+                  << wait.count() << " us, of " << calls.waitedLocks.at(lock) << "\n";
+        return lines.str();
     }
 
     std::string InterfaceName() const { return GetParam() == Interface::Vst2 ? "VST 2.4" : "VST 3"; }
@@ -380,7 +387,7 @@ TEST_P(AudioThreadCalls, ARequestedPresetOrSlotIsOnlyNotedThereAndCarriedOutOnTh
                 EXPECT_EQ(calls.Total(), 0) << "On the audio thread: " << calls;
                 // An open editor shows the new slot, and a block may wait for the brief copy that it takes of it.
                 if (phase != EditorOpen) {
-                    EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
+                    EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls << "\n" << WaitsByLock(calls);
                 }
                 std::cout << path.str() << ": " << calls << " on the audio thread; ";
                 if (wanted) {
