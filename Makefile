@@ -68,7 +68,7 @@ check-sources: setup
 	scripts/check-includes.py && \
 	echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \
 	tests/scripts/link-guard-test.py -v && \
-	echo "The check of unity builds: that it refuses a source that names another's internal function, and no other" && \
+	echo "The check of unity builds: that it refuses a source that names an earlier one's internal function" && \
 	tests/scripts/check-unity-test.py -v && \
 	echo "The fitting of the skin's pictures to the pixels of every width" && \
 	tests/scripts/gridfit-test.py && \
@@ -85,14 +85,14 @@ check-waits: build-windows
 
 build-native: setup
 	@{ echo "Building the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer" && \
-	$(call build,native) && scripts/check-unity.py build/native; } $(named)
+	$(call build,native) && JOBS=$(JOBS) $(NICE) scripts/check-unity.py build/native; } $(named)
 
 test-native: build-native
 	@{ echo "Running the native tests" && ONDRIMA_PROGRESS_FD=3 $(call ctest,native) 3>&1; } $(named)
 
 build-tsan: setup
 	@{ echo "Building the threaded tests under ThreadSanitizer" && \
-	$(call build,tsan,tests) && scripts/check-unity.py build/tsan; } $(named)
+	$(call build,tsan,tests) && JOBS=$(JOBS) $(NICE) scripts/check-unity.py build/tsan; } $(named)
 
 test-threads: build-tsan
 	@{ echo "Running the threaded tests under ThreadSanitizer" && $(call ctest,tsan); } $(named)

@@ -3,7 +3,9 @@
 does on its own. In a unit a source sees what the sources before it declare. A type or a constant of the same name
 fails the build, but a function of another source's anonymous namespace, or a static one, could silently join the
 overloads of a call. So each function of internal linkage that a unit's debug information places in one of its sources
-may not be named in a later source of the unit. The sources that reach the rest of the unit otherwise (a using at
+may not be named in a later source of the unit. That refuses more than it must, as a member or a variable of the same
+name in the later source, which a rename mends; it cannot see a function that left no debug information, as one used
+only as a constant expression, nor an operator. The sources that reach the rest of the unit otherwise (a using at
 namespace level, a macro, the program's own operator new) are built on their own (cmake/Folders.cmake)."""
 import os
 import re
@@ -52,7 +54,9 @@ def internal_functions(obj, sources):
             if source not in lines:
                 lines[source] = Path(source).read_text(encoding="utf-8").splitlines()
             if not is_member(entry, lines[source]):
-                found.add((entry["DW_AT_name"], source))
+                # An instance of a function template is named with its arguments, which a call need not spell.
+                name = entry["DW_AT_name"]
+                found.add((name if name.startswith("operator") else name.split("<")[0], source))
 
     for line in dump.splitlines():
         if match := ENTRY.match(line):
@@ -88,7 +92,7 @@ def check_unit(unit):
 
 def main():
     units = [unit for folder in sys.argv[1:] for unit in sorted(Path(folder).glob("**/Unity/unity_*_cxx.cxx"))]
-    with ProcessPoolExecutor(max_workers=len(os.sched_getaffinity(0))) as pool:
+    with ProcessPoolExecutor(max_workers=int(os.environ.get("JOBS") or len(os.sched_getaffinity(0)))) as pool:
         faults = [fault for found in pool.map(check_unit, units) for fault in found]
     for fault in faults:
         print(fault)

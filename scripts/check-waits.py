@@ -17,10 +17,13 @@ source's object, inlined or as a copy of its own:
   a function of its own.
 A notification alone loses no wakeup and passes: a std::jthread's stop token releases a semaphore as a stop is
 requested, but waits on it only to remove a stop callback. The linked programs are not read: in them pthread_cond_wait
-comes with the library's condition variable too, and the libraries that they link beside these objects have no pool."""
+comes with the library's condition variable too, and the libraries that they link beside these objects have no pool.
+The rule reads an object as a whole, so a source that notifies and also calls pthread_cond_wait itself, which none
+does, would be refused too."""
 import json
 import os
 import re
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
@@ -42,6 +45,8 @@ OUTPUT = re.compile(r"\s-o\s+(\S+)")
 
 def symbols(objects):
     """The demangled names that each object defines or refers to."""
+    if not shutil.which(NM):
+        sys.exit(f"{NM} is missing: run scripts/setup.sh")
     names = {str(path): set() for path in objects}
     batches = [list(names)[start : start + 100] for start in range(0, len(names), 100)]
     with ThreadPoolExecutor(JOBS) as pool:

@@ -16,11 +16,19 @@
 # With --progress it also says as each suite starts and as each case ends, with its time, and every 20 s of a case
 # that runs for long, since ctest shows what a program writes only once it has ended. Those lines go to the descriptor
 # that ONDRIMA_PROGRESS_FD names, if any; should they stop, as where nobody reads them, the program runs on.
-source "$(dirname "$0")/common.sh"
-# Nothing that fails here may end this script before its last line, so it looks at each status itself. Bash reads the
-# braces whole before it runs them, so that a change to this file, as a checkout makes, cannot reach one that runs.
-set +e +o pipefail
+#
+# Nothing that fails here may end this script before its last line, so it sets none of the shell's options that end a
+# script, shares nothing with the other scripts, and looks at each status itself. Bash reads the braces whole before it
+# runs them, so that a change to this file, as a checkout makes, cannot reach one that runs.
 {
+
+# A signal that is caught cuts a wait short; the status comes from the next.
+interruption='' cut='' program=''
+caught() {
+    interruption=${interruption:-SIG$1} cut=yes
+    [[ -z $program ]] || kill -s "$1" "$program" 2>/dev/null
+}
+for signal in INT TERM HUP; do trap "caught $signal" $signal; done
 
 kill_after=30
 progress=false
@@ -114,14 +122,6 @@ if $progress && [[ ${ONDRIMA_PROGRESS_FD-} =~ ^[0-9]+$ ]] && { true >&"$ONDRIMA_
     progress_fd=$ONDRIMA_PROGRESS_FD
 fi
 
-# A signal that is caught cuts a wait short; the status comes from the next.
-interruption='' cut='' program=''
-caught() {
-    interruption=${interruption:-SIG$1} cut=yes
-    [[ -z $program ]] || kill -s "$1" "$program" 2>/dev/null
-}
-for signal in INT TERM HUP; do trap "caught $signal" $signal; done
-
 # The program keeps no descriptor of the progress lines, and timeout takes the place of the subshell, so that its pid
 # is the program's.
 started=$(centiseconds)
@@ -156,6 +156,12 @@ signal=''
 [[ $signal != SIG ]] || signal=''
 note=''
 if [[ -n $reader ]]; then
+    # A reader whose lines nobody takes would wait for ever: it has five seconds to say the last of them.
+    for ((tries = 0; tries < 50; ++tries)); do
+        kill -0 "$reader" 2>/dev/null || break
+        sleep 0.1
+    done
+    kill "$reader" 2>/dev/null
     wait_for "$reader" || note="The progress lines stopped before the end, with status $?."
 fi
 

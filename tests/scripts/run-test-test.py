@@ -123,7 +123,18 @@ class Runner(unittest.TestCase):
             except BlockingIOError:
                 return 1  # printf fails and says so
 
-        for reader, how, status in (gone, "pass", 0), (gone, "fail", 1), (full, "pass", 0):
+        def blocked(read, write):
+            # Full through a description of its own that does not block, so that the runner's write blocks.
+            self.addCleanup(os.close, read)
+            filler = os.open(f"/proc/self/fd/{write}", os.O_WRONLY | os.O_NONBLOCK)
+            try:
+                while True:
+                    os.write(filler, b"x" * 4096)
+            except BlockingIOError:
+                os.close(filler)
+                return 143  # ended by the runner once the program has ended
+
+        for reader, how, status in (gone, "pass", 0), (gone, "fail", 1), (full, "pass", 0), (blocked, "pass", 0):
             with self.subTest(reader=reader.__name__, how=how):
                 read, write = os.pipe()
                 stopped = reader(read, write)
