@@ -75,20 +75,25 @@ say_progress() {
 
 # A filter that matches nothing fails, so that a part of the tests cannot be lost to a change of names. `pending` is
 # the line of the case under way until something of it is shown, and `current` the name of that case until it ends.
-# The exit status is 1 where the program passed but matched no test.
+# The exit status is 1 where the program passed but matched no test. A program that fails before any case begins
+# shows the lines that the brief leaves out too, which say how far it came.
 brief='
 { sub(/\r$/, "") }
 /^\[==========\] 0 tests from / { matched_none = 1 }
 /^\[ RUN      \] / { pending = $0; current = last = substr($0, 14); next }
 /^\[ +(OK|FAILED|SKIPPED) +\] .* \([0-9]+ ms\)$/ { current = "" }
 /^\[       OK \] / { pending = ""; next }
-/^\[(----------|==========|  PASSED  )\]/ || /^(Note: |Running main\(\) from )/ || /^$/ { next }
+/^\[(----------|==========|  PASSED  )\]/ || /^(Note: |Running main\(\) from )/ || /^$/ {
+    if (last == "" && $0 != "") left_out[left++] = $0
+    next
+}
 {
     if (pending != "") print pending
     pending = ""
     print
 }
 END {
+    if (last == "" && code != 0) for (line = 0; line < left; ++line) print left_out[line]
     if (pending != "") print pending
     if (note != "") print note
     place = current != "" ? "in " current : last != "" ? "after " last : "before any case began"

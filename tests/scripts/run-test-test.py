@@ -17,6 +17,7 @@ say() { printf '%s\r\n' "$@"; }
 [[ $1 != early ]] || exit 5
 say "Running main() from gtest_main.cc" "[==========] Running 2 tests from 1 test suite."
 say "[----------] 2 tests from Suite"
+[[ $1 != setup ]] || exit 1
 say "[ RUN      ] Suite.First" "[       OK ] Suite.First (12 ms)" "[ RUN      ] Suite.Second"
 [[ $1 != leave ]] || { sleep 60 & echo $! >"$0.left"; }
 case $1 in
@@ -72,6 +73,10 @@ class Runner(unittest.TestCase):
             # As a crash under Wine ends, with the low byte of its exception code.
             ("crash", [SECOND], rf"Failed: Part ended with status 5 {TIME}, in Suite\.Second\.", 5),
             ("early", [], rf"Failed: Part ended with status 5 {TIME}, before any case began\.", 5),
+            # What it wrote, which the brief leaves out, says how far it came.
+            ("setup", ["Running main() from gtest_main.cc", "[==========] Running 2 tests from 1 test suite.",
+                       "[----------] 2 tests from Suite"],
+             rf"Failed: Part ended with status 1 {TIME}, before any case began\.", 1),
             ("signal", [SECOND], rf"Failed: Part ended with status 139 \(SIGSEGV\) {TIME}, in Suite\.Second\.", 139),
             ("hang", [SECOND],
              rf"Failed: Part was ended at its limit of 1 s, with status 124 {TIME}, in Suite\.Second\.", 124),
