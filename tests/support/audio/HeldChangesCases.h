@@ -499,7 +499,7 @@ public:
         };
         for (const auto& [answer, steps] : cases) {
             SCOPED_TRACE(testing::Message() << "The host answers with " << answer);
-            // Another quality, of which the host has heard, so that the state brings a latency other than its own.
+            // Another quality, of which the host has heard, so that the state brings a latency that it has not.
             OnAudioThread([&] {
                 host.setParameter(quality, qualityBefore < 0.5 ? 0.75 : 0.25);
                 host.playBlock();
