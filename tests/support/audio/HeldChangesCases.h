@@ -505,7 +505,7 @@ public:
                 host.playBlock();
             });
             plugin.UpdateLatency();
-            ASSERT_NE(plugin.GetLatency(), latency);
+            ASSERT_NE(plugin.GetLatency(), latency) << "The quality leaves the latency";
             WhileHeld([&] {
                 host.setParameter(point, 0.625);  // Before the call
                 host.playBlock();
@@ -517,7 +517,7 @@ public:
             });
             host.loadState(state);
             host.answerLatency({});
-            ASSERT_EQ(heard, 1) << "The host was not told of the latency";
+            ASSERT_EQ(heard, 1) << "The host is told of the latency once";
             EXPECT_EQ(plugin.GetLatency(), latency);
             EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "The change from before the call survived it";
             OnAudioThread(host.playBlock);
