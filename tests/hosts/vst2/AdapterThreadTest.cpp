@@ -2,7 +2,9 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
 #include <iterator>
+#include <utility>
 #include <vector>
 
 #include "hosts/vst2/Vst2Adapter.h"
@@ -13,7 +15,13 @@ namespace {
 
 // A host may set and read parameters on any thread, its audio thread too, where nothing may wait for a state load.
 struct Vst2HeldChanges : Vst2Adapter {
-    std::int64_t static Host(AEffect*, int opcode, int, std::int64_t, void*, float) {
+    Vst2HeldChanges() { effect->user = this; }
+
+    std::int64_t static Host(AEffect* self, int opcode, int, std::int64_t, void*, float) {
+        if (opcode == audioMasterIOChanged && self && self->user) {
+            if (const std::function<void()>& answer = static_cast<Vst2HeldChanges*>(self->user)->latencyAnswer)
+                answer();
+        }
         return opcode == audioMasterVersion ? kVstVersion : 0;
     }
 
@@ -36,6 +44,7 @@ struct Vst2HeldChanges : Vst2Adapter {
     }
 
     float samples[64]{};
+    std::function<void()> latencyAnswer;
     HeldChangesCases cases{
         Open(Host),
         {.setParameter = [this](int index, double value) { effect->setParameter(effect, index, value); },
@@ -43,6 +52,12 @@ struct Vst2HeldChanges : Vst2Adapter {
          .playNote = [this](int key, bool on) { Send(on ? 0x90 : 0x80, key, on ? 100 : 0); },
          .bend = [this](double bend) { Bend(bend); },
          .playBlock = [this] { PlayBlock(); },
+         .answerLatency = [this](std::function<void()> answer) { latencyAnswer = std::move(answer); },
+         .reactivate =
+             [this] {
+                 effect->dispatcher(effect, effMainsChanged, 0, 0, nullptr, 0);
+                 effect->dispatcher(effect, effMainsChanged, 0, 1, nullptr, 0);
+             },
          .saveState =
              [this] {
                  void* chunk = nullptr;
@@ -127,6 +142,10 @@ TEST_F(Vst2HeldChanges, AChangeAfterAHandOverWhileABlockTakesSurvivesTheState) {
 
 TEST_F(Vst2HeldChanges, AChangeBetweenTwoHandOversDoesNotSurviveTheSecond) {
     cases.AChangeBetweenTwoHandOversDoesNotSurviveTheSecond();
+}
+
+TEST_F(Vst2HeldChanges, AChangeThatABlockBringsAsTheLoadEndsComesAfterTheState) {
+    cases.AChangeAndABypassThatABlockBringsAsTheLoadEndsComeAfterTheState();
 }
 
 }  // namespace

@@ -229,8 +229,26 @@ TEST_F(Vst3Adapter, HoldsTheHostsHandlerUntilItIsReplacedOrTheAdapterEnds) {
     EXPECT_EQ(first.references, 1u);
 }
 
+/// Answers a restart for a new latency as the test likes.
+struct LatencyHandler final : IComponentHandler {
+    Result queryInterface(const Uid*, void**) override { return kNoInterface; }
+    std::uint32_t addRef() override { return 2; }
+    std::uint32_t release() override { return 1; }
+    Result beginEdit(ParamId) override { return kResultOk; }
+    Result performEdit(ParamId, double) override { return kResultOk; }
+    Result endEdit(ParamId) override { return kResultOk; }
+    Result restartComponent(std::int32_t flags) override {
+        if ((flags & kLatencyChanged) && answer) answer();
+        return kResultOk;
+    }
+    std::function<void()> answer;
+};
+
 // VST 3 brings the changes with the block, and the controllers as changes of their proxies.
 struct Vst3HeldChanges : Vst3Adapter {
+    ~Vst3HeldChanges() override {
+        if (adapter) adapter->setComponentHandler(nullptr);
+    }
     void Change(ParamId id, double value) { changes.addParameterData(&id, nullptr)->addPoint(0, value, nullptr); }
     void PlayNote(int key, bool on) {
         Event event{.type = on ? kNoteOnEvent : kNoteOffEvent};
@@ -250,6 +268,7 @@ struct Vst3HeldChanges : Vst3Adapter {
 
     host::ParameterChanges changes;
     host::EventList notes;
+    LatencyHandler handler;
     HeldChangesCases cases{
         adapter->Plugin(),
         {.setParameter = [this](int index, double value) { Change(index, value); },
@@ -258,6 +277,17 @@ struct Vst3HeldChanges : Vst3Adapter {
          .playNote = [this](int key, bool on) { PlayNote(key, on); },
          .bend = [this](double bend) { Change(YAudioPluginVST3Adapter::kFirstProxyId + kPitchBend, (bend + 1) / 2); },
          .playBlock = [this] { PlayBlock(); },
+         .setBypass = [this](bool on) { Change(YAudioPluginVST3Adapter::kBypassId, on); },
+         .answerLatency =
+             [this](std::function<void()> answer) {
+                 handler.answer = std::move(answer);
+                 adapter->setComponentHandler(&handler);
+             },
+         .reactivate =
+             [this] {
+                 adapter->setActive(false);
+                 adapter->setActive(true);
+             },
          .saveState =
              [this] {
                  host::ByteStream stream;
@@ -342,6 +372,10 @@ TEST_F(Vst3HeldChanges, AChangeAfterAHandOverWhileABlockTakesSurvivesTheState) {
 
 TEST_F(Vst3HeldChanges, AChangeBetweenTwoHandOversDoesNotSurviveTheSecond) {
     cases.AChangeBetweenTwoHandOversDoesNotSurviveTheSecond();
+}
+
+TEST_F(Vst3HeldChanges, AChangeAndABypassThatABlockBringsAsTheLoadEndsComeAfterTheState) {
+    cases.AChangeAndABypassThatABlockBringsAsTheLoadEndsComeAfterTheState();
 }
 
 // A load reads the bypass from its state; the host's, sent while it loads, came after it.

@@ -33,6 +33,13 @@ struct HostAudio {
     std::function<void(int key, bool on)> playNote;             ///< On the first channel
     std::function<void(double bend)> bend;                      ///< On the first channel, from -1 to 1
     std::function<void()> playBlock;
+    /// The host's own bypass, which VST 3 brings with the next block; VST 2.4 has none, and leaves it empty.
+    std::function<void(bool on)> setBypass;
+    /// Sets what the host does as the plug-in tells it of a new latency, on the thread that tells it; empty for
+    /// nothing.
+    std::function<void(std::function<void()> answer)> answerLatency;
+    /// Sets the processing up anew, as a host does when it hears of a new latency.
+    std::function<void()> reactivate;
     /// Through the interface's own state calls, on the host's user-interface thread.
     std::function<std::vector<std::uint8_t>()> saveState;
     std::function<void(const std::vector<std::uint8_t>&)> loadState;
@@ -461,6 +468,68 @@ public:
             other.join();
             OnAudioThread(host.playBlock);
             EXPECT_NEAR(Applied(gain), gainBefore, 1e-9) << "A change from before the load applied over it";
+        }
+    }
+
+    /// A load that brings a new latency tells the host as it ends, once it has let go of the plug-in, still inside the
+    /// host's call, and the host may answer with a block, before or after it sets the processing up anew: the change
+    /// and the bypass that the block brings come after the state, and a change held from before the call does not
+    /// survive it.
+    void AChangeAndABypassThatABlockBringsAsTheLoadEndsComeAfterTheState() {
+        const int quality = Find(u"Quality");
+        const double pointBefore = plugin.GetParameter(point), gainBefore = plugin.GetParameter(gain);
+        const double qualityBefore = plugin.GetParameter(quality);
+        const std::vector<std::uint8_t> state = host.saveState();
+        const int latency = plugin.GetLatency();
+        const std::function<void()> block = [&] {
+            OnAudioThread([&] {
+                host.setParameter(gain, 0.125);
+                if (host.setBypass) host.setBypass(true);
+                host.playBlock();
+                EXPECT_DOUBLE_EQ(plugin.GetParameter(gain), 0.125) << "A read answers what the host has set";
+            });
+        };
+        const struct {
+            const char* answer;
+            std::vector<std::function<void()>> steps;
+        } cases[] = {
+            {"a block", {block}},
+            {"a block, then a new set-up", {block, host.reactivate}},
+            {"a new set-up, then a block", {host.reactivate, block}},
+        };
+        for (const auto& [answer, steps] : cases) {
+            SCOPED_TRACE(testing::Message() << "The host answers with " << answer);
+            // Another quality, of which the host has heard, so that the state brings a latency that it has not.
+            OnAudioThread([&] {
+                host.setParameter(quality, qualityBefore < 0.5 ? 0.75 : 0.25);
+                host.playBlock();
+            });
+            plugin.UpdateLatency();
+            ASSERT_NE(plugin.GetLatency(), latency) << "The quality leaves the latency";
+            WhileHeld([&] {
+                host.setParameter(point, 0.625);  // Before the call
+                host.playBlock();
+            });
+            int heard = 0;
+            host.answerLatency([&] {
+                ++heard;
+                for (const std::function<void()>& step : steps) step();
+            });
+            host.loadState(state);
+            host.answerLatency({});
+            ASSERT_EQ(heard, 1) << "The host is told of the latency once";
+            EXPECT_EQ(plugin.GetLatency(), latency);
+            EXPECT_NEAR(Applied(point), pointBefore, 1e-9) << "The change from before the call survived it";
+            OnAudioThread(host.playBlock);
+            EXPECT_NEAR(Applied(gain), 0.125, 1e-9) << "The host's change was lost";
+            if (host.setBypass) {
+                EXPECT_TRUE(plugin.bypass) << "The host's bypass was lost";
+            }
+            OnAudioThread([&] {
+                host.setParameter(gain, gainBefore);
+                if (host.setBypass) host.setBypass(false);
+                host.playBlock();
+            });
         }
     }
 
