@@ -448,13 +448,12 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
     }();
 
     const auto nothing = [](int) {};
+    const auto automateAll = [&](int block) {
+        for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
+    };
     const Path paths[] = {
         {"steady blocks", nothing, {}},
-        {"automation of every parameter",
-         [&](int block) {
-             for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
-         },
-         {}},
+        {"automation of every parameter", automateAll, {}},
         {"a Quality change", [&](int block) { plugin->SetParameter(quality, (block % 5) / 4.0); }, {}},
         {"ordinary MIDI",
          [&](int block) {
@@ -473,16 +472,18 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
              }
          },
          true},
+        // The editor is closed from here on: what these change, it shows only as it opens again.
         {"a state loaded from another thread", nothing,
          [&] {
              for (int time = 0; time < 6; ++time) EXPECT_TRUE(plugin->LoadState(time % 2 ? start : other));
          }},
+        // About a second (34 turns of the plug-in's timer), in which an open editor would redraw what automation
+        // changed ten times.
+        {"automation of every parameter after the editor closed", automateAll,
+         [&] { RunMessages([](const Waited& waited) { return waited.ticks >= 34; }); }},
         // A save is a snapshot between two blocks: a block waits for it at most while it copies.
         {.name = "automation of every parameter while the state is saved every 20 ms",
-         .withEachBlock =
-             [&](int block) {
-                 for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
-             },
+         .withEachBlock = automateAll,
          .meanwhile =
              [&] {
                  for (auto next = Clock::now(), end = next + std::chrono::seconds(1); next < end;
