@@ -56,7 +56,8 @@ TEST_F(HostedEditorTest, ClosingOnlyHidesAndASizeThatTheUserDraggedStays) {
 }
 
 // Laying out the editor copies the curve under the processing lock, for which a block would wait, so a closed editor
-// leaves what a load has replaced until it opens again.
+// leaves what a load has replaced until it opens again: a load while it is closed, and one whose refresh comes after it
+// has closed.
 TEST_F(HostedEditorTest, WhatIsLoadedWhileClosedIsShownAsItOpensAgain) {
     const YXmlItem stereo = SaveState();
     plugin.channelMode = PluginChannelMode::Right;
@@ -76,7 +77,12 @@ TEST_F(HostedEditorTest, WhatIsLoadedWhileClosedIsShownAsItOpensAgain) {
     Settle();
     EXPECT_EQ(refreshes, 1);
     EXPECT_EQ(caption(), u"R");
+
     LoadState(stereo);
+    hostedEditor.Close();
+    Settle();
+    EXPECT_EQ(refreshes, 1) << "A closed editor was laid out.";
+    OpenEditor();
     Settle();
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(caption(), u"L+R");

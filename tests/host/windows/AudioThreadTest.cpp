@@ -211,6 +211,9 @@ protected:
         bool editorShares = false;
         /// Saves come meanwhile, and a block's start may wait while one copies the values of the state.
         bool saves = false;
+        /// The editor is closed, and copies nothing under the processing lock: a block waits for none of it, though it
+        /// may still wait for the other short locks that it shares with the user-interface thread.
+        bool editorClosed = false;
     };
 
     /// Plays the path's blocks from the first state, at least 20 and on until `meanwhile` has returned, and expects
@@ -271,7 +274,9 @@ protected:
         // are guarded as briefly: a block may wait for those alone.
         if (path.saves)
             std::cout << "  of the waits, " << calls.waitedLocks[ProcessingLock()] << " for a save's copy\n";
-        if (!path.saves && !path.editorShares) {
+        if (path.editorClosed) {
+            EXPECT_EQ(calls.waitedLocks.count(ProcessingLock()), 0u) << "On the audio thread: " << calls;
+        } else if (!path.saves && !path.editorShares) {
             EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
         }
     }
@@ -479,8 +484,10 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
          }},
         // About a second (34 turns of the plug-in's timer), in which an open editor would redraw what automation
         // changed ten times.
-        {"automation of every parameter after the editor closed", automateAll,
-         [&] { RunMessages([](const Waited& waited) { return waited.ticks >= 34; }); }},
+        {.name = "automation of every parameter after the editor closed",
+         .withEachBlock = automateAll,
+         .meanwhile = [&] { RunMessages([](const Waited& waited) { return waited.ticks >= 34; }); },
+         .editorClosed = true},
         // A save is a snapshot between two blocks: a block waits for it at most while it copies.
         {.name = "automation of every parameter while the state is saved every 20 ms",
          .withEachBlock = automateAll,
