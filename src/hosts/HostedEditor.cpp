@@ -40,6 +40,7 @@ bool HostedEditor::Open(void* hostWindow) {
     editor->AttachToHostWindow(WindowHandle{reinterpret_cast<std::uintptr_t>(hostWindow)});
     plugin.SetEditorOpen(true);
     editor->ShowAsWindow();
+    editor->ShowWhatChangedWhileClosed();
     return true;
 }
 

@@ -1,3 +1,4 @@
+#include "gui/controls/YButton.h"
 #include "hosts/HostKeys.h"
 #include "support/editor/EditorTest.h"
 
@@ -52,6 +53,39 @@ TEST_F(HostedEditorTest, ClosingOnlyHidesAndASizeThatTheUserDraggedStays) {
     OpenEditor();
     EXPECT_TRUE(graph && Editor().IsWindowVisible());
     EXPECT_EQ(hostedEditor.GetSize(), dragged);
+}
+
+// Laying out the editor copies the curve under the processing lock, for which a block would wait, so a closed editor
+// leaves what a load has replaced until it opens again: a load while it is closed, and one whose refresh comes after it
+// has closed.
+TEST_F(HostedEditorTest, WhatIsLoadedWhileClosedIsShownAsItOpensAgain) {
+    const YXmlItem stereo = SaveState();
+    plugin.channelMode = PluginChannelMode::Right;
+    const YXmlItem right = SaveState();
+    LoadState(stereo);
+    Settle();
+    int refreshes = 0;
+    Editor().OnRefresh.Connect(&Editor(), [&] { ++refreshes; });
+    const auto caption = [&] { return dynamic_cast<YButton&>(CaptionButton(u"ChannelMode")).GetContent()->GetText(); };
+    ASSERT_EQ(caption(), u"L+R");
+
+    hostedEditor.Close();
+    LoadState(right);
+    Settle();
+    EXPECT_EQ(refreshes, 0) << "A closed editor was laid out.";
+    OpenEditor();
+    Settle();
+    EXPECT_EQ(refreshes, 1);
+    EXPECT_EQ(caption(), u"R");
+
+    LoadState(stereo);
+    hostedEditor.Close();
+    Settle();
+    EXPECT_EQ(refreshes, 1) << "A closed editor was laid out.";
+    OpenEditor();
+    Settle();
+    EXPECT_EQ(refreshes, 2);
+    EXPECT_EQ(caption(), u"L+R");
 }
 
 }  // namespace

@@ -12,13 +12,18 @@
 
 namespace ondrima {
 
-/// Automation only notes which controls are out of date. This has them redrawn, ten times a second at most.
+/// Automation only notes which controls are out of date. This has them redrawn, ten times a second at most, while the
+/// editor is open; a closed one catches up as it opens (YEditor::ShowWhatChangedWhileClosed).
 class EditorOwner::AutomationUpdateRequestThread {
 public:
     explicit AutomationUpdateRequestThread(YAudioPlugin& plugin)
-        : update([&plugin] { plugin.UpdatePendingEditors(); }),
+        : update([&plugin] {
+              // Nobody sees a closed editor, and redrawing its graph copies the curve under the processing lock, for
+              // which a block would wait. It may have closed since the request.
+              if (plugin.IsEditorOpen()) plugin.UpdatePendingEditors();
+          }),
           thread(YThread::Priority::Lowest, kPeriod, [this, &plugin] {
-              if (plugin.HasPendingEditorUpdates()) update.Request();
+              if (plugin.IsEditorOpen() && plugin.HasPendingEditorUpdates()) update.Request();
           }) {
         thread.Start();
     }

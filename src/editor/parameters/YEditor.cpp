@@ -58,8 +58,17 @@ void YEditor::RepaintNow() {
 }
 
 void YEditor::ShowSettings() {
+    // Nobody sees a closed editor, and laying it out copies the curve under the processing lock, for which a block
+    // would wait.
+    settingsReplacedWhileClosed = !plugin.IsEditorOpen();
+    if (settingsReplacedWhileClosed) return;
     OnRefresh.Fire({this});
     Refresh();
+}
+
+void YEditor::ShowWhatChangedWhileClosed() {
+    plugin.UpdatePendingEditors();
+    if (settingsReplacedWhileClosed) ShowSettings();
 }
 
 void YEditor::OnResized(YSize, YSize newSize) {

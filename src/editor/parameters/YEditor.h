@@ -29,6 +29,9 @@ public:
     /// The tick of its timer.
     void RepaintNow() override;
 
+    /// As it opens: shows the settings that replaced the plug-in's, and the automation that came, while it was closed.
+    void ShowWhatChangedWhileClosed();
+
 private:
     /// The plug-in calls with its locks held, perhaps on the audio thread, so the work is left for later.
     class Link final : public PluginEditor {
@@ -49,6 +52,7 @@ private:
     YAudioPlugin& plugin;
     Link link{*this};
     bool takingHostSize = false;
+    bool settingsReplacedWhileClosed = false;
 };
 
 }  // namespace ondrima

@@ -211,6 +211,9 @@ protected:
         bool editorShares = false;
         /// Saves come meanwhile, and a block's start may wait while one copies the values of the state.
         bool saves = false;
+        /// The editor is closed, and copies nothing under the processing lock: a block waits for none of it, though it
+        /// may still wait for the other short locks that it shares with the user-interface thread.
+        bool editorClosed = false;
     };
 
     /// Plays the path's blocks from the first state, at least 20 and on until `meanwhile` has returned, and expects
@@ -271,7 +274,9 @@ protected:
         // are guarded as briefly: a block may wait for those alone.
         if (path.saves)
             std::cout << "  of the waits, " << calls.waitedLocks[ProcessingLock()] << " for a save's copy\n";
-        if (!path.saves && !path.editorShares) {
+        if (path.editorClosed) {
+            EXPECT_EQ(calls.waitedLocks.count(ProcessingLock()), 0u) << "On the audio thread: " << calls;
+        } else if (!path.saves && !path.editorShares) {
             EXPECT_EQ(calls.Waits(), 0) << "On the audio thread: " << calls;
         }
     }
@@ -448,13 +453,12 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
     }();
 
     const auto nothing = [](int) {};
+    const auto automateAll = [&](int block) {
+        for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
+    };
     const Path paths[] = {
         {"steady blocks", nothing, {}},
-        {"automation of every parameter",
-         [&](int block) {
-             for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
-         },
-         {}},
+        {"automation of every parameter", automateAll, {}},
         {"a Quality change", [&](int block) { plugin->SetParameter(quality, (block % 5) / 4.0); }, {}},
         {"ordinary MIDI",
          [&](int block) {
@@ -473,16 +477,20 @@ TEST_P(AudioThreadCalls, SteadyPlayingAutomationMidiTheEditorAndStateLoadsNeithe
              }
          },
          true},
+        // The editor is closed from here on: what these change, it shows only as it opens again.
         {"a state loaded from another thread", nothing,
          [&] {
              for (int time = 0; time < 6; ++time) EXPECT_TRUE(plugin->LoadState(time % 2 ? start : other));
          }},
+        // About a second (34 turns of the plug-in's timer), in which an open editor would redraw what automation
+        // changed ten times.
+        {.name = "automation of every parameter after the editor closed",
+         .withEachBlock = automateAll,
+         .meanwhile = [&] { RunMessages([](const Waited& waited) { return waited.ticks >= 34; }); },
+         .editorClosed = true},
         // A save is a snapshot between two blocks: a block waits for it at most while it copies.
         {.name = "automation of every parameter while the state is saved every 20 ms",
-         .withEachBlock =
-             [&](int block) {
-                 for (const int index : automated) plugin->SetParameter(index, block % 2 ? 0.3 : 0.7);
-             },
+         .withEachBlock = automateAll,
          .meanwhile =
              [&] {
                  for (auto next = Clock::now(), end = next + std::chrono::seconds(1); next < end;
