@@ -105,14 +105,31 @@ int CountThreads() {
     return count;
 }
 
-/// Of this process, visible, and made by the plug-in.
-bool IsPluginWindow(HWND window) {
+bool IsOurs(HWND window) {
     DWORD process = 0;
     GetWindowThreadProcessId(window, &process);
+    return process == GetCurrentProcessId();
+}
+
+/// Child windows go with their parents, so only the top-level and the message-only windows are counted, shown or not:
+/// an editor that a host has closed is a hidden one of its own.
+int CountWindows() {
+    int count = 0;
+    const auto countOne = [](HWND window, LPARAM counted) -> BOOL {
+        *reinterpret_cast<int*>(counted) += IsOurs(window);
+        return TRUE;
+    };
+    EnumWindows(countOne, reinterpret_cast<LPARAM>(&count));
+    for (HWND window = nullptr; (window = FindWindowExW(HWND_MESSAGE, window, nullptr, nullptr));)
+        count += IsOurs(window);
+    return count;
+}
+
+/// Of this process, visible, and made by the plug-in.
+bool IsPluginWindow(HWND window) {
     wchar_t kind[32] = {};
     GetClassNameW(window, kind, std::size(kind));
-    return process == GetCurrentProcessId() && IsWindowVisible(window) &&
-           std::wstring_view(kind).starts_with(L"YWindow");
+    return IsOurs(window) && IsWindowVisible(window) && std::wstring_view(kind).starts_with(L"YWindow");
 }
 
 }  // namespace
@@ -246,7 +263,7 @@ Resources Resources::InUse() {
     const std::map<int, int> kinds = CountGdiObjects();
     int gdiObjects = 0;
     for (const auto& [kind, count] : kinds) gdiObjects += count;
-    return {CountHeapBytes(), gdiObjects, kinds, CountKernelHandles(), CountThreads()};
+    return {CountHeapBytes(), gdiObjects, kinds, CountWindows(), CountKernelHandles(), CountThreads()};
 }
 
 std::string GdiObjectsBeyondTheSystemCache(const Resources& before, const Resources& after) {
@@ -286,7 +303,8 @@ std::ostream& operator<<(std::ostream& stream, const Resources& resources) {
     stream << resources.heapBytes << " bytes of heap, " << resources.gdiObjects << " GDI objects (";
     for (const auto& [kind, count] : resources.gdiKinds)
         stream << std::hex << "0x" << kind << std::dec << ": " << count << " ";
-    return stream << "by kind), " << resources.kernelHandles << " handles, " << resources.threads << " threads";
+    return stream << "by kind), " << resources.windows << " windows, " << resources.kernelHandles << " handles, "
+                  << resources.threads << " threads";
 }
 
 }  // namespace ondrima

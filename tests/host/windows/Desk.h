@@ -68,6 +68,7 @@ struct Resources {
     std::int64_t heapBytes;
     int gdiObjects;
     std::map<int, int> gdiKinds;  ///< By the system's number of each kind.
+    int windows;                  ///< Of every thread of the process: the top-level and the message-only ones.
     int kernelHandles;
     int threads;
 };

@@ -327,5 +327,32 @@ TEST(EditorLife, OpensAndClosesTwoHundredTimesWithoutGrowthAndThenUnloads) {
     }
 }
 
+// A closed editor is a hidden window of its own until its instance ends. Another instance lives throughout, as in a
+// project, so the window registry, which gives back all its windows as the last instance ends, stays meanwhile.
+TEST(EditorLife, AnEndedInstanceTakesItsEditorsWindowsWithIt) {
+    const Installation installation;
+    const auto kept = installation.Create(Interface::Vst3);
+    const auto showAndEnd = [&](Interface through) {
+        auto plugin = installation.Create(through);
+        { const EditorWindow window(*plugin); }
+        AwaitMessagesHandled();
+        const Resources closed = Resources::InUse();
+        plugin.reset();
+        AwaitMessagesHandled();
+        return std::pair{closed, Resources::InUse()};
+    };
+    for (const Interface through : {Interface::Vst2, Interface::Vst3}) showAndEnd(through);
+    const Resources warm = Resources::InUse();
+    for (int time = 0; time < 4; ++time) {
+        const Interface through = time % 2 ? Interface::Vst3 : Interface::Vst2;
+        const auto [closed, ended] = showAndEnd(through);
+        SCOPED_TRACE(testing::Message() << (through == Interface::Vst2 ? "VST 2.4" : "VST 3") << " from " << warm
+                                        << " over " << closed << " to " << ended);
+        EXPECT_GT(closed.windows, warm.windows) << "The closed editor's window was not counted.";
+        EXPECT_LE(ended.windows, warm.windows);
+        EXPECT_EQ(GdiObjectsBeyondTheSystemCache(warm, ended), "");
+    }
+}
+
 }  // namespace
 }  // namespace ondrima

@@ -205,6 +205,8 @@ TEST(Endurance, SixteenInstancesStayFiniteAndGiveBackWhatTheyTook) {
     EXPECT_GT(blocks, 0);
     EXPECT_LT(after.heapBytes - before.heapBytes, 1 << 20);
     EXPECT_EQ(GdiObjectsBeyondTheSystemCache(before, after), "");
+    // Every instance of the second project has ended by now, and with it every window that its editor made.
+    EXPECT_LE(after.windows, before.windows);
     EXPECT_LE(after.kernelHandles, before.kernelHandles) << "Gained:\n"
                                                          << KernelHandlesGained(handlesBefore, DescribeKernelHandles());
     EXPECT_LE(after.threads, before.threads);

@@ -213,6 +213,7 @@ void UseTheEmptyLibraryOnce(const HostWindow& hostWindow) {
 
 /// What the process holds more for each time that `useOnce` runs, over 50 times.
 struct KeptByEachUse {
+    double windows;
     double kernelHandles;
     double heapBytes;
 };
@@ -222,12 +223,14 @@ KeptByEachUse MeasureFiftyUses(const std::function<void(int time)>& useOnce) {
     const Resources before = Resources::InUse();
     for (int time = 0; time < kTimes; ++time) useOnce(time);
     const Resources after = Resources::InUse();
-    return {double(after.kernelHandles - before.kernelHandles) / kTimes,
+    return {double(after.windows - before.windows) / kTimes,
+            double(after.kernelHandles - before.kernelHandles) / kTimes,
             double(after.heapBytes - before.heapBytes) / kTimes};
 }
 
 std::ostream& operator<<(std::ostream& stream, const KeptByEachUse& kept) {
-    return stream << kept.kernelHandles << " kernel handles and " << kept.heapBytes << " bytes of heap";
+    return stream << kept.windows << " windows, " << kept.kernelHandles << " kernel handles and " << kept.heapBytes
+                  << " bytes of heap";
 }
 
 TEST_F(LibraryLife, LoadsCreatesItsModuleAndUnloadsFiftyTimes) {
@@ -268,6 +271,7 @@ TEST_F(LibraryLife, GivesBackWhatItTookOverFiftyLoadsWithAnInstanceABlockAndAnEd
     const KeptByEachUse byNothing = MeasureFiftyUses([&](int) { UseTheEmptyLibraryOnce(hostWindow); });
 
     std::cout << "Each load keeps " << byThePlugin << "; one of the library of nothing, " << byNothing << std::endl;
+    EXPECT_LE(byThePlugin.windows, 0);
     EXPECT_LE(byThePlugin.kernelHandles, 0);
     EXPECT_LT(byThePlugin.heapBytes - byNothing.heapBytes, 1024);
     EXPECT_FALSE(IsPluginLoaded());
