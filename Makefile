@@ -64,7 +64,7 @@ test-style: check-sources check-waits
 
 check-sources: setup
 	@{ echo "Checking the includes and the layout of the sources, and testing the link guard, the check of unity"\
-		"builds, the fitting of the skin and the test runner" && \
+		"builds, the fitting of the skin, the test runner and the virtual display" && \
 	scripts/check-includes.py && \
 	echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \
 	tests/scripts/link-guard-test.py -v && \
@@ -74,6 +74,8 @@ check-sources: setup
 	tests/scripts/gridfit-test.py && \
 	echo "The test runner: that its last line says how a program ended, whatever ended it" && \
 	tests/scripts/run-test-test.py -v && \
+	echo "The virtual display: that it ends with the command's status and says what of its end failed" && \
+	tests/scripts/with-display-test.py -v && \
 	{ clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; \
 		exit 1; }; }; } $(named)
 

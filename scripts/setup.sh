@@ -8,8 +8,9 @@ packages=(
     g++-mingw-w64-x86-64-posix libz-mingw-w64-dev dpkg-dev patch xz-utils bzip2 googletest
     # What the product calls or embeds
     zlib1g-dev libpng-dev libfreetype-dev libflac-dev libmpg123-dev fonts-open-sans
-    # Running Windows programs
-    wine wine64 xvfb xauth xdotool
+    # Running Windows programs. Without its preloader, Wine takes its fixed places only after the system has put the
+    # loader's heap at a random place, which now and then is Wine's shared page: the program ends at once, status 1.
+    wine wine64 wine64-preloader xvfb xauth xdotool
     # Tests, and the outside programs that they compare with
     libgtest-dev libxml2-utils imagemagick sox flac lame
     # Fuzzers and benchmarks

@@ -13,7 +13,9 @@ source "$(dirname "$0")/common.sh"
 trap 'echo "wine.sh: line $LINENO failed: $BASH_COMMAND" >&2' ERR
 
 template=$ROOT/build/wine-template
-export WINEPREFIX=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine} WINEDEBUG=${WINEDEBUG:--all} LC_ALL=C.UTF-8
+# Of Wine's own messages only the errors of its address space are shown: a program that cannot have its fixed places,
+# as without Wine's preloader, ends at once with status 1, and this is its only word.
+export WINEPREFIX=${ONDRIMA_WINE_PREFIX:-$ROOT/build/wine} WINEDEBUG=${WINEDEBUG:--all,err+virtual} LC_ALL=C.UTF-8
 version=$(wine --version)
 # No offers to download .NET or a browser, no entries in the user's menus, and no debugger window after a crash.
 export WINEDLLOVERRIDES='mscoree,mshtml,winemenubuilder.exe,winedbg.exe='
