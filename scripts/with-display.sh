@@ -25,9 +25,9 @@ end() {
     # Hundreds of processes start every second while the tests run, so the process number of a display that has
     # ended may be another's by now: only a child of this script is ended, whose parent follows its state, after its
     # name in parentheses.
-    local stat='' state parent=''
+    local stat='' parent=''
     read -r stat 2>/dev/null <"/proc/$server/stat" || true
-    read -r state parent _ <<<"${stat##*) }"
+    read -r _ parent _ <<<"${stat##*) }"
     if [[ $parent == "$$" ]]; then
         kill "$server" 2>/dev/null || true
     elif [[ -n ${display-} ]]; then
