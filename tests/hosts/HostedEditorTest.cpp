@@ -1,4 +1,8 @@
+#include <chrono>
+#include <thread>
+
 #include "gui/controls/YButton.h"
+#include "gui/inputs/YControlValue.h"
 #include "hosts/HostKeys.h"
 #include "support/editor/EditorTest.h"
 
@@ -86,6 +90,28 @@ TEST_F(HostedEditorTest, WhatIsLoadedWhileClosedIsShownAsItOpensAgain) {
     Settle();
     EXPECT_EQ(refreshes, 2);
     EXPECT_EQ(caption(), u"L+R");
+}
+
+// Automation only notes the controls that are out of date, and neither the editor's timer nor its thread catches up
+// while it is closed: opening does.
+TEST_F(HostedEditorTest, WhatIsAutomatedWhileClosedIsShownAsItOpensAgain) {
+    const auto shown = [&] { return Find<YControlValue>(u"phase").GetContent()->GetText(); };
+    const YString before = shown();
+    ASSERT_NE(before, u"100.0%");
+
+    hostedEditor.Close();
+    plugin.SetParameter(Equalizer::Phase, 0.5, false);
+    // A few periods of the update thread, which asks ten times a second, and of the editor's timer.
+    for (int pass = 0; pass < 30; ++pass) {
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        Advance(20);
+    }
+    EXPECT_EQ(shown(), before) << "A closed editor was updated.";
+    EXPECT_TRUE(plugin.HasPendingEditorUpdates());
+    OpenEditor();
+    Settle();
+    EXPECT_EQ(shown(), u"100.0%");
+    EXPECT_FALSE(plugin.HasPendingEditorUpdates());
 }
 
 }  // namespace
