@@ -9,6 +9,8 @@ TEST_FUZZ_SECONDS ?= 5
 VST ?= 3
 STATE ?= resources/examples/state.xml
 OUT ?= build/output.wav
+# The checks of the sources, which `make test` runs side by side.
+SOURCE_CHECKS = check-includes check-layout test-link-guard test-unity-check test-skin-fitting test-runner test-display
 SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
 # $(call build,preset[,target]) and $(call ctest,preset[,jobs]). The resource packages draw with the build's job count.
@@ -16,21 +18,22 @@ build = { test -f build/$1/build.ninja || cmake --preset $1; } && \
 	ONDRIMA_JOBS=$(JOBS) $(NICE) cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
 ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-tests=error
 
-.PHONY: plugin run test test-style check-sources check-waits test-native test-threads test-fuzz test-windows \
-	build-windows build-native build-tsan build-fuzz endurance bench fuzz format setup cross clean
+.PHONY: plugin run test test-style check-sources check-waits $(SOURCE_CHECKS) test-native test-threads test-fuzz \
+	test-windows build-windows build-native build-tsan build-fuzz endurance bench fuzz format setup cross clean
 
 # `make test` runs builds beside tests. The four builds take turns, each with all the jobs: Windows, native,
 # ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
 # are done, beside the next build, which takes only the time that the tests leave idle (SCHED_IDLE): a test that counts
-# on its threads running together meets no more than its own kind beside it. The check of the sources runs beside the
-# first build, and the check of the waits, which reads what that build compiled, before the first tests. Each line that
-# a step prints then begins with its name: style, windows (the plug-in's too), native, threads or fuzz; but not the
-# set-up's, which may ask for sudo's password. Each target alone runs as it says.
+# on its threads running together meets no more than its own kind beside it. The checks of the sources run side by side
+# beside the first build, and the check of the waits, which reads what that build compiled, before the first tests. Each
+# line that a step prints then begins with its name: style and its check's (style/skin, style/waits, ...), windows (the
+# plug-in's too), native, threads or fuzz; but not the set-up's, which may ask for sudo's password. Each target alone
+# runs as it says.
 ifdef STEPS_SIDE_BY_SIDE
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
 NICE := chrt --idle 0
-named = 2>&1 | sed -u 's/^/[$(STEP)] /'
+named = 2>&1 | sed -u 's|^|[$(STEP)] |'
 build-native: | build-windows
 build-tsan: | build-native
 build-fuzz: | build-tsan
@@ -41,7 +44,14 @@ test-fuzz: | test-threads
 else
 .NOTPARALLEL:
 endif
-test-style check-sources check-waits: STEP = style
+check-includes: STEP = style/includes
+check-layout: STEP = style/layout
+test-link-guard: STEP = style/link-guard
+test-unity-check: STEP = style/unity
+test-skin-fitting: STEP = style/skin
+test-runner: STEP = style/runner
+test-display: STEP = style/display
+check-waits: STEP = style/waits
 cross plugin build-windows test-windows: STEP = windows
 build-native test-native: STEP = native
 build-tsan test-threads: STEP = threads
@@ -58,26 +68,38 @@ run: plugin
 test:
 	@$(MAKE) --no-print-directory -j STEPS_SIDE_BY_SIDE=1 test-style test-windows test-native test-threads test-fuzz
 
-# The sources are checked beside the first build; the waits in what the Windows build compiled, so that part waits
-# for it, or builds it when this runs alone.
+# The sources are checked beside the first build, each check a target of its own, so that `make test` runs them side
+# by side; the waits in what the Windows build compiled, so that part waits for it, or builds it when this runs alone.
 test-style: check-sources check-waits
+check-sources: $(SOURCE_CHECKS)
+$(SOURCE_CHECKS): setup
 
-check-sources: setup
-	@{ echo "Checking the includes and the layout of the sources, and testing the link guard, the check of unity"\
-		"builds, the fitting of the skin, the test runner and the virtual display" && \
-	scripts/check-includes.py && \
-	echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \
-	tests/scripts/link-guard-test.py -v && \
-	echo "The check of unity builds: that it refuses a source that names an earlier one's internal function" && \
-	tests/scripts/check-unity-test.py -v && \
-	echo "The fitting of the skin's pictures to the pixels of every width" && \
-	tests/scripts/gridfit-test.py && \
-	echo "The test runner: that its last line says how a program ended, whatever ended it" && \
-	tests/scripts/run-test-test.py -v && \
-	echo "The virtual display: that it ends with the command's status and says what of its end failed" && \
-	tests/scripts/with-display-test.py -v && \
-	{ clang-format-14 --dry-run --Werror $(SOURCES) || { echo "Failed: the layout differs. Run 'make format'."; \
-		exit 1; }; }; } $(named)
+check-includes:
+	@{ echo "Checking that each include points only downwards and that the system's own code stays in its folders" && \
+	scripts/check-includes.py; } $(named)
+
+check-layout:
+	@{ echo "Checking the layout of the sources" && { clang-format-14 --dry-run --Werror $(SOURCES) || \
+		{ echo "Failed: the layout differs. Run 'make format'."; exit 1; }; }; } $(named)
+
+test-link-guard:
+	@{ echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \
+	tests/scripts/link-guard-test.py -v; } $(named)
+
+test-unity-check:
+	@{ echo "The check of unity builds: that it refuses a source that names an earlier one's internal function" && \
+	tests/scripts/check-unity-test.py -v; } $(named)
+
+test-skin-fitting:
+	@{ echo "The fitting of the skin's pictures to the pixels of every width" && tests/scripts/gridfit-test.py; } $(named)
+
+test-runner:
+	@{ echo "The test runner: that its last line says how a program ended, whatever ended it" && \
+	tests/scripts/run-test-test.py -v; } $(named)
+
+test-display:
+	@{ echo "The virtual display: that it ends with the command's status and says what of its end failed" && \
+	tests/scripts/with-display-test.py -v; } $(named)
 
 check-waits: build-windows
 	@{ echo "The check of waits: that it refuses each of the toolchain's atomic waits and passes the sound forms" && \
