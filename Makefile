@@ -26,9 +26,9 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 # are done, beside the next build, which takes only the time that the tests leave idle (SCHED_IDLE): a test that counts
 # on its threads running together meets no more than its own kind beside it. The checks of the sources run side by side
 # beside the first build, and the check of the waits, which reads what that build compiled, before the first tests. Each
-# line that a step prints then begins with its name: style and its check's (style/skin, style/waits, ...), windows (the
-# plug-in's too), native, threads or fuzz; but not the set-up's, which may ask for sudo's password. Each target alone
-# runs as it says.
+# line that a step prints then begins with its name: windows (the plug-in's too), native, threads or fuzz, and for a
+# check its target (check-layout, check-waits, ...); but not the set-up's, which may ask for sudo's password. Each
+# target alone runs as it says.
 ifdef STEPS_SIDE_BY_SIDE
 SHELL := bash
 .SHELLFLAGS := -o pipefail -c
@@ -44,14 +44,7 @@ test-fuzz: | test-threads
 else
 .NOTPARALLEL:
 endif
-check-includes: STEP = style/includes
-check-layout: STEP = style/layout
-test-link-guard: STEP = style/link-guard
-test-unity-check: STEP = style/unity
-test-skin-fitting: STEP = style/skin
-test-runner: STEP = style/runner
-test-display: STEP = style/display
-check-waits: STEP = style/waits
+$(SOURCE_CHECKS) check-waits: STEP = $@
 cross plugin build-windows test-windows: STEP = windows
 build-native test-native: STEP = native
 build-tsan test-threads: STEP = threads
@@ -75,7 +68,8 @@ check-sources: $(SOURCE_CHECKS)
 $(SOURCE_CHECKS): setup
 
 check-includes:
-	@{ echo "Checking that each include points only downwards and that the system's own code stays in its folders" && \
+	@{ echo "Checking that each include points only downwards and that Windows' headers and conditions stay in the"\
+		"Windows folders" && \
 	scripts/check-includes.py; } $(named)
 
 check-layout:
