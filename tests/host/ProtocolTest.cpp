@@ -169,6 +169,25 @@ TEST_F(Vst3Protocol, ReportsAStreamThatFails) {
     EXPECT_EQ(component.getState(nullptr), kResultFalse);
 }
 
+// The edit controller's state is the component's: a host stores both and gives them back in its three calls.
+TEST_F(Vst3Protocol, RestoresBothOfAHostsStatesFromTheOneBlock) {
+    plugin.SetParameter(0, 0.25);
+    plugin.Process({}, {}, 0);
+    host::ByteStream componentState, controllerState;
+    ASSERT_EQ(component.getState(&componentState), kResultOk);
+    ASSERT_EQ(controller.getState(&controllerState), kResultOk);
+    EXPECT_TRUE(controllerState.bytes == componentState.bytes);
+
+    host::Vst3Plugin other(installation.GetEntryPoints());
+    componentState.position = controllerState.position = 0;
+    EXPECT_EQ(other.Component().setState(&componentState), kResultOk);
+    componentState.position = 0;
+    EXPECT_EQ(other.Controller().setComponentState(&componentState), kNotImplemented);
+    EXPECT_EQ(other.Controller().setState(&controllerState), kResultOk);
+    EXPECT_EQ(other.Parameter(0), 0.25);
+    EXPECT_TRUE(other.SaveState() == componentState.bytes);
+}
+
 TEST_F(Vst3Protocol, ReadsAStateThatArrivesInSmallPieces) {
     struct Piecemeal final : host::Lent<IBStream> {
         Result read(void* buffer, int count, int* done) override {

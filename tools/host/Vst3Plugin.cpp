@@ -161,6 +161,7 @@ Bytes Vst3Plugin::SaveState() {
     return stream.bytes;
 }
 
+// As a host that stores no state of the controller's: its getState would give the same block again.
 bool Vst3Plugin::LoadState(std::span<const std::uint8_t> state) {
     ByteStream stream;
     stream.bytes.assign(state.begin(), state.end());

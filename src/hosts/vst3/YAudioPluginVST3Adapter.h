@@ -32,7 +32,8 @@ public:
     std::uint32_t addRef() override { return ++references; }
     std::uint32_t release() override;
 
-    // Both the component and the controller.
+    // Both the component and the controller, whose state is the component's block: a host that restores in its three
+    // calls hands it to setState twice.
     Result initialize(FUnknown* context) override;
     Result terminate() override;
     Result setState(IBStream* state) override;
