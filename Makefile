@@ -74,7 +74,8 @@ check-includes:
 
 check-layout:
 	@{ echo "Checking the layout of the sources" && { clang-format-14 --dry-run --Werror $(SOURCES) || \
-		{ echo "Failed: the layout differs. Run 'make format'."; exit 1; }; }; } $(named)
+		{ echo "Failed: the layout differs. Run 'make format'."; exit 1; }; } && \
+	echo "All $(words $(SOURCES)) sources are laid out as clang-format-14 lays them out."; } $(named)
 
 test-link-guard:
 	@{ echo "The link guard: that it refuses each of our files that reach a thread record and removes the library" && \

@@ -38,5 +38,8 @@ def faults(file):
             yield f"src/{path}:{number}: Windows belongs in {', '.join(WINDOWS_FOLDERS)}"
 
 
-found = [fault for file in sorted(SOURCE.rglob("*")) if file.suffix in (".h", ".cpp", ".inc") for fault in faults(file)]
-sys.exit("\n".join(found) or None)
+files = [file for file in sorted(SOURCE.rglob("*")) if file.suffix in (".h", ".cpp", ".inc")]
+found = [fault for file in files for fault in faults(file)]
+if found:
+    sys.exit("\n".join(found))
+print(f"All {len(files)} sources of src/ keep to them.")
