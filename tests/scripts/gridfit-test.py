@@ -459,5 +459,23 @@ class TheSheetOfTheSkin(unittest.TestCase):
                     self.assertLess(share, 0.03)
 
 
+def run_classes_side_by_side():
+    """Runs each class of tests in a process of its own, all at once, and prints each one's lines as it ends: they
+    take from half a second to a quarter of a minute, one after another over half a minute."""
+    classes = [name for name, value in globals().items()
+               if isinstance(value, type) and issubclass(value, unittest.TestCase)]
+    runs = [subprocess.Popen([sys.executable, __file__, name], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,
+                             text=True) for name in classes]
+    failed = []
+    for name, run in zip(classes, runs):
+        output, _ = run.communicate()
+        print(output, end="", flush=True)
+        if run.returncode != 0:
+            failed.append(name)
+    sys.exit(f"Failed: {', '.join(failed)}" if failed else None)
+
+
 if __name__ == "__main__":
+    if len(sys.argv) == 1:
+        run_classes_side_by_side()
     unittest.main(verbosity=2)  # A line as each test ends.
