@@ -40,8 +40,8 @@ void FillTwoBandGradient(YDrawer& drawer, const YRect& rect, YColor color, std::
 void DrawLabelBox(YDrawer& drawer, std::u16string_view text, YColor textColor, YColor boxColor, const YFont& font,
                   const YRect& rect);
 
-/// The size of the label box that holds `text` with `padding` pixels of width and of height beside it; never less than
-/// the frame and the room that the box keeps around the text, which the padding of a small scale would be.
+/// The size of the label box for `text`: the text's size and `padding` pixels more each way, or the room that the box
+/// keeps around its text where that is more, as the padding of a small scale is.
 YSize MeasureLabelBox(const YFont& font, std::u16string_view text, int padding);
 
 /// The rectangle of a dragged selection, whose sides may be reversed.
