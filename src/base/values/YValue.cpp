@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "base/core/Numbers.h"
 #include "base/text/YXmlItem.h"
 
 namespace ondrima {
@@ -30,6 +31,12 @@ YValueContent YValue::GetItemContent(int index) const {
 
 bool YValue::SetItemIndex(int index) {
     return Set01(PositionOfItem(index));
+}
+
+int YValue::GetItemIndex() const {
+    const int count = GetItemCount();
+    if (count <= 0) return -1;
+    return std::clamp(SaturatingInt(RoundHalfUp(Get01() * (count - 1))), 0, count - 1);
 }
 
 bool YValue::StepAlongPosition(int count) {

@@ -58,6 +58,8 @@ public:
     virtual int GetItemCount() const = 0;
     virtual YValueContent GetItemContent(int index) const;
     virtual bool SetItemIndex(int index);
+    /// The item that the value's position stands for, as SetItemIndex places them; -1 without items.
+    virtual int GetItemIndex() const;
     /// The columns of a menu of the items; 0 leaves that to the menu.
     int GetMenuColumnCount() const { return 0; }
 

@@ -40,6 +40,7 @@ public:
     int GetItemCount() const override { return inner.GetItemCount(); }
     YValueContent GetItemContent(int index) const override { return inner.GetItemContent(index); }
     bool SetItemIndex(int index) override { return inner.SetItemIndex(index); }
+    int GetItemIndex() const override { return inner.GetItemIndex(); }
 
 private:
     virtual double ToInner(double position) const { return position * position; }

@@ -82,10 +82,8 @@ public:
     PeakLabelSearch(const YGraphEditor& editor, std::span<const PeakLabel> labels, const LabelPlaces& taken)
         : editor(editor), labels(labels), taken(taken), boxes(labels.size()), best(labels.size()) {
         const int padding = editor.ScaleMark(kLabelPadding);
-        for (const PeakLabel& label : labels) {
-            const auto [width, height] = MeasureText(editor.GetFont(), label.text.View());
-            sizes.push_back({width + padding, height + padding});
-        }
+        for (const PeakLabel& label : labels)
+            sizes.push_back(MeasureLabelBox(editor.GetFont(), label.text.View(), padding));
         Try(0, 0);
     }
 

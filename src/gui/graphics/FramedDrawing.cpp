@@ -1,7 +1,10 @@
 #include "gui/graphics/FramedDrawing.h"
 
+#include <algorithm>
+
 #include "base/core/YException.h"
 #include "gui/graphics/ColorArithmetic.h"
+#include "gui/graphics/TextLayout.h"
 #include "gui/graphics/YBitmap.h"
 
 namespace ondrima {
@@ -9,6 +12,8 @@ namespace {
 
 constexpr std::uint8_t kLabelFillAlpha = 100;
 constexpr std::uint8_t kSelectionFillAlpha = 50;
+// A label's text keeps the box's frame and a pixel of room on each side.
+constexpr int kLabelTextInset = 2;
 
 /// Which third of a framed rectangle, along one axis.
 enum class Band { First, Middle, Last };
@@ -94,7 +99,14 @@ void DrawLabelBox(YDrawer& drawer, std::u16string_view text, YColor textColor, Y
     if (textColor.a == 0) textColor = Inverted(drawer.GetColor(YStdColor::Shape));
     drawer.Rectangle(rect, boxColor, YColorOp::Alphablend);
     drawer.FillRectangle(rect.Shrunk(1, 1), ScaledAlpha(boxColor, kLabelFillAlpha), YColorOp::Alphablend);
-    drawer.AlignedTextOut(font, rect.Shrunk(2, 2), text, YTextFlags::Left, textColor, YColorOp::Alphablend);
+    drawer.AlignedTextOut(font, rect.Shrunk(kLabelTextInset, kLabelTextInset), text, YTextFlags::Left, textColor,
+                          YColorOp::Alphablend);
+}
+
+YSize MeasureLabelBox(const YFont& font, std::u16string_view text, int padding) {
+    const int room = std::max(padding, 2 * kLabelTextInset);
+    const YSize size = MeasureText(font, text);
+    return {SaturatingSum(size.width, room), SaturatingSum(size.height, room)};
 }
 
 void DrawSelectionRectangle(YDrawer& drawer, const YRect& rect, YStdColor color) {

@@ -35,9 +35,14 @@ void DrawBitmapWithLayout(YDrawer& drawer, const YRect& to, const YBitmap& sourc
 /// Shades from `color` at the top to a colour `step` levels nearer to medium brightness half-way down, and back.
 void FillTwoBandGradient(YDrawer& drawer, const YRect& rect, YColor color, std::uint8_t step, YColorOp op);
 
-/// A translucent box with a text at its top left. A transparent `textColor` stands for the inverse of the shape colour.
+/// A translucent box with a text at its top left, inside its frame and a pixel of room. A transparent `textColor`
+/// stands for the inverse of the shape colour. In a box narrower than `MeasureLabelBox` says, the text wraps.
 void DrawLabelBox(YDrawer& drawer, std::u16string_view text, YColor textColor, YColor boxColor, const YFont& font,
                   const YRect& rect);
+
+/// The size of the label box for `text`: the text's size and `padding` pixels more each way, or the room that the box
+/// keeps around its text where that is more, as the padding of a small scale is.
+YSize MeasureLabelBox(const YFont& font, std::u16string_view text, int padding);
 
 /// The rectangle of a dragged selection, whose sides may be reversed.
 void DrawSelectionRectangle(YDrawer& drawer, const YRect& rect, YStdColor color);

@@ -93,9 +93,7 @@ std::optional<YGraphEditor::Label> YGraphEditor::PlaceReadout(const YDrawer& dra
     }
     if (readout.color.a == 0) readout.color = Inverted(drawer.GetColor(YStdColor::Shape));
 
-    const auto [width, height] = MeasureText(GetFont(), readout.text.View());
-    const int padding = ScaleMark(kLabelPadding);
-    const YSize size{width + padding, height + padding};
+    const YSize size = MeasureLabelBox(GetFont(), readout.text.View(), ScaleMark(kLabelPadding));
     readout.box = PlaceLabelClear(pointer, size, takenPlaces).value_or(PlaceLabel(pointer, size));
     return readout;
 }

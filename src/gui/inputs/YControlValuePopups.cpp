@@ -45,6 +45,8 @@ void YControlValue::ShowPlainMenu(std::span<const YValueContent> items) {
             rows.Append(std::make_unique<YMenuItem>(CreateValueContent(item), rows.Count()));
     });
     if (const int columns = value->GetMenuColumnCount(); columns > 0) popupMenu->SetColumnCount(columns);
+    // So that the menu opens on what the control shows, and Enter at once keeps it.
+    popupMenu->SetSelectedIndex(value->GetItemIndex());
     popupMenu->OnClose.Connect(this, &YControlValue::OnValueMenuChoice);
     popupMenu->Show(this);
 }

@@ -202,12 +202,13 @@ void ControlCaptionInstance::AddCaptionButton(ControlRef<YButton>& button, const
         button->flags.focusable = false;
         button->flags.collectsInnerHelp = false;
         button->layoutHints.ratio.x = 0;
-        button->layoutHints.minClientSize = look.size;
-        button->SetDefaultSize();
-        button->UpdateLayout();
         button->OnClick.Connect(&owner, onClick);
         button->OnRightClick.Connect(&owner, onRightClick);
     }
+    // Measured at every update, since the text of a button may change, as the channel mode's does.
+    button->layoutHints.minClientSize = look.size;
+    button->SetDefaultSize();
+    button->UpdateLayout();
     const bool isFirst = panel->GetLayouts().empty();
     if (look.gapBefore && !isFirst) panel->AddLayout<YLayoutOccupyBorder>(0, 0, kButtonGap, 0);
     panel->AddLayout<YLayoutRight>().AddControl(*button);

@@ -126,11 +126,13 @@ TEST(YValueNumber, PositionsAndItemsCoverTheRange) {
         EXPECT_EQ(value.GetItemContent(item).text, YString::FromInteger(item - 3));
         value.SetItemIndex(item);
         EXPECT_EQ(value.variable.Get(), item - 3);
+        EXPECT_EQ(value.GetItemIndex(), item);
     }
     value.maximum = -1;
     EXPECT_EQ(value.Get01(), 1);
     EXPECT_EQ(Real(2, 2, 2).Get01(), 0);
     EXPECT_EQ(Real(5, 2, 9).GetItemCount(), 0);
+    EXPECT_EQ(Real(5, 2, 9).GetItemIndex(), -1);
     EXPECT_EQ(Real(5, 2, 9).GetItemContent(3).text, u"2.0000");
 }
 
@@ -255,6 +257,7 @@ TEST(YValueScale, LeavesStepsItemsTextsAndStorageToTheInnerValue) {
     scale.SetItemIndex(5);
     scale.Step(1, 0);
     EXPECT_EQ(Saved(scale, u"depth"), u"6");
+    EXPECT_EQ(scale.GetItemIndex(), 6) << "the inner value's item, not the one at the scaled position";
     EXPECT_EQ(scale.GetItemContent(5).text, u"5");
     inner.textFunction = [](const YString&) { return YString(u"inner"); };
     EXPECT_EQ(scale.GetDisplayContent().text, u"inner");

@@ -277,5 +277,19 @@ TEST(Boxes, AreTranslucentInsideTheirFrames) {
     EXPECT_EQ(target.At(2, 5), YColor::FromRgb(6, 0, 0));
 }
 
+TEST(Boxes, HoldTheirLabelOnOneLineWhateverThePadding) {
+    // Small scales give the labels of graphs a padding of less than the box's frame and room around its text.
+    const FakeDrawerStyle style;
+    const FixedAdvanceFont font;  // 6 pixels a character, 8 above the baseline
+    for (const int padding : {0, 3, 4, 8}) {
+        const YSize size = MeasureLabelBox(font, u"12 Hz", padding);
+        YBitmap target = FilledBitmap(size, kOpaqueBlack);
+        YDrawerUsingStyle drawer(target, style, {});
+        DrawLabelBox(drawer, u"12 Hz", kOpaqueWhite, kOpaqueBlack, font, YRect::FromSize(size));
+        EXPECT_EQ(InkBounds(target, kOpaqueBlack), (YRect{2, 2, 2 + 5 * 6 - 2, 2 + 8 - 1})) << padding;
+    }
+    EXPECT_EQ(MeasureLabelBox(font, u"12 Hz", 8), (YSize{5 * 6 + 8, 10 + 8}));
+}
+
 }  // namespace
 }  // namespace ondrima

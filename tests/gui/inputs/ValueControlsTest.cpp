@@ -259,6 +259,16 @@ TEST_F(ValueControls, AValueButtonOpensAMenuForUpTo19Items) {
     EXPECT_EQ(notifications, 1);
 }
 
+TEST_F(ValueControls, AValueMenuOpensOnTheItemShownSoThatEnterKeepsIt) {
+    names = Names(u"Low,Medium,High,Very high,Extreme", 5);
+    index = 2;
+    Click(Show<YValueButton>(kRoom, std::make_unique<YValueList>(&index, names)));
+    EXPECT_EQ(OpenMenu().GetSelectedIndex(), 2);
+    HitKey(Enter);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(&FrontWindow(), &window);
+}
+
 TEST_F(ValueControls, ASwitcherStepsAndOffersALongGroupedListAsButtons) {
     names = Names(u"Low 1,Low 2,Low 3,Low 4,Low 5", 20);
     auto& switcher = Show<YSwitcher>(kRoom, std::make_unique<YValueList>(&index, names));

@@ -182,6 +182,27 @@ TEST_F(Caption, AnOwnButtonFollowsItsDescriptionAndMayRemoveItself) {
     EXPECT_EQ(TryFindControl(*window, u"Button0"), nullptr);
 }
 
+TEST_F(Caption, AnOwnButtonIsAsWideAsItsTextWheneverItChanges) {
+    YCaptionButton& own = window->AddCaptionButton(u"Own", CreateTextContent(u"L+R"));
+    ShowWindow(*window);
+    YButton& button = *style.GetCaptionButtonTag(own);
+    const int narrow = button.GetSize().width;
+    const auto widthFor = [&](const char16_t* text) {
+        YWindow other(u"Other", YWindowOptions{.size = {300, 100}});
+        const YCaptionButton& fresh = other.AddCaptionButton(u"Own", CreateTextContent(text));
+        ShowWindow(other);
+        return style.GetCaptionButtonTag(fresh)->GetSize().width;
+    };
+    ASSERT_GT(widthFor(u"Left and right"), narrow);
+
+    own.content = CreateTextContent(u"Left and right");
+    window->Refresh();
+    EXPECT_EQ(button.GetSize().width, widthFor(u"Left and right")) << "as a button made with that text";
+    own.content = CreateTextContent(u"L+R");
+    window->Refresh();
+    EXPECT_EQ(button.GetSize().width, narrow);
+}
+
 TEST_F(Caption, TextIsCentredOnTheWindowUnlessTheButtonsAreInTheWay) {
     ShowWindow(*window);  // Four buttons leave 220 pixels.
     for (const bool asContent : {false, true}) {
