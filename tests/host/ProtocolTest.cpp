@@ -169,23 +169,29 @@ TEST_F(Vst3Protocol, ReportsAStreamThatFails) {
     EXPECT_EQ(component.getState(nullptr), kResultFalse);
 }
 
-// The edit controller's state is the component's: a host stores both and gives them back in its three calls.
+// The edit controller's state is the component's: a host stores both and gives them back in its three calls, each of
+// which loads what it is given, so where the two differ (a change came between the host's two saves) the last wins.
 TEST_F(Vst3Protocol, RestoresBothOfAHostsStatesFromTheOneBlock) {
-    plugin.SetParameter(0, 0.25);
-    plugin.Process({}, {}, 0);
-    host::ByteStream componentState, controllerState;
-    ASSERT_EQ(component.getState(&componentState), kResultOk);
-    ASSERT_EQ(controller.getState(&controllerState), kResultOk);
-    EXPECT_TRUE(controllerState.bytes == componentState.bytes);
+    const auto statesWith = [&](double value) {
+        plugin.SetParameter(0, value);
+        plugin.Process({}, {}, 0);
+        std::pair<host::ByteStream, host::ByteStream> states;
+        EXPECT_EQ(component.getState(&states.first), kResultOk);
+        EXPECT_EQ(controller.getState(&states.second), kResultOk);
+        EXPECT_TRUE(states.first.bytes == states.second.bytes);
+        return states;
+    };
+    host::ByteStream componentState = statesWith(0.25).first, controllerState = statesWith(0.75).second;
 
     host::Vst3Plugin other(installation.GetEntryPoints());
     componentState.position = controllerState.position = 0;
     EXPECT_EQ(other.Component().setState(&componentState), kResultOk);
+    EXPECT_EQ(other.Parameter(0), 0.25);
     componentState.position = 0;
     EXPECT_EQ(other.Controller().setComponentState(&componentState), kNotImplemented);
     EXPECT_EQ(other.Controller().setState(&controllerState), kResultOk);
-    EXPECT_EQ(other.Parameter(0), 0.25);
-    EXPECT_TRUE(other.SaveState() == componentState.bytes);
+    EXPECT_EQ(other.Parameter(0), 0.75);
+    EXPECT_TRUE(other.SaveState() == controllerState.bytes);
 }
 
 TEST_F(Vst3Protocol, ReadsAStateThatArrivesInSmallPieces) {

@@ -460,8 +460,8 @@ class TheSheetOfTheSkin(unittest.TestCase):
 
 
 def run_classes_side_by_side():
-    """Runs each class of tests in a process of its own, all at once, and prints each one's lines as it ends: they
-    take from half a second to a quarter of a minute, one after another over half a minute."""
+    """Runs each class of tests in a process of its own, all at once, and prints their lines class by class in their
+    order, each as soon as it and those before it have ended: one after another they took over half a minute."""
     classes = [name for name, value in globals().items()
                if isinstance(value, type) and issubclass(value, unittest.TestCase)]
     runs = [subprocess.Popen([sys.executable, __file__, name], stdout=subprocess.PIPE, stderr=subprocess.STDOUT,

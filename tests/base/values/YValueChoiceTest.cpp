@@ -64,6 +64,11 @@ TEST(YValueEnum, NeverLeavesItsItems) {
     EXPECT_EQ(value.GetDisplayContentAt(0.7).text, u"Left and right");
     for (const int index : {-1, 5}) EXPECT_EQ(value.GetItemContent(index).text, u"");
     EXPECT_EQ(value.GetDisplayContentAt(2).text, u"");
+
+    EXPECT_EQ(value.GetItemIndex(), value.variable.Get());
+    side = Side{60};  // as one who shares the variable may set it
+    EXPECT_EQ(value.GetDisplayText(), u"");
+    EXPECT_EQ(value.GetItemIndex(), -1) << "no item, as none shows";
 }
 
 TEST(YValueEnum, IsDefinedAndStoredByName) {
