@@ -1,6 +1,7 @@
 #include "editor/help/ControlSections.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "base/core/YException.h"
 #include "base/streams/YFile.h"
@@ -45,10 +46,12 @@ bool HeadsChapter(const YControl& control) {
            std::max(size.width, size.height) >= kLeastChapterSize;
 }
 
-/// The heading has shown the icon, so "[icon] button copies" reads "the button copies" here.
+/// The heading has shown the icon, so "[icon] button copies" reads "the button copies" here, and "The button copies"
+/// where it opens the paragraph.
 YString ParagraphOf(const YString& help) {
     YString html = MarkupToHtml(help);
-    ReplaceIconMarkers(html, [] { return YString(u"the"); });
+    bool opening = OpensWithIconMarker(html);
+    ReplaceIconMarkers(html, [&] { return YString(std::exchange(opening, false) ? u"The" : u"the"); });
     return html.IsEmpty() ? html : u"\n<p>\n" + html + u"\n</p>";
 }
 

@@ -7,6 +7,8 @@ namespace {
 constexpr const char16_t* kSpanTags[] = {u"name",      u"shortcut", u"shortcutnop", u"control", u"value", u"range",
                                          u"reference", u"symbol",   u"example",     u"cred",    u"cblue", u"cgreen"};
 
+constexpr std::u16string_view kIconMarker = u"<img icon";
+
 }  // namespace
 
 YString MarkupToHtml(YString text) {
@@ -33,16 +35,29 @@ YString FindMarkedName(const YString& help) {
 }
 
 bool ReplaceIconMarkers(YString& text, const std::function<YString()>& replacement) {
-    constexpr std::u16string_view kMarker = u"<img icon";
     bool found = false;
-    for (int start = text.FindNoCase(kMarker); start >= 0; found = true) {
+    for (int start = text.FindNoCase(kIconMarker); start >= 0; found = true) {
         const int end = text.IndexOf(u'>', start);
         text.Delete(start, end < 0 ? kWholeText : end - start + 1);
         const YString inserted = replacement();
         text.Insert(start, inserted);
-        start = text.FindNoCase(kMarker, start + inserted.Length());
+        start = text.FindNoCase(kIconMarker, start + inserted.Length());
     }
     return found;
+}
+
+bool OpensWithIconMarker(const YString& text) {
+    const int marker = text.FindNoCase(kIconMarker);
+    if (marker < 0) return false;
+    bool inTag = false;
+    for (int at = 0; at < marker; ++at) {
+        const char16_t unit = text[at];
+        if (unit == u'<' || unit == u'>')
+            inTag = unit == u'<';
+        else if (!inTag && unit != u' ' && unit != u'\n' && unit != u'\t' && unit != u'\r')
+            return false;
+    }
+    return !inTag;
 }
 
 }  // namespace ondrima

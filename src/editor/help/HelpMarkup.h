@@ -18,4 +18,7 @@ YString FindMarkedName(const YString& help);
 /// never closed takes the rest of the text.
 bool ReplaceIconMarkers(YString& text, const std::function<YString()>& replacement);
 
+/// Whether an <img icon...> is the first that the text shows, before any character but tags and white space.
+bool OpensWithIconMarker(const YString& text);
+
 }  // namespace ondrima

@@ -21,6 +21,8 @@ void YSwitcher::AddArrow(const YString& id, YStdIcon icon, void (YSwitcher::*onC
     auto& arrow = AddLayout<YLayoutRight>().Add<YButton>(id, CreateIconContent(icon));
     arrow.SetControlType(YControlType::NoBackground);
     arrow.flags.useParentHelp = true;
+    // The switcher steps with the arrow keys itself, and an arrow without a background could not show the focus.
+    arrow.flags.focusable = false;
     arrow.OnClick.Connect(this, onClick);
 }
 

@@ -188,8 +188,8 @@ void YListBoxBase::GetUsageHelp(YXmlItem& element) const {
     add(u"<control>Left mouse button</control> selects an item. A click on a check box checks or unchecks the item.");
     if (listFlags.itemMovable)
         add(u"<control>Left mouse button drag</control> changes the order of the items by moving the selected ones.");
-    add(u"<control>Mouse-wheel</control> scrolls the view.");
-    add(u"<control>Arrow keys</control>, <control>page-up</control> and <control>page-down</control> "
+    add(u"<control>Mouse wheel</control> scrolls the view.");
+    add(u"<control>Arrow keys</control>, <control>Page Up</control> and <control>Page Down</control> "
         u"move the selection.");
     add(u"<control>Space</control> checks or unchecks the selected items.");
     add(u"<control>Home</control> key selects the first item, <control>End</control> selects the last one.");

@@ -54,10 +54,23 @@ TEST(HelpMarkup, BecomesHtml) {
     EXPECT_EQ(text, u"<img icon>, <img number=1>, <img icon>");
 }
 
+TEST(HelpMarkup, TellsWhetherAnIconOpensTheText) {
+    struct Case {
+        const char16_t* text;
+        bool opens;
+    };
+    for (auto [text, opens] : {Case{u"<p class=text><name><IMG icon=a> button</name>", true},
+                               {u" \n<img icon=a>", true},
+                               {u"<name>A <img icon=a> button</name>", false},
+                               {u"<b <img icon=a>", false},
+                               {u"<name>No marker</name>", false}})
+        EXPECT_EQ(OpensWithIconMarker(text), opens) << YString(text).ToUTF8();
+}
+
 TEST_F(Documentation, IsExactToTheByte) {
     window.AddCaptionButton(u"go", CreateTextContent(u"Go")).help = u"<name>Go</name> goes.";
     window.AddCaptionButton(u"mute", CreateTextContent(u"M")).help = u"It has no name.";
-    window.Add<Gadget>(u"a/b", u"<name><img icon=ok> button</name> \u00E9", u"Gadget");
+    window.Add<Gadget>(u"a/b", u"<name><img icon=ok> button</name> \u00E9 as <img icon=ok> does", u"Gadget");
     window.Add<Gadget>(u"silent", u"", u"GADGET").Add<Gadget>(u"inner", u"<name>Inner</name>");
     window.Add<Gadget>(u"hidden", u"x").SetVisible(false);
     auto& secret = window.Add<Gadget>(u"secret", u"x");
@@ -77,8 +90,8 @@ TEST_F(Documentation, IsExactToTheByte) {
         "<link rel=\"stylesheet\" href=\"styles.css\" type=\"text/css\" />\n</head>\n<body>\n\n"
         "\n\n<h1>W</h1>\n<img src=\"images/W.png\" align=\"center\" />\n"
         "\n\n<h3><img src=\"images/W_go.png\" />\nGo</h3>\n<p>\n<span class=\"name\">Go</span> goes.\n</p>"
-        "\n\n<h3><img src=\"images/W_ab.png\" /> button</h3>\n<p>\n<span class=\"name\">the button</span> "
-        "\xC3\xA9\n</p>"
+        "\n\n<h3><img src=\"images/W_ab.png\" /> button</h3>\n<p>\n<span class=\"name\">The button</span> "
+        "\xC3\xA9 as the does\n</p>"
         "\n\n<h3><img src=\"images/W_silent_inner.png\" />\nInner</h3>\n<p>\n<span class=\"name\">Inner</span>\n</p>"
         "\n\n\n\n<br /><h1>Control specification</h1><br />\n\n\n"
         "<h2>Gadget</h2>\n\n<img src=\"images/controls/W_ab.png\" align=\"center\" />\n\n"

@@ -293,6 +293,23 @@ TEST_F(ValueControls, ASwitcherStepsAndOffersALongGroupedListAsButtons) {
     EXPECT_EQ(index, 7);
 }
 
+TEST_F(ValueControls, TheFocusPassesOverTheArrowsOfASwitcherAndStaysAsTheyAreClicked) {
+    names = Names(u"A,B,C", 3);
+    int other = 0;
+    auto& first = window.AddLayout<YLayoutLeft>().Add<YSwitcher>(u"First", std::make_unique<YValueList>(&index, names));
+    auto& second =
+        window.AddLayout<YLayoutLeft>().Add<YSwitcher>(u"Second", std::make_unique<YValueList>(&other, names));
+    ShowWindow(window);
+    first.SetFocus();
+    HitKey(Tab);
+    EXPECT_TRUE(second.IsFocused());
+    Click(FindControl(first, u"Up"));
+    EXPECT_EQ(index, 1);
+    EXPECT_TRUE(second.IsFocused());
+    HitKey(Up);
+    EXPECT_EQ(other, 1);
+}
+
 // Laid out while it shows a short item, the control still has room for the longest.
 TEST_F(ValueControls, ItemListsMakeRoomForTheirLongestItem) {
     names = Names(u"Mix,Left and right", 2);
