@@ -169,8 +169,8 @@ TEST_F(Vst3Protocol, ReportsAStreamThatFails) {
     EXPECT_EQ(component.getState(nullptr), kResultFalse);
 }
 
-// The edit controller's state is the component's: a host stores both and gives them back in its three calls, each of
-// which loads what it is given, so where the two differ (a change came between the host's two saves) the last wins.
+// The edit controller's state is the component's: a host stores both and gives them back in its three calls, of which
+// both setStates load what they are given, so where the two differ (a change came between its two saves) the last wins.
 TEST_F(Vst3Protocol, RestoresBothOfAHostsStatesFromTheOneBlock) {
     const auto statesWith = [&](double value) {
         plugin.SetParameter(0, value);

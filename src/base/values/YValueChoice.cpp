@@ -29,11 +29,6 @@ int YValueChoice::ItemAt(double position) const {
     return SaturatingInt(position * (itemCount - 1) + 0.5);
 }
 
-int YValueChoice::GetItemIndex() const {
-    const int index = variable.Get();
-    return index >= 0 && index < itemCount ? index : -1;
-}
-
 int YValueChoice::Constrain(int index) const {
     return std::max(0, std::min(index, itemCount - 1));
 }

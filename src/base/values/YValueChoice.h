@@ -26,8 +26,6 @@ public:
     YValueContent GetItemContent(int index) const override { return {GetItemName(index)}; }
     /// Clamps the index.
     bool SetItemIndex(int index) override { return variable.Set(Constrain(index)); }
-    /// -1 for an index that names nothing, which shows no item either.
-    int GetItemIndex() const override;
 
     YVariable<int> variable;
     int defaultIndex;

@@ -36,12 +36,12 @@ void DrawBitmapWithLayout(YDrawer& drawer, const YRect& to, const YBitmap& sourc
 void FillTwoBandGradient(YDrawer& drawer, const YRect& rect, YColor color, std::uint8_t step, YColorOp op);
 
 /// A translucent box with a text at its top left, inside its frame and a pixel of room. A transparent `textColor`
-/// stands for the inverse of the shape colour. A box too narrow for the text and that room wraps it.
+/// stands for the inverse of the shape colour. In a box too narrow for the text and that room, the text wraps.
 void DrawLabelBox(YDrawer& drawer, std::u16string_view text, YColor textColor, YColor boxColor, const YFont& font,
                   const YRect& rect);
 
-/// The size of the label box for `text`: the text's size and `padding` pixels more each way, but never less than the
-/// frame and room that the box keeps around its text, which the padding of a small scale falls short of.
+/// The size of the label box for `text`: the text's size and `padding` pixels more each way, or, where the padding of a
+/// small scale is less, as many more as the box's frame and the room inside it take.
 YSize MeasureLabelBox(const YFont& font, std::u16string_view text, int padding);
 
 /// The rectangle of a dragged selection, whose sides may be reversed.

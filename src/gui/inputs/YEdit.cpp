@@ -253,7 +253,8 @@ void YEdit::GetUsageHelp(YXmlItem& element) const {
     WriteUsageHelp(element, "Edit",
                    "An edit is the standard way to enter any text. The text may be limited in its length, or in the "
                    "characters that it allows.",
-                   {"<control>Shift+arrows/home/end</control> modifies the selection.",
+                   {"<control>Shift</control> with the <control>arrow keys</control>, <control>Home</control> or "
+                    "<control>End</control> modifies the selection.",
                     "<control>Ctrl+C</control> copies the selected text to the clipboard.",
                     "<control>Ctrl+V</control> pastes the text from the clipboard, in place of the selected text or at "
                     "the cursor.",

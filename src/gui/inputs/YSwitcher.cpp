@@ -21,9 +21,15 @@ void YSwitcher::AddArrow(const YString& id, YStdIcon icon, void (YSwitcher::*onC
     auto& arrow = AddLayout<YLayoutRight>().Add<YButton>(id, CreateIconContent(icon));
     arrow.SetControlType(YControlType::NoBackground);
     arrow.flags.useParentHelp = true;
-    // The switcher steps with the arrow keys itself, and an arrow without a background could not show the focus.
+    // The switcher itself steps with Up and Down, and an arrow without a background cannot show the focus.
     arrow.flags.focusable = false;
     arrow.OnClick.Connect(this, onClick);
+}
+
+void YSwitcher::ArrowClicked(int direction) {
+    // The switcher takes the focus, as a click on its field gives it, so that the keys step what the click stepped.
+    SetFocus();
+    StepOnce(direction);
 }
 
 void YSwitcher::StepOnce(int direction) {
@@ -62,8 +68,8 @@ void YSwitcher::GetUsageHelp(YXmlItem& element) const {
         "A switcher is an alternative to trackers and knobs for a value that has only a limited set of choices.",
         {"<control>Left mouse button</control> shows a menu of all the possible values. This may be "
          "unavailable if there are too many of them.",
-         "<control>Up</control> and <control>down</control> arrow keys, <control>buttons</control> in the "
-         "control and <control>mouse wheel</control> increase or decrease the value."});
+         "<control>Up</control> and <control>Down</control> arrow keys, the <control>buttons</control> in the "
+         "control and the <control>mouse wheel</control> increase or decrease the value."});
 }
 
 }  // namespace ondrima

@@ -17,8 +17,9 @@ public:
 
 private:
     void AddArrow(const YString& id, YStdIcon icon, void (YSwitcher::*onClick)());
-    void OnUpClick() { StepOnce(1); }
-    void OnDownClick() { StepOnce(-1); }
+    void OnUpClick() { ArrowClicked(1); }
+    void OnDownClick() { ArrowClicked(-1); }
+    void ArrowClicked(int direction);
     void StepOnce(int direction);
     bool ProcessKey(const YSystemEvent& event);
 };

@@ -66,9 +66,6 @@ TEST(YValueEnum, NeverLeavesItsItems) {
     EXPECT_EQ(value.GetDisplayContentAt(2).text, u"");
 
     EXPECT_EQ(value.GetItemIndex(), value.variable.Get());
-    side = Side{60};  // as one who shares the variable may set it
-    EXPECT_EQ(value.GetDisplayText(), u"");
-    EXPECT_EQ(value.GetItemIndex(), -1) << "no item, as none shows";
 }
 
 TEST(YValueEnum, IsDefinedAndStoredByName) {

@@ -293,7 +293,7 @@ TEST_F(ValueControls, ASwitcherStepsAndOffersALongGroupedListAsButtons) {
     EXPECT_EQ(index, 7);
 }
 
-TEST_F(ValueControls, TheFocusPassesOverTheArrowsOfASwitcherAndStaysAsTheyAreClicked) {
+TEST_F(ValueControls, TheFocusPassesOverTheArrowsOfASwitcherAndComesToItAsTheyAreClicked) {
     names = Names(u"A,B,C", 3);
     int other = 0;
     auto& first = window.AddLayout<YLayoutLeft>().Add<YSwitcher>(u"First", std::make_unique<YValueList>(&index, names));
@@ -305,9 +305,10 @@ TEST_F(ValueControls, TheFocusPassesOverTheArrowsOfASwitcherAndStaysAsTheyAreCli
     EXPECT_TRUE(second.IsFocused());
     Click(FindControl(first, u"Up"));
     EXPECT_EQ(index, 1);
-    EXPECT_TRUE(second.IsFocused());
+    EXPECT_TRUE(first.IsFocused());
     HitKey(Up);
-    EXPECT_EQ(other, 1);
+    EXPECT_EQ(index, 2);
+    EXPECT_EQ(other, 0);
 }
 
 // Laid out while it shows a short item, the control still has room for the longest.
