@@ -27,9 +27,11 @@ void YSwitcher::AddArrow(const YString& id, YStdIcon icon, void (YSwitcher::*onC
 }
 
 void YSwitcher::ArrowClicked(int direction) {
-    // The switcher takes the focus, as a click on its field gives it, so that the keys step what the click stepped.
+    // The switcher takes the focus, as a press on its field gives it, so that the keys step what the click stepped. The
+    // control that loses the focus hears of it first, and may end this one.
+    const ControlRef self(this);
     SetFocus();
-    StepOnce(direction);
+    if (self) StepOnce(direction);
 }
 
 void YSwitcher::StepOnce(int direction) {

@@ -65,7 +65,9 @@ TEST(YValueEnum, NeverLeavesItsItems) {
     for (const int index : {-1, 5}) EXPECT_EQ(value.GetItemContent(index).text, u"");
     EXPECT_EQ(value.GetDisplayContentAt(2).text, u"");
 
-    EXPECT_EQ(value.GetItemIndex(), value.variable.Get());
+    side = Side{60};  // as one who shares the variable may set it
+    EXPECT_EQ(value.GetDisplayText(), u"");
+    EXPECT_EQ(value.GetItemIndex(), 4) << "the item that clamping gives, as a menu always has one";
 }
 
 TEST(YValueEnum, IsDefinedAndStoredByName) {
