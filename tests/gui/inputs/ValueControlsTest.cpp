@@ -311,6 +311,30 @@ TEST_F(ValueControls, TheFocusPassesOverTheArrowsOfASwitcherAndComesToItAsTheyAr
     EXPECT_EQ(other, 0);
 }
 
+// The control that loses the focus hears of it before the arrow's step, and may end the switcher.
+TEST_F(ValueControls, ASwitcherThatTheFocusMoveEndsStepsNothing) {
+    struct EndsOneAsItLosesTheFocus final : YControl {
+        using YControl::YControl;
+        bool ProcessEvent(YSystemEvent& event) override {
+            if (event.type == YSystemEvent::Type::FocusLost && victim) std::exchange(victim, nullptr)->Delete();
+            return YControl::ProcessEvent(event);
+        }
+        YControl* victim = nullptr;
+    };
+    names = Names(u"A,B,C", 3);
+    auto& keeper = window.AddLayout<YLayoutLeft>().Add<EndsOneAsItLosesTheFocus>(u"Keeper");
+    keeper.StoreSize({20, 20});
+    auto& switcher =
+        window.AddLayout<YLayoutLeft>().Add<YSwitcher>(u"Switcher", std::make_unique<YValueList>(&index, names));
+    ShowWindow(window);
+    keeper.SetFocus();
+    ASSERT_TRUE(keeper.IsFocused());
+    keeper.victim = &switcher;
+    Click(FindControl(switcher, u"Up"));
+    EXPECT_EQ(TryFindControl(window, u"Switcher"), nullptr);
+    EXPECT_EQ(index, 0);
+}
+
 // Laid out while it shows a short item, the control still has room for the longest.
 TEST_F(ValueControls, ItemListsMakeRoomForTheirLongestItem) {
     names = Names(u"Mix,Left and right", 2);
