@@ -185,9 +185,10 @@ void YZoomer::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
     WriteUsageHelp(element, "Zoomer", "A zoomer provides a simple way to zoom and move in a view that can be enlarged.",
-                   {"<control>Plus (+) button</control> zooms in.", "<control>Minus (-) button</control> zooms out.",
-                    "<control>Slash (/) button</control> zooms to the default ratio, which typically means zooming all "
-                    "the way out."});
+                   {"The <control>magnifier with a plus</control> zooms in.",
+                    "The <control>magnifier with a minus</control> zooms out.",
+                    "The <control>plain magnifier</control> zooms to the default ratio, which typically means zooming "
+                    "all the way out."});
 }
 
 }  // namespace ondrima
