@@ -42,4 +42,5 @@ files = [file for file in sorted(SOURCE.rglob("*")) if file.suffix in (".h", ".c
 found = [fault for file in files for fault in faults(file)]
 if found:
     sys.exit("\n".join(found))
-print(f"All {len(files)} sources of src/ keep to them.")
+print(f"All {len(files)} sources of src/ include only what docs/architecture.md lets them, and Windows only in "
+      f"{', '.join(WINDOWS_FOLDERS)}.")

@@ -161,7 +161,8 @@ Bytes Vst3Plugin::SaveState() {
     return stream.bytes;
 }
 
-// As a host that stores no state of the controller's: its getState would give the same block again.
+// The controller's getState would give the component's block again, so this host restores as one that stores no
+// state of the controller's: with the component's setState and setComponentState alone.
 bool Vst3Plugin::LoadState(std::span<const std::uint8_t> state) {
     ByteStream stream;
     stream.bytes.assign(state.begin(), state.end());

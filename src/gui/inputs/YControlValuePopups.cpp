@@ -15,13 +15,20 @@ namespace {
 /// The modal value of the first item's button; the standard ones lie below it.
 constexpr int kFirstItemResult = 100;
 
-std::vector<YValueContent> ListItems(const YControlValue& control) {
+/// A value's items, and the one that its position stands for, read at one moment.
+struct ItemList {
+    std::vector<YValueContent> items;
+    int shown = -1;
+};
+
+ItemList ListItems(const YControlValue& control) {
     const auto lock = control.LockShared();
     const YValue& value = *control.GetValue();
-    std::vector<YValueContent> items;
+    ItemList list;
     for (int index = 0, count = value.GetItemCount(); index < count; ++index)
-        items.push_back(value.GetItemContent(index));
-    return items;
+        list.items.push_back(value.GetItemContent(index));
+    list.shown = value.GetItemIndex();
+    return list;
 }
 
 }  // namespace
@@ -33,20 +40,21 @@ bool YControlValue::HasItemList() const {
 
 void YControlValue::ShowValueMenu() {
     if (!menuAllowed || !HasItemList()) return;
-    const std::vector<YValueContent> items = ListItems(*this);
-    const std::vector<int> columnStarts = FindColumnStarts(items);
-    columnStarts.empty() ? ShowPlainMenu(items) : RunColumnWindow(items, columnStarts);
+    const ItemList list = ListItems(*this);
+    const std::vector<int> columnStarts = FindColumnStarts(list.items);
+    columnStarts.empty() ? ShowPlainMenu(list.items, list.shown) : RunColumnWindow(list.items, columnStarts);
 }
 
-void YControlValue::ShowPlainMenu(std::span<const YValueContent> items) {
+void YControlValue::ShowPlainMenu(std::span<const YValueContent> items, int shown) {
     popupMenu = std::make_unique<YMenu>();
     popupMenu->EditItems([&](YMenu::ItemList& rows) {
         for (const YValueContent& item : items)
             rows.Append(std::make_unique<YMenuItem>(CreateValueContent(item), rows.Count()));
     });
     if (const int columns = value->GetMenuColumnCount(); columns > 0) popupMenu->SetColumnCount(columns);
-    // So that the menu opens on what the control shows, and Enter at once keeps it.
-    popupMenu->SetSelectedIndex(value->GetItemIndex());
+    // So that the menu opens on what the control shows (for a value that names no item, the nearest), and Enter at
+    // once keeps it.
+    popupMenu->SetSelectedIndex(shown);
     popupMenu->OnClose.Connect(this, &YControlValue::OnValueMenuChoice);
     popupMenu->Show(this);
 }

@@ -347,7 +347,7 @@ void YTabSet::GetUsageHelp(YXmlItem& element) const {
         {"<control>Left mouse button</control> selects a tab.",
          "<control>Right mouse button</control> shows a menu of all the tabs. This helps when there are too "
          "many tabs to fit in the control.",
-         "<control>Left and right arrows</control> select the neighboring tab.",
+         "<control>Left</control> and <control>Right</control> arrow keys select the neighboring tab.",
          "Click one of the buttons at the border to scroll the control and show the tabs that are out of view."});
 }
 

@@ -192,7 +192,7 @@ void YListBoxBase::GetUsageHelp(YXmlItem& element) const {
     add(u"<control>Arrow keys</control>, <control>Page Up</control> and <control>Page Down</control> "
         u"move the selection.");
     add(u"<control>Space</control> checks or unchecks the selected items.");
-    add(u"<control>Home</control> key selects the first item, <control>End</control> selects the last one.");
+    add(u"<control>Home key</control> selects the first item, <control>End key</control> the last one.");
     if (!listFlags.multiSelect) return;
     add(u"<control>Click with Ctrl</control> selects or deselects an item.");
     add(u"<control>Click with Shift</control> selects all the items from the selected one to the clicked one.");

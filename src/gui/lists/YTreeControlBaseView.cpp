@@ -194,12 +194,12 @@ void YTreeControlBase::GetUsageHelp(YXmlItem& element) const {
         element,
         "<control>Left mouse button</control> selects an item. A click on a check box checks or unchecks the item.");
     AddUsageGesture(element,
-                    "The <control>mouse wheel</control>, the <control>Up</control> and <control>Down</control> arrow "
-                    "keys, <control>Page Up</control> and <control>Page Down</control> move the selection.");
+                    "<control>Mouse wheel</control>, <control>Up</control> and <control>Down</control> arrow keys, "
+                    "<control>Page Up</control> and <control>Page Down</control> move the selection.");
     AddUsageGesture(element, "<control>Enter</control> opens or closes the selected item.");
     AddUsageGesture(element, "<control>Space</control> checks or unchecks the selected item.");
-    AddUsageGesture(
-        element, "<control>Home</control> key selects the topmost item, <control>End</control> selects the last one.");
+    AddUsageGesture(element,
+                    "<control>Home key</control> selects the topmost item, <control>End key</control> the last one.");
 }
 
 }  // namespace ondrima
