@@ -184,11 +184,11 @@ void YZoomer::LoadXmlState(const YXmlItem& element) {
 void YZoomer::GetUsageHelp(YXmlItem& element) const {
     const auto lock = LockShared();
     YControl::GetUsageHelp(element);
-    WriteUsageHelp(element, "Zoomer", "A zoomer provides a simple way to zoom and move in a view that can be enlarged.",
-                   {"The <control>magnifier with a plus</control> zooms in.",
-                    "The <control>magnifier with a minus</control> zooms out.",
-                    "The <control>plain magnifier</control> zooms to the default ratio, which typically means zooming "
-                    "all the way out."});
+    WriteUsageHelp(
+        element, "Zoomer", "A zoomer provides a simple way to zoom and move in a view that can be enlarged.",
+        {"<control>Magnifier with a plus</control> zooms in.", "<control>Magnifier with a minus</control> zooms out.",
+         "<control>Plain magnifier</control> zooms to the default ratio, which typically means zooming all "
+         "the way out."});
 }
 
 }  // namespace ondrima
