@@ -162,7 +162,7 @@ Bytes Vst3Plugin::SaveState() {
 }
 
 // The controller's getState would give the component's block again, so this host restores as one that stores no
-// state of the controller's: with the component's setState and setComponentState alone.
+// state of the controller's: with the component's setState and the controller's setComponentState alone.
 bool Vst3Plugin::LoadState(std::span<const std::uint8_t> state) {
     ByteStream stream;
     stream.bytes.assign(state.begin(), state.end());

@@ -67,7 +67,7 @@ protected:
 
 private:
     void ApplyText(const YString& text, bool onMaximum);
-    void ShowPlainMenu(std::span<const YValueContent> items, int shown);
+    void ShowPlainMenu(std::span<const YValueContent> items, int shown, int columns);
     void RunColumnWindow(std::span<const YValueContent> items, std::span<const int> columnStarts);
     void OnValueMenuChoice();
     void ChooseItem(int index);

@@ -15,20 +15,24 @@ namespace {
 /// The modal value of the first item's button; the standard ones lie below it.
 constexpr int kFirstItemResult = 100;
 
-/// A value's items, and the one that its position stands for, read at one moment.
-struct ItemList {
+/// A value's items, the one that its position stands for and the menu's columns, read at one moment; no items where
+/// the control has no list to offer.
+struct ValueItems {
     std::vector<YValueContent> items;
     int shown = -1;
+    int columns = 0;
 };
 
-ItemList ListItems(const YControlValue& control) {
+ValueItems ReadItems(const YControlValue& control) {
     const auto lock = control.LockShared();
+    ValueItems read;
+    if (!control.HasItemList()) return read;
     const YValue& value = *control.GetValue();
-    ItemList list;
     for (int index = 0, count = value.GetItemCount(); index < count; ++index)
-        list.items.push_back(value.GetItemContent(index));
-    list.shown = value.GetItemIndex();
-    return list;
+        read.items.push_back(value.GetItemContent(index));
+    read.shown = value.GetItemIndex();
+    read.columns = value.GetMenuColumnCount();
+    return read;
 }
 
 }  // namespace
@@ -39,21 +43,23 @@ bool YControlValue::HasItemList() const {
 }
 
 void YControlValue::ShowValueMenu() {
-    if (!menuAllowed || !HasItemList()) return;
-    const ItemList list = ListItems(*this);
-    const std::vector<int> columnStarts = FindColumnStarts(list.items);
-    columnStarts.empty() ? ShowPlainMenu(list.items, list.shown) : RunColumnWindow(list.items, columnStarts);
+    if (!menuAllowed) return;
+    const ValueItems read = ReadItems(*this);
+    if (read.items.empty()) return;
+    const std::vector<int> columnStarts = FindColumnStarts(read.items);
+    columnStarts.empty() ? ShowPlainMenu(read.items, read.shown, read.columns)
+                         : RunColumnWindow(read.items, columnStarts);
 }
 
-void YControlValue::ShowPlainMenu(std::span<const YValueContent> items, int shown) {
+void YControlValue::ShowPlainMenu(std::span<const YValueContent> items, int shown, int columns) {
     popupMenu = std::make_unique<YMenu>();
     popupMenu->EditItems([&](YMenu::ItemList& rows) {
         for (const YValueContent& item : items)
             rows.Append(std::make_unique<YMenuItem>(CreateValueContent(item), rows.Count()));
     });
-    if (const int columns = value->GetMenuColumnCount(); columns > 0) popupMenu->SetColumnCount(columns);
-    // So that the menu opens on what the control shows (for a value that names no item, the nearest), and Enter at
-    // once keeps it.
+    if (columns > 0) popupMenu->SetColumnCount(columns);
+    // So that the menu opens on what the control shows, and Enter at once keeps it; for a value that names no item,
+    // on the nearest, which Enter then sets.
     popupMenu->SetSelectedIndex(shown);
     popupMenu->OnClose.Connect(this, &YControlValue::OnValueMenuChoice);
     popupMenu->Show(this);

@@ -194,12 +194,16 @@ void YTreeControlBase::GetUsageHelp(YXmlItem& element) const {
         element,
         "<control>Left mouse button</control> selects an item. A click on a check box checks or unchecks the item.");
     AddUsageGesture(element,
-                    "<control>Mouse wheel</control>, <control>Up</control> and <control>Down</control> arrow keys, "
-                    "<control>Page Up</control> and <control>Page Down</control> move the selection.");
-    AddUsageGesture(element, "<control>Enter</control> opens or closes the selected item.");
-    AddUsageGesture(element, "<control>Space</control> checks or unchecks the selected item.");
+                    "<control>Up</control> and <control>Down</control> arrow keys, <control>Page Up</control> and "
+                    "<control>Page Down</control> move the selection.");
     AddUsageGesture(element,
-                    "<control>Home key</control> selects the topmost item, <control>End key</control> the last one.");
+                    "<control>Mouse wheel</control> scrolls the view, or moves the selection where all the items fit.");
+    AddUsageGesture(element, "<control>Enter</control> opens or closes the selected item.");
+    AddUsageGesture(element,
+                    "<control>Space</control> checks or unchecks the selected item, or opens or closes one without a "
+                    "check box.");
+    AddUsageGesture(element,
+                    "<control>Home key</control> selects the first item, <control>End key</control> the last one.");
 }
 
 }  // namespace ondrima
