@@ -187,7 +187,7 @@ void YZoomer::GetUsageHelp(YXmlItem& element) const {
     WriteUsageHelp(
         element, "Zoomer", "A zoomer provides a simple way to zoom and move in a view that can be enlarged.",
         {"<control>Magnifier with a plus</control> zooms in.", "<control>Magnifier with a minus</control> zooms out.",
-         "<control>Plain magnifier</control> zooms all the way out.", "<control>Scroll bar</control> moves the view."});
+         "<control>Plain magnifier</control> zooms all the way out."});
 }
 
 }  // namespace ondrima
