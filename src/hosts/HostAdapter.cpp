@@ -36,9 +36,9 @@ HostAdapter::HostAdapter(PluginFactory create) : plugin(create()) {
 void HostAdapter::Watch() {
     // A dialog of ours may hold the plug-in's locks, while the host may answer by waiting for the audio thread.
     if (IsCalledFromOurLoop()) return;
-    Guarded("HostAdapter::CarryOutRequests", [&] { plugin->CarryOutRequests(); });
-    Guarded("HostAdapter::TellOfRefusedState", [&] { TellOfRefusedState(); });
-    Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
+    Guarded("HostAdapter::Watch (CarryOutRequests)", [&] { plugin->CarryOutRequests(); });
+    Guarded("HostAdapter::Watch (TellOfRefusedState)", [&] { TellOfRefusedState(); });
+    Guarded("HostAdapter::Watch (UpdateLatency)", [&] { plugin->UpdateLatency(); });
 }
 
 void HostAdapter::TellOfRefusedState() {
