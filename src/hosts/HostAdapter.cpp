@@ -78,8 +78,12 @@ std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {
     return {block.Bytes().begin(), block.Bytes().end()};
 }
 
-bool HostAdapter::ReadStateBlock(const YAudioPlugin::ReplacementAhead& /*handedOver*/,
+bool HostAdapter::ReadStateBlock(const YAudioPlugin::ReplacementAhead& handedOver,
                                  std::span<const std::uint8_t> block) {
+    // Without a hand-over of its own, the load would take its mark only once it has the locks, and what the host sent
+    // while the block was parsed would apply before the state, which overwrites it.
+    if (!handedOver.IsFor(*plugin))
+        throw YException("The state was handed over to another plug-in.", YErrorCode::InvalidArgument);
     // A plain block of more elements or attributes than a document may hold is refused before the parser builds any.
     // A compressed one holds a byte of < or = about as often as any other, so one within the cap stays far below.
     XmlBudget().CountBytes(block);
