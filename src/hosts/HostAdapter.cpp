@@ -36,9 +36,9 @@ HostAdapter::HostAdapter(PluginFactory create) : plugin(create()) {
 void HostAdapter::Watch() {
     // A dialog of ours may hold the plug-in's locks, while the host may answer by waiting for the audio thread.
     if (IsCalledFromOurLoop()) return;
-    Guarded("HostAdapter::CarryOutRequests", [&] { plugin->CarryOutRequests(); });
-    Guarded("HostAdapter::TellOfRefusedState", [&] { TellOfRefusedState(); });
-    Guarded("HostAdapter::WatchLatency", [&] { plugin->UpdateLatency(); });
+    Guarded("HostAdapter::Watch (CarryOutRequests)", [&] { plugin->CarryOutRequests(); });
+    Guarded("HostAdapter::Watch (TellOfRefusedState)", [&] { TellOfRefusedState(); });
+    Guarded("HostAdapter::Watch (UpdateLatency)", [&] { plugin->UpdateLatency(); });
 }
 
 void HostAdapter::TellOfRefusedState() {
@@ -78,8 +78,12 @@ std::vector<std::uint8_t> HostAdapter::WriteStateBlock() {
     return {block.Bytes().begin(), block.Bytes().end()};
 }
 
-bool HostAdapter::ReadStateBlock(const YAudioPlugin::ReplacementAhead& /*handedOver*/,
+bool HostAdapter::ReadStateBlock(const YAudioPlugin::ReplacementAhead& handedOver,
                                  std::span<const std::uint8_t> block) {
+    // Without a hand-over of its own, the load would take its mark only once it has the locks, and what the host sent
+    // while the block was parsed would apply before the state, which overwrites it.
+    if (!handedOver.IsFor(*plugin))
+        throw YException("The state was handed over to another plug-in.", YErrorCode::InvalidArgument);
     // A plain block of more elements or attributes than a document may hold is refused before the parser builds any.
     // A compressed one holds a byte of < or = about as often as any other, so one within the cap stays far below.
     XmlBudget().CountBytes(block);

@@ -71,9 +71,9 @@ protected:
     /// back for the next turn of the watch to tell the user: any thread, since hosts ask for it on their audio thread
     /// too, and a box would hold up the host's call.
     std::vector<std::uint8_t> WriteStateBlock();
-    /// Takes plain XML too. A block that cannot be read changes nothing, and gives false or throws. The host hands its
-    /// state over as it calls, so the host's call begins the hand-over first, before it reads anything of the block:
-    /// whatever the host sends from then on comes after the state, or after its refusal.
+    /// Takes plain XML too. A block that cannot be read changes nothing, and gives false or throws. The host's call
+    /// begins the hand-over, on its own thread, before it reads anything of the block (`docs/architecture.md` lists
+    /// what a state load guarantees). A hand-over of another plug-in throws a YException before anything is read.
     bool ReadStateBlock(const YAudioPlugin::ReplacementAhead& handedOver, std::span<const std::uint8_t> block);
 
     /// Position, tempo and time signature alone.

@@ -28,7 +28,9 @@ namespace ondrima {
 /// younger than one that it has passed over, but for what its own handlers note, which comes of what it applies. Each
 /// change and message counts as held before anyone can see it. One that is being noted as a mark is made may take a
 /// number within the mark and yet show only after that replacement's first take and drop: it then applies after the
-/// replacement, as one noted just after the mark would, since the two calls overlap and neither came first.
+/// replacement, as one noted just after the mark would, since the two calls overlap and neither came first. A host's
+/// state load takes its mark as the host hands the state over; what such a load guarantees, `docs/architecture.md`
+/// lists.
 ///
 /// Noting, finding, the values known and the marks take no lock and no memory, on any thread; only a hand-over's
 /// beginning may wait, for a place among the marks (BeginMark). Taking and dropping are for one thread at a time, the

@@ -107,6 +107,8 @@ public:
         ~ReplacementAhead();
         ReplacementAhead(const ReplacementAhead&) = delete;
         ReplacementAhead& operator=(const ReplacementAhead&) = delete;
+        /// Whether it hands over to that plug-in.
+        bool IsFor(const YAudioPlugin& owner) const { return &plugin == &owner; }
 
     private:
         YAudioPlugin& plugin;

@@ -136,7 +136,7 @@ Result YAudioPluginVST3Adapter::disconnect(IConnectionPoint* other) {
 }
 
 Result YAudioPluginVST3Adapter::setState(IBStream* state) {
-    return Guarded("YAudioPluginVSTAdapter::setState", kResultFalse, [&] {
+    return Guarded("YAudioPluginVST3Adapter::setState", kResultFalse, [&] {
         if (!state) return kResultFalse;
         const YAudioPlugin::ReplacementAhead handedOver(*plugin);
         return ReadStateBlock(handedOver, ReadAll(*state)) ? kResultOk : kResultFalse;
@@ -144,7 +144,7 @@ Result YAudioPluginVST3Adapter::setState(IBStream* state) {
 }
 
 Result YAudioPluginVST3Adapter::getState(IBStream* state) {
-    return Guarded("YAudioPluginVSTAdapter::getState", kResultFalse,
+    return Guarded("YAudioPluginVST3Adapter::getState", kResultFalse,
                    [&] { return state && WriteAll(*state, WriteStateBlock()) ? kResultOk : kResultFalse; });
 }
 

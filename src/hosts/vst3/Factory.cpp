@@ -16,9 +16,9 @@ constexpr Uid kClassId =
     MakeUid(FourCharacters("Tavr"), FourCharacters("inko"), FourCharacters("Trq4"), FourCharacters("Trq4"));
 
 template <class Info>
-Result DescribeClass(int index, Info* info) {
+Result DescribeClass(const char* operation, int index, Info* info) {
     if (index != 0 || !info) return kInvalidArgument;
-    return Guarded("Factory::getClassInfo", kResultFalse, [&] {
+    return Guarded(operation, kResultFalse, [&] {
         *info = {.cid = kClassId, .cardinality = kManyInstances};
         CopyText(kAudioModuleClass, info->category);
         CopyText(kProductName, info->name);
@@ -43,22 +43,22 @@ Result Factory::getFactoryInfo(PFactoryInfo* info) {
 }
 
 Result Factory::getClassInfo(std::int32_t index, PClassInfo* info) {
-    return DescribeClass(index, info);
+    return DescribeClass("Factory::getClassInfo", index, info);
 }
 
 Result Factory::getClassInfo2(std::int32_t index, PClassInfo2* info) {
-    return DescribeClass(index, info);
+    return DescribeClass("Factory::getClassInfo2", index, info);
 }
 
 Result Factory::getClassInfoUnicode(std::int32_t index, PClassInfoW* info) {
-    return DescribeClass(index, info);
+    return DescribeClass("Factory::getClassInfoUnicode", index, info);
 }
 
 Result Factory::createInstance(const Uid* cid, const Uid* iid, void** object) {
     if (!cid || !iid || !object) return kInvalidArgument;
     *object = nullptr;
     if (*cid != kClassId) return kNoInterface;
-    return Guarded("VST3 Plugin main", kNoInterface, [&] {
+    return Guarded("Factory::createInstance", kNoInterface, [&] {
         IAudioProcessor* instance = new YAudioPluginVST3Adapter(create);
         const Result result = instance->queryInterface(iid, object);
         instance->release();

@@ -44,10 +44,10 @@ public:
     }
     Result attached(void* parent, const char*) override {
         adapter.currentView = this;
-        return Answer("YAudioPluginVST3Adapter::YEditor::attached", [&] { return editor.Open(parent); });
+        return Answer("YAudioPluginVST3Adapter::View::attached", [&] { return editor.Open(parent); });
     }
     Result removed() override {
-        return Answer("YAudioPluginVST3Adapter::YEditor::removed", [&] {
+        return Answer("YAudioPluginVST3Adapter::View::removed", [&] {
             if (adapter.currentView == this) editor.Close();  // Else a newer view has taken it over.
             return true;
         });
@@ -56,14 +56,16 @@ public:
     Result onWheel(float) override { return kResultFalse; }
     Result onFocus(std::uint8_t) override { return kResultFalse; }
     Result onKeyDown(char16_t character, std::int16_t virtualKey, std::int16_t) override {
-        return Answer("ProcessVSTKeyDown", [&] { return editor.ProcessVSTKeyDown(character, virtualKey, true); });
+        return Answer("YAudioPluginVST3Adapter::View::onKeyDown",
+                      [&] { return editor.ProcessVSTKeyDown(character, virtualKey, true); });
     }
     Result onKeyUp(char16_t character, std::int16_t virtualKey, std::int16_t) override {
-        return Answer("ProcessVSTKeyDown", [&] { return editor.ProcessVSTKeyDown(character, virtualKey, false); });
+        return Answer("YAudioPluginVST3Adapter::View::onKeyUp",
+                      [&] { return editor.ProcessVSTKeyDown(character, virtualKey, false); });
     }
 
     Result getSize(ViewRect* rect) override {
-        return Answer("YAudioPluginVST3Adapter::YEditor::getSize", [&] {
+        return Answer("YAudioPluginVST3Adapter::View::getSize", [&] {
             const std::optional<EditorSize> size = rect ? editor.GetSize() : std::nullopt;
             if (size) *rect = {0, 0, size->width, size->height};
             return size.has_value();
@@ -71,7 +73,7 @@ public:
     }
 
     Result onSize(ViewRect* rect) override {
-        return Answer("YAudioPluginVST3Adapter::YEditor::onSize", [&] {
+        return Answer("YAudioPluginVST3Adapter::View::onSize", [&] {
             return rect && editor.SetSize({SaturatingDifference(rect->right, rect->left),
                                            SaturatingDifference(rect->bottom, rect->top)});
         });
