@@ -42,7 +42,7 @@ Table Regroup(float** channels, int busses, int channelsPerBus, int agreed) {
 }  // namespace
 
 AEffect* CreateVst2Plugin(Dispatcher host, PluginFactory create) {
-    return Guarded("VSTPluginMain", nullptr, [&]() -> AEffect* {
+    return Guarded("VST Plugin main", nullptr, [&]() -> AEffect* {
         if (!host || host(nullptr, audioMasterVersion, 0, 0, nullptr, 0) == 0) return nullptr;
         return (new YAudioPluginVSTAdapter(host, create))->getAeffect();
     });

@@ -58,7 +58,7 @@ Result Factory::createInstance(const Uid* cid, const Uid* iid, void** object) {
     if (!cid || !iid || !object) return kInvalidArgument;
     *object = nullptr;
     if (*cid != kClassId) return kNoInterface;
-    return Guarded("Factory::createInstance", kNoInterface, [&] {
+    return Guarded("VST3 Plugin main", kNoInterface, [&] {
         IAudioProcessor* instance = new YAudioPluginVST3Adapter(create);
         const Result result = instance->queryInterface(iid, object);
         instance->release();

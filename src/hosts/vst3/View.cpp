@@ -56,12 +56,10 @@ public:
     Result onWheel(float) override { return kResultFalse; }
     Result onFocus(std::uint8_t) override { return kResultFalse; }
     Result onKeyDown(char16_t character, std::int16_t virtualKey, std::int16_t) override {
-        return Answer("YAudioPluginVST3Adapter::View::onKeyDown",
-                      [&] { return editor.ProcessVSTKeyDown(character, virtualKey, true); });
+        return Answer("ProcessVSTKeyDown", [&] { return editor.ProcessVSTKeyDown(character, virtualKey, true); });
     }
     Result onKeyUp(char16_t character, std::int16_t virtualKey, std::int16_t) override {
-        return Answer("YAudioPluginVST3Adapter::View::onKeyUp",
-                      [&] { return editor.ProcessVSTKeyDown(character, virtualKey, false); });
+        return Answer("ProcessVSTKeyDown", [&] { return editor.ProcessVSTKeyDown(character, virtualKey, false); });
     }
 
     Result getSize(ViewRect* rect) override {
