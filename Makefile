@@ -33,7 +33,7 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 # native and the ThreadSanitizer build, takes only the time that the tests leave idle (SCHED_IDLE), so that a test that
 # counts on its threads running together meets no more than its own kind beside it. Where the system refuses that
 # priority, as a container or a sandbox may, `make test` says so once and runs them at nice 19, the lowest priority
-# there is. The checks of the sources run side by side beside the first build, and the check of the waits, which reads
+# that nice gives. The checks of the sources run side by side beside the first build, and the check of the waits, which reads
 # what that build compiled, before the first tests. Each line that a step prints then begins with its name: windows
 # (the plug-in's too), native, threads or fuzz, and for a check its target (check-layout, check-waits, ...); but not
 # the set-up's, which may ask for sudo's password. Each target alone runs as it says, at the usual priority.
@@ -63,7 +63,8 @@ run: plugin
 	@$(call build,windows,OndrimaHost)
 	@scripts/run.sh --vst "$(VST)" --state "$(STATE)" --out "$(OUT)" $(if $(IN),--in "$(IN)")
 
-# Once every step has passed, the last line counts what ran, from what the steps wrote.
+# The priority of the builds is decided here, once for all of them (NICE). Once every step has passed, the last line
+# counts what ran, from what the steps wrote (TEST_LOG).
 test:
 	@if chrt --idle 0 true 2>/dev/null; then idle='chrt --idle 0'; else idle='nice -n 19' && \
 		echo "This system refuses the idle priority (chrt --idle 0), so the builds run at nice 19 instead."; fi && \
