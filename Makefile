@@ -15,7 +15,7 @@ OUT ?= build/output.wav
 # The checks of the sources, which `make test` runs side by side.
 SOURCE_CHECKS = check-includes check-layout test-link-guard test-unity-check test-skin-fitting test-runner \
 	test-display test-make-test
-# What `make test` wrote, from which its last line counts what passed.
+# What the steps of `make test` wrote, from which its last line counts what passed.
 TEST_LOG ?= build/test.log
 SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
