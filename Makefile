@@ -1,5 +1,8 @@
 # Every target first installs what it lacks. The build itself is CMake's; see CMakePresets.json.
 
+SHELL := bash
+.SHELLFLAGS := -o pipefail -c
+
 JOBS ?= $(shell nproc)
 # The Windows tests mostly wait for Wine, so twice as many run at once.
 WINDOWS_TEST_JOBS ?= $(shell echo $$((2 * $(JOBS))))
@@ -10,7 +13,10 @@ VST ?= 3
 STATE ?= resources/examples/state.xml
 OUT ?= build/output.wav
 # The checks of the sources, which `make test` runs side by side.
-SOURCE_CHECKS = check-includes check-layout test-link-guard test-unity-check test-skin-fitting test-runner test-display
+SOURCE_CHECKS = check-includes check-layout test-link-guard test-unity-check test-skin-fitting test-runner \
+	test-display test-make-test
+# What the steps of `make test` wrote, from which its last line counts what passed.
+TEST_LOG ?= build/test.log
 SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
 # $(call build,preset[,target]) and $(call ctest,preset[,jobs]). The resource packages draw with the build's job count.
@@ -23,16 +29,15 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 
 # `make test` runs builds beside tests. The four builds take turns, each with all the jobs: Windows, native,
 # ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
-# are done, beside the next build, which takes only the time that the tests leave idle (SCHED_IDLE): a test that counts
-# on its threads running together meets no more than its own kind beside it. The checks of the sources run side by side
-# beside the first build, and the check of the waits, which reads what that build compiled, before the first tests. Each
-# line that a step prints then begins with its name: windows (the plug-in's too), native, threads or fuzz, and for a
-# check its target (check-layout, check-waits, ...); but not the set-up's, which may ask for sudo's password. Each
-# target alone runs as it says.
+# are done, beside the next build. Each of the four builds, the first one too, and the check of unity builds after the
+# native and the ThreadSanitizer build, takes only the time that the tests leave idle (SCHED_IDLE), so that a test that
+# counts on its threads running together meets no more than its own kind beside it. Where the system refuses that
+# priority, as a container or a sandbox may, `make test` says so once and runs them at nice 19, the lowest priority
+# that nice gives. The checks of the sources run side by side beside the first build, and the check of the waits, which reads
+# what that build compiled, before the first tests. Each line that a step prints then begins with its name: windows
+# (the plug-in's too), native, threads or fuzz, and for a check its target (check-layout, check-waits, ...); but not
+# the set-up's, which may ask for sudo's password. Each target alone runs as it says, at the usual priority.
 ifdef STEPS_SIDE_BY_SIDE
-SHELL := bash
-.SHELLFLAGS := -o pipefail -c
-NICE := chrt --idle 0
 named = 2>&1 | sed -u 's|^|[$(STEP)] |'
 build-native: | build-windows
 build-tsan: | build-native
@@ -58,8 +63,14 @@ run: plugin
 	@$(call build,windows,OndrimaHost)
 	@scripts/run.sh --vst "$(VST)" --state "$(STATE)" --out "$(OUT)" $(if $(IN),--in "$(IN)")
 
+# The priority of the builds is decided here, once for all of them (NICE). Once every step has passed, the last line
+# counts what ran, from what the steps wrote (TEST_LOG).
 test:
-	@$(MAKE) --no-print-directory -j STEPS_SIDE_BY_SIDE=1 test-style test-windows test-native test-threads test-fuzz
+	@if chrt --idle 0 true 2>/dev/null; then idle='chrt --idle 0'; else idle='nice -n 19' && \
+		echo "This system refuses the idle priority (chrt --idle 0), so the builds run at nice 19 instead."; fi && \
+	mkdir -p $(dir $(TEST_LOG)) && $(MAKE) --no-print-directory -j STEPS_SIDE_BY_SIDE=1 NICE="$$idle" \
+		test-style test-windows test-native test-threads test-fuzz | tee $(TEST_LOG)
+	@scripts/test-summary.awk $(TEST_LOG)
 
 # The sources are checked beside the first build, each check a target of its own, so that `make test` runs them side
 # by side; the waits in what the Windows build compiled, so that part waits for it, or builds it when this runs alone.
@@ -95,6 +106,10 @@ test-runner:
 test-display:
 	@{ echo "The virtual display: that it ends with the command's status and says what of its end failed" && \
 	tests/scripts/with-display-test.py -v; } $(named)
+
+test-make-test:
+	@{ echo "The run of every test: that it falls back to nice 19 where the idle priority is refused, and that its"\
+		"last line counts what passed, and only once everything has" && tests/scripts/make-test-test.py -v; } $(named)
 
 check-waits: build-windows
 	@{ echo "The check of waits: that it refuses each of the toolchain's atomic waits and passes the sound forms" && \
@@ -153,7 +168,7 @@ setup:
 	@scripts/setup.sh
 
 cross: setup
-	@scripts/cross-dependencies.sh $(named)
+	@JOBS=$(JOBS) scripts/cross-dependencies.sh $(named)
 
 clean:
 	rm -rf dist build/native build/quick build/tsan build/windows build/bench build/fuzz

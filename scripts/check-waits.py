@@ -83,8 +83,10 @@ def waits(names):
 
 
 faults = []
+read = 0
 for folder in FOLDERS:
     made_from = objects(folder.resolve())
+    read += len(made_from)
     missing = [shown(path) for path in made_from if not path.exists()]
     if not made_from:
         sys.exit(f"{shown(folder)} holds no objects: build it first")
@@ -94,4 +96,6 @@ for folder in FOLDERS:
         if waits(names):
             source = f"{shown(made_from[path])} ({shown(path)})" if made_from[path] else shown(path)
             faults.append(f"{source}: {FAULT}")
-sys.exit("\n".join(faults) or None)
+if faults:
+    sys.exit("\n".join(faults))
+print(f"None of the {read} objects built for Windows waits on the pool of the toolchain's atomic waits.")

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Builds the static Windows libraries that Debian does not ship, from Debian's source packages, into
-# build/toolbox/windows. Each is built once; delete that folder to build them again.
+# build/toolbox/windows. Each is built once; delete that folder to build them again. JOBS compile at once, by default
+# as many as there are cores.
 source "$(dirname "$0")/common.sh"
 
 shopt -s extglob
@@ -8,6 +9,7 @@ shopt -s extglob
 prefix=$TOOLBOX/windows
 work=$TOOLBOX/sources
 log=$TOOLBOX/cross-dependencies.log
+jobs=${JOBS:-$(nproc)}
 apt_options=(-o "Dir::Etc::SourceList=/dev/null" -o "Dir::Etc::SourceParts=$work/apt/sources"
     -o "Dir::State::Lists=$work/apt/lists" -o "Dir::Cache=$work/apt/cache" -o "APT::Sandbox::User=$(id -un)")
 
@@ -71,7 +73,8 @@ with_cmake() {
     shift
     rm -rf "$build"
     cmake -S "$source" -B "$build" -G Ninja --toolchain "$ROOT/cmake/MinGW.cmake" -DCMAKE_BUILD_TYPE=Release \
-        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" && cmake --build "$build" --target install
+        -DCMAKE_INSTALL_PREFIX="$prefix" -DBUILD_SHARED_LIBS=OFF "$@" &&
+        cmake --build "$build" -j "$jobs" --target install
 }
 
 build_libpng() {
@@ -95,7 +98,7 @@ build_mpg123() {
     fetch mpg123 && cd tree && echo "Configuring mpg123" >&3 &&
         ./configure --host=x86_64-w64-mingw32 CC=x86_64-w64-mingw32-gcc-posix --prefix="$prefix" --disable-shared \
             --enable-static --with-audio=dummy &&
-        echo "Compiling mpg123" >&3 && make -j"$(nproc)" src/libmpg123/libmpg123.la &&
+        echo "Compiling mpg123" >&3 && make -j"$jobs" src/libmpg123/libmpg123.la &&
         cp src/libmpg123/.libs/libmpg123.a "$prefix/lib" &&
         cp src/libmpg123/{mpg123,fmt123}.h "$prefix/include" && cp COPYING "$prefix/licences/libmpg123.txt"
 }

@@ -40,9 +40,10 @@ fi
 name=$1 seconds=$2
 shift 2
 
-# Written by bash, not awk: Debian's awk, mawk, reads a pipe in whole blocks, so its lines would come in bursts.
+# Written by bash, not awk: Debian's awk, mawk, reads a pipe in whole blocks, so its lines would come in bursts. A case
+# that skips itself is said with its reason, the lines that GoogleTest writes after the place of the skip.
 say_progress() {
-    local line='' piece running='' started said=$SECONDS outcome centiseconds
+    local line='' piece running='' started said=$SECONDS outcome centiseconds skipping='' reason='' why
     while :; do
         if [[ -n $running ]] && ((SECONDS - said >= 20)); then
             printf '            %s %s: running for %d sec\n' "$name" "$running" $((SECONDS - started)) || return
@@ -62,12 +63,21 @@ say_progress() {
             said=$SECONDS
         # A case that failed names its parameter before its time.
         elif [[ $line =~ ^\[\ *(OK|FAILED|SKIPPED)\ *\]\ ([^ ,]+)(,\ .*)?\ \(([0-9]+)\ ms\)$ ]]; then
-            running=''
-            case ${BASH_REMATCH[1]} in OK) outcome=passed ;; FAILED) outcome=failed ;; *) outcome=skipped ;; esac
+            running='' why=''
+            case ${BASH_REMATCH[1]} in
+                OK) outcome=passed ;;
+                FAILED) outcome=failed ;;
+                *) outcome=skipped why=" (${reason:-no reason given})" ;;
+            esac
+            skipping='' reason=''
             centiseconds=$(((BASH_REMATCH[4] + 5) / 10))
-            printf '            %s %s %s: %d.%02d sec\n' "$name" "${BASH_REMATCH[2]}" $outcome $((centiseconds / 100)) \
-                $((centiseconds % 100)) || return
+            printf '            %s %s %s: %d.%02d sec%s\n' "$name" "${BASH_REMATCH[2]}" $outcome \
+                $((centiseconds / 100)) $((centiseconds % 100)) "$why" || return
             said=$SECONDS
+        elif [[ -n $running && $line =~ :[0-9]+:\ Skipped$ ]]; then
+            skipping=yes
+        elif [[ -n $skipping && -n $line ]]; then
+            reason+=${reason:+ }$line
         fi
         line=''
     done

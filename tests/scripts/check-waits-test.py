@@ -104,6 +104,7 @@ class CheckWaits(unittest.TestCase):
         # So that the check names the source that each object was compiled from, and reads no other object.
         entries = [{"directory": str(folder), "command": shlex.join(words), "file": words[-1]} for words in compiles]
         (folder / "compile_commands.json").write_text(json.dumps(entries))
+        cls.sound = [entry for entry in entries if entry["file"].endswith("sound.cpp")]
         shutil.copy(folder / "latch.src.obj", folder / "removed.src.obj")
         run = subprocess.run([CHECK, folder], capture_output=True, text=True)
         cls.returncode = run.returncode
@@ -124,8 +125,14 @@ class CheckWaits(unittest.TestCase):
                 with self.subTest(name, part=part):
                     self.assertTrue(self.place(name, part) in self.refused, "not refused")
 
-    def test_passes_conditions_threads_and_notifications(self):
+    def test_passes_conditions_threads_and_notifications_and_says_how_many_objects_it_read(self):
         self.assertEqual(self.refused - {self.place(name, part) for name in WAITS for part in ("src", "tests")}, set())
+        with tempfile.TemporaryDirectory() as folder:
+            (Path(folder) / "compile_commands.json").write_text(json.dumps(self.sound))
+            sound = subprocess.run([CHECK, folder], capture_output=True, text=True)
+        self.assertEqual((sound.returncode, sound.stderr), (0, ""))
+        self.assertEqual(sound.stdout, f"None of the {len(self.sound)} objects built for Windows waits on the pool of "
+                         "the toolchain's atomic waits.\n")
 
     def test_reads_only_the_objects_that_the_compile_commands_list_and_refuses_one_not_built(self):
         self.assertNotIn(f"{self.where}/removed.src.obj", self.refused)

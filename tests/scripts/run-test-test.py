@@ -27,6 +27,12 @@ case $1 in
         say "Second.cpp:4: Failure" "[  FAILED  ] Suite.Second (1 ms)" "[  FAILED  ] 1 test, listed below:"
         exit 1
         ;;
+    skip | skip-silently)
+        [[ $1 == skip-silently ]] && say "Second.cpp:4: Skipped" "" ||
+            say "Second.cpp:4: Skipped" "Every window fits" "a small screen."
+        say "[  SKIPPED ] Suite.Second (1 ms)" "[==========] 2 tests from 1 test suite ran. (13 ms total)" \
+            "[  PASSED  ] 1 test." "[  SKIPPED ] 1 test, listed below:" "[  SKIPPED ] Suite.Second"
+        ;;
     crash) exit 5 ;;
     signal) kill -SEGV $$ ;;
     hang) exec sleep 60 ;;
@@ -103,16 +109,23 @@ class Runner(unittest.TestCase):
                          r"matched\.$")
         self.assertEqual(code, 1)
 
-    def test_says_as_suites_start_and_cases_end_beside_the_brief(self):
-        read, write = os.pipe()
-        runner = self.start("fail", progress=write)
-        os.close(write)
-        with os.fdopen(read) as progress:
-            said = progress.read().splitlines()
-        lines, code = self.finish(runner)
-        self.assertEqual([line.strip() for line in said],
-                         ["Part Suite ...", "Part Suite.First passed: 0.01 sec", "Part Suite.Second failed: 0.00 sec"])
-        self.assertEqual((lines[0], code), (SECOND, 1))
+    def test_says_as_suites_start_and_cases_end_beside_the_brief_and_why_a_case_skipped(self):
+        cases = [
+            ("fail", "failed: 0.00 sec", 1),
+            ("skip", "skipped: 0.00 sec (Every window fits a small screen.)", 0),
+            ("skip-silently", "skipped: 0.00 sec (no reason given)", 0),
+        ]
+        for how, second, status in cases:
+            with self.subTest(how):
+                read, write = os.pipe()
+                runner = self.start(how, progress=write)
+                os.close(write)
+                with os.fdopen(read) as progress:
+                    said = progress.read().splitlines()
+                lines, code = self.finish(runner)
+                self.assertEqual([line.strip() for line in said],
+                                 ["Part Suite ...", "Part Suite.First passed: 0.01 sec", f"Part Suite.Second {second}"])
+                self.assertEqual((lines[0], code), (SECOND, status))
 
     def test_progress_lines_that_cannot_be_written_neither_end_the_runner_nor_fail_the_program(self):
         def gone(read, write):
