@@ -33,10 +33,11 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 # native and the ThreadSanitizer build, takes only the time that the tests leave idle (SCHED_IDLE), so that a test that
 # counts on its threads running together meets no more than its own kind beside it. Where the system refuses that
 # priority, as a container or a sandbox may, `make test` says so once and runs them at nice 19, the lowest priority
-# that nice gives. The checks of the sources run side by side beside the first build, and the check of the waits, which reads
-# what that build compiled, before the first tests. Each line that a step prints then begins with its name: windows
-# (the plug-in's too), native, threads or fuzz, and for a check its target (check-layout, check-waits, ...); but not
-# the set-up's, which may ask for sudo's password. Each target alone runs as it says, at the usual priority.
+# that nice gives. The checks of the sources run side by side beside the first build, and the check of the waits,
+# which reads what that build compiled, before the first tests. Each line that a step prints then begins with its
+# name: windows (the plug-in's too), native, threads or fuzz, and for a check its target (check-layout, check-waits,
+# ...); but not the set-up's, which may ask for sudo's password. Each target alone runs as it says, at the usual
+# priority.
 ifdef STEPS_SIDE_BY_SIDE
 named = 2>&1 | sed -u 's|^|[$(STEP)] |'
 build-native: | build-windows
