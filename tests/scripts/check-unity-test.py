@@ -219,7 +219,7 @@ class ReachingForms(unittest.TestCase):
             "OperatorNew.cpp": "#include <cstddef>\nvoid* operator new(std::size_t size);\n",
         }
         staying = {
-            "Later.cpp": "constexpr int On = 7;\nnamespace ondrima {\nint Second() { return On; }\n}\n",
+            "Later.cpp": "constexpr int On = 7;\nnamespace ondrima {\nint Second() { return int(On); }\n}\n",
             "InFunction.cpp": "enum class Switch { Off, On };\nint Third() {\n    using enum Switch;\n"
                               "    namespace t = std;\n    return int(On);\n}\n",
             "Literals.cpp": "#include <string>\nusing namespace std::literals;\n",
