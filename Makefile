@@ -94,7 +94,8 @@ test-link-guard:
 	tests/scripts/link-guard-test.py -v; } $(named)
 
 test-unity-check:
-	@{ echo "The check of unity builds: that it refuses a source that names an earlier one's internal function" && \
+	@{ echo "The check of unity builds: that it refuses a source that names an earlier one's internal function,"\
+		"variable or enumerator, reads only the units that the build lists, and that a using enum is built alone" && \
 	tests/scripts/check-unity-test.py -v; } $(named)
 
 test-skin-fitting:

@@ -4,14 +4,18 @@
 set(ONDRIMA_OPTIONS -std=c++20 -ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 set(address_checks -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
+# The native and ThreadSanitizer builds' debug information lists the variables and enumerators of namespaces, which
+# scripts/check-unity.py reads; without tracking where locals live it costs hardly more time to compile than -g1.
+set(unity_debugging -g2 -fno-var-tracking)
+
 if(ONDRIMA_FLAVOUR STREQUAL "native")
-    list(APPEND ONDRIMA_OPTIONS -Og -g1 ${address_checks} -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
+    list(APPEND ONDRIMA_OPTIONS -Og ${unity_debugging} ${address_checks} -D_GLIBCXX_ASSERTIONS -Wno-maybe-uninitialized)
     add_link_options(${address_checks})
 elseif(ONDRIMA_FLAVOUR STREQUAL "quick")
     list(APPEND ONDRIMA_OPTIONS -O0 -gline-tables-only -fsanitize=address -Wno-error)
     add_link_options(-fsanitize=address)
 elseif(ONDRIMA_FLAVOUR STREQUAL "tsan")
-    list(APPEND ONDRIMA_OPTIONS -Og -g1 -fsanitize=thread -Wno-maybe-uninitialized)
+    list(APPEND ONDRIMA_OPTIONS -Og ${unity_debugging} -fsanitize=thread -Wno-maybe-uninitialized)
     add_link_options(-fsanitize=thread)
 elseif(ONDRIMA_FLAVOUR STREQUAL "fuzz")
     list(APPEND ONDRIMA_OPTIONS -O1 -gline-tables-only ${address_checks} -fsanitize=fuzzer-no-link -Wno-error)

@@ -1,105 +1,191 @@
 #!/usr/bin/env python3
 """check-unity.py BUILD_FOLDER...: refuses a unit of a unity build in which a source could mean something else than it
-does on its own. In a unit a source sees what the sources before it declare. A type or a constant of the same name
-fails the build, but a function of another source's anonymous namespace, or a static one, could silently join the
-overloads of a call. So each function of internal linkage that a unit's debug information places in one of its sources
-may not be named in a later source of the unit. That refuses more than it must, as a member or a variable of the same
-name in the later source, which a rename mends; it cannot see a function that left no debug information, as one used
-only as a constant expression, nor an operator. The sources that reach the rest of the unit otherwise (a using at
-namespace level, a macro, the program's own operator new) are built on their own (cmake/Folders.cmake)."""
+does on its own. In a unit a source sees what the sources before it declare. A name declared twice in one scope fails
+the build, but a later source may find a name of an earlier one where on its own it finds another: a function of
+internal linkage joins the overloads of a call, and a variable, a constant or an enumerator of an inner namespace
+hides the one of the same name in an outer namespace.
+
+It refuses a later source of a unit that names, alone or after :: or ondrima::, what the unit's debug information
+declares at namespace level in an earlier source: a function or a variable without external linkage (static, const,
+constexpr, or in an anonymous namespace), or an enumerator of an unscoped enumeration. The debug information lists
+variables and enumerators from -g2 on, as the native and ThreadSanitizer builds compile; an object whose compiler
+records a lower level, or none, fails. It reads the units that the folder's compile_commands.json lists, and their
+objects: a unit that no command lists, left behind as a target's sources became fewer, is not read, and one that is
+listed but not built is passed over. What it cannot read fails, in one line that says what and why.
+
+That refuses more than it must, as a member or a local of the same name in the later source, which a rename mends.
+It does not see:
+- a function that left no debug information, as one that only constant expressions use;
+- an operator, as its name is not spelled where it is used;
+- a type or a type's alias that hides an outer one of the same name: a later source that means the outer one seldom
+  compiles with it, as it lacks the other's members and constructors;
+- a function or a variable of external linkage, which the debug information does not tell from those of the headers.
+The sources that reach the rest of the unit otherwise are built on their own (cmake/Folders.cmake): a macro, and at
+namespace level a using directive or declaration, a using enum or a namespace alias, or the program's own operator
+new. A using enum is not seen here, as its enumerators are those of an enumeration that a header declares. And the
+Windows build compiles each source on its own and runs the same tests, so that what slips past both still meets the
+tests in the meaning that each source has alone."""
 import os
 import re
+import shutil
 import subprocess
 import sys
 from concurrent.futures import ProcessPoolExecutor
 from pathlib import Path
 
-DUMP = "llvm-dwarfdump-14"
+from compile_commands import compiled
+
+# GNU's, as llvm-dwarfdump-14 crashes on types of the standard library that g++ 12 describes at -g2.
+READELF = "readelf"
+UNIT = re.compile(r"unity_\d+_cxx\.cxx$")
 INCLUDE = re.compile(r'^#include "(.+)"$', re.M)
-ENTRY = re.compile(r"^0x[0-9a-f]+:\s+(DW_TAG_\w+)")
-ATTRIBUTE = re.compile(r'^\s+(DW_AT_\w+)\s+\((?:"(.*)"|(.*))\)$')
+# How readelf shows an entry of the debug information, with its depth; one without a tag ends its parent's children.
+ENTRY = re.compile(r"^ <(\d+)><[0-9a-f]+>: Abbrev Number: \d+(?: \((DW_TAG_\w+)\))?")
+STRING = r"(?:\(indirect (?:line )?string, offset: (?:0x)?[0-9a-f]+\): )?(.*)"
+ATTRIBUTE = re.compile(r"^    <[0-9a-f]+>\s+(DW_AT_\w+)\s*: " + STRING)
+# The line table's folders and files, by which DW_AT_decl_file names a file.
+FOLDER = re.compile(r"^  (\d+)\t" + STRING)
+FILE = re.compile(r"^  (\d+)\t(\d+)\t" + STRING)
+# Entries that hold names at namespace level.
+SCOPES = {"DW_TAG_compile_unit", "DW_TAG_namespace"}
+# What is named at namespace level, and the enumeration whose enumerators are named there unless it is scoped.
+KINDS = {"DW_TAG_subprogram": "function", "DW_TAG_variable": "variable", "DW_TAG_enumerator": "enumerator"}
+ENUMERATION = "DW_TAG_enumeration_type"
+# The last of these options that the compiler records sets the level; without a digit it is 2.
+LEVEL = re.compile(r"(?<!\S)-g(?:gdb)?(\d?)(?!\S)")
 # Comments, then string and character literals (raw ones included), so that only code is searched for names.
 NOT_CODE = re.compile(r'//[^\n]*|/\*.*?\*/|R"(\w*)\(.*?\)\1"|"(?:\\.|[^"\\\n])*"|\'(?:\\.|[^\'\\\n])*\'', re.S)
-# A name that could find a function of the namespace: alone, after :: or after ondrima::, but not a member's (after .
-# or ->, which are passed over) nor one in a class or another namespace (after X::).
+# A name that could find a function, variable or enumerator of the namespace: alone, after :: or after ondrima::, but
+# not a member's (after . or ->, which are passed over) nor one in a class or another namespace (after X::).
 NAME = re.compile(r"(?<![\w.>:])(?:(?:ondrima)?\s*::\s*)?([A-Za-z_]\w*)|(?:\.|->)\s*[A-Za-z_]\w*")
 
 
-def is_member(entry, lines):
-    """Whether a function is a class's, which a later source cannot name unqualified. The little debug information of
-    these builds does not say, but the source does: a class's own are indented in it, as the layout check keeps
-    namespaces unindented, and one defined outside its class is named after its class and ::."""
-    if entry.keys() & {"DW_AT_accessibility", "DW_AT_virtuality"}:
-        return True
-    if "DW_AT_decl_line" not in entry:
-        return False
-    line = lines[int(entry["DW_AT_decl_line"], 0) - 1]
-    before = line[:int(entry.get("DW_AT_decl_column", "1"), 0) - 1]
-    return line[:1].isspace() or before.rstrip().endswith("::")
+class Unreadable(Exception):
+    pass
 
 
-def internal_functions(obj, sources):
-    """(name, source) of each function of a namespace, without external linkage, that the object's debug information
-    declares in one of `sources`; None where it has no debug information."""
-    dump = subprocess.run([DUMP, "--debug-info", str(obj)], stdout=subprocess.PIPE, text=True, check=True).stdout
-    if "DW_TAG_compile_unit" not in dump:
-        return None
-    found, entry, lines = set(), None, {}
+def debug_information(obj):
+    """What the debug information of an object shows: the debug level that its compiler records (None where it records
+    none), and (name, source, kind) of each function and variable at namespace level without external linkage and of
+    each enumerator of an unscoped enumeration there."""
+    run = subprocess.run([READELF, "--debug-dump=info", "--debug-dump=rawline", str(obj)], stdout=subprocess.PIPE,
+                         stderr=subprocess.PIPE, text=True)
+    if run.returncode != 0:
+        raise Unreadable(f"{READELF} cannot read it: {(run.stderr.strip().splitlines() or ['it gives no reason'])[0]}")
+    levels, found, folders, files, table = [], set(), {}, {}, None
+    entry = enumeration = None
+    namespaces = 0  # The depth of the entries that lie at namespace level.
 
     def close():
-        if entry and entry.get("tag") == "DW_TAG_subprogram" and "DW_AT_name" in entry:
-            source = entry.get("DW_AT_decl_file")
-            if "DW_AT_external" in entry or source not in sources:
-                return
-            if source not in lines:
-                lines[source] = Path(source).read_text(encoding="utf-8").splitlines()
-            if not is_member(entry, lines[source]):
-                # An instance of a function template is named with its arguments, which a call need not spell.
-                name = entry["DW_AT_name"]
-                found.add((name if name.startswith("operator") else name.split("<")[0], source))
+        if entry and entry["tag"] in KINDS and "DW_AT_name" in entry and "DW_AT_external" not in entry \
+                and "DW_AT_decl_file" in entry:
+            # An instance of a template is named with its arguments, which a use need not spell.
+            name = entry["DW_AT_name"]
+            found.add((name if name.startswith("operator") else name.split("<")[0], int(entry["DW_AT_decl_file"]),
+                       KINDS[entry["tag"]]))
 
-    for line in dump.splitlines():
-        if match := ENTRY.match(line):
+    for line in run.stdout.splitlines():
+        if line.startswith(" <"):
             close()
-            entry = {"tag": match[1]}
-        elif entry is not None and (match := ATTRIBUTE.match(line)):
-            entry[match[1]] = match[2] if match[2] is not None else match[3]
+            entry = None
+            # Most entries lie inside a class or a function, below the namespaces, and need no more reading.
+            depth = int(line[2:line.index(">")])
+            if depth > namespaces + 1 or not (match := ENTRY.match(line)):
+                continue
+            tag = match[2]
+            if depth > namespaces:
+                if tag == "DW_TAG_enumerator" and enumeration and "DW_AT_enum_class" not in enumeration \
+                        and "DW_AT_decl_file" in enumeration:
+                    entry = {"tag": tag, "DW_AT_decl_file": enumeration["DW_AT_decl_file"]}
+                continue
+            if depth > 0 and (tag in KINDS or tag == ENUMERATION):
+                entry = {"tag": tag}
+            enumeration = entry if tag == ENUMERATION else None
+            namespaces = depth + 1 if tag in SCOPES else depth
+        elif line.startswith("    <"):
+            if (entry is not None or not levels) and (match := ATTRIBUTE.match(line)):
+                if match[1] == "DW_AT_producer":
+                    levels = LEVEL.findall(match[2]) or [None]
+                elif entry is not None:
+                    entry[match[1]] = match[2]
+        elif line.startswith(" The "):
+            close()
+            entry, table = None, folders if "Directory Table" in line else files if "File Name Table" in line else None
+        elif table is folders and (match := FOLDER.match(line)):
+            folders[int(match[1])] = match[2]
+        elif table is files and (match := FILE.match(line)):
+            files[int(match[1])] = (int(match[2]), match[3])
     close()
-    return found
+    if not levels:
+        raise Unreadable("it has no debug information")
+    if not files:
+        raise Unreadable("its line table names no files")
+    # A folder of the table lies in the first, the compiler's working folder, unless it is absolute.
+    paths = {number: os.path.join(folders.get(0, ""), folders.get(folder, ""), name)
+             for number, (folder, name) in files.items()}
+    level = levels[-1]
+    return (None if level is None else int(level or 2)), {(name, paths.get(file), kind) for name, file, kind in found}
 
 
 def names_in(source):
-    return set(NAME.findall(NOT_CODE.sub(" ", Path(source).read_text(encoding="utf-8")))) - {""}
+    return set(NAME.findall(NOT_CODE.sub(" ", Path(source).read_text(encoding="utf-8", errors="replace")))) - {""}
 
 
-def check_unit(unit):
-    """The faults of one unit, as lines."""
-    sources = INCLUDE.findall(unit.read_text())
-    built = [unit.with_name(unit.name + suffix) for suffix in (".o", ".obj")]
-    obj = next((path for path in built if path.exists()), None)
-    if obj is None or len(sources) < 2:
-        return []  # Not built, so nothing of it is tested; or alone, as if compiled on its own.
-    functions = internal_functions(obj, set(sources))
-    if functions is None:
-        return [f"{obj}: no debug information to read."]
-    faults, later = [], {source: names_in(source) for source in sources}
-    for name, source in sorted(functions):
-        for other in sources[sources.index(source) + 1:]:
-            if name in later[other]:
-                faults.append(f"{source}: its own {name}() would be seen by {other}, which names {name}, in {unit}.")
-    return faults
+def check_unit(unit, obj):
+    """The faults of one unit, as lines; None where it is not built."""
+    if not obj.exists():
+        return None
+    try:
+        sources = INCLUDE.findall(unit.read_text())
+        if len(sources) < 2:
+            return []  # Alone, as if compiled on its own.
+        level, declared = debug_information(obj)
+        if level is None or level < 2:
+            recorded = "records no debug level" if level is None else f"records -g{level}"
+            return [f"{obj}: its compiler {recorded}, and below -g2 the debug information lists no variables and no"
+                    " classes, so it cannot be checked."]
+        faults, later = [], {source: names_in(source) for source in sources}
+        for name, source, kind in sorted(declared):
+            if source not in later:
+                continue
+            shown = f"{name}()" if kind == "function" else name
+            for other in sources[sources.index(source) + 1:]:
+                if name in later[other]:
+                    faults.append(f"{source}: its own {shown} would be seen by {other}, which names {name}, in {unit}.")
+        return faults
+    except Unreadable as error:
+        return [f"{obj}: {error}"]
+    except OSError as error:
+        return [f"{unit}: cannot read {error.filename}: {error.strerror}."]
+
+
+def units(folder):
+    """Each unit of a unity build that the folder's compile commands list, with its object."""
+    try:
+        made = compiled(folder)
+    except (OSError, ValueError, KeyError) as error:
+        sys.exit(f"{folder}/compile_commands.json cannot be read: {error!r}")
+    if made is None:
+        sys.exit(f"{folder} has no compile_commands.json, which names the units that its build uses: configure it with"
+                 " CMAKE_EXPORT_COMPILE_COMMANDS.")
+    return sorted((unit, obj) for obj, unit in made.items() if unit.parent.name == "Unity" and UNIT.match(unit.name))
 
 
 def main():
-    units = [unit for folder in sys.argv[1:] for unit in sorted(Path(folder).glob("**/Unity/unity_*_cxx.cxx"))]
+    if not shutil.which(READELF):
+        sys.exit(f"{READELF} is missing: run scripts/setup.sh")
+    listed = [unit for folder in sys.argv[1:] for unit in units(Path(folder))]
     with ProcessPoolExecutor(max_workers=int(os.environ.get("JOBS") or len(os.sched_getaffinity(0)))) as pool:
-        faults = [fault for found in pool.map(check_unit, units) for fault in found]
+        results = list(pool.map(check_unit, *zip(*listed))) if listed else []
+    faults = [fault for found in results if found for fault in found]
     for fault in faults:
         print(fault)
     if faults:
-        sys.exit("Failed: in a unity build these sources would see each other's functions. Rename one of the two, or"
-                 " set SKIP_UNITY_BUILD_INCLUSION on one of them.")
-    print(f"Checked the {len(units)} units of the unity builds in {', '.join(sys.argv[1:])}")
+        sys.exit("Failed. Where a source would see in a unit what another declares, rename one of the two, or set"
+                 " SKIP_UNITY_BUILD_INCLUSION on one of them.")
+    built = sum(found is not None for found in results)
+    unbuilt = f", and passed over {len(results) - built} that are not built" if built < len(results) else ""
+    print(f"Checked the {built} units of the unity builds in {', '.join(sys.argv[1:])}{unbuilt}")
 
 
 if __name__ == "__main__":

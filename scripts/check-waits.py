@@ -20,14 +20,14 @@ requested, but waits on it only to remove a stop callback. The linked programs a
 comes with the library's condition variable too, and the libraries that they link beside these objects have no pool.
 The rule reads an object as a whole, so a source that notifies and also calls pthread_cond_wait itself, which none
 does, would be refused too."""
-import json
 import os
-import re
 import shutil
 import subprocess
 import sys
 from concurrent.futures import ThreadPoolExecutor
 from pathlib import Path
+
+from compile_commands import compiled
 
 ROOT = Path(__file__).resolve().parent.parent
 FOLDERS = [Path(arg) for arg in sys.argv[1:]] or [ROOT / "build" / "windows"]
@@ -40,7 +40,6 @@ FAULT = (
     "waits on the pool of the toolchain's atomic waits (a latch, barrier, semaphore, atomic wait or stop callback),"
     " which loses wakeups under Wine; use a mutex and a condition variable"
 )
-OUTPUT = re.compile(r"\s-o\s+(\S+)")
 
 
 def symbols(objects):
@@ -64,14 +63,8 @@ def symbols(objects):
 def objects(folder):
     """The objects of a build folder, each with the source that it was compiled from: those that its compile commands
     list, so that one left behind by a source since removed is not read, or without them every object in it."""
-    commands = folder / "compile_commands.json"
-    if not commands.exists():
-        return {path: None for path in sorted(folder.rglob("*.obj"))}
-    found = {}
-    for entry in json.loads(commands.read_text()):
-        if output := OUTPUT.search(entry["command"]):
-            found[Path(os.path.normpath(Path(entry["directory"]) / output[1]))] = Path(entry["file"])
-    return found
+    found = compiled(folder)
+    return found if found is not None else {path: None for path in sorted(folder.rglob("*.obj"))}
 
 
 def shown(path):

@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::uint32_t kTerminator = 0x4B53414D;  // "MASK"
 
-void Load(YAlphaMask& mask, const std::vector<std::uint32_t>& words) {
+void LoadMask(YAlphaMask& mask, const std::vector<std::uint32_t>& words) {
     LoadAlphaMaskFromMemory(mask, {reinterpret_cast<const std::uint8_t*>(words.data()), words.size() * 4});
 }
 
@@ -42,7 +42,7 @@ TEST(AlphaMaskFile, HoldsUniformAndFullSectors) {
     for (std::uint32_t i = 0; i < 256; i += 4) file.push_back(0x03020100 + i * 0x01010101);
     file.push_back(kTerminator);
     YAlphaMask mask;
-    Load(mask, file);
+    LoadMask(mask, file);
     EXPECT_EQ(mask.GetSize(), (YSize{18, 2}));
     EXPECT_EQ(mask.GetCoverage(15, 1), 0x80);
     EXPECT_EQ(mask.GetCoverage(17, 1), 17);
@@ -63,7 +63,7 @@ TEST(AlphaMaskFile, IsRefusedWhenBroken) {
     };
     for (const auto& each : cases) {
         YAlphaMask mask;
-        EXPECT_YEXCEPTION(Load(mask, each.file), each.message, YErrorCode::Stream);
+        EXPECT_YEXCEPTION(LoadMask(mask, each.file), each.message, YErrorCode::Stream);
     }
 }
 

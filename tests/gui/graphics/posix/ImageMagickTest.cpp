@@ -19,11 +19,11 @@ YBitmap Picture(int count, YColor (*colorOf)(std::uint8_t level)) {
     return bitmap;
 }
 
-YColor Grey(std::uint8_t level) {
+YColor OpaqueGrey(std::uint8_t level) {
     return {level, level, level, 255};
 }
 YColor TranslucentGrey(std::uint8_t level) {
-    return Grey(level).WithAlpha(level / 2 + 1);
+    return OpaqueGrey(level).WithAlpha(level / 2 + 1);
 }
 YColor Colored(std::uint8_t level) {
     return YColor::FromRgb(level, 255 - level, level / 3);
@@ -47,7 +47,7 @@ TEST(ImageMagick, WritesPngFilesOfEveryColourTypeThatWeRead) {
         int colorType;
         std::vector<int> depths;
         YColor (*colorOf)(std::uint8_t);
-    } cases[] = {{0, {1, 2, 4, 8, 16}, Grey},
+    } cases[] = {{0, {1, 2, 4, 8, 16}, OpaqueGrey},
                  {2, {8, 16}, Colored},
                  {3, {1, 2, 4, 8}, Colored},
                  {4, {8, 16}, TranslucentGrey},
@@ -92,7 +92,7 @@ TEST(ImageMagick, ReadsOurPngFiles) {
 
 TEST(ImageMagick, WritesTgaFilesThatWeRead) {
     const std::pair<const char*, YColor (*)(std::uint8_t)> cases[] = {
-        {"TrueColorAlpha", Translucent}, {"TrueColor", Colored}, {"Grayscale", Grey}, {"Palette", Colored}};
+        {"TrueColorAlpha", Translucent}, {"TrueColor", Colored}, {"Grayscale", OpaqueGrey}, {"Palette", Colored}};
     for (const auto& [type, colorOf] : cases) {
         for (const char* compression : {"None", "RLE"}) {
             YBitmap picture = Picture(16, colorOf);
