@@ -41,7 +41,8 @@ name=$1 seconds=$2
 shift 2
 
 # Written by bash, not awk: Debian's awk, mawk, reads a pipe in whole blocks, so its lines would come in bursts. A case
-# that skips itself is said with its reason, the lines that GoogleTest writes after the place of the skip.
+# that skips itself is said with its reason: what the program writes after GoogleTest's place of the skip until the
+# case ends, which is the reason alone unless the case itself writes more as it ends.
 say_progress() {
     local line='' piece running='' started said=$SECONDS outcome centiseconds skipping='' reason='' why
     while :; do
@@ -57,7 +58,7 @@ say_progress() {
             continue
         fi
         if [[ $line =~ ^\[\ RUN\ +\]\ ([^ ]+)$ ]]; then
-            running=${BASH_REMATCH[1]} started=$SECONDS
+            running=${BASH_REMATCH[1]} started=$SECONDS skipping='' reason=''
         elif [[ $line =~ ^\[----------\]\ [0-9]+\ tests?\ from\ ([^ ]+)$ ]]; then
             printf '            %s %s ...\n' "$name" "${BASH_REMATCH[1]}" || return
             said=$SECONDS
@@ -69,14 +70,13 @@ say_progress() {
                 FAILED) outcome=failed ;;
                 *) outcome=skipped why=" (${reason:-no reason given})" ;;
             esac
-            skipping='' reason=''
             centiseconds=$(((BASH_REMATCH[4] + 5) / 10))
             printf '            %s %s %s: %d.%02d sec%s\n' "$name" "${BASH_REMATCH[2]}" $outcome \
                 $((centiseconds / 100)) $((centiseconds % 100)) "$why" || return
             said=$SECONDS
         elif [[ -n $running && $line =~ :[0-9]+:\ Skipped$ ]]; then
             skipping=yes
-        elif [[ -n $skipping && -n $line ]]; then
+        elif [[ -n $running && -n $skipping && -n $line ]]; then
             reason+=${reason:+ }$line
         fi
         line=''

@@ -12,14 +12,24 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 REFUSED = "This system refuses the idle priority (chrt --idle 0), so the builds run at nice 19 instead."
-# A build, or a check of unity builds, with the priority that it runs at.
-PRIORITY = re.compile(r"JOBS=\d+ ((?:\S+ )*?)(?:cmake --build|scripts/check-unity\.py)")
+# A build, the libraries that the first one cross-builds, or a check of unity builds, with the priority that it runs at.
+BUILDS = ("cmake --build", "scripts/check-unity.py", "scripts/cross-dependencies.sh")
+PRIORITY = re.compile(rf"JOBS=\d+ ((?:\S+ )*?)(?:{'|'.join(map(re.escape, BUILDS))})")
+# The checks of the style step that the stand-in's make names; every other line is what the other steps write, more
+# than the last line counts.
+CHECKS = "check-layout test-runner"
 STEPS = """[check-layout] Checking the layout of the sources
 [check-waits] None of the 2 objects built for Windows waits on the pool of the toolchain's atomic waits.
+[test-runner] The test runner: that its last line says how a program ended, whatever ended it
 [windows] [1/2] Building CXX object src/Plugin.cpp.obj
 [windows] 100% tests passed, 0 tests failed out of 79
+[native] Building the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer
+[native] Checked the 150 units of the unity builds in build/native
 [native] 100% tests passed, 0 tests failed out of 69
+[threads] [3/9] Linking CXX executable bin/audio_plugin_tests
 [threads] 100% tests passed, 0 tests failed out of 15
+[fuzz] Building the fuzzers with clang
+[fuzz] [12/40] Linking CXX static library src/libaudio_plugin.a
 [fuzz] Xml: 5021 runs in 6 s, 312 inputs in its corpus
 [fuzz] Wav: 881 runs in 6 s, 40 inputs in its corpus
 """
@@ -44,7 +54,8 @@ class MakeTest(unittest.TestCase):
         if path:
             env["PATH"] = f"{path}:{env['PATH']}"
         return subprocess.run(["make", "-C", ROOT, "--no-print-directory", "test", f"TEST_LOG={self.folder}/log",
-                               *arguments], env=env, capture_output=True, text=True, timeout=120)
+                               f"SOURCE_CHECKS={CHECKS}", *arguments], env=env, capture_output=True, text=True,
+                              timeout=120)
 
     def test_the_builds_run_at_the_idle_priority_or_where_it_is_refused_at_nice_19_which_is_said_once(self):
         cases = [
@@ -56,19 +67,29 @@ class MakeTest(unittest.TestCase):
             with self.subTest(name):
                 run = self.make_test("-n", path=self.stand_in(f"{name}/chrt", chrt).parent)
                 self.assertEqual(run.returncode, 0, run.stderr)
-                builds = run.stdout.count("cmake --build") + run.stdout.count("scripts/check-unity.py")
-                self.assertGreater(builds, 0)
+                builds = sum(run.stdout.count(build) for build in BUILDS)
+                self.assertGreaterEqual(builds, 7)  # four builds, two checks of unity builds and the libraries
                 self.assertEqual([found.strip() for found in PRIORITY.findall(run.stdout)], [priority] * builds)
                 self.assertEqual([line for line in run.stdout.splitlines() if line == REFUSED], said)
+                self.assertNotIn("chrt", run.stderr)
 
     def test_the_last_line_counts_what_the_steps_wrote_once_every_step_has_passed(self):
-        passed = ("Everything passed: the 2 checks of the sources, 79 tests under Wine, 69 native tests, 15 under "
+        passed = ("Everything passed: the 3 checks of the style step, 79 tests under Wine, 69 native tests, 15 under "
                   "ThreadSanitizer (ctest's tests, each a program or a part of one) and 2 fuzzers.")
-        lacking = f"Failed: {self.folder}/log has no line of ctest's count of the tests under ThreadSanitizer."
+        lacking = f"Failed: {self.folder}/log has no line of "
+
+        def without(pattern):
+            return re.sub(f".*{pattern}.*\n", "", STEPS)
+
         cases = [
             ("passed", STEPS, 0, passed),
             ("failed", STEPS, 2, None),
-            ("uncounted", re.sub(r".*\[threads\].*\n", "", STEPS), 0, lacking),
+            ("no line of a check", without(r"\[test-runner\]"), 0, lacking + "the check test-runner."),
+            ("no Windows count", without("out of 79"), 0, lacking + "ctest's count of the Windows tests."),
+            ("no native count", without("out of 69"), 0, lacking + "ctest's count of the native tests."),
+            ("no count under ThreadSanitizer", without("out of 15"), 0,
+             lacking + "ctest's count of the tests under ThreadSanitizer."),
+            ("no fuzzer", without("runs in"), 0, lacking + "a fuzzer."),
         ]
         for name, written, status, last in cases:
             with self.subTest(name):
