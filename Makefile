@@ -173,4 +173,4 @@ cross: setup
 	@JOBS=$(JOBS) $(NICE) scripts/cross-dependencies.sh $(named)
 
 clean:
-	rm -rf dist build/native build/quick build/tsan build/windows build/bench build/fuzz
+	rm -rf dist build/native build/quick build/tsan build/windows build/bench build/fuzz $(TEST_LOG)
