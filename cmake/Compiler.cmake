@@ -4,8 +4,9 @@
 set(ONDRIMA_OPTIONS -std=c++20 -ffp-contract=off -pthread -Wall -Wextra -Werror -Wno-missing-field-initializers)
 set(address_checks -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
 
-# The native and ThreadSanitizer builds' debug information lists the variables and enumerators of namespaces, which
-# scripts/check-unity.py reads; without tracking where locals live it costs hardly more time to compile than -g1.
+# The native and ThreadSanitizer builds' debug information lists the variables and enumerators of namespaces too, which
+# scripts/check-unity.py reads (what it leaves out, the script's docstring says); without tracking where locals live it
+# costs hardly more time to compile than -g1.
 set(unity_debugging -g2 -fno-var-tracking)
 
 if(ONDRIMA_FLAVOUR STREQUAL "native")

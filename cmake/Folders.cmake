@@ -18,11 +18,7 @@ function(ondrima_sources result folder)
     # In a unit of a unity build a source's macro, and outside any function (namespaces are not indented) its using
     # directive, using declaration, using enum or namespace alias, or its own operator new or delete, would reach the
     # sources after it, so such a source is built on its own; a namespace of literals cannot change what a name means.
-    # What a source declares, scripts/check-unity.py reads from the unit's debug information: it refuses a later source
-    # that names a function or a variable of internal linkage, or an unscoped enumerator, that an earlier one declares
-    # at namespace level. Neither sees a type or a type's alias that hides an outer one of the same name: a later
-    # source that means the outer one seldom compiles with it, and the Windows build compiles each source alone and
-    # runs the same tests.
+    # What scripts/check-unity.py refuses in the units after the build, and what neither sees, its docstring says.
     string(CONCAT reaching_forms "^(#[ \t]*define|using (namespace |enum )?[A-Za-z0-9_:]+;"
                   "|namespace [A-Za-z0-9_]+ = [A-Za-z0-9_:]+;|void\\*? operator (new|delete))")
     foreach(source IN LISTS sources)

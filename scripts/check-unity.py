@@ -5,26 +5,40 @@ the build, but a later source may find a name of an earlier one where on its own
 internal linkage joins the overloads of a call, and a variable, a constant or an enumerator of an inner namespace
 hides the one of the same name in an outer namespace.
 
-It refuses a later source of a unit that names, alone or after :: or ondrima::, what the unit's debug information
-declares at namespace level in an earlier source: a function or a variable without external linkage (static, const,
-constexpr, or in an anonymous namespace), or an enumerator of an unscoped enumeration. The debug information lists
-variables and enumerators from -g2 on, as the native and ThreadSanitizer builds compile; an object whose compiler
-records a lower level, or none, fails. It reads the units that the folder's compile_commands.json lists, and their
-objects: a unit that no command lists, left behind as a target's sources became fewer, is not read, and one that is
-listed but not built is passed over. What it cannot read fails, in one line that says what and why.
+It refuses a later source of a unit whose own text (not its headers') names, alone or after :: or ondrima::, what the
+unit's debug information declares at namespace level in an earlier source: a function or a variable without external
+linkage (static, const, constexpr, or in an anonymous namespace), or an enumerator of an unscoped enumeration. The
+debug information lists variables and enumerators from -g2 on, as the native and ThreadSanitizer builds compile; an
+object whose compiler records a lower level, or none, fails, and so does one whose line table names none of the unit's
+sources, as what they declare could then not be told by source. It reads the units that the folder's
+compile_commands.json lists, and their objects: a unit that no command lists, left behind as a target's sources became
+fewer, is not read, and one that is listed but not built is passed over. What it cannot read fails, in one line that
+says what and why.
 
 That refuses more than it must, as a member or a local of the same name in the later source, which a rename mends.
 It does not see:
-- a function that left no debug information, as one that only constant expressions use;
+- what the debug information leaves out: an enumeration that no code of the unit uses as a value, so that an
+  enumerator that the later source uses only in a type (an array's bound, a template argument of an alias) is not seen,
+  where a constexpr variable used so is; and a constexpr function that only constant expressions use;
+- what headers bring in: a name of internal linkage that a header declares, which the debug information places in the
+  header, when only the earlier source includes it; and a name that the later source reaches only through a header's
+  macro or template, as the check reads only the source's own text;
+- a function or a variable of external linkage: the debug information does not tell those of the headers from a
+  source's own, and refusing them would refuse about 90 sound pairs of sources in this tree;
 - an operator, as its name is not spelled where it is used;
 - a type or a type's alias that hides an outer one of the same name: a later source that means the outer one seldom
-  compiles with it, as it lacks the other's members and constructors;
-- a function or a variable of external linkage, which the debug information does not tell from those of the headers.
-The sources that reach the rest of the unit otherwise are built on their own (cmake/Folders.cmake): a macro, and at
-namespace level a using directive or declaration, a using enum or a namespace alias, or the program's own operator
-new. A using enum is not seen here, as its enumerators are those of an enumeration that a header declares. And the
-Windows build compiles each source on its own and runs the same tests, so that what slips past both still meets the
-tests in the meaning that each source has alone."""
+  compiles with it, as it lacks the other's members and constructors.
+The sources that reach the rest of the unit otherwise are built on their own (cmake/Folders.cmake), found in their
+text as this tree writes them: a macro, and at namespace level a using directive or declaration, a using enum or a
+namespace alias, or the program's own operator new or delete. The debug information records a using or an alias, as
+an imported declaration, but not the names that it brings in, which a later source spells and its earlier one does
+not declare; a macro it does not record at -g2. Finding the form in the text is sure and simpler than following each
+import to the names of what it imports.
+
+Why that is safe enough: the Windows build compiles each source on its own and runs the same tests, so that what slips
+past the check still meets the tests in the meaning that each source has alone. That does not hold for the posix/
+sources (about 30), which only the native builds compile, and in units: for them only this check and their own tests
+stand."""
 import os
 import re
 import shutil
@@ -45,7 +59,9 @@ STRING = r"(?:\(indirect (?:line )?string, offset: (?:0x)?[0-9a-f]+\): )?(.*)"
 ATTRIBUTE = re.compile(r"^    <[0-9a-f]+>\s+(DW_AT_\w+)\s*: " + STRING)
 # The line table's folders and files, by which DW_AT_decl_file names a file.
 FOLDER = re.compile(r"^  (\d+)\t" + STRING)
-FILE = re.compile(r"^  (\d+)\t(\d+)\t" + STRING)
+# DWARF 5 gives a file's entry, folder and name; DWARF 4 a time and a size before the name, and its folder 0, which
+# is not in its table, is the compile unit's working folder.
+FILE = re.compile(r"^  (\d+)\t(\d+)\t(?:\d+\t\d+\t)?" + STRING)
 # Entries that hold names at namespace level.
 SCOPES = {"DW_TAG_compile_unit", "DW_TAG_namespace"}
 # What is named at namespace level, and the enumeration whose enumerators are named there unless it is scoped.
@@ -67,13 +83,16 @@ class Unreadable(Exception):
 def debug_information(obj):
     """What the debug information of an object shows: the debug level that its compiler records (None where it records
     none), and (name, source, kind) of each function and variable at namespace level without external linkage and of
-    each enumerator of an unscoped enumeration there."""
+    each enumerator of an unscoped enumeration there, and the paths of the files that its line table names."""
     run = subprocess.run([READELF, "--debug-dump=info", "--debug-dump=rawline", str(obj)], stdout=subprocess.PIPE,
                          stderr=subprocess.PIPE, text=True)
-    if run.returncode != 0:
-        raise Unreadable(f"{READELF} cannot read it: {(run.stderr.strip().splitlines() or ['it gives no reason'])[0]}")
-    levels, found, folders, files, table = [], set(), {}, {}, None
-    entry = enumeration = None
+    # On an object cut short it may still end well, having said what it could not read.
+    errors = [line.strip() for line in run.stderr.splitlines() if "Error:" in line]
+    if run.returncode != 0 or errors:
+        said = errors or run.stderr.strip().splitlines() or ["it gives no reason"]
+        raise Unreadable(f"{READELF} cannot read it: {said[0]}")
+    found, folders, files, table = set(), {}, {}, None
+    entry = enumeration = unit = None
     namespaces = 0  # The depth of the entries that lie at namespace level.
 
     def close():
@@ -100,14 +119,13 @@ def debug_information(obj):
                 continue
             if depth > 0 and (tag in KINDS or tag == ENUMERATION):
                 entry = {"tag": tag}
+            elif tag == "DW_TAG_compile_unit" and unit is None:
+                entry = unit = {"tag": tag}
             enumeration = entry if tag == ENUMERATION else None
             namespaces = depth + 1 if tag in SCOPES else depth
         elif line.startswith("    <"):
-            if (entry is not None or not levels) and (match := ATTRIBUTE.match(line)):
-                if match[1] == "DW_AT_producer":
-                    levels = LEVEL.findall(match[2]) or [None]
-                elif entry is not None:
-                    entry[match[1]] = match[2]
+            if entry is not None and (match := ATTRIBUTE.match(line)):
+                entry[match[1]] = match[2]
         elif line.startswith(" The "):
             close()
             entry, table = None, folders if "Directory Table" in line else files if "File Name Table" in line else None
@@ -116,15 +134,17 @@ def debug_information(obj):
         elif table is files and (match := FILE.match(line)):
             files[int(match[1])] = (int(match[2]), match[3])
     close()
-    if not levels:
+    if unit is None:
         raise Unreadable("it has no debug information")
     if not files:
         raise Unreadable("its line table names no files")
     # A folder of the table lies in the first, the compiler's working folder, unless it is absolute.
-    paths = {number: os.path.join(folders.get(0, ""), folders.get(folder, ""), name)
+    folders.setdefault(0, unit.get("DW_AT_comp_dir", ""))
+    paths = {number: os.path.join(folders[0], folders.get(folder, ""), name)
              for number, (folder, name) in files.items()}
-    level = levels[-1]
-    return (None if level is None else int(level or 2)), {(name, paths.get(file), kind) for name, file, kind in found}
+    levels = LEVEL.findall(unit.get("DW_AT_producer", ""))
+    level = None if not levels else int(levels[-1] or 2)
+    return level, {(name, paths.get(file), kind) for name, file, kind in found}, set(paths.values())
 
 
 def names_in(source):
@@ -139,11 +159,14 @@ def check_unit(unit, obj):
         sources = INCLUDE.findall(unit.read_text())
         if len(sources) < 2:
             return []  # Alone, as if compiled on its own.
-        level, declared = debug_information(obj)
+        level, declared, files = debug_information(obj)
         if level is None or level < 2:
             recorded = "records no debug level" if level is None else f"records -g{level}"
             return [f"{obj}: its compiler {recorded}, and below -g2 the debug information lists no variables and no"
                     " classes, so it cannot be checked."]
+        if not files.intersection(sources):
+            return [f"{obj}: its line table names none of the sources of {unit}, so what each declares cannot be told"
+                    " apart, and the unit cannot be checked."]
         faults, later = [], {source: names_in(source) for source in sources}
         for name, source, kind in sorted(declared):
             if source not in later:
@@ -157,14 +180,19 @@ def check_unit(unit, obj):
         return [f"{obj}: {error}"]
     except OSError as error:
         return [f"{unit}: cannot read {error.filename}: {error.strerror}."]
+    except UnicodeDecodeError as error:
+        return [f"{unit}: is not UTF-8 text: {error.reason} at byte {error.start}."]
 
 
 def units(folder):
     """Each unit of a unity build that the folder's compile commands list, with its object."""
     try:
         made = compiled(folder)
-    except (OSError, ValueError, KeyError) as error:
+    except (OSError, ValueError) as error:
         sys.exit(f"{folder}/compile_commands.json cannot be read: {error!r}")
+    except (TypeError, KeyError):
+        sys.exit(f"{folder}/compile_commands.json is not a list of objects, each with a directory, a command and a"
+                 " file.")
     if made is None:
         sys.exit(f"{folder} has no compile_commands.json, which names the units that its build uses: configure it with"
                  " CMAKE_EXPORT_COMPILE_COMMANDS.")
@@ -172,6 +200,8 @@ def units(folder):
 
 
 def main():
+    if len(sys.argv) < 2:
+        sys.exit(f"Usage: {sys.argv[0]} BUILD_FOLDER..., the build folders whose unity builds it checks.")
     if not shutil.which(READELF):
         sys.exit(f"{READELF} is missing: run scripts/setup.sh")
     listed = [unit for folder in sys.argv[1:] for unit in units(Path(folder))]

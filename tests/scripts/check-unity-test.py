@@ -3,9 +3,9 @@
 in a compile_commands.json as CMake does, and sees what scripts/check-unity.py refuses: a function, a variable or an
 enumerator that an earlier source declares at namespace level with internal linkage, and a later source names; what
 it passes: the same name in an earlier source, a class's own, a function's own, a member called through an object, a
-unit that the commands no longer list; and that it says in one line what it cannot read. The sources that reach a unit
-otherwise, as with a using enum, which the check cannot see, are found by cmake/Folders.cmake, which is run on a small
-project to see which sources it builds on their own."""
+unit that the commands no longer list; that it reads DWARF 4 as DWARF 5; and that it says in one line what it cannot
+read. The sources that reach a unit otherwise, as with a using enum, are found by cmake/Folders.cmake, which is run on
+a small project to see which sources it builds on their own."""
 import json
 import subprocess
 import sys
@@ -19,10 +19,13 @@ CHECK = ROOT / "scripts" / "check-unity.py"
 DEBUG_LEVEL = "-g2"  # The native and ThreadSanitizer builds' (cmake/Compiler.cmake).
 
 
-def make_unit(build, number, sources, level=DEBUG_LEVEL):
-    """Writes `sources` (texts, in their order) beside `build` and builds one unit of them: (the unit, its object)."""
+def make_unit(build, number, sources, debugging=DEBUG_LEVEL, headers=None):
+    """Writes `sources` (texts, in their order) and `headers` (texts by name) beside `build` and builds one unit of the
+    sources with the options `debugging`: (the unit, its object)."""
     unit = build / "CMakeFiles" / "lib.dir" / "Unity" / f"unity_{number}_cxx.cxx"
     unit.parent.mkdir(parents=True, exist_ok=True)
+    for name, text in (headers or {}).items():
+        (build.parent / name).write_text(text)
     paths = []
     for index, text in enumerate(sources):
         path = build.parent / f"Unit{number}Source{index}.cpp"
@@ -30,7 +33,7 @@ def make_unit(build, number, sources, level=DEBUG_LEVEL):
         paths.append(path)
     unit.write_text("".join(f'#include "{path}"\n' for path in paths))
     obj = unit.with_name(unit.name + ".o")
-    subprocess.run(["g++", "-std=c++20", "-Og", level, "-c", unit, "-o", obj], check=True)
+    subprocess.run(["g++", "-std=c++20", "-Og", *debugging.split(), "-c", unit, "-o", obj], check=True)
     return unit, obj
 
 
@@ -40,20 +43,21 @@ def list_units(build, *units):
     (build / "compile_commands.json").write_text(json.dumps(entries))
 
 
-def run_check(build):
-    run = subprocess.run([CHECK, build], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
+def run_check(*builds):
+    run = subprocess.run([CHECK, *builds], stdout=subprocess.PIPE, stderr=subprocess.STDOUT, text=True)
     return run.returncode, run.stdout
 
 
-def check(*sources, level=DEBUG_LEVEL):
+def check(*sources, debugging=DEBUG_LEVEL, headers=None):
     """Builds one unit of `sources`, lists it and runs the check on its folder: (its status, its output)."""
     with tempfile.TemporaryDirectory() as folder:
         build = Path(folder) / "build"
-        list_units(build, make_unit(build, 0, sources, level))
+        list_units(build, make_unit(build, 0, sources, debugging, headers))
         return run_check(build)
 
 
 HEADER = "namespace ondrima { double Clamp(double value); }\n"
+LATER = HEADER + "namespace ondrima {\nint Second() { return Clamp(2) > 0; }\n}\n"
 ANONYMOUS = """
     namespace ondrima {
     namespace {
@@ -65,14 +69,14 @@ ANONYMOUS = """
 
 
 class CheckUnity(unittest.TestCase):
-    def assertRefused(self, sources, *expected):
-        status, output = check(*sources)
+    def assertRefused(self, sources, *expected, **building):
+        status, output = check(*sources, **building)
         self.assertNotEqual(status, 0, output)
         for text in expected:
             self.assertIn(text, output)
 
-    def assertPassed(self, sources):
-        status, output = check(*sources)
+    def assertPassed(self, sources, **building):
+        status, output = check(*sources, **building)
         self.assertEqual(status, 0, output)
         self.assertIn("Checked the 1 units", output)
 
@@ -91,9 +95,17 @@ class CheckUnity(unittest.TestCase):
         for first_name, first in {"anonymous": ANONYMOUS, "static": static}.items():
             for name, caller in callers.items():
                 with self.subTest(first=first_name, caller=name):
-                    second = HEADER + "namespace ondrima {\n" + caller + "\n}\n"
+                    # The declaration lies in a header, as the check reads only the source's own text: the caller
+                    # is the one place that names Clamp.
+                    second = '#include "Clamp.h"\nnamespace ondrima {\n' + caller + "\n}\n"
                     self.assertRefused((first, second), "Unit0Source0.cpp: its own Clamp() would be seen by",
-                                       "Unit0Source1.cpp, which names Clamp")
+                                       "Unit0Source1.cpp, which names Clamp", headers={"Clamp.h": HEADER})
+
+    def test_reads_the_line_table_of_dwarf_4_as_of_dwarf_5(self):
+        # Its files are listed with a time and a size, and its working folder is not in its table of folders.
+        self.assertRefused((ANONYMOUS, LATER), "Unit0Source0.cpp: its own Clamp() would be seen by",
+                           debugging="-g2 -gdwarf-4")
+        self.assertPassed((LATER, ANONYMOUS), debugging="-g2 -gdwarf-4")
 
     def test_refuses_a_later_source_that_names_an_earlier_ones_internal_variable_or_enumerator(self):
         # Alone the later source returns the header's 10; after the first, in the unit, it returns 3.
@@ -166,12 +178,11 @@ class CheckUnity(unittest.TestCase):
 
     def test_reads_only_the_units_that_the_compile_commands_list(self):
         # As a target's sources became fewer, CMake left its last units and their objects, which it no longer lists.
-        later = HEADER + "namespace ondrima {\nint Second() { return Clamp(2) > 0; }\n}\n"
         with tempfile.TemporaryDirectory() as folder:
             build = Path(folder) / "build"
-            listed = make_unit(build, 0, (HEADER, later))
-            refused_if_read = make_unit(build, 1, (ANONYMOUS, later))
-            make_unit(build, 2, (ANONYMOUS, later))
+            listed = make_unit(build, 0, (HEADER, LATER))
+            refused_if_read = make_unit(build, 1, (ANONYMOUS, LATER))
+            make_unit(build, 2, (ANONYMOUS, LATER))
             (build.parent / "Unit2Source0.cpp").unlink()
             list_units(build, listed)
             status, output = run_check(build)
@@ -183,11 +194,29 @@ class CheckUnity(unittest.TestCase):
             self.assertIn("Unit1Source0.cpp: its own Clamp() would be seen by", output)
 
     def test_says_in_one_line_what_it_cannot_read(self):
+        def other_sources(build, unit):
+            # The object is of the sources that the unit listed when it was built, not of those that it lists now.
+            for source in build.parent.glob("Unit0Source*.cpp"):
+                source.rename(source.with_name("Other" + source.name))
+            unit.write_text(unit.read_text().replace("/Unit0Source", "/OtherUnit0Source"))
+
+        def cut_short(build, unit, obj):
+            data = obj.read_bytes()
+            obj.write_bytes(data[:len(data) // 3])
+
         spoils = {
-            "a folder without compile commands": (lambda build, obj: (build / "compile_commands.json").unlink(),
+            "a folder without compile commands": (lambda build, unit, obj: (build / "compile_commands.json").unlink(),
                                                   "has no compile_commands.json"),
-            "an object that is none": (lambda build, obj: obj.write_text("text"), "readelf cannot read it"),
-            "a source that is gone": (lambda build, obj: (build.parent / "Unit0Source1.cpp").unlink(),
+            "compile commands that are not a list of objects": (
+                lambda build, unit, obj: (build / "compile_commands.json").write_text('{"file": "a.cpp"}'),
+                "compile_commands.json is not a list of objects"),
+            "a unit that is not UTF-8": (lambda build, unit, obj: unit.write_bytes(unit.read_bytes() + b"// \xff\n"),
+                                         "unity_0_cxx.cxx: is not UTF-8 text"),
+            "an object that is none": (lambda build, unit, obj: obj.write_text("text"), "readelf cannot read it"),
+            "an object cut short": (cut_short, "readelf cannot read it: readelf: Error:"),
+            "an object of other sources": (lambda build, unit, obj: other_sources(build, unit),
+                                           "its line table names none of the sources of"),
+            "a source that is gone": (lambda build, unit, obj: (build.parent / "Unit0Source1.cpp").unlink(),
                                       "Unit0Source1.cpp: No such file"),
         }
         for name, (spoil, expected) in spoils.items():
@@ -195,14 +224,17 @@ class CheckUnity(unittest.TestCase):
                 build = Path(folder) / "build"
                 unit, obj = make_unit(build, 0, (ANONYMOUS, HEADER))
                 list_units(build, (unit, obj))
-                spoil(build, obj)
+                spoil(build, unit, obj)
                 status, output = run_check(build)
                 self.assertNotEqual(status, 0, output)
                 self.assertIn(expected, output)
                 self.assertNotIn("Traceback", output)
         with self.subTest("too little debug information"):
-            status, output = check(ANONYMOUS, HEADER, level="-g1")
+            status, output = check(ANONYMOUS, HEADER, debugging="-g1")
             self.assertEqual((status, "records -g1" in output), (1, True), output)
+        with self.subTest("no build folder"):
+            status, output = run_check()
+            self.assertEqual((status, output.startswith("Usage:"), output.count("\n")), (1, True, 1), output)
 
 
 class ReachingForms(unittest.TestCase):
@@ -213,6 +245,7 @@ class ReachingForms(unittest.TestCase):
             "UsingEnum.cpp": "enum class Switch { Off, On };\nnamespace ondrima {\nnamespace {\nusing enum Switch;\n"
                              "}\n}\n",
             "Alias.cpp": "namespace ondrima::text {}\nnamespace ondrima {\nnamespace t = text;\n}\n",
+            "QualifiedAlias.cpp": "#include <filesystem>\nnamespace fs = std::filesystem;\n",
             "Macro.cpp": "#define MOST 3\n",
             "UsingDirective.cpp": "namespace ondrima::text {}\nusing namespace ondrima::text;\n",
             "UsingDeclaration.cpp": "#include <string>\nusing std::u16string;\n",
