@@ -29,15 +29,16 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 
 # `make test` runs builds beside tests. The four builds take turns, each with all the jobs: Windows, native,
 # ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
-# are done, beside the next build. Each of the four builds, the first one too with the libraries that it cross-builds,
-# and the check of unity builds after the native and the ThreadSanitizer build, takes only the time that the tests
-# leave idle (SCHED_IDLE), so that a test that counts on its threads running together meets no more than its own kind
-# beside it. Where the system refuses that priority, as a container or a sandbox may, `make test` says so once and runs
-# them at nice 19, the lowest priority that nice gives. The checks of the sources run side by side beside the first
-# build, and the check of the waits, which reads what that build compiled, before the first tests. Each line that a
-# step prints then begins with its name: windows (the plug-in's too), native, threads or fuzz, and for a check its
-# target (check-layout, check-waits, ...); but not the set-up's, which may ask for sudo's password. Each target alone
-# runs as it says, at the usual priority.
+# are done, beside the next build. Each of the four builds, the first one too, and the check of unity builds after the
+# native and the ThreadSanitizer build, takes only the time that the tests leave idle (SCHED_IDLE), so that a test that
+# counts on its threads running together meets no more than its own kind beside it; the libraries that the first build
+# cross-builds before it, beside which only the checks of the sources run, keep the usual priority. Where the system
+# refuses that priority, as a container or a sandbox may, `make test` says so once and runs them at nice 19, the
+# lowest priority that nice gives. The checks of the sources run side by side beside the first build, and the check of
+# the waits, which reads what that build compiled, before the first tests. Each line that a step prints then begins
+# with its name: windows (the plug-in's too), native, threads or fuzz, and for a check its target (check-layout,
+# check-waits, ...); but not the set-up's, which may ask for sudo's password. Each target alone runs as it says, at
+# the usual priority.
 ifdef STEPS_SIDE_BY_SIDE
 named = 2>&1 | sed -u 's|^|[$(STEP)] |'
 build-native: | build-windows
@@ -170,7 +171,7 @@ setup:
 	@scripts/setup.sh
 
 cross: setup
-	@JOBS=$(JOBS) $(NICE) scripts/cross-dependencies.sh $(named)
+	@JOBS=$(JOBS) scripts/cross-dependencies.sh $(named)
 
 clean:
 	rm -rf dist build/native build/quick build/tsan build/windows build/bench build/fuzz $(TEST_LOG)

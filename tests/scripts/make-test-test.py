@@ -12,8 +12,8 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 REFUSED = "This system refuses the idle priority (chrt --idle 0), so the builds run at nice 19 instead."
-# A build, the libraries that the first one cross-builds, or a check of unity builds, with the priority that it runs at.
-BUILDS = ("cmake --build", "scripts/check-unity.py", "scripts/cross-dependencies.sh")
+# A build, or a check of unity builds, with the priority that it runs at.
+BUILDS = ("cmake --build", "scripts/check-unity.py")
 PRIORITY = re.compile(rf"JOBS=\d+ ((?:\S+ )*?)(?:{'|'.join(map(re.escape, BUILDS))})")
 # The checks of the style step that the stand-in's make names; every other line is what the other steps write, more
 # than the last line counts.
@@ -68,7 +68,7 @@ class MakeTest(unittest.TestCase):
                 run = self.make_test("-n", path=self.stand_in(f"{name}/chrt", chrt).parent)
                 self.assertEqual(run.returncode, 0, run.stderr)
                 builds = sum(run.stdout.count(build) for build in BUILDS)
-                self.assertGreaterEqual(builds, 7)  # four builds, two checks of unity builds and the libraries
+                self.assertGreaterEqual(builds, 6)  # four builds and two checks of unity builds
                 self.assertEqual([found.strip() for found in PRIORITY.findall(run.stdout)], [priority] * builds)
                 self.assertEqual([line for line in run.stdout.splitlines() if line == REFUSED], said)
                 self.assertNotIn("chrt", run.stderr)
