@@ -20,7 +20,7 @@ TEST_LOG ?= build/test.log
 SOURCES = $(shell find src tests tools bench fuzz -name '*.h' -o -name '*.cpp' 2>/dev/null)
 
 # $(call build,preset[,target]) and $(call ctest,preset[,jobs]). The resource packages draw with the build's job count.
-build = { test -f build/$1/build.ninja || cmake --preset $1; } && \
+build = { test -f build/$1/build.ninja || $(NICE) cmake --preset $1; } && \
 	ONDRIMA_JOBS=$(JOBS) $(NICE) cmake --build build/$1 -j $(JOBS) $(if $2,--target $2)
 ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-tests=error
 
@@ -29,16 +29,16 @@ ctest = ctest --test-dir build/$1 -j $(or $2,$(JOBS)) --output-on-failure --no-t
 
 # `make test` runs builds beside tests. The four builds take turns, each with all the jobs: Windows, native,
 # ThreadSanitizer, fuzzers. Their tests take turns in the same order, each as soon as its build and the tests before it
-# are done, beside the next build. Each of the four builds, the first one too, and the check of unity builds after the
-# native and the ThreadSanitizer build, takes only the time that the tests leave idle (SCHED_IDLE), so that a test that
-# counts on its threads running together meets no more than its own kind beside it; the libraries that the first build
-# cross-builds before it, beside which only the checks of the sources run, keep the usual priority. Where the system
-# refuses that priority, as a container or a sandbox may, `make test` says so once and runs them at nice 19, the
-# lowest priority that nice gives. The checks of the sources run side by side beside the first build, and the check of
-# the waits, which reads what that build compiled, before the first tests. Each line that a step prints then begins
-# with its name: windows (the plug-in's too), native, threads or fuzz, and for a check its target (check-layout,
-# check-waits, ...); but not the set-up's, which may ask for sudo's password. Each target alone runs as it says, at
-# the usual priority.
+# are done, beside the next build. Each of the four builds with its configuring, the first one too, and the check of
+# unity builds after the native and the ThreadSanitizer build, takes only the time that the tests leave idle
+# (SCHED_IDLE), so that a test that counts on its threads running together meets no more than its own kind beside it;
+# the libraries that the first build cross-builds before it, beside which only the checks of the sources run, keep the
+# usual priority. Where the system refuses that priority, as a container or a sandbox may, `make test` says so once
+# and runs them at nice 19, the lowest priority that nice gives. The checks of the sources run side by side beside the
+# first build, and the check of the waits, which reads what that build compiled, before the first tests. Each line
+# that a step prints then begins with its name: windows (the plug-in's too), native, threads or fuzz, and for a check
+# its target (check-layout, check-waits, ...); but not the set-up's, which may ask for sudo's password. Each target
+# alone runs as it says, at the usual priority.
 ifdef STEPS_SIDE_BY_SIDE
 named = 2>&1 | sed -u 's|^|[$(STEP)] |'
 build-native: | build-windows
@@ -96,7 +96,8 @@ test-link-guard:
 
 test-unity-check:
 	@{ echo "The check of unity builds: that it refuses a source that names an earlier one's internal function,"\
-		"variable or enumerator, reads only the units that the build lists, and that a using enum is built alone" && \
+		"variable or enumerator, reads only the units that the build lists, and that a using enum or a namespace alias"\
+		"is built alone" && \
 	tests/scripts/check-unity-test.py -v; } $(named)
 
 test-skin-fitting:

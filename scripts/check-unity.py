@@ -18,8 +18,12 @@ says what and why.
 That refuses more than it must, as a member or a local of the same name in the later source, which a rename mends.
 It does not see:
 - what the debug information leaves out: an enumeration that no code of the unit uses as a value, so that an
-  enumerator that the later source uses only in a type (an array's bound, a template argument of an alias) is not seen,
-  where a constexpr variable used so is; and a constexpr function that only constant expressions use;
+  enumerator that the later source uses only where nothing is compiled (a member array's bound, a template argument of
+  an alias, a static_assert) is not seen, where a constexpr variable used so is; and a constexpr function that only
+  constant expressions use;
+- a name after a qualifier other than ondrima:: (gui::Clamp from within ondrima), which is passed over since a name
+  after a class's or a namespace's qualifier is most often that one's own, though an earlier source of that namespace
+  could still add to what it finds;
 - what headers bring in: a name of internal linkage that a header declares, which the debug information places in the
   header, when only the earlier source includes it; and a name that the later source reaches only through a header's
   macro or template, as the check reads only the source's own text;
@@ -152,21 +156,22 @@ def names_in(source):
 
 
 def check_unit(unit, obj):
-    """The faults of one unit, as lines; None where it is not built."""
+    """The faults of one unit, as lines; a string, the one line that says why, where it cannot be checked; None where
+    it is not built."""
     if not obj.exists():
         return None
     try:
-        sources = INCLUDE.findall(unit.read_text())
+        sources = INCLUDE.findall(unit.read_text(encoding="utf-8"))
         if len(sources) < 2:
             return []  # Alone, as if compiled on its own.
         level, declared, files = debug_information(obj)
         if level is None or level < 2:
             recorded = "records no debug level" if level is None else f"records -g{level}"
-            return [f"{obj}: its compiler {recorded}, and below -g2 the debug information lists no variables and no"
-                    " classes, so it cannot be checked."]
+            return (f"{obj}: its compiler {recorded}, and below -g2 the debug information lists no variables and no"
+                    " classes, so it cannot be checked.")
         if not files.intersection(sources):
-            return [f"{obj}: its line table names none of the sources of {unit}, so what each declares cannot be told"
-                    " apart, and the unit cannot be checked."]
+            return (f"{obj}: its line table names none of the sources of {unit}, so what each declares cannot be told"
+                    " apart, and the unit cannot be checked.")
         faults, later = [], {source: names_in(source) for source in sources}
         for name, source, kind in sorted(declared):
             if source not in later:
@@ -177,11 +182,11 @@ def check_unit(unit, obj):
                     faults.append(f"{source}: its own {shown} would be seen by {other}, which names {name}, in {unit}.")
         return faults
     except Unreadable as error:
-        return [f"{obj}: {error}"]
+        return f"{obj}: {error}"
     except OSError as error:
-        return [f"{unit}: cannot read {error.filename}: {error.strerror}."]
+        return f"{unit}: cannot read {error.filename}: {error.strerror}."
     except UnicodeDecodeError as error:
-        return [f"{unit}: is not UTF-8 text: {error.reason} at byte {error.start}."]
+        return f"{unit}: is not UTF-8 text: {error.reason} at byte {error.start}."
 
 
 def units(folder):
@@ -207,12 +212,15 @@ def main():
     listed = [unit for folder in sys.argv[1:] for unit in units(Path(folder))]
     with ProcessPoolExecutor(max_workers=int(os.environ.get("JOBS") or len(os.sched_getaffinity(0)))) as pool:
         results = list(pool.map(check_unit, *zip(*listed))) if listed else []
-    faults = [fault for found in results if found for fault in found]
-    for fault in faults:
-        print(fault)
+    unchecked = [found for found in results if isinstance(found, str)]
+    faults = [fault for found in results if isinstance(found, list) for fault in found]
+    for line in unchecked + faults:
+        print(line)
     if faults:
         sys.exit("Failed. Where a source would see in a unit what another declares, rename one of the two, or set"
                  " SKIP_UNITY_BUILD_INCLUSION on one of them.")
+    if unchecked:
+        sys.exit(1)
     built = sum(found is not None for found in results)
     unbuilt = f", and passed over {len(results) - built} that are not built" if built < len(results) else ""
     print(f"Checked the {built} units of the unity builds in {', '.join(sys.argv[1:])}{unbuilt}")

@@ -76,7 +76,7 @@ say_progress() {
             said=$SECONDS
         elif [[ -n $running && $line =~ :[0-9]+:\ Skipped$ ]]; then
             skipping=yes
-        elif [[ -n $running && -n $skipping && -n $line ]]; then
+        elif [[ -n $skipping && -n $line ]]; then
             reason+=${reason:+ }$line
         fi
         line=''

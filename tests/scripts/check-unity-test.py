@@ -227,11 +227,11 @@ class CheckUnity(unittest.TestCase):
                 spoil(build, unit, obj)
                 status, output = run_check(build)
                 self.assertNotEqual(status, 0, output)
+                self.assertEqual(output.count("\n"), 1, output)
                 self.assertIn(expected, output)
-                self.assertNotIn("Traceback", output)
         with self.subTest("too little debug information"):
             status, output = check(ANONYMOUS, HEADER, debugging="-g1")
-            self.assertEqual((status, "records -g1" in output), (1, True), output)
+            self.assertEqual((status, "records -g1" in output, output.count("\n")), (1, True, 1), output)
         with self.subTest("no build folder"):
             status, output = run_check()
             self.assertEqual((status, output.startswith("Usage:"), output.count("\n")), (1, True, 1), output)

@@ -12,15 +12,16 @@ from pathlib import Path
 
 ROOT = Path(__file__).resolve().parent.parent.parent
 REFUSED = "This system refuses the idle priority (chrt --idle 0), so the builds run at nice 19 instead."
-# A build, or a check of unity builds, with the priority that it runs at.
-BUILDS = ("cmake --build", "scripts/check-unity.py")
-PRIORITY = re.compile(rf"JOBS=\d+ ((?:\S+ )*?)(?:{'|'.join(map(re.escape, BUILDS))})")
-# The checks of the style step that the stand-in's make names; every other line is what the other steps write, more
-# than the last line counts.
+# A build, its configuring or a check of unity builds, with the priority that it runs at.
+BUILDS = ("cmake --build", "cmake --preset", "scripts/check-unity.py")
+PRIORITY = re.compile(rf"(?:JOBS=\d+|\|\|) ((?:\S+ )*?)(?:{'|'.join(map(re.escape, BUILDS))})")
+# The checks of the style step that the stand-in's make names, beside the check of the waits, which the Makefile adds;
+# the other lines are what the other steps write, more than the last line counts, and a check that it does not name.
 CHECKS = "check-layout test-runner"
 STEPS = """[check-layout] Checking the layout of the sources
 [check-waits] None of the 2 objects built for Windows waits on the pool of the toolchain's atomic waits.
 [test-runner] The test runner: that its last line says how a program ended, whatever ended it
+[test-display] The virtual display: that it ends with the command's status and says what of its end failed
 [windows] [1/2] Building CXX object src/Plugin.cpp.obj
 [windows] 100% tests passed, 0 tests failed out of 79
 [native] Building the tests natively, under AddressSanitizer and UndefinedBehaviorSanitizer
@@ -68,7 +69,9 @@ class MakeTest(unittest.TestCase):
                 run = self.make_test("-n", path=self.stand_in(f"{name}/chrt", chrt).parent)
                 self.assertEqual(run.returncode, 0, run.stderr)
                 builds = sum(run.stdout.count(build) for build in BUILDS)
-                self.assertGreaterEqual(builds, 6)  # four builds and two checks of unity builds
+                # The plug-in's build and the four of the steps, each with its configuring, and two checks of unity
+                # builds.
+                self.assertEqual(builds, 12)
                 self.assertEqual([found.strip() for found in PRIORITY.findall(run.stdout)], [priority] * builds)
                 self.assertEqual([line for line in run.stdout.splitlines() if line == REFUSED], said)
                 self.assertNotIn("chrt", run.stderr)

@@ -18,7 +18,11 @@ say() { printf '%s\r\n' "$@"; }
 say "Running main() from gtest_main.cc" "[==========] Running 2 tests from 1 test suite."
 say "[----------] 2 tests from Suite"
 [[ $1 != setup ]] || exit 1
-say "[ RUN      ] Suite.First" "[       OK ] Suite.First (12 ms)" "[ RUN      ] Suite.Second"
+say "[ RUN      ] Suite.First"
+# A skip whose case then fails in its tear-down: its reason is not the next case's.
+[[ $1 != skip-after-a-failed-skip ]] && say "[       OK ] Suite.First (12 ms)" ||
+    say "First.cpp:2: Skipped" "The first's reason" "[  FAILED  ] Suite.First (12 ms)"
+say "[ RUN      ] Suite.Second"
 [[ $1 != leave ]] || { sleep 60 & echo $! >"$0.left"; }
 case $1 in
     pass | leave) say "[       OK ] Suite.Second (1 ms)" "[==========] 2 tests from 1 test suite ran. (13 ms total)" \
@@ -27,8 +31,8 @@ case $1 in
         say "Second.cpp:4: Failure" "[  FAILED  ] Suite.Second (1 ms)" "[  FAILED  ] 1 test, listed below:"
         exit 1
         ;;
-    skip | skip-silently)
-        [[ $1 == skip-silently ]] && say "Second.cpp:4: Skipped" "" ||
+    skip | skip-silently | skip-after-a-failed-skip)
+        [[ $1 != skip ]] && say "Second.cpp:4: Skipped" "" ||
             say "Second.cpp:4: Skipped" "Every window fits" "a small screen."
         say "[  SKIPPED ] Suite.Second (1 ms)" "[==========] 2 tests from 1 test suite ran. (13 ms total)" \
             "[  PASSED  ] 1 test." "[  SKIPPED ] 1 test, listed below:" "[  SKIPPED ] Suite.Second"
@@ -110,12 +114,16 @@ class Runner(unittest.TestCase):
         self.assertEqual(code, 1)
 
     def test_says_as_suites_start_and_cases_end_beside_the_brief_and_why_a_case_skipped(self):
+        # How the program ends, how each case is said, and the first line that the runner shows of the program's own.
+        passed = "passed: 0.01 sec"
         cases = [
-            ("fail", "failed: 0.00 sec", 1),
-            ("skip", "skipped: 0.00 sec (Every window fits a small screen.)", 0),
-            ("skip-silently", "skipped: 0.00 sec (no reason given)", 0),
+            ("fail", passed, "failed: 0.00 sec", SECOND, 1),
+            ("skip", passed, "skipped: 0.00 sec (Every window fits a small screen.)", SECOND, 0),
+            ("skip-silently", passed, "skipped: 0.00 sec (no reason given)", SECOND, 0),
+            ("skip-after-a-failed-skip", "failed: 0.01 sec", "skipped: 0.00 sec (no reason given)",
+             "[ RUN      ] Suite.First", 0),
         ]
-        for how, second, status in cases:
+        for how, first, second, shown, status in cases:
             with self.subTest(how):
                 read, write = os.pipe()
                 runner = self.start(how, progress=write)
@@ -124,8 +132,8 @@ class Runner(unittest.TestCase):
                     said = progress.read().splitlines()
                 lines, code = self.finish(runner)
                 self.assertEqual([line.strip() for line in said],
-                                 ["Part Suite ...", "Part Suite.First passed: 0.01 sec", f"Part Suite.Second {second}"])
-                self.assertEqual((lines[0], code), (SECOND, status))
+                                 ["Part Suite ...", f"Part Suite.First {first}", f"Part Suite.Second {second}"])
+                self.assertEqual((lines[0], code), (shown, status))
 
     def test_progress_lines_that_cannot_be_written_neither_end_the_runner_nor_fail_the_program(self):
         def gone(read, write):
